@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds Velmora3D in release mode and runs every benchmark in bench/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+./scripts/setup.sh
+
+BUILD_DIR=${BUILD_DIR:-build}
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake --build "$BUILD_DIR"
+for b in "$BUILD_DIR"/bench/bench_*; do
+  [ -x "$b" ] && "$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+done

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds Velmora3D and starts it. Installs what is missing first.
+# Arguments are passed on to the program.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+./scripts/setup.sh
+
+BUILD_DIR=${BUILD_DIR:-build}
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake --build "$BUILD_DIR"
+
+# Until the main window exists, the terminal demo shows the wave core at work.
+exec "$BUILD_DIR/src/cli/velmora3d-demo" "$@"

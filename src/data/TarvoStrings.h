@@ -1,0 +1,13 @@
+#pragma once
+// Conversions between the program's UTF-16 strings and UTF-8 text.
+
+#include <string>
+#include <string_view>
+
+#include "UTarvoData.h"
+
+// UTF-16 to UTF-8; an unpaired surrogate becomes U+FFFD.
+std::string ToUtf8(const tString& text);
+
+// UTF-8 to UTF-16; a malformed byte sequence becomes U+FFFD.
+tString FromUtf8(std::string_view text);

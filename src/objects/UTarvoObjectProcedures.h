@@ -1,0 +1,110 @@
+#pragma once
+// Creating objects and operating on the object table: the thirteen
+// constructors, the add commands with their defaults, lookup by name, unique
+// names, renaming and the typed accessors. The object list (the holder of the
+// selection) is in ObjectList.h.
+
+#include <cstdint>
+
+#include "TarvoRandom.h"
+#include "UTarvoData.h"
+
+// ---- Constructors: each appends one fully filled record, unchecked ----
+// Unused position slots are (UnsetPosition, UnsetPosition); every field not
+// named stays 0.
+
+void AddSingleExciter(tObjectTable& objects, const tString& name, int32_t width, int32_t amplitude,
+                      float x, float y, int32_t frequency, int32_t phase, bool enabled);
+void AddParallelExciter(tObjectTable& objects, const tString& name, int32_t width,
+                        int32_t amplitude, float x1, float y1, float x2, float y2,
+                        int32_t frequency, int32_t phase, bool enabled);
+void AddRandomExciter(tObjectTable& objects, const tString& name, int32_t width, int32_t amplitude,
+                      float x1, float y1, float x2, float y2, int32_t frequency, bool dropRandom,
+                      int32_t dropProbability, bool enabled);
+void AddDropExciter(tObjectTable& objects, const tString& name, int32_t width, int32_t amplitude,
+                    float x, float y, int32_t frequency, bool dropRandom, int32_t dropProbability,
+                    bool enabled);
+void AddLinearWall(tObjectTable& objects, const tString& name, int32_t barrier, int32_t gap,
+                   float x1, float y1, float x2, float y2, bool enabled);
+void AddRectangleWall(tObjectTable& objects, const tString& name, int32_t barrier, int32_t gap,
+                      float x1, float y1, float x2, float y2, bool enabled);
+void AddCircleWall(tObjectTable& objects, const tString& name, int32_t barrier, int32_t gap,
+                   float x1, float y1, float x2, float y2, bool enabled);
+void AddEllipseWall(tObjectTable& objects, const tString& name, int32_t barrier, int32_t gap,
+                    float x1, float y1, float x2, float y2, bool enabled);
+void Add3SidedPrism(tObjectTable& objects, const tString& name, int32_t speed, bool enabled,
+                    float x1, float y1, float x2, float y2, float x3, float y3);
+void Add4SidedPrism(tObjectTable& objects, const tString& name, int32_t speed, bool enabled,
+                    float x1, float y1, float x2, float y2, float x3, float y3, float x4,
+                    float y4);
+void Add5SidedPrism(tObjectTable& objects, const tString& name, int32_t speed, bool enabled,
+                    float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4,
+                    float x5, float y5);
+void AddEllipsePrism(tObjectTable& objects, const tString& name, int32_t speed, bool enabled,
+                     float x1, float y1, float x2, float y2);
+void AddScreen(tObjectTable& objects, const tString& name, bool enabled, float x1, float y1,
+               float x2, float y2, float stretchFactor);
+
+// ---- Add commands: a unique name from the kind's German base name, random
+// positions from `random` where the kind has them, the kind's defaults. Each
+// returns the new object's name; the new object is the last of the table. ----
+
+tString AddDefaultSingleExciter(tObjectTable& objects, tRandomGenerator& random);
+tString AddDefaultParallelExciter(tObjectTable& objects, tRandomGenerator& random);
+tString AddDefaultRandomExciter(tObjectTable& objects, tRandomGenerator& random);
+tString AddDefaultDropExciter(tObjectTable& objects, tRandomGenerator& random);
+tString AddDefaultLinearWall(tObjectTable& objects, tRandomGenerator& random);
+tString AddDefaultRectangleWall(tObjectTable& objects, tRandomGenerator& random);
+tString AddDefaultCircleWall(tObjectTable& objects, tRandomGenerator& random);
+tString AddDefaultEllipseWall(tObjectTable& objects, tRandomGenerator& random);
+tString AddDefault3SidedPrism(tObjectTable& objects, tRandomGenerator& random);
+tString AddDefault4SidedPrism(tObjectTable& objects, tRandomGenerator& random);
+tString AddDefault5SidedPrism(tObjectTable& objects, tRandomGenerator& random);
+tString AddDefaultEllipsePrism(tObjectTable& objects, tRandomGenerator& random);
+tString AddDefaultScreen(tObjectTable& objects, tRandomGenerator& random);
+
+// The add command of a category ("SINGLE EXCITER", ...); an unknown category
+// adds nothing and returns an empty name.
+tString AddDefaultObject(tObjectTable& objects, const tString& category, tRandomGenerator& random);
+
+// ---- Lookup and names (exact, case-sensitive comparisons) ----
+
+// Index of the last object named `name`, or -1.
+int32_t GetObjectIndexByName(const tObjectTable& objects, const tString& name);
+
+// `name` without leading and trailing characters up to U+0020.
+tString TrimName(const tString& name);
+
+// True when no object bears `name` trimmed.
+bool IsObjectNameFree(const tObjectTable& objects, const tString& name);
+
+// `base` trimmed when free, otherwise `base` + " (n)" with the first free n >= 1.
+tString MakeUniqueObjectName(const tObjectTable& objects, const tString& base);
+
+// Renames when the new name is free (stored untrimmed) and returns true;
+// otherwise shows "Der Objektname existiert bereits. Bitte wählen Sie einen
+// anderen." through ShowMessage and returns false. The object's own name counts
+// as taken.
+bool RenameObject(tObjectTable& objects, int32_t objectNr, const tString& newName);
+
+// ---- Typed accessors by object index (indices unchecked; PositionNr 1..5) ----
+
+tString GetObjectModel(const tObjectTable& objects, int32_t objectNr);
+tString GetObjectCategory(const tObjectTable& objects, int32_t objectNr);
+tString GetObjectName(const tObjectTable& objects, int32_t objectNr);
+// -1.0 for a slot number outside 1..5.
+float GetObjectPositionX(const tObjectTable& objects, int32_t objectNr, int32_t positionNr);
+float GetObjectPositionY(const tObjectTable& objects, int32_t objectNr, int32_t positionNr);
+// Nothing happens for a slot number outside 1..5.
+void SetObjectPositionX(tObjectTable& objects, int32_t objectNr, int32_t positionNr, float value);
+void SetObjectPositionY(tObjectTable& objects, int32_t objectNr, int32_t positionNr, float value);
+int32_t GetObjectAmplitude(const tObjectTable& objects, int32_t objectNr);
+void SetObjectAmplitude(tObjectTable& objects, int32_t objectNr, int32_t value);
+int32_t GetObjectFrequency(const tObjectTable& objects, int32_t objectNr);
+void SetObjectFrequency(tObjectTable& objects, int32_t objectNr, int32_t value);
+int32_t GetObjectInitPhase(const tObjectTable& objects, int32_t objectNr);
+void SetObjectInitPhase(tObjectTable& objects, int32_t objectNr, int32_t value);
+int32_t GetObjectWidth(const tObjectTable& objects, int32_t objectNr);
+void SetObjectWidth(tObjectTable& objects, int32_t objectNr, int32_t value);
+bool GetObjectEnabled(const tObjectTable& objects, int32_t objectNr);
+void SetObjectEnabled(tObjectTable& objects, int32_t objectNr, bool value);

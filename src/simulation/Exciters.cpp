@@ -1,0 +1,142 @@
+// The four kinds of exciters, the drop decision and the restart of the
+// objects' run-time state.
+
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <vector>
+
+#include "CellRounding.h"
+#include "LineWalk.h"
+#include "UTarvoRippleTankProcedures.h"
+
+namespace {
+
+// The distinct cells Round(scale * (p + d)) for whole d from -width to +width
+// that lie in 0..maxCell, ascending (scale >= 0 keeps the mapping monotonic).
+// Only the offsets that can land in the grid are visited, so a width of any
+// size costs at most a few hundred iterations.
+std::vector<int32_t> CoveredCells(double scale, double p, int32_t width, int32_t maxCell) {
+  std::vector<int32_t> cells;
+  if (width < 0 || !std::isfinite(p)) return cells;
+  double first = -static_cast<double>(width);
+  double last = static_cast<double>(width);
+  if (scale > 0.0) {
+    // Offsets mapping into [-0.5, maxCell + 0.5], with a cell of slack each side.
+    first = std::max(first, std::floor(-0.5 / scale - p) - 2.0);
+    last = std::min(last, std::ceil((maxCell + 0.5) / scale - p) + 2.0);
+  } else {
+    last = first;  // scale 0: every offset maps to the same cell
+  }
+  for (double d = first; d <= last; d += 1.0) {
+    const int64_t cell = RoundToCell(scale * (p + d));
+    if (cell < 0 || cell > maxCell) continue;
+    if (cells.empty() || cells.back() != cell) cells.push_back(static_cast<int32_t>(cell));
+  }
+  return cells;
+}
+
+// Writes `value` into the square of cells around a point: every combination of
+// the covered columns and rows.
+void FillSquare(tRippleTank& tank, const std::vector<int32_t>& columns,
+                const std::vector<int32_t>& rows, float value) {
+  for (int32_t cx : columns)
+    for (int32_t cy : rows) tank.Velocity[cx][cy] = value;
+}
+
+// The square of a point exciter or drop: offsets added in tank coordinates,
+// then scaled by (Size - 1) / 100.
+void FillScaledSquare(tRippleTank& tank, const tVector2f& position, int32_t width, float value) {
+  const double scaleX = (tank.SizeX - 1) / 100.0;
+  const double scaleY = (tank.SizeY - 1) / 100.0;
+  FillSquare(tank, CoveredCells(scaleX, position.x, width, tank.SizeX),
+             CoveredCells(scaleY, position.y, width, tank.SizeY), value);
+}
+
+// Phase advance by Frequency degrees (one wrap at 360 at most), then the value
+// sin(angle) * Amplitude * 1000. The sum wraps like a 32-bit register.
+float AdvancePhase(tObjects& exciter) {
+  exciter.CurrentAngle = static_cast<int32_t>(static_cast<uint32_t>(exciter.CurrentAngle) +
+                                              static_cast<uint32_t>(exciter.Frequency));
+  if (exciter.CurrentAngle >= 360) exciter.CurrentAngle -= 360;
+  const float angle = static_cast<float>(exciter.CurrentAngle * std::numbers::pi / 180.0);
+  return static_cast<float>(std::sin(static_cast<double>(angle)) * exciter.Amplitude * 1000.0);
+}
+
+// Whether a drop or rain exciter drops in this step.
+bool DropFalls(tObjects& exciter, const tExciterEnvironment& environment) {
+  if (exciter.DropRandom == 0) {
+    const uint32_t now = environment.Clock->Now();
+    const uint32_t elapsed = now - exciter.LastTimer;  // unsigned: survives the wrap
+    if (static_cast<int64_t>(elapsed) > static_cast<int64_t>(exciter.Frequency)) {
+      exciter.LastTimer = now;
+      return true;
+    }
+    return false;
+  }
+  if (exciter.DropRandom == 1) return environment.Random->Random(100) < exciter.DropProbability;
+  return false;  // a byte other than 0 or 1 selects neither mode
+}
+
+// Amplitude * 1000 as a whole number; 64-bit, so no amplitude overflows.
+float DropValue(const tObjects& exciter) {
+  return static_cast<float>(static_cast<int64_t>(exciter.Amplitude) * 1000);
+}
+
+// Random(Round(|extent|)) with the extent clamped to the generator's range.
+int32_t RandomAlong(tRandomGenerator& random, float extent) {
+  const int64_t n = RoundToCell(std::fabs(static_cast<double>(extent)));
+  return random.Random(static_cast<int32_t>(std::clamp<int64_t>(n, 0, INT32_MAX)));
+}
+
+void ApplyRain(tRippleTank& tank, const tObjects& rain, tRandomGenerator& random) {
+  const tVector2f p = rain.Position1;
+  const tVector2f q = rain.Position2;
+  const double sx = q.x >= p.x ? 1.0 : -1.0;
+  const double sy = q.y >= p.y ? 1.0 : -1.0;
+  const int32_t rx = RandomAlong(random, q.x - p.x);  // x is drawn before y
+  const int32_t ry = RandomAlong(random, q.y - p.y);
+  const int64_t px = RoundToCell(p.x + sx * rx);
+  const int64_t py = RoundToCell(p.y + sy * ry);
+  // The drop point's tank coordinates serve as cell indices, unscaled.
+  FillSquare(tank, CoveredCells(1.0, static_cast<double>(px), rain.Width, tank.SizeX),
+             CoveredCells(1.0, static_cast<double>(py), rain.Width, tank.SizeY), DropValue(rain));
+}
+
+}  // namespace
+
+void DrawLineExciter(tRippleTank& tank, const tObjectTable& objects, int32_t objectIndex,
+                     float value) {
+  const tObjects& exciter = objects[objectIndex];
+  const int32_t n = tank.SizeX;  // the grid is square
+  WalkLine(LineEndToCell(exciter.Position1.x, n), LineEndToCell(exciter.Position1.y, n),
+           LineEndToCell(exciter.Position2.x, n), LineEndToCell(exciter.Position2.y, n),
+           tank.SizeX, tank.SizeY, [&](int32_t x, int32_t y) { tank.Velocity[x][y] = value; });
+}
+
+void ApplyExciters(tRippleTank& tank, tObjectTable& objects,
+                   const tExciterEnvironment& environment) {
+  if (!HasValidTankSize(tank)) return;
+  for (size_t i = 0; i < objects.size(); ++i) {
+    tObjects& object = objects[i];
+    if (object.Enabled != 1) continue;
+    if (object.Category == u"SINGLE EXCITER") {
+      FillScaledSquare(tank, object.Position1, object.Width, AdvancePhase(object));
+    } else if (object.Category == u"PARALLEL EXCITER") {
+      const float value = AdvancePhase(object);
+      DrawLineExciter(tank, objects, static_cast<int32_t>(i), value);
+    } else if (object.Category == u"RANDOM EXCITER") {
+      if (DropFalls(object, environment)) ApplyRain(tank, object, *environment.Random);
+    } else if (object.Category == u"DROP EXCITER") {
+      if (DropFalls(object, environment))
+        FillScaledSquare(tank, object.Position1, object.Width, DropValue(object));
+    }
+  }
+}
+
+void ResetObjectStates(tObjectTable& objects) {
+  for (tObjects& object : objects) {
+    object.CurrentAngle = object.InitPhase;
+    object.LastTimer = 0;
+  }
+}

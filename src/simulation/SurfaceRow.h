@@ -1,0 +1,29 @@
+#pragma once
+// The surface vertices of one grid row x, shared by UpdateSurface and the
+// fused time step so that both produce the same bits.
+
+#include <cstdint>
+
+#include "UTarvoData.h"
+
+// World coordinate of grid index i on an axis of n cells: (i - n/2) * 10 / n * 2.
+inline float SurfaceCoordinate(int32_t i, int32_t n) {
+  const double half = n / 2.0;
+  return static_cast<float>((i - half) * 10.0 / n * 2.0);
+}
+
+// Vertex height of a cell: height / speed / 1024 / n * 2, in single precision.
+// A speed of 0 (only a broken file brings it) gives 0 instead of a division by 0.
+// Written without a branch around the division so that it vectorises.
+inline float SurfaceHeight(float height, float speed, float n) {
+  const bool still = speed == 0.0f;
+  const float z = height / (still ? 1.0f : speed) / 1024.0f / n * 2.0f;
+  return still ? 0.0f : z;
+}
+
+// Rebuilds Vertices[x][0..SizeY]. `yCoordinates` holds SurfaceCoordinate(y, SizeY)
+// for y = 0..SizeY.
+void UpdateSurfaceRow(tRippleTank& tank, int32_t x, const float* yCoordinates);
+
+// Fills `yCoordinates[0..SizeY]` for UpdateSurfaceRow.
+void ComputeSurfaceYCoordinates(const tRippleTank& tank, float* yCoordinates);

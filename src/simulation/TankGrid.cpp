@@ -1,0 +1,57 @@
+// Clearing, speed fill and surface of the tank grid.
+
+#include <algorithm>
+
+#include "SurfaceRow.h"
+#include "UTarvoRippleTankProcedures.h"
+
+void ClearTank(tRippleTank& tank) {
+  if (!HasValidTankSize(tank)) return;
+  for (int32_t x = 0; x <= tank.SizeX; ++x) {
+    std::fill_n(tank.Velocity[x], tank.SizeY + 1, 0.0f);
+    std::fill_n(tank.Height[x], tank.SizeY + 1, 0.0f);
+  }
+}
+
+void FillSpeedMap(tRippleTank& tank, int32_t value) {
+  if (!HasValidTankSize(tank)) return;
+  const float speed = static_cast<float>(value);
+  for (int32_t x = 0; x <= tank.SizeX; ++x) std::fill_n(tank.SpeedMap[x], tank.SizeY + 1, speed);
+}
+
+void ComputeSurfaceYCoordinates(const tRippleTank& tank, float* yCoordinates) {
+  for (int32_t y = 0; y <= tank.SizeY; ++y) yCoordinates[y] = SurfaceCoordinate(y, tank.SizeY);
+}
+
+namespace {
+
+// Writes the vertices of one row as a flat run of x, y, z floats, so that the
+// compiler can vectorise the divisions together with the interleaving stores.
+__attribute__((target_clones("avx512f", "avx2", "default"))) void WriteSurfaceRow(
+    const float* height, const float* speed, const float* yCoordinates, float vx, float n,
+    int32_t count, float* out) {
+  for (int32_t y = 0; y < count; ++y) {
+    out[3 * y] = vx;
+    out[3 * y + 1] = yCoordinates[y];
+    out[3 * y + 2] = SurfaceHeight(height[y], speed[y], n);
+  }
+}
+
+}  // namespace
+
+void UpdateSurfaceRow(tRippleTank& tank, int32_t x, const float* yCoordinates) {
+  static_assert(sizeof(tVector3f) == 3 * sizeof(float));
+  WriteSurfaceRow(tank.Height[x], tank.SpeedMap[x], yCoordinates, SurfaceCoordinate(x, tank.SizeX),
+                  static_cast<float>(tank.SizeX), tank.SizeY + 1, &tank.Vertices[x][0].x);
+}
+
+void UpdateSurface(tRippleTank& tank) {
+  if (!HasValidTankSize(tank)) return;
+  float yCoordinates[TankCapacity];
+  ComputeSurfaceYCoordinates(tank, yCoordinates);
+  for (int32_t x = 0; x <= tank.SizeX; ++x) UpdateSurfaceRow(tank, x, yCoordinates);
+}
+
+float GetVertexX(const tRippleTank& tank, int32_t x, int32_t y) { return tank.Vertices[x][y].x; }
+float GetVertexY(const tRippleTank& tank, int32_t x, int32_t y) { return tank.Vertices[x][y].y; }
+float GetVertexZ(const tRippleTank& tank, int32_t x, int32_t y) { return tank.Vertices[x][y].z; }

@@ -1,0 +1,148 @@
+// The time step of the tank.
+//
+// The grids are indexed [x][y], so a row x is contiguous in y. Both passes and
+// the surface update are fused into one sweep over the rows: the first pass of
+// row x needs the old heights of rows x-1..x+1, so row x-1 can take its second
+// pass and its surface update right after row x's first pass. Every cell still
+// computes exactly the operations of the two-pass scheme in single precision,
+// in the same order, so the results equal those of a plain two-sweep loop over
+// y (outer) and x (inner).
+
+#include <algorithm>
+#include <cstdint>
+
+#include "SurfaceRow.h"
+#include "UTarvoRippleTankProcedures.h"
+
+namespace {
+
+constexpr float VelocityLimit = 1000000.0f;
+
+// A row of zeros stands in for the neighbour rows x = -1 and x = SizeX.
+alignas(64) const float ZeroRow[TankCapacity + 1] = {};
+
+// One cell of the first pass: the 9-point stencil (edge neighbours weight 4,
+// corner neighbours weight 1), the loss factor and the upper clamp, which also
+// replaces NaN. `wall` 1 holds the cell still; other non-zero values leave it.
+inline float NextVelocity(float velocity, float height, int32_t wall, float left, float right,
+                          float up, float down, float upLeft, float downLeft, float upRight,
+                          float downRight, float fluidity) {
+  // up/down are rows x-1/x+1, left/right are y-1/y+1.
+  float s = 4.0f * (up + down + left + right);
+  s = s + upLeft;
+  s = s + downLeft;
+  s = s + upRight;
+  s = s + downRight;
+  float v = velocity + (height - s / 25.0f) / 7.0f;
+  v = v * fluidity;
+  v = (v <= VelocityLimit) ? v : VelocityLimit;
+  if (wall == 0) return v;
+  if (wall == 1) return 0.0f;
+  return velocity;
+}
+
+struct tRowInput {
+  const float* up;    // heights of row x-1 (or zeros)
+  const float* mid;   // heights of row x
+  const float* down;  // heights of row x+1 (or zeros)
+  float* velocity;
+  const int32_t* wall;
+  int32_t sizeY;
+  float fluidity;
+};
+
+// The first pass for the interior cells 1 <= y < sizeY - 1 of one row, without
+// any bounds test so that the compiler can vectorise it.
+__attribute__((target_clones("avx512f", "avx2", "default"))) void FirstPassInterior(const tRowInput& in) {
+  const float* up = in.up;
+  const float* mid = in.mid;
+  const float* down = in.down;
+  float* velocity = in.velocity;
+  const int32_t* wall = in.wall;
+  const float fluidity = in.fluidity;
+  const int32_t last = in.sizeY - 1;
+  for (int32_t y = 1; y < last; ++y) {
+    velocity[y] = NextVelocity(velocity[y], mid[y], wall[y], mid[y - 1], mid[y + 1], up[y],
+                               down[y], up[y - 1], down[y - 1], up[y + 1], down[y + 1], fluidity);
+  }
+}
+
+// The first pass for one edge cell y (0 or sizeY - 1), reading 0 beyond the row.
+void FirstPassEdgeCell(const tRowInput& in, int32_t y) {
+  auto at = [&](const float* row, int32_t i) { return (i < 0 || i >= in.sizeY) ? 0.0f : row[i]; };
+  in.velocity[y] = NextVelocity(in.velocity[y], in.mid[y], in.wall[y], at(in.mid, y - 1),
+                                at(in.mid, y + 1), in.up[y], in.down[y], at(in.up, y - 1),
+                                at(in.down, y - 1), at(in.up, y + 1), at(in.down, y + 1),
+                                in.fluidity);
+}
+
+__attribute__((target_clones("avx512f", "avx2", "default"))) void DivideRange(float* values, int32_t from,
+                                                                    int32_t to, float divisor) {
+  for (int32_t y = from; y < to; ++y) values[y] = values[y] / divisor;
+}
+
+// The border band: cells with x <= w or y <= w or x >= SizeX - w or y >= SizeY - w,
+// w = BorderWidth. Wall cells are divided too.
+void DampRow(const tRippleTank& tank, int32_t x, float* velocity) {
+  const int64_t width = tank.BorderWidth;
+  const int64_t sizeY = tank.SizeY;
+  const float factor = tank.BorderDampingFactor;
+  if (x <= width || x >= tank.SizeX - width) {
+    DivideRange(velocity, 0, tank.SizeY, factor);
+    return;
+  }
+  const int64_t lowEnd = std::clamp<int64_t>(width + 1, 0, sizeY);       // y <= width
+  const int64_t highStart = std::clamp<int64_t>(sizeY - width, lowEnd, sizeY);  // y >= SizeY - width
+  DivideRange(velocity, 0, static_cast<int32_t>(lowEnd), factor);
+  DivideRange(velocity, static_cast<int32_t>(highStart), tank.SizeY, factor);
+}
+
+void FirstPassRow(tRippleTank& tank, int32_t x) {
+  const tRowInput in{x > 0 ? tank.Height[x - 1] : ZeroRow,
+                     tank.Height[x],
+                     x + 1 < tank.SizeX ? tank.Height[x + 1] : ZeroRow,
+                     tank.Velocity[x],
+                     tank.WallMap[x],
+                     tank.SizeY,
+                     tank.Fluidity};
+  FirstPassEdgeCell(in, 0);
+  FirstPassInterior(in);
+  if (tank.SizeY > 1) FirstPassEdgeCell(in, tank.SizeY - 1);
+  if (tank.BorderDamping) DampRow(tank, x, tank.Velocity[x]);
+}
+
+__attribute__((target_clones("avx512f", "avx2", "default"))) void SecondPassRow(float* height,
+                                                                      const float* velocity,
+                                                                      const float* speed,
+                                                                      int32_t sizeY) {
+  for (int32_t y = 0; y < sizeY; ++y) height[y] = height[y] - velocity[y] * speed[y];
+}
+
+void FinishRow(tRippleTank& tank, int32_t x, const float* yCoordinates) {
+  SecondPassRow(tank.Height[x], tank.Velocity[x], tank.SpeedMap[x], tank.SizeY);
+  if (yCoordinates) UpdateSurfaceRow(tank, x, yCoordinates);
+}
+
+// Both passes, and the surface update when `withSurface` is set.
+void AdvanceField(tRippleTank& tank, bool withSurface) {
+  if (!HasValidTankSize(tank)) return;
+  float yCoordinates[TankCapacity];
+  if (withSurface) ComputeSurfaceYCoordinates(tank, yCoordinates);
+  const float* surface = withSurface ? yCoordinates : nullptr;
+  for (int32_t x = 0; x < tank.SizeX; ++x) {
+    FirstPassRow(tank, x);
+    if (x > 0) FinishRow(tank, x - 1, surface);
+  }
+  FinishRow(tank, tank.SizeX - 1, surface);
+  if (withSurface) UpdateSurfaceRow(tank, tank.SizeX, yCoordinates);  // the rim row
+}
+
+}  // namespace
+
+void StepField(tRippleTank& tank) { AdvanceField(tank, false); }
+
+void StepTank(tRippleTank& tank, tObjectTable& objects, const tExciterEnvironment& environment) {
+  if (!HasValidTankSize(tank)) return;
+  ApplyExciters(tank, objects, environment);
+  AdvanceField(tank, true);
+}

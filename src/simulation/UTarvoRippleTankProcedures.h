@@ -1,0 +1,60 @@
+#pragma once
+// The wave simulation: the tank's time step, its surface, and the exciters
+// that drive it. Every procedure takes the tank (and where needed the object
+// table) it works on; none reports errors. A tank whose size is outside
+// 1..500 (see HasValidTankSize) is left untouched by every procedure.
+
+#include <cstdint>
+
+#include "TarvoClock.h"
+#include "TarvoRandom.h"
+#include "UTarvoData.h"
+
+// Where the exciters take the time and their randomness from. The defaults are
+// the system's millisecond counter and the process-wide generator; tests and
+// the headless tool put in a manual clock and a seeded generator.
+struct tExciterEnvironment {
+  const tMillisecondClock* Clock = &SystemClock();
+  tRandomGenerator* Random = &ProcessRandom();
+};
+
+// ---- Tank grid and time step ----
+
+// Velocity and Height := 0 on the active area and its rim (0..SizeX, 0..SizeY).
+void ClearTank(tRippleTank& tank);
+
+// One time step: the exciters write their values, the two passes advance
+// velocities and heights on the active area, then the surface is rebuilt.
+void StepTank(tRippleTank& tank, tObjectTable& objects,
+              const tExciterEnvironment& environment = {});
+
+// The two passes of the step alone (no exciters, no surface update).
+void StepField(tRippleTank& tank);
+
+// Rebuilds Vertices from Height and SpeedMap for 0..SizeX, 0..SizeY: the
+// surface spans -10..+10 world units in x and y, z = Height / SpeedMap / 1024
+// / N * 2. A cell whose speed is 0 gets z = 0.
+void UpdateSurface(tRippleTank& tank);
+
+// SpeedMap := value on the active area and its rim.
+void FillSpeedMap(tRippleTank& tank, int32_t value);
+
+float GetVertexX(const tRippleTank& tank, int32_t x, int32_t y);
+float GetVertexY(const tRippleTank& tank, int32_t x, int32_t y);
+float GetVertexZ(const tRippleTank& tank, int32_t x, int32_t y);
+
+// ---- Exciters ----
+
+// Every enabled exciter, in table order, overwrites the Velocity of the cells
+// it covers; periodic exciters advance their phase, drop and rain exciters
+// decide whether a drop falls. A later exciter wins a shared cell.
+void ApplyExciters(tRippleTank& tank, tObjectTable& objects,
+                   const tExciterEnvironment& environment = {});
+
+// Writes `value` into Velocity along the line of the parallel exciter
+// `objectIndex`, one cell thick, skipping cells outside the grid.
+void DrawLineExciter(tRippleTank& tank, const tObjectTable& objects, int32_t objectIndex,
+                     float value);
+
+// Restarts every object: CurrentAngle := InitPhase, LastTimer := 0.
+void ResetObjectStates(tObjectTable& objects);
