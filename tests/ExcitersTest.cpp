@@ -1,1 +1,337 @@
+// The exciters: cell mapping, phase, drop decision, rain and restart.
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <set>
+
+#include "UTarvoObjectProcedures.h"
+#include "UTarvoRippleTankProcedures.h"
+#include "support/TankFixture.h"
+
+namespace {
+
+using tCells = std::set<std::pair<int, int>>;
+
+tCells Square(int x0, int x1, int y0, int y1) {
+  tCells cells;
+  for (int x = x0; x <= x1; ++x)
+    for (int y = y0; y <= y1; ++y) cells.insert({x, y});
+  return cells;
+}
+
+// The cells a point exciter at (x, y) with `width` drives in one step; its
+// phase is set so that the value is not 0.
+tCells PointExciterCells(float x, float y, int32_t width, int size = 100) {
+  auto tank = MakeTank(size);
+  tObjectTable objects;
+  AddSingleExciter(objects, u"E", width, 50, x, y, 90, 0, true);
+  ApplyExciters(*tank, objects);
+  return CellsWithVelocity(*tank);
+}
+
+struct tEnvironment {
+  tManualClock clock{5000};
+  tRandomGenerator random{7};
+  tExciterEnvironment Get() { return {&clock, &random}; }
+};
+
+}  // namespace
+
+struct tPointCase {
+  float x, y;
+  int32_t width;
+  tCells expected;
+};
+
+void PrintTo(const tPointCase& c, std::ostream* os) {
+  *os << "(" << c.x << ", " << c.y << ") width " << c.width;
+}
+
+class PointExciterMapping : public ::testing::TestWithParam<tPointCase> {};
+
+TEST_P(PointExciterMapping, DrivesTheCellsOfTheScaledSquare) {
+  const tPointCase& c = GetParam();
+  EXPECT_EQ(PointExciterCells(c.x, c.y, c.width), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PointExciterMapping,
+    ::testing::Values(
+        // Round(0.99 * 50) = Round(49.5) = 50 (halves to even).
+        tPointCase{50, 50, 0, {{50, 50}}},
+        // 0.99 * 80 = 79.2: cell 79, not 80.
+        tPointCase{80, 80, 0, {{79, 79}}},
+        // Width 5: 11 offsets, but 49.5 and 50.49 both land on 50: 10 x 10 cells.
+        tPointCase{50, 50, 5, Square(45, 54, 45, 54)},
+        // Near the corners: cells beyond the grid are skipped; the rim (100) is driven.
+        tPointCase{0, 0, 2, Square(0, 2, 0, 2)},
+        tPointCase{100, 100, 2, Square(97, 100, 97, 100)},
+        // Entirely outside: nothing.
+        tPointCase{-50, 50, 5, {}},
+        tPointCase{300, 300, 2, {}}));
+
+TEST(PointExciter, AnyWidthCoversAtMostTheWholeGridAndReturns) {
+  EXPECT_EQ(PointExciterCells(50, 50, 2000000000), Square(0, 100, 0, 100));
+  EXPECT_EQ(PointExciterCells(50, 50, std::numeric_limits<int32_t>::max()),
+            Square(0, 100, 0, 100));
+  EXPECT_EQ(PointExciterCells(-1.0e30f, 50, 2000000000), tCells{});
+  EXPECT_EQ(PointExciterCells(50, 50, -1), tCells{});
+  // A one-cell grid: every offset lands in cell 0 (scale 0).
+  EXPECT_EQ(PointExciterCells(50, 50, 2000000000, 1), Square(0, 0, 0, 0));
+}
+
+TEST(PointExciter, PositionsThatAreNotFiniteDriveNothing) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  EXPECT_EQ(PointExciterCells(nan, 50, 3), tCells{});
+  EXPECT_EQ(PointExciterCells(50, inf, 3), tCells{});
+  EXPECT_EQ(PointExciterCells(-inf, -inf, 3), tCells{});
+}
+
+TEST(PeriodicExciter, PhaseAdvancesBeforeTheValueAndWrapsOnce) {
+  auto tank = MakeTank();
+  tObjectTable objects;
+  AddSingleExciter(objects, u"E", 0, 50, 50, 50, 30, 0, true);
+  ApplyExciters(*tank, objects);
+  EXPECT_EQ(objects[0].CurrentAngle, 30);  // the first step uses InitPhase + Frequency
+  EXPECT_NEAR(tank->Velocity[50][50], 25000.0f, 0.01f);
+
+  objects[0].CurrentAngle = 350;
+  objects[0].Frequency = 40;
+  ApplyExciters(*tank, objects);
+  EXPECT_EQ(objects[0].CurrentAngle, 30);
+}
+
+TEST(PeriodicExciter, FrequencyZeroHoldsTheStartValue) {
+  auto tank = MakeTank();
+  tObjectTable objects;
+  AddSingleExciter(objects, u"E", 0, 10, 50, 50, 0, 270, true);
+  for (int i = 0; i < 3; ++i) {
+    ApplyExciters(*tank, objects);
+    EXPECT_NEAR(tank->Velocity[50][50], -10000.0f, 0.01f);
+  }
+}
+
+TEST(PeriodicExciter, DisabledExciterNeitherWritesNorAdvances) {
+  auto tank = MakeTank();
+  tObjectTable objects;
+  AddSingleExciter(objects, u"Aus", 0, 50, 50, 50, 30, 0, false);
+  AddSingleExciter(objects, u"Zwei", 0, 50, 20, 20, 30, 0, true);
+  objects[1].Enabled = 2;  // only the byte 1 counts as enabled
+  ApplyExciters(*tank, objects);
+  EXPECT_EQ(objects[0].CurrentAngle, 0);
+  EXPECT_EQ(objects[1].CurrentAngle, 0);
+  EXPECT_TRUE(CellsWithVelocity(*tank).empty());
+}
+
+TEST(PeriodicExciter, LaterExciterWinsASharedCell) {
+  auto tank = MakeTank();
+  tObjectTable objects;
+  AddSingleExciter(objects, u"A", 0, 50, 50, 50, 90, 0, true);
+  AddSingleExciter(objects, u"B", 0, 20, 50, 50, 90, 0, true);
+  ApplyExciters(*tank, objects);
+  EXPECT_EQ(tank->Velocity[50][50], 20000.0f);
+}
+
+struct tLineCase {
+  tVector2f p1, p2;
+  std::vector<std::pair<int, int>> cells;  // in walk order
+};
+
+void PrintTo(const tLineCase& c, std::ostream* os) {
+  *os << "(" << c.p1.x << ", " << c.p1.y << ") to (" << c.p2.x << ", " << c.p2.y << ")";
+}
+
+class LineExciterCells : public ::testing::TestWithParam<tLineCase> {};
+
+TEST_P(LineExciterCells, DrivesOneCellThickLineBetweenTheScaledEnds) {
+  const tLineCase& c = GetParam();
+  auto tank = MakeTank();
+  tObjectTable objects;
+  AddParallelExciter(objects, u"L", 5, 20, c.p1.x, c.p1.y, c.p2.x, c.p2.y, 90, 0, true);
+  ApplyExciters(*tank, objects);
+  const tCells expected(c.cells.begin(), c.cells.end());
+  EXPECT_EQ(CellsWithVelocity(*tank), expected);  // Width is not used
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LineExciterCells,
+    ::testing::Values(
+        // Coinciding ends: one cell.
+        tLineCase{{50, 50}, {50, 50}, {{50, 50}}},
+        // Vertical: walked along y.
+        tLineCase{{20, 10}, {20, 14}, {{20, 10}, {20, 11}, {20, 12}, {20, 13}, {20, 14}}},
+        // Ends beyond the grid: only the cells inside are driven.
+        tLineCase{{98, 50}, {110, 50}, {{97, 50}, {98, 50}, {99, 50}, {100, 50}}},
+        tLineCase{{-1.0e9f, 50}, {1, 50}, {{0, 50}, {1, 50}}}));
+
+TEST(LineExciter, FallingLineIsWalkedAlongXWithYDecreasing) {
+  // (10, 80) to (90, 20) maps to cells (10, 79) .. (89, 20): 80 cells along x.
+  auto tank = MakeTank();
+  tObjectTable objects;
+  AddParallelExciter(objects, u"L", 0, 20, 10, 80, 90, 20, 90, 0, true);
+  ApplyExciters(*tank, objects);
+  const tCells cells = CellsWithVelocity(*tank);
+  EXPECT_EQ(cells.size(), 80u);
+  EXPECT_TRUE(cells.count({10, 79}));
+  EXPECT_TRUE(cells.count({89, 20}));
+  int lastY = 80;
+  for (const auto& [x, y] : cells) {  // ordered by x
+    EXPECT_LE(y, lastY);
+    lastY = y;
+  }
+}
+
+TEST(DropExciter, TimedDropFallsAtOnceAfterRestartThenByTheInterval) {
+  tEnvironment env;
+  auto tank = MakeTank();
+  tObjectTable objects;
+  AddDropExciter(objects, u"T", 0, 50, 50, 50, 100, false, 0, true);
+  auto dropsAt = [&](uint32_t now) {
+    env.clock.Set(now);
+    ClearTank(*tank);
+    ApplyExciters(*tank, objects, env.Get());
+    return tank->Velocity[50][50] != 0.0f;
+  };
+  EXPECT_TRUE(dropsAt(5000));  // LastTimer 0
+  EXPECT_EQ(objects[0].LastTimer, 5000u);
+  EXPECT_FALSE(dropsAt(5100));  // not more than 100 ms
+  EXPECT_TRUE(dropsAt(5101));
+  EXPECT_EQ(tank->Velocity[50][50], 50000.0f);  // Amplitude * 1000, no phase
+}
+
+TEST(DropExciter, TimerSurvivesTheWrapAroundOfTheTickCounter) {
+  tEnvironment env;
+  auto tank = MakeTank();
+  tObjectTable objects;
+  AddDropExciter(objects, u"T", 0, 50, 50, 50, 30, false, 0, true);
+  objects[0].LastTimer = 0xFFFFFFF0u;
+  env.clock.Set(0x10u);  // 32 ms later, across the wrap
+  ApplyExciters(*tank, objects, env.Get());
+  EXPECT_EQ(tank->Velocity[50][50], 50000.0f);
+  EXPECT_EQ(objects[0].LastTimer, 0x10u);
+
+  objects[0].Frequency = 40;
+  objects[0].LastTimer = 0xFFFFFFF0u;
+  ClearTank(*tank);
+  ApplyExciters(*tank, objects, env.Get());
+  EXPECT_EQ(tank->Velocity[50][50], 0.0f);
+}
+
+TEST(DropExciter, FrequencyZeroDropsEveryStepOfTheRunningClock) {
+  tEnvironment env;
+  auto tank = MakeTank();
+  tObjectTable objects;
+  AddDropExciter(objects, u"T", 0, 50, 50, 50, 0, false, 0, true);
+  for (int i = 0; i < 5; ++i) {
+    env.clock.Advance(26);
+    ClearTank(*tank);
+    ApplyExciters(*tank, objects, env.Get());
+    EXPECT_NE(tank->Velocity[50][50], 0.0f) << i;
+  }
+}
+
+TEST(DropExciter, RandomModeFollowsTheProbability) {
+  struct tCase {
+    int32_t probability;
+    tBoolean dropRandom;
+    int expectedDrops;  // of 200 steps; -1: some but not all
+  };
+  for (const tCase c : {tCase{0, 1, 0}, tCase{100, 1, 200}, tCase{50, 1, -1}, tCase{100, 2, 0}}) {
+    tEnvironment env;
+    auto tank = MakeTank();
+    tObjectTable objects;
+    AddDropExciter(objects, u"R", 0, 50, 50, 50, 0, true, c.probability, true);
+    objects[0].DropRandom = c.dropRandom;
+    int drops = 0;
+    for (int i = 0; i < 200; ++i) {
+      ClearTank(*tank);
+      ApplyExciters(*tank, objects, env.Get());
+      drops += tank->Velocity[50][50] != 0.0f;
+    }
+    if (c.expectedDrops >= 0) {
+      EXPECT_EQ(drops, c.expectedDrops) << c.probability << " " << int(c.dropRandom);
+    } else {
+      EXPECT_GT(drops, 50);
+      EXPECT_LT(drops, 150);
+    }
+    EXPECT_EQ(objects[0].LastTimer, 0u);  // random mode never touches the timer
+  }
+}
+
+TEST(DropExciter, HugeAmplitudeGivesTheTrueValue) {
+  auto tank = MakeTank();
+  tObjectTable objects;
+  AddDropExciter(objects, u"T", 0, 3000000, 50, 50, 0, true, 100, true);
+  ApplyExciters(*tank, objects);
+  EXPECT_EQ(tank->Velocity[50][50], 3.0e9f);
+}
+
+struct tRainCase {
+  tVector2f p, q;
+  tCells allowed;  // every drop must land in here
+  size_t distinct;  // how many distinct cells 400 drops reach
+};
+
+void PrintTo(const tRainCase& c, std::ostream* os) {
+  *os << "P (" << c.p.x << ", " << c.p.y << "), Q (" << c.q.x << ", " << c.q.y << ")";
+}
+
+class RainArea : public ::testing::TestWithParam<tRainCase> {};
+
+TEST_P(RainArea, DropsFallInsideTheRectangleFromPTowardsQ) {
+  const tRainCase& c = GetParam();
+  tEnvironment env;
+  auto tank = MakeTank();
+  tObjectTable objects;
+  AddRandomExciter(objects, u"Regen", 0, 50, c.p.x, c.p.y, c.q.x, c.q.y, 0, true, 100, true);
+  tCells reached;
+  for (int i = 0; i < 400; ++i) {
+    ClearTank(*tank);
+    ApplyExciters(*tank, objects, env.Get());
+    const tCells cells = CellsWithVelocity(*tank);
+    ASSERT_EQ(cells.size(), 1u);
+    reached.insert(*cells.begin());
+  }
+  for (const auto& cell : reached) EXPECT_TRUE(c.allowed.count(cell)) << cell.first << "," << cell.second;
+  EXPECT_EQ(reached.size(), c.distinct);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RainArea,
+    ::testing::Values(
+        // Unscaled: tank coordinates are cell indices; the far edges are excluded.
+        tRainCase{{10, 20}, {14, 23}, Square(10, 13, 20, 22), 12},
+        // Shared x: only that line.
+        tRainCase{{30, 10}, {30, 15}, Square(30, 30, 10, 14), 5},
+        // Same point: always there.
+        tRainCase{{40, 40}, {40, 40}, Square(40, 40, 40, 40), 1},
+        // Q left of P at the same height: along the segment between them.
+        tRainCase{{60, 50}, {55, 50}, Square(56, 60, 50, 50), 5}));
+
+TEST(RainArea, WidthSpreadsEachDropOverASquare) {
+  tEnvironment env;
+  auto tank = MakeTank();
+  tObjectTable objects;
+  AddRandomExciter(objects, u"Regen", 2, 50, 40, 40, 40, 40, 0, true, 100, true);
+  ApplyExciters(*tank, objects, env.Get());
+  EXPECT_EQ(CellsWithVelocity(*tank), Square(38, 42, 38, 42));
+}
+
+TEST(ResetObjectStates, RestartsEveryObjectWhateverItsKind) {
+  tObjectTable objects;
+  AddSingleExciter(objects, u"A", 0, 50, 50, 50, 30, 45, false);
+  AddDropExciter(objects, u"B", 0, 50, 50, 50, 100, false, 0, true);
+  AddLinearWall(objects, u"W", 10, 0, 0, 0, 10, 10, true);
+  objects[0].CurrentAngle = 300;
+  objects[1].LastTimer = 1234;
+  objects[2].InitPhase = 7;
+  objects[2].LastTimer = 99;
+  ResetObjectStates(objects);
+  EXPECT_EQ(objects[0].CurrentAngle, 45);
+  EXPECT_EQ(objects[1].LastTimer, 0u);
+  EXPECT_EQ(objects[2].CurrentAngle, 7);
+  EXPECT_EQ(objects[2].LastTimer, 0u);
+}
