@@ -21,7 +21,7 @@ void DrawFrame(const tRippleTank& tank, int step) {
   std::string frame = "\x1b[H";  // cursor home: redraw in place
   for (int y = 0; y < tank.SizeY; y += 2) {
     for (int x = 0; x < tank.SizeX; ++x) {
-      const float h = -tank.Height[x][y] / 4000.0f;  // positive velocity pushes water down
+      const float h = -tank.Height[x][y] / 20000.0f;  // positive velocity pushes water down
       int level = static_cast<int>((h + 1.0f) * 4.5f);
       level = level < 0 ? 0 : level > 9 ? 9 : level;
       frame += shades[level];
