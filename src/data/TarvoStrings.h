@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "UTarvoData.h"
+#include "TarvoRecords.h"
 
 // UTF-16 to UTF-8; an unpaired surrogate becomes U+FFFD.
 std::string ToUtf8(const tString& text);

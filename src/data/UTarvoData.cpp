@@ -1,23 +1,49 @@
 #include "UTarvoData.h"
 
-#include <algorithm>
+#include "UTarvoRippleTankProcedures.h"
+#include "UTarvoSceneProcedures.h"
 
-tRippleTank::tRippleTank() {
-  std::fill(&Velocity[0][0], &Velocity[0][0] + TankCapacity * TankCapacity, 0.0f);
-  std::fill(&Height[0][0], &Height[0][0] + TankCapacity * TankCapacity, 0.0f);
-  std::fill(&Vertices[0][0], &Vertices[0][0] + TankCapacity * TankCapacity, tVector3f{});
-  std::fill(&SpeedMap[0][0], &SpeedMap[0][0] + TankCapacity * TankCapacity, 7.0f);
-  std::fill(&WallMap[0][0], &WallMap[0][0] + TankCapacity * TankCapacity, 0);
+void SetDefaults(tProgramData& data) {
+  data.ProgramVersion = u"3.1";
+  data.ProjectFileName.clear();
+
+  data.ShowTable = true;
+  data.ShowCandles = true;
+  data.ShowInkWell = false;
+  data.ShowBooks = true;
+
+  tRippleTank& tank = *data.RippleTank;
+  tank.SizeX = 100;
+  tank.SizeY = 100;
+  tank.BorderDamping = false;
+  tank.BorderDampingFactor = 1.2f;
+  tank.BorderWidth = 10;
+  tank.Fluidity = 0.99f;
+  tank.Speed = 7;
+  FillSpeedMap(tank, 7);
+  tank.Paused = true;
+  tank.Mode2D = false;
+
+  tScene& scene = data.Scene;
+  scene.RenderEnvironment = false;
+  FadeEnvironmentTo(scene, 0);
+  scene.WaterGrid = false;
+  scene.WaterAlpha = 229;
+  scene.Contrast = 500;
+  scene.BackgroundRed = scene.BackgroundGreen = scene.BackgroundBlue = 255;
+  scene.ColorScheme = u"WATER";
+  scene.KeepWaterFillMode = false;
+  scene.SceneReserved = 0.5f;
+
+  data.Camera = std::make_unique<tCamera>();
+  data.Camera->SetPosition({0, 20, 15}, false);
+  data.Camera->SetLookPosition({0, 0, 0}, false);
+
+  data.Objects.clear();
 }
 
-bool HasValidTankSize(const tRippleTank& tank) {
-  return tank.SizeX >= 1 && tank.SizeX < TankCapacity && tank.SizeY >= 1 &&
-         tank.SizeY < TankCapacity;
+tProgramData& ProgramData() {
+  // Never destroyed, so it outlives every other static object.
+  static tProgramData* data = new tProgramData();
+  return *data;
 }
-
-// The tank lives on the heap for the whole run; it is never freed, so it
-// outlives every other static object that might still read it at exit.
-tRippleTank& RippleTank = *new tRippleTank();
-tObjectTable Objects;
-tString ProgramVersion;
-tString ProjectFileName;

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "UTarvoData.h"
+#include "TarvoRecords.h"
 
 using tMessageHook = std::function<void(const tString& text)>;
 

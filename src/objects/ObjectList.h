@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "UTarvoData.h"
+#include "TarvoRecords.h"
 
 // Row 0: the tank and the scene (no object). Note the trailing blank.
 inline const tString TankRowText = u"Wellenwanne / Szene ";

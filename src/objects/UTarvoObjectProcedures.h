@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "TarvoRandom.h"
-#include "UTarvoData.h"
+#include "TarvoRecords.h"
 
 // ---- Constructors: each appends one fully filled record, unchecked ----
 // Unused position slots are (UnsetPosition, UnsetPosition); every field not

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "UTarvoData.h"
+#include "TarvoRecords.h"
 
 // World coordinate of grid index i on an axis of n cells: (i - n/2) * 10 / n * 2.
 inline float SurfaceCoordinate(int32_t i, int32_t n) {

@@ -55,3 +55,9 @@ void UpdateSurface(tRippleTank& tank) {
 float GetVertexX(const tRippleTank& tank, int32_t x, int32_t y) { return tank.Vertices[x][y].x; }
 float GetVertexY(const tRippleTank& tank, int32_t x, int32_t y) { return tank.Vertices[x][y].y; }
 float GetVertexZ(const tRippleTank& tank, int32_t x, int32_t y) { return tank.Vertices[x][y].z; }
+
+void ResetSimulation(tRippleTank& tank, tObjectTable& objects) {
+  ClearTank(tank);
+  UpdateSurface(tank);
+  ResetObjectStates(objects);
+}

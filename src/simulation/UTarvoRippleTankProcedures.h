@@ -8,7 +8,7 @@
 
 #include "TarvoClock.h"
 #include "TarvoRandom.h"
-#include "UTarvoData.h"
+#include "TarvoRecords.h"
 
 // Where the exciters take the time and their randomness from. The defaults are
 // the system's millisecond counter and the process-wide generator; tests and
@@ -58,3 +58,7 @@ void DrawLineExciter(tRippleTank& tank, const tObjectTable& objects, int32_t obj
 
 // Restarts every object: CurrentAngle := InitPhase, LastTimer := 0.
 void ResetObjectStates(tObjectTable& objects);
+
+// The restart of the simulation: flat water (ClearTank, UpdateSurface) and
+// every object's phase and timer restarted (ResetObjectStates).
+void ResetSimulation(tRippleTank& tank, tObjectTable& objects);

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "UTarvoData.h"
+#include "TarvoRecords.h"
 
 // Both passes of the step, then the surface update (no exciters).
 void LiteralStepField(tRippleTank& tank);

@@ -6,7 +6,7 @@
 #include <set>
 #include <utility>
 
-#include "UTarvoData.h"
+#include "TarvoRecords.h"
 
 inline std::unique_ptr<tRippleTank> MakeTank(int size = 100) {
   auto tank = std::make_unique<tRippleTank>();

@@ -1,0 +1,18 @@
+#pragma once
+// Loading and running a project without a window, as the headless tool does.
+
+#include <memory>
+#include <string>
+
+#include "UTarvoData.h"
+
+// Where a project comes from: a built-in example or a file.
+struct tProjectSource {
+  std::string ExampleName;  // set for --example NAME
+  std::string FileName;     // set otherwise
+};
+
+// A program in its start state with the project opened as the open command
+// does it: paused, flat water, phases and timers restarted, obstacle maps
+// built. Throws tProjectError for a missing or broken project.
+std::unique_ptr<tProgramData> LoadHeadless(const tProjectSource& source);

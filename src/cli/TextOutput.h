@@ -1,0 +1,21 @@
+#pragma once
+// Text forms of the program's data for the headless tool: numbers that read
+// back exactly, JSON of a loaded project, and grids as CSV.
+
+#include <string>
+
+#include "UTarvoData.h"
+
+// The shortest decimal text that reads back as the same float; "NaN",
+// "Infinity" or "-Infinity" for values that are not finite.
+std::string FloatText(float value);
+
+// A JSON string literal of a UTF-16 string (lone surrogates as \u escapes).
+std::string JsonString(const tString& text);
+
+// The loaded project as one JSON object with "tank", "scene" and "objects".
+std::string ProjectJson(const tProgramData& data);
+
+// A grid of the tank as CSV: SizeY lines (y = 0 first) of SizeX values (x = 0 first).
+std::string GridCsv(const tRippleTank& tank, const tTankGrid<float>& grid);
+std::string GridCsv(const tRippleTank& tank, const tTankGrid<int32_t>& grid);

@@ -1,0 +1,113 @@
+#pragma once
+// The program's records: the object record, the object table, the tank record
+// with its grids and the scene settings. The application's global instances
+// are in UTarvoData.h; core procedures never touch them, they take the record
+// or table they work on as an argument, so tests build their own instances.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "TarvoMath.h"
+
+// Strings are sequences of UTF-16 code units, exactly as a project file holds
+// them, so every name survives loading and saving unchanged.
+using tString = std::u16string;
+
+// A Boolean of an object record is one byte. The system writes only 0 and 1,
+// but a project file may bring other values, which are kept as they are: the
+// simulation takes `Enabled` as True only when the byte is 1.
+using tBoolean = uint8_t;
+
+// Marks a position slot that the object's kind does not use.
+inline constexpr float UnsetPosition = -99999.0f;
+
+// One tank object. Which fields count, and what they mean, depends on
+// `Category`; fields a kind does not use are carried and saved unchanged.
+struct tObjects {
+  tString ObjectModel;  // "EXCITER", "WALL", "PRISM" or "SCREEN"
+  tString Category;     // one of the thirteen kinds, e.g. "SINGLE EXCITER"
+  tString Name;         // unique key within the table
+  tVector2f Position1, Position2, Position3, Position4, Position5;  // tank coordinates
+  int32_t Width = 0;            // half-width of a point exciter or drop, tank units
+  int32_t Amplitude = 0;        // exciter strength; speed inside a prism
+  int32_t Frequency = 0;        // degrees per step (periodic) or ms between drops
+  int32_t InitPhase = 0;        // start phase, degrees
+  int32_t CurrentAngle = 0;     // running phase, degrees
+  tBoolean DropRandom = 0;      // 1 = drops fall at random, 0 = by the timer
+  int32_t DropProbability = 0;  // chance of a random drop per step, percent
+  tBoolean Enabled = 0;         // takes part in simulation and rendering
+  int32_t Custom1Integer = 0;   // walls: barrier length of the dash pattern
+  int32_t Custom2Integer = 0;   // walls: gap length (0 = closed)
+  int32_t Custom3Integer = 0;   // unused, carried
+  float Custom1Single = 0.0f;   // screens: stretch factor of the graph
+  float Custom2Single = 0.0f;   // unused, carried
+  float Custom3Single = 0.0f;   // unused, carried
+  uint32_t LastTimer = 0;       // tick count (ms) of the last timed drop
+
+  bool operator==(const tObjects&) const = default;
+};
+
+// The object table in creation (or file) order, indexed from 0.
+using tObjectTable = std::vector<tObjects>;
+
+// Capacity of every tank grid along each axis; active sizes run up to 500,
+// because the outer rim uses index SizeX (and SizeY).
+inline constexpr int TankCapacity = 501;
+
+template <typename T>
+using tTankGrid = T[TankCapacity][TankCapacity];  // indexed [x][y]
+
+// The tank: its settings and all simulation grids (about 7 MB). Allocate it
+// on the heap, e.g. with std::make_unique<tRippleTank>().
+struct tRippleTank {
+  int32_t SizeX = 100;               // active cells along x
+  int32_t SizeY = 100;               // active cells along y
+  float Fluidity = 0.99f;            // factor on every velocity per step
+  bool Paused = true;                // the frame pump does not step while set
+  bool BorderDamping = false;        // the absorbing border band is active
+  float BorderDampingFactor = 1.2f;  // divisor on velocities inside the band
+  int32_t BorderWidth = 10;          // band width in cells
+  int32_t Speed = 7;                 // propagation speed of open water
+  bool Mode2D = false;               // the 3D view shows the flat top view
+
+  tTankGrid<float> Velocity;       // rate of each cell
+  tTankGrid<float> Height;         // displacement of each cell
+  tTankGrid<tVector3f> Vertices;   // surface vertex of each cell, world units
+  tTankGrid<float> SpeedMap;       // local propagation speed
+  tTankGrid<int32_t> WallMap;      // 0 = open water, 1 = wall
+
+  // A tank with default settings, still water, speed 7 everywhere, no walls.
+  tRippleTank();
+};
+
+// True when SizeX and SizeY fit the grids (1..500); every tank procedure
+// leaves a tank of another size untouched.
+bool HasValidTankSize(const tRippleTank& tank);
+
+// Display settings of the 3D view and the state of their two animations.
+// Fields 1 to 12 are stored in project files, in this order.
+struct tScene {
+  bool RenderEnvironment = false;  // 1: draw the tank rim, table and surroundings
+  bool WaterGrid = false;          // 2: draw the water as a wireframe
+  int32_t WaterAlpha = 0;          // 3: alpha of every water vertex, 0..255
+  int32_t Contrast = 0;            // 4: gain from wave height to colour
+  tString ColorScheme;             // 5: "WATER", "BLACK & WHITE", "RED & GREEN", "AMPLITUDE"
+  bool KeepWaterFillMode = false;  // 6: the water pass leaves the fill mode alone
+  float SceneReserved = 0.0f;      // 7: stored, unused
+  tString SceneReservedText;       // 8: stored, unused
+  int32_t BackgroundRed = 0;       // 9..11: background colour 0..255
+  int32_t BackgroundGreen = 0;
+  int32_t BackgroundBlue = 0;
+  int32_t BackgroundMode = 0;      // 12: set to 1 by every theme change; stored, unused
+  // Run-time only:
+  int32_t EnvironmentAlpha = 0;     // current opacity of the surroundings
+  int32_t NewEnvironmentAlpha = 0;  // target of the fade
+  bool EnvironmentFadeInProgress = false;
+  int32_t NewBackgroundRed = 0;  // pending background colour
+  int32_t NewBackgroundGreen = 0;
+  int32_t NewBackgroundBlue = 0;
+  bool NewBackgroundPending = false;
+
+  bool operator==(const tScene&) const = default;
+};

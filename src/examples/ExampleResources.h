@@ -1,0 +1,11 @@
+#pragma once
+// The built-in examples as embedded resources of the program.
+
+#include "UTarvoDiskProcedures.h"
+
+// The bytes of the example resource `resourceName` ("EXAMPLE_DIPOL", ...), or
+// nothing when the program has no such resource.
+std::optional<tBytes> ReadExampleResource(const std::string& resourceName);
+
+// ReadExampleResource as a source for OpenExampleProject.
+tExampleSource ExampleResources();

@@ -1,0 +1,205 @@
+// Opening, applying and saving projects.
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <utility>
+
+#include "TarvoStrings.h"
+#include "UTarvoDiskProcedures.h"
+#include "UTarvoRippleTankProcedures.h"
+#include "UTarvoSceneProcedures.h"
+
+namespace {
+
+// Larger files cannot be projects (a project with thousands of objects is a
+// few hundred kilobytes); refusing them keeps a mistaken choice from filling memory.
+constexpr off_t LargestProjectFile = 256 * 1024 * 1024;
+
+std::string Quoted(const std::string& name) { return "„" + name + "“"; }
+
+// A German description of a system error.
+std::string ErrorText(int error) {
+  switch (error) {
+    case ENOENT: return "Die Datei oder der Ordner existiert nicht.";
+    case EACCES:
+    case EPERM: return "Der Zugriff wurde verweigert.";
+    case EISDIR: return "Das ist ein Ordner, keine Datei.";
+    case ENOSPC: return "Auf dem Datenträger ist kein Platz mehr frei.";
+    case EROFS: return "Der Datenträger ist schreibgeschützt.";
+    case ENAMETOOLONG: return "Der Dateiname ist zu lang.";
+    case ENOTDIR: return "Ein Teil des Pfades ist kein Ordner.";
+    case EDQUOT: return "Das Speicherkontingent ist erschöpft.";
+    default: return "Systemfehler " + std::to_string(error) + " (" + std::strerror(error) + ").";
+  }
+}
+
+// Closes a file descriptor on every path.
+class tFileHandle {
+ public:
+  explicit tFileHandle(int fd) : fd_(fd) {}
+  ~tFileHandle() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  tFileHandle(const tFileHandle&) = delete;
+  tFileHandle& operator=(const tFileHandle&) = delete;
+  int get() const { return fd_; }
+  int release() { return std::exchange(fd_, -1); }
+
+ private:
+  int fd_;
+};
+
+[[noreturn]] void FailToSave(const std::string& fileName, int error) {
+  throw tProjectError("Die Datei " + Quoted(fileName) + " konnte nicht gespeichert werden. " +
+                      ErrorText(error) + " Die bisherige Datei bleibt unverändert.");
+}
+
+// The mode a new file gets: the existing target's, otherwise 0666 less the umask.
+mode_t ModeForNewFile(const std::string& fileName) {
+  struct stat existing {};
+  if (::stat(fileName.c_str(), &existing) == 0) return existing.st_mode & 07777;
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+void ApplyTankSettings(tRippleTank& tank, const tTankSettings& settings) {
+  tank.SizeX = settings.SizeX;
+  tank.SizeY = settings.SizeY;
+  tank.Fluidity = settings.Fluidity;
+  tank.BorderDamping = settings.BorderDamping != 0;
+  tank.BorderDampingFactor = settings.BorderDampingFactor;
+  tank.BorderWidth = settings.BorderWidth;
+  tank.Speed = settings.Speed;
+}
+
+// Fields 2..12: the stored RenderEnvironment never changes the current one.
+void ApplySceneSettings(tScene& scene, const tScene& stored) {
+  scene.WaterGrid = stored.WaterGrid;
+  scene.WaterAlpha = stored.WaterAlpha;
+  scene.Contrast = stored.Contrast;
+  scene.ColorScheme = stored.ColorScheme;
+  scene.KeepWaterFillMode = stored.KeepWaterFillMode;
+  scene.SceneReserved = stored.SceneReserved;
+  scene.SceneReservedText = stored.SceneReservedText;
+  scene.BackgroundRed = stored.BackgroundRed;
+  scene.BackgroundGreen = stored.BackgroundGreen;
+  scene.BackgroundBlue = stored.BackgroundBlue;
+  scene.BackgroundMode = stored.BackgroundMode;
+}
+
+// Every non-zero byte selects the 2D view. The mode is first set to the
+// opposite, so that the switch always acts and the camera always glides to
+// the mode's position, also when the view is already in that mode.
+void ApplyViewMode(tProgramData& data, uint8_t storedMode2D) {
+  tRippleTank& tank = *data.RippleTank;
+  const bool want2D = storedMode2D != 0;
+  tank.Mode2D = !want2D;
+  if (want2D) {
+    SwitchTo2D(tank, *data.Camera, data.Scene);
+  } else {
+    SwitchTo3D(tank, *data.Camera);
+  }
+}
+
+}  // namespace
+
+tBytes ReadWholeFile(const std::string& fileName) {
+  const auto fail = [&](int error) -> tProjectError {
+    return tProjectError("Die Datei " + Quoted(fileName) + " kann nicht geöffnet werden. " +
+                         ErrorText(error));
+  };
+  tFileHandle file(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC));
+  if (file.get() < 0) throw fail(errno);
+  struct stat info {};
+  if (::fstat(file.get(), &info) != 0) throw fail(errno);
+  if (S_ISDIR(info.st_mode)) throw fail(EISDIR);
+  if (info.st_size > LargestProjectFile) {
+    throw tProjectError("Die Datei " + Quoted(fileName) +
+                        " ist zu groß für eine Projektdatei (mehr als 256 MiB).");
+  }
+  tBytes bytes;
+  uint8_t chunk[65536];
+  for (;;) {
+    const ssize_t n = ::read(file.get(), chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw fail(errno);
+    if (n == 0) break;
+    bytes.insert(bytes.end(), chunk, chunk + n);
+    if (bytes.size() > static_cast<size_t>(LargestProjectFile)) {
+      throw tProjectError("Die Datei " + Quoted(fileName) +
+                          " ist zu groß für eine Projektdatei (mehr als 256 MiB).");
+    }
+  }
+  return bytes;
+}
+
+void WriteFileAtomically(const std::string& fileName, const tBytes& bytes) {
+  if (fileName.empty()) FailToSave(fileName, ENOENT);
+  const std::filesystem::path target(fileName);
+  const std::filesystem::path folder =
+      target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+  // A hidden temporary file beside the target, so that the rename stays on one file system.
+  std::string hiddenName = ".";
+  hiddenName += target.filename().string();
+  hiddenName += ".XXXXXX";
+  std::string pattern = (folder / hiddenName).string();
+  tFileHandle temp(::mkstemp(pattern.data()));
+  if (temp.get() < 0) FailToSave(fileName, errno);
+  const auto discard = [&](int error) {
+    ::unlink(pattern.c_str());
+    FailToSave(fileName, error);
+  };
+  size_t written = 0;
+  while (written < bytes.size()) {
+    const ssize_t n = ::write(temp.get(), bytes.data() + written, bytes.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) discard(errno);
+    written += static_cast<size_t>(n);
+  }
+  if (::fchmod(temp.get(), ModeForNewFile(fileName)) != 0) discard(errno);
+  if (::fsync(temp.get()) != 0) discard(errno);
+  if (::close(temp.release()) != 0) discard(errno);
+  if (::rename(pattern.c_str(), fileName.c_str()) != 0) discard(errno);
+}
+
+void ApplyProject(tProgramData& data, tProjectData project, const tString& name) {
+  tRippleTank& tank = *data.RippleTank;
+  ApplyTankSettings(tank, project.Tank);
+  ApplyViewMode(data, project.Tank.Mode2D);
+  tank.Paused = true;  // a loaded project always waits for Start
+  ApplySceneSettings(data.Scene, project.Scene);
+  data.Objects = std::move(project.Objects);
+  data.ProjectFileName = name;
+  ResetSimulation(tank, data.Objects);
+}
+
+std::optional<tLoadResult> OpenProject(tProgramData& data, const std::string& fileName) {
+  if (fileName.empty()) return std::nullopt;
+  // Everything is read and checked before the program's data is touched.
+  tProjectData project = ParseProject(ReadWholeFile(fileName), fileName);
+  const tString name = FromUtf8(fileName);
+  ApplyProject(data, std::move(project), name);
+  return tLoadResult{u"Velmora3D - [" + name + u"]"};
+}
+
+std::optional<tLoadResult> OpenExampleProject(tProgramData& data, const std::string& resourceName,
+                                              const tExampleSource& source) {
+  if (resourceName.empty()) return std::nullopt;
+  const std::optional<tBytes> bytes = source ? source(resourceName) : std::nullopt;
+  if (!bytes) {
+    throw tProjectError("Das Beispielprojekt " + Quoted(resourceName) + " ist nicht vorhanden.");
+  }
+  tProjectData project = ParseProject(*bytes, resourceName);
+  ApplyProject(data, std::move(project), FromUtf8(resourceName));
+  return tLoadResult{u"Velmora3D - [Beispielprojekt]"};
+}
+
+void SaveProject(const tProgramData& data, const std::string& fileName) {
+  WriteFileAtomically(fileName, SerializeProject(CaptureProject(data)));
+}

@@ -1,0 +1,141 @@
+// The headless tool, run as a separate process the way scripts use it.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct tRun {
+  int status;
+  std::string out, err;
+};
+
+std::string ReadText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class CliTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() /
+              ("velmora-cli-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+
+  // Runs the tool with `arguments` (already quoted where needed).
+  tRun Cli(const std::string& arguments) const {
+    const std::string command = std::string("'") + VELMORA_CLI + "' " + arguments + " >'" +
+                                Path("out.txt") + "' 2>'" + Path("err.txt") + "'";
+    const int raw = std::system(command.c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadText(Path("out.txt")),
+            ReadText(Path("err.txt"))};
+  }
+
+  fs::path folder_;
+};
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::stringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+}  // namespace
+
+TEST_F(CliTest, ExamplesAreListedInMenuOrder) {
+  const tRun run = Cli("examples");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 21u);
+  EXPECT_EQ(lines[0], "EXAMPLE_BRECHUNG_1\tBrechung 1");
+  EXPECT_EQ(lines[9], "EXAMPLE_KREISFOERMIGES_PRISMA\tKreisförmiges Prisma");
+  EXPECT_EQ(lines[20], "EXAMPLE_DOPPELSPALT_MIT_SCHIRM\t-");
+}
+
+TEST_F(CliTest, ExportedExampleReadsBackLikeTheBuiltInOne) {
+  ASSERT_EQ(Cli("export-example EXAMPLE_QUADRUPOL '" + Path("q.velmora3d") + "'").status, 0);
+  EXPECT_EQ(fs::file_size(Path("q.velmora3d")), 880u);
+  const tRun fromFile = Cli("info '" + Path("q.velmora3d") + "'");
+  const tRun fromExample = Cli("info --example EXAMPLE_QUADRUPOL");
+  ASSERT_EQ(fromFile.status, 0) << fromFile.err;
+  EXPECT_EQ(fromFile.out, fromExample.out);
+  EXPECT_NE(fromFile.out.find("\"Name\":\"Punktförmiger Erreger (3)\""), std::string::npos);
+  EXPECT_NE(fromFile.out.find("\"Position1\":{\"x\":50,\"y\":53}"), std::string::npos);
+  EXPECT_NE(fromFile.out.find("\"Paused\":true"), std::string::npos);
+}
+
+TEST_F(CliTest, SimulateWritesExactGridsAndIsRepeatableForASeed) {
+  const std::string common = "simulate --example EXAMPLE_REGEN --steps 40 --seed 7 --height-csv ";
+  ASSERT_EQ(Cli(common + "'" + Path("a.csv") + "'").status, 0);
+  ASSERT_EQ(Cli(common + "'" + Path("b.csv") + "'").status, 0);
+  ASSERT_EQ(Cli("simulate --example EXAMPLE_REGEN --steps 40 --seed 8 --height-csv '" +
+                Path("c.csv") + "'")
+                .status,
+            0);
+  const std::string a = ReadText(Path("a.csv"));
+  EXPECT_EQ(a, ReadText(Path("b.csv")));
+  EXPECT_NE(a, ReadText(Path("c.csv")));
+  const auto rows = Lines(a);
+  ASSERT_EQ(rows.size(), 100u);
+  int values = 1;
+  for (char c : rows[0]) values += c == ',';
+  EXPECT_EQ(values, 100);
+  EXPECT_NE(a.find_first_not_of("0,\n"), std::string::npos);  // the rain made waves
+}
+
+TEST_F(CliTest, SimulateSavesTheStateAfterTheSteps) {
+  ASSERT_EQ(Cli("simulate --example EXAMPLE_DIPOL --steps 5 --save '" + Path("d.velmora3d") + "'")
+                .status,
+            0);
+  const tRun saved = Cli("info '" + Path("d.velmora3d") + "'");
+  ASSERT_EQ(saved.status, 0) << saved.err;
+  // The phases ran on during the steps, but loading restarts them.
+  EXPECT_EQ(saved.out, Cli("info --example EXAMPLE_DIPOL").out);
+}
+
+TEST_F(CliTest, ErrorsHaveGermanMessagesAndTheirExitStatus) {
+  struct tCase {
+    std::string arguments;
+    int status;
+    std::string messagePart;
+  };
+  const std::vector<tCase> cases = {
+      {"", 2, "Es fehlt ein Befehl"},
+      {"rechnen", 2, "Unbekannter Befehl"},
+      {"simulate --example EXAMPLE_DIPOL --schritte 3", 2, "Unbekannte Option --schritte"},
+      {"simulate --example EXAMPLE_DIPOL --steps", 2, "fehlt ein Wert"},
+      {"info", 2, "Genau eine Projektdatei"},
+      {"simulate --example EXAMPLE_DIPOL --steps -4", 1, "keine ganze Zahl"},
+      {"simulate --example EXAMPLE_DIPOL --seed 99999999999", 1, "keine ganze Zahl"},
+      {"info --example EXAMPLE_FEHLT", 1, "nicht vorhanden"},
+      {"info '" + std::string(VELMORA_TEST_DATA_DIR) + "/cut_in_string.velmora3d'", 1,
+       "mitten in der Zeichenkette"},
+      {"info '" + std::string(VELMORA_TEST_DATA_DIR) + "/gibt-es-nicht.velmora3d'", 1,
+       "kann nicht geöffnet werden"},
+  };
+  for (const tCase& c : cases) {
+    const tRun run = Cli(c.arguments);
+    EXPECT_EQ(run.status, c.status) << c.arguments;
+    EXPECT_NE(run.err.find(c.messagePart), std::string::npos) << c.arguments << "\n" << run.err;
+    EXPECT_TRUE(run.out.empty()) << c.arguments;
+  }
+}

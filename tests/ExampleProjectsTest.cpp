@@ -1,0 +1,135 @@
+// The built-in examples: their list, their settings and their resources.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "ExampleProjects.h"
+#include "ExampleResources.h"
+#include "TarvoStrings.h"
+
+namespace {
+
+// The examples' tank and scene settings, transcribed independently of the
+// example table: resource, Fluidity, BorderDamping, BorderWidth, Speed,
+// Mode2D, WaterAlpha, Contrast, ColorScheme, background grey, object count.
+struct tExpected {
+  const char* resource;
+  float fluidity;
+  int damping, width, speed, mode2D, alpha, contrast;
+  const char16_t* scheme;
+  int background;
+  size_t objects;
+};
+
+const tExpected Expected[] = {
+    {"EXAMPLE_BRECHUNG_1", 0.96f, 0, 10, 12, 1, 219, 1000, u"RED & GREEN", 255, 2},
+    {"EXAMPLE_BRECHUNG_2", 0.96f, 1, 10, 12, 1, 219, 1000, u"RED & GREEN", 255, 2},
+    {"EXAMPLE_BRECHUNG_3", 0.99f, 1, 10, 7, 1, 219, 1000, u"RED & GREEN", 255, 2},
+    {"EXAMPLE_DIPOL", 0.99f, 1, 9, 7, 1, 226, 574, u"RED & GREEN", 255, 2},
+    {"EXAMPLE_DOPPELSPALT", 0.99f, 1, 9, 7, 0, 255, 503, u"RED & GREEN", 20, 4},
+    {"EXAMPLE_DREIECKIGES_PRISMA", 0.99f, 0, 10, 7, 1, 204, 705, u"RED & GREEN", 255, 4},
+    {"EXAMPLE_EINZELSPALT", 0.99f, 1, 9, 7, 1, 255, 503, u"RED & GREEN", 255, 2},
+    {"EXAMPLE_HINDERNIS", 0.99f, 1, 9, 7, 1, 255, 503, u"RED & GREEN", 255, 3},
+    {"EXAMPLE_VELMORASCHES_PRINZIP", 0.99f, 0, 10, 7, 0, 178, 500, u"WATER", 20, 2},
+    {"EXAMPLE_KREISFOERMIGES_PRISMA", 0.99f, 0, 9, 7, 0, 204, 503, u"WATER", 20, 4},
+    {"EXAMPLE_LINSE", 0.99f, 0, 9, 7, 1, 211, 503, u"RED & GREEN", 255, 4},
+    {"EXAMPLE_PORROPRISMA", 1.0f, 0, 10, 7, 1, 204, 159, u"RED & GREEN", 255, 3},
+    {"EXAMPLE_PUNKTFOERMIGER_ERREGER", 0.99f, 1, 10, 7, 1, 178, 500, u"WATER", 255, 1},
+    {"EXAMPLE_QUADRUPOL", 0.99f, 1, 9, 7, 1, 226, 574, u"RED & GREEN", 255, 4},
+    {"EXAMPLE_REFLEXION_IM_KREISFOERMIGEN_POOL", 0.99f, 0, 10, 7, 0, 178, 500, u"WATER", 20, 2},
+    {"EXAMPLE_REGEN", 0.99f, 0, 10, 7, 0, 178, 500, u"WATER", 20, 1},
+    {"EXAMPLE_UEBERLAGERNDE_WELLENFRONTEN", 0.99f, 0, 10, 7, 0, 178, 500, u"WATER", 20, 2},
+    {"EXAMPLE_WAND", 0.99f, 1, 9, 7, 0, 255, 503, u"RED & GREEN", 20, 2},
+    {"EXAMPLE_WELLENFRONT", 0.99f, 1, 9, 10, 0, 204, 503, u"WATER", 20, 1},
+    {"EXAMPLE_ZWEI_PUNKTFOERMIGE_ERREGER", 0.99f, 1, 9, 7, 1, 255, 574, u"RED & GREEN", 255, 2},
+    {"EXAMPLE_DOPPELSPALT_MIT_SCHIRM", 0.99f, 1, 9, 7, 0, 255, 503, u"RED & GREEN", 20, 5},
+};
+
+}  // namespace
+
+TEST(ExampleProjects, TwentyOneInMenuOrderWithTheirSettings) {
+  const auto& examples = ExampleProjects();
+  ASSERT_EQ(examples.size(), std::size(Expected));
+  for (size_t i = 0; i < examples.size(); ++i) {
+    const tExpected& e = Expected[i];
+    SCOPED_TRACE(e.resource);
+    // Every resource reads back to its last byte, with the settings of the table.
+    const tBytes bytes = *ReadExampleResource(e.resource);
+    size_t end = 0;
+    const tProjectData p = ParseProject(bytes, e.resource, &end);
+    EXPECT_EQ(end, bytes.size());
+    EXPECT_EQ(examples[i].ResourceName, e.resource);
+    EXPECT_EQ(p.Tank.SizeX, 100);
+    EXPECT_EQ(p.Tank.SizeY, 100);
+    EXPECT_EQ(p.Tank.Fluidity, e.fluidity);
+    EXPECT_EQ(p.Tank.BorderDamping, e.damping);
+    EXPECT_EQ(p.Tank.BorderDampingFactor, 1.2f);
+    EXPECT_EQ(p.Tank.BorderWidth, e.width);
+    EXPECT_EQ(p.Tank.Speed, e.speed);
+    EXPECT_EQ(p.Tank.Mode2D, e.mode2D);
+    EXPECT_EQ(p.Scene.WaterAlpha, e.alpha);
+    EXPECT_EQ(p.Scene.Contrast, e.contrast);
+    EXPECT_EQ(p.Scene.ColorScheme, e.scheme);
+    EXPECT_EQ(p.Scene.BackgroundRed, e.background);
+    EXPECT_EQ(p.Scene.BackgroundBlue, e.background);
+    EXPECT_EQ(p.Scene.BackgroundMode, 1);
+    EXPECT_EQ(p.Scene.SceneReserved, 0.5f);
+    const bool dipole = std::string(e.resource) == "EXAMPLE_DIPOL";
+    EXPECT_EQ(p.Tank.Paused, dipole ? 1 : 0);
+    EXPECT_EQ(p.Scene.RenderEnvironment, !dipole);
+    EXPECT_EQ(p.Objects.size(), e.objects);
+    for (const tObjects& o : p.Objects) {
+      EXPECT_EQ(o.Enabled, 1);
+      EXPECT_EQ(o.Custom3Integer, 0);
+      EXPECT_TRUE(o.ObjectModel == u"EXCITER" || o.ObjectModel == u"WALL" ||
+                  o.ObjectModel == u"PRISM" || o.ObjectModel == u"SCREEN");
+      EXPECT_NE(o.Category.find(o.ObjectModel), tString::npos);
+    }
+  }
+}
+
+TEST(ExampleProjects, MenuIndexMapsToResourceAndOneExampleHasNoItem) {
+  EXPECT_EQ(ExampleResourceName(0), "EXAMPLE_BRECHUNG_1");
+  EXPECT_EQ(ExampleResourceName(3), "EXAMPLE_DIPOL");
+  EXPECT_EQ(ExampleResourceName(19), "EXAMPLE_ZWEI_PUNKTFOERMIGE_ERREGER");
+  EXPECT_EQ(ExampleResourceName(20), "");
+  EXPECT_EQ(ExampleResourceName(-1), "");
+  EXPECT_TRUE(ExampleProjects().back().MenuCaption.empty());
+  EXPECT_EQ(ExampleProjects().back().ResourceName, "EXAMPLE_DOPPELSPALT_MIT_SCHIRM");
+  EXPECT_EQ(ExampleProjects()[8].MenuCaption, u"Velmora'sches Prinzip");
+}
+
+TEST(ExampleProjects, KeyScenes) {
+  const auto objects = [](const char* name) {
+    return ParseProject(*ReadExampleResource(name), name).Objects;
+  };
+  const tObjectTable dipole = objects("EXAMPLE_DIPOL");
+  EXPECT_EQ(dipole[1].Position1.x - dipole[0].Position1.x, 5.0f);
+  EXPECT_EQ(dipole[1].InitPhase - dipole[0].InitPhase, 180);
+
+  const tObjectTable pool = objects("EXAMPLE_REFLEXION_IM_KREISFOERMIGEN_POOL");
+  EXPECT_EQ(pool[0].Category, u"ELLIPSE WALL");
+  EXPECT_EQ(pool[0].Position1, (tVector2f{0, 0}));
+  EXPECT_EQ(pool[0].Position2, (tVector2f{100, 100}));
+  EXPECT_EQ(pool[0].Custom1Integer, 1);
+  EXPECT_EQ(pool[0].Custom2Integer, 0);
+  EXPECT_EQ(pool[1].Category, u"DROP EXCITER");
+  EXPECT_EQ(pool[1].Frequency, 20000);
+  EXPECT_EQ(pool[1].Position1, (tVector2f{50, 50}));
+
+  const tObjectTable slit = objects("EXAMPLE_EINZELSPALT");
+  EXPECT_EQ(slit[1].Custom1Integer, 44);
+  EXPECT_EQ(slit[1].Custom2Integer, 12);
+
+  const tObjectTable screen = objects("EXAMPLE_DOPPELSPALT_MIT_SCHIRM");
+  EXPECT_EQ(screen[4].Custom1Single, 2.67f);
+  EXPECT_EQ(objects("EXAMPLE_BRECHUNG_1")[1].Frequency, 5750);
+}
+
+TEST(ExampleResources, OnlyPlainResourceNamesAreFound) {
+  EXPECT_FALSE(ReadExampleResource("EXAMPLE_NICHT_DA").has_value());
+  EXPECT_FALSE(ReadExampleResource("../EXAMPLE_DIPOL").has_value());
+  EXPECT_FALSE(ReadExampleResource("").has_value());
+  EXPECT_EQ(*ReadExampleResource("EXAMPLE_REGEN"), *BuiltExampleBytes("EXAMPLE_REGEN"));
+}

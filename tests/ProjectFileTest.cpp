@@ -1,0 +1,317 @@
+// Project files: the byte layout, reading all or nothing, saving safely.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "ExampleProjects.h"
+#include "ExampleResources.h"
+#include "TarvoStrings.h"
+#include "UTarvoDiskProcedures.h"
+#include "UTarvoRippleTankProcedures.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string DataDir = VELMORA_TEST_DATA_DIR;
+
+std::string Fixture(const std::string& name) { return DataDir + "/" + name; }
+
+tBytes FromHex(const std::string& hex) {
+  tBytes bytes;
+  for (size_t i = 0; i + 1 < hex.size();) {
+    if (hex[i] == ' ' || hex[i] == '\n') {
+      ++i;
+      continue;
+    }
+    bytes.push_back(static_cast<uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+    i += 2;
+  }
+  return bytes;
+}
+
+std::string Utf16LeHex(const std::u16string& text) {
+  std::string hex;
+  char buffer[8];
+  for (char16_t c : text) {
+    std::snprintf(buffer, sizeof buffer, "%02x %02x ", c & 0xFF, c >> 8);
+    hex += buffer;
+  }
+  return hex;
+}
+
+// A program in its start state, with a few things that loading must keep or replace.
+std::unique_ptr<tProgramData> StartedProgram() {
+  auto data = std::make_unique<tProgramData>();
+  SetDefaults(*data);
+  ClearTank(*data->RippleTank);
+  tObjects screen;
+  screen.ObjectModel = screen.Category = u"SCREEN";
+  screen.Name = u"vorher";
+  data->Objects.push_back(screen);
+  data->ProjectFileName = u"vorher.velmora3d";
+  data->RippleTank->Height[10][10] = 5.0f;
+  return data;
+}
+
+// Everything of a program that a failed load must leave as it was.
+struct tSnapshot {
+  tProjectData project;
+  tString fileName;
+  bool mode2D;
+  tVector3f eye, look;
+  bool cameraMoving;
+  float height;
+  bool operator==(const tSnapshot& o) const {
+    return SerializeProject(project) == SerializeProject(o.project) && fileName == o.fileName &&
+           mode2D == o.mode2D && eye == o.eye && look == o.look &&
+           cameraMoving == o.cameraMoving && height == o.height;
+  }
+};
+
+tSnapshot Snapshot(const tProgramData& data) {
+  return {CaptureProject(data),          data.ProjectFileName,
+          data.RippleTank->Mode2D,       data.Camera->GetPosition(),
+          data.Camera->GetLookPosition(), data.Camera->IsMoving(),
+          data.RippleTank->Height[10][10]};
+}
+
+}  // namespace
+
+// The complete single point exciter example, byte by byte.
+TEST(ProjectFormat, SinglePointExampleHasTheDocumentedBytes) {
+  const std::string expected =
+      "f8 e8 4e 00  64 00 00 00  64 00 00 00  a4 70 7d 3f  00  01  9a 99 99 3f  0a 00 00 00 "
+      "07 00 00 00  01 "                                         // tank block
+      "01  00  b2 00 00 00  f4 01 00 00  05 00 00 00 " + Utf16LeHex(u"WATER") +
+      "00  00 00 00 3f  00 00 00 00  ff 00 00 00  ff 00 00 00  ff 00 00 00  01 00 00 00 "
+      "01 00 00 00 "                                             // object count
+      "07 00 00 00 " + Utf16LeHex(u"EXCITER") + "0e 00 00 00 " + Utf16LeHex(u"SINGLE EXCITER") +
+      "15 00 00 00 " + Utf16LeHex(u"Punktförmiger Erreger") +
+      "00 00 48 42 00 00 28 41 "
+      "80 4f c3 c7 80 4f c3 c7  80 4f c3 c7 80 4f c3 c7  80 4f c3 c7 80 4f c3 c7 "
+      "80 4f c3 c7 80 4f c3 c7 "
+      "00 00 00 00  32 00 00 00  28 00 00 00  00 00 00 00  00 00 00 00  00  00 00 00 00  01 "
+      "00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00";
+  const tBytes bytes = *ReadExampleResource("EXAMPLE_PUNKTFOERMIGER_ERREGER");
+  EXPECT_EQ(bytes, FromHex(expected));
+
+  size_t end = 0;
+  const tProjectData project = ParseProject(bytes, "punkt", &end);
+  EXPECT_EQ(end, 274u);
+  EXPECT_EQ(project.Tank.Fluidity, 0.99f);
+  EXPECT_EQ(project.Tank.BorderDampingFactor, 1.2f);
+  EXPECT_EQ(project.Tank.Mode2D, 1);
+  EXPECT_TRUE(project.Scene.RenderEnvironment);
+  EXPECT_EQ(project.Scene.WaterAlpha, 178);
+  EXPECT_EQ(project.Scene.ColorScheme, u"WATER");
+  ASSERT_EQ(project.Objects.size(), 1u);
+  EXPECT_EQ(project.Objects[0].Name, u"Punktförmiger Erreger");
+  EXPECT_EQ(project.Objects[0].Position1, (tVector2f{50, 10.5f}));
+  EXPECT_EQ(project.Objects[0].Position5, (tVector2f{UnsetPosition, UnsetPosition}));
+}
+
+TEST(ProjectFormat, QuadrupoleIsReadToItsLastByte) {
+  const tBytes bytes = *ReadExampleResource("EXAMPLE_QUADRUPOL");
+  size_t end = 0;
+  const tProjectData project = ParseProject(bytes, "quadrupol", &end);
+  EXPECT_EQ(bytes.size(), 880u);
+  EXPECT_EQ(end, 880u);
+  ASSERT_EQ(project.Objects.size(), 4u);
+  EXPECT_EQ(project.Objects[3].Name, u"Punktförmiger Erreger (3)");
+  EXPECT_EQ(project.Objects[3].InitPhase, 180);
+}
+
+TEST(ProjectFormat, NonAsciiNameIsOneCodeUnitPerLetter) {
+  tProjectData project;
+  project.Objects.push_back({});
+  project.Objects[0].Name = u"Ellipsenförmiges Prisma";
+  const tBytes bytes = SerializeProject(project);
+  // Length 23 in code units, then 46 bytes of text.
+  const tBytes name = FromHex("17 00 00 00 " + Utf16LeHex(u"Ellipsenförmiges Prisma"));
+  EXPECT_NE(std::search(bytes.begin(), bytes.end(), name.begin(), name.end()), bytes.end());
+  EXPECT_EQ(name.size(), 4u + 46u);
+}
+
+// ---- Broken files: refused with a message, the loaded project untouched ----
+
+struct tBrokenCase {
+  const char* file;
+  const char* messagePart;
+};
+
+void PrintTo(const tBrokenCase& c, std::ostream* os) { *os << c.file; }
+
+class BrokenProjectFile : public ::testing::TestWithParam<tBrokenCase> {};
+
+TEST_P(BrokenProjectFile, IsRefusedAndChangesNothing) {
+  const tBrokenCase& c = GetParam();
+  auto data = StartedProgram();
+  const tSnapshot before = Snapshot(*data);
+  try {
+    OpenProject(*data, Fixture(c.file));
+    FAIL() << "no error";
+  } catch (const tProjectError& error) {
+    const std::string message = error.what();
+    EXPECT_NE(message.find(c.file), std::string::npos) << message;
+    EXPECT_NE(message.find(c.messagePart), std::string::npos) << message;
+  }
+  EXPECT_TRUE(Snapshot(*data) == before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, BrokenProjectFile,
+    ::testing::Values(tBrokenCase{"cut_in_tank.velmora3d", "mitten in einer Zahl"},
+                      tBrokenCase{"cut_in_string_length.velmora3d", "mitten in einer Zeichenkette"},
+                      tBrokenCase{"cut_in_string.velmora3d", "mitten in der Zeichenkette"},
+                      tBrokenCase{"cut_in_number.velmora3d", "mitten in einer Zahl (Feld LastTimer"},
+                      tBrokenCase{"negative_count.velmora3d", "Objektanzahl -1 ist negativ"},
+                      tBrokenCase{"absurd_count.velmora3d", "Objektanzahl 1000000 passt nicht"},
+                      tBrokenCase{"absurd_string_length.velmora3d", "2147483647 Zeichen"},
+                      tBrokenCase{"size_100x50.velmora3d", "100 × 50 Zellen"},
+                      tBrokenCase{"does_not_exist.velmora3d", "existiert nicht"}));
+
+TEST(BrokenProjectFile, FolderInsteadOfFileIsRefused) {
+  auto data = StartedProgram();
+  const tSnapshot before = Snapshot(*data);
+  EXPECT_THROW(OpenProject(*data, DataDir), tProjectError);
+  EXPECT_TRUE(Snapshot(*data) == before);
+}
+
+// ---- Loading ----
+
+TEST(OpenProject, LoadsPausedInTheStoredModeWithFlatWaterAndRestartedObjects) {
+  auto data = StartedProgram();
+  data->Scene.RenderEnvironment = true;  // the file's 0 must not switch it off
+  data->Camera->SetPosition({0, 30, 25}, false);
+  const auto result = OpenProject(*data, Fixture("odd_values.velmora3d"));
+  ASSERT_TRUE(result.has_value());
+  EXPECT_EQ(result->Caption, u"Velmora3D - [" + FromUtf8(Fixture("odd_values.velmora3d")) + u"]");
+  EXPECT_EQ(data->ProjectFileName, FromUtf8(Fixture("odd_values.velmora3d")));
+
+  const tRippleTank& tank = *data->RippleTank;
+  EXPECT_TRUE(tank.Paused);         // saved running
+  EXPECT_TRUE(tank.BorderDamping);  // byte 5
+  EXPECT_TRUE(tank.Mode2D);         // byte 2 selects 2D like 1
+  EXPECT_EQ(data->Camera->SwitchTo2DMode, 1);
+  EXPECT_TRUE(data->Camera->NewPosInProgress);  // gliding to the 2D position
+  EXPECT_TRUE(data->Scene.RenderEnvironment);
+  EXPECT_TRUE(data->Scene.WaterGrid);
+  EXPECT_EQ(tank.Height[10][10], 0.0f);  // flat water
+  EXPECT_EQ(GetVertexZ(tank, 10, 10), 0.0f);
+
+  ASSERT_EQ(data->Objects.size(), 1u);
+  const tObjects& o = data->Objects[0];
+  EXPECT_EQ(o.Enabled, 2);  // odd bytes are kept as they are
+  EXPECT_EQ(o.DropRandom, 3);
+  EXPECT_EQ(o.Custom3Integer, -5);
+  EXPECT_EQ(o.Custom2Single, 3.5f);
+  EXPECT_EQ(o.CurrentAngle, o.InitPhase);  // restarted
+  EXPECT_EQ(o.LastTimer, 0u);
+}
+
+TEST(OpenProject, ModeOfTheFileMovesTheCameraEvenWhenTheViewIsAlreadyThere) {
+  auto data = StartedProgram();
+  ASSERT_TRUE(OpenProject(*data, Fixture("punkt.velmora3d")));  // 2D
+  for (int i = 0; i < 40; ++i) data->Camera->Update();
+  ASSERT_FALSE(data->Camera->IsMoving());
+  data->Camera->SetPosition({3, 4, 5}, false);
+  OpenProject(*data, Fixture("punkt.velmora3d"));  // 2D again
+  EXPECT_TRUE(data->RippleTank->Mode2D);
+  EXPECT_TRUE(data->Camera->NewPosInProgress);
+}
+
+TEST(OpenProject, EmptyTableAndEmptyNameAndExamples) {
+  auto data = StartedProgram();
+  OpenProject(*data, Fixture("empty_table.velmora3d"));
+  EXPECT_TRUE(data->Objects.empty());
+
+  const tSnapshot before = Snapshot(*data);
+  EXPECT_FALSE(OpenProject(*data, "").has_value());
+  EXPECT_FALSE(OpenExampleProject(*data, "", ExampleResources()).has_value());
+  EXPECT_TRUE(Snapshot(*data) == before);
+  EXPECT_THROW(OpenExampleProject(*data, "EXAMPLE_GIBT_ES_NICHT", ExampleResources()),
+               tProjectError);
+  EXPECT_TRUE(Snapshot(*data) == before);
+
+  const auto result = OpenExampleProject(*data, "EXAMPLE_DIPOL", ExampleResources());
+  ASSERT_TRUE(result.has_value());
+  EXPECT_EQ(result->Caption, u"Velmora3D - [Beispielprojekt]");
+  EXPECT_EQ(data->ProjectFileName, u"EXAMPLE_DIPOL");
+  EXPECT_TRUE(data->RippleTank->Mode2D);  // Dipol is stored in 2D
+}
+
+// ---- Saving ----
+
+class SaveProjectTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() /
+              ("velmora-save-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+  std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+  fs::path folder_;
+};
+
+TEST_F(SaveProjectTest, SaveAndReloadReproducesEveryField) {
+  auto data = StartedProgram();
+  OpenExampleProject(*data, "EXAMPLE_HINDERNIS", ExampleResources());
+  data->RippleTank->Paused = false;  // saved running: opens paused
+  data->Scene.RenderEnvironment = true;
+  data->Scene.SceneReservedText = u"Notiz \u00e4\U0001F30A";
+  data->Objects[0].Name = u"Wand \xD800 einsam";  // a lone surrogate survives
+  data->Objects[1].Enabled = 2;
+  data->Objects[1].CurrentAngle = 99;
+  data->Objects[2].Custom3Single = -0.25f;
+  const tProjectData saved = CaptureProject(*data);
+  SaveProject(*data, Path("p.velmora3d"));
+
+  auto reloaded = StartedProgram();
+  reloaded->Scene.RenderEnvironment = false;
+  OpenProject(*reloaded, Path("p.velmora3d"));
+  tProjectData expected = saved;
+  expected.Tank.Paused = 1;                    // always opens paused
+  expected.Scene.RenderEnvironment = false;    // the current one stays
+  expected.Objects[1].CurrentAngle = expected.Objects[1].InitPhase;  // restarted
+  EXPECT_EQ(SerializeProject(CaptureProject(*reloaded)), SerializeProject(expected));
+  EXPECT_EQ(reloaded->Objects, expected.Objects);
+}
+
+TEST_F(SaveProjectTest, FailedSaveLeavesThePreviousFileIntact) {
+  auto data = StartedProgram();
+  SaveProject(*data, Path("p.velmora3d"));
+  const tBytes before = ReadWholeFile(Path("p.velmora3d"));
+  ::chmod(Path("p.velmora3d").c_str(), 0640);
+
+  // A folder in the way of the rename, and a folder that does not exist.
+  fs::create_directories(folder_ / "ordner.velmora3d" / "inhalt");
+  EXPECT_THROW(SaveProject(*data, Path("ordner.velmora3d")), tProjectError);
+  EXPECT_TRUE(fs::is_directory(folder_ / "ordner.velmora3d" / "inhalt"));
+  try {
+    SaveProject(*data, Path("fehlt/p.velmora3d"));
+    FAIL() << "no error";
+  } catch (const tProjectError& error) {
+    EXPECT_NE(std::string(error.what()).find("konnte nicht gespeichert werden"), std::string::npos);
+  }
+  // No temporary files are left behind.
+  int entries = 0;
+  for (const auto& entry : fs::directory_iterator(folder_)) entries += entry.exists();
+  EXPECT_EQ(entries, 2);
+
+  // Overwriting replaces the content and keeps the file's permissions.
+  data->Objects.clear();
+  SaveProject(*data, Path("p.velmora3d"));
+  EXPECT_NE(ReadWholeFile(Path("p.velmora3d")), before);
+  struct stat info {};
+  ::stat(Path("p.velmora3d").c_str(), &info);
+  EXPECT_EQ(info.st_mode & 0777, 0640u);
+}
