@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "support/TempFolder.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -27,19 +29,8 @@ std::string ReadText(const fs::path& path) {
   return text.str();
 }
 
-class CliTest : public ::testing::Test {
+class CliTest : public TempFolderTest {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("velmora-cli-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
-  std::string Path(const std::string& name) const { return (folder_ / name).string(); }
-
   // Runs the tool with `arguments` (already quoted where needed).
   tRun Cli(const std::string& arguments) const {
     const std::string command = std::string("'") + VELMORA_CLI + "' " + arguments + " >'" +
@@ -48,8 +39,6 @@ class CliTest : public ::testing::Test {
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadText(Path("out.txt")),
             ReadText(Path("err.txt"))};
   }
-
-  fs::path folder_;
 };
 
 std::vector<std::string> Lines(const std::string& text) {

@@ -13,6 +13,7 @@
 #include "TarvoStrings.h"
 #include "UTarvoDiskProcedures.h"
 #include "UTarvoRippleTankProcedures.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -248,19 +249,7 @@ TEST(OpenProject, EmptyTableAndEmptyNameAndExamples) {
 
 // ---- Saving ----
 
-class SaveProjectTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("velmora-save-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-  std::string Path(const std::string& name) const { return (folder_ / name).string(); }
-  fs::path folder_;
-};
+using SaveProjectTest = TempFolderTest;
 
 TEST_F(SaveProjectTest, SaveAndReloadReproducesEveryField) {
   auto data = StartedProgram();
