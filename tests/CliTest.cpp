@@ -101,6 +101,72 @@ TEST_F(CliTest, SimulateSavesTheStateAfterTheSteps) {
   EXPECT_EQ(saved.out, Cli("info --example EXAMPLE_DIPOL").out);
 }
 
+namespace {
+
+// Width and height from a PNG's header.
+std::pair<int, int> PngSize(const std::string& png) {
+  if (png.size() < 24 || png.compare(1, 3, "PNG") != 0) return {0, 0};
+  const auto be32 = [&](size_t at) {
+    return (static_cast<unsigned char>(png[at]) << 24) | (static_cast<unsigned char>(png[at + 1]) << 16) |
+           (static_cast<unsigned char>(png[at + 2]) << 8) | static_cast<unsigned char>(png[at + 3]);
+  };
+  return {be32(16), be32(20)};
+}
+
+std::vector<std::string> Cells(const std::string& line) {
+  std::vector<std::string> cells;
+  std::stringstream in(line);
+  for (std::string cell; std::getline(in, cell, ',');) cells.push_back(cell);
+  return cells;
+}
+
+}  // namespace
+
+TEST_F(CliTest, MapsAreBuiltOnLoadingAndWrittenAsGrids) {
+  ASSERT_EQ(Cli("simulate --example EXAMPLE_EINZELSPALT --wallmap-csv '" + Path("w.csv") + "'").status, 0);
+  const auto walls = Lines(ReadText(Path("w.csv")));
+  ASSERT_EQ(walls.size(), 100u);
+  int wallRows = 0;
+  for (const std::string& row : walls) {
+    const auto cells = Cells(row);
+    ASSERT_EQ(cells.size(), 100u);
+    int count = 0;
+    for (const auto& c : cells) count += c == "1";
+    if (count == 0) continue;
+    ++wallRows;
+    EXPECT_EQ(count, 88);  // 100 cells less one opening of 12
+    EXPECT_EQ(cells[43], "1");
+    EXPECT_EQ(cells[44], "0");
+    EXPECT_EQ(cells[55], "0");
+    EXPECT_EQ(cells[56], "1");
+  }
+  EXPECT_EQ(wallRows, 2);
+
+  ASSERT_EQ(Cli("simulate --example EXAMPLE_BRECHUNG_1 --speedmap-csv '" + Path("s.csv") + "'").status, 0);
+  const auto speeds = Lines(ReadText(Path("s.csv")));
+  EXPECT_EQ(Cells(speeds[30])[50], "12");  // open water at the tank's speed
+  EXPECT_EQ(Cells(speeds[80])[50], "4");   // inside the slow region
+}
+
+TEST_F(CliTest, ScreensArePlottedAndListed) {
+  const std::string out = "--screen-csv '" + Path("s.csv") + "' --screen-png '" + Path("s.png") +
+                          "' --screen-size 200x90 --topview-png '" + Path("t.png") +
+                          "' --topview-size 150 --dark";
+  ASSERT_EQ(Cli("simulate --example EXAMPLE_HINDERNIS --steps 300 " + out).status, 0);
+  const auto lines = Lines(ReadText(Path("s.csv")));
+  ASSERT_EQ(lines.size(), 1u);
+  const auto cells = Cells(lines[0]);
+  EXPECT_EQ(cells[0], "Schirm");
+  EXPECT_EQ(cells.size(), 101u);
+  EXPECT_EQ(PngSize(ReadText(Path("s.png"))), (std::pair<int, int>{200, 90}));
+  EXPECT_EQ(PngSize(ReadText(Path("t.png"))), (std::pair<int, int>{150, 150}));
+
+  const tRun noScreen = Cli("simulate --example EXAMPLE_DIPOL --screen-png '" + Path("x.png") + "'");
+  EXPECT_EQ(noScreen.status, 1);
+  EXPECT_NE(noScreen.err.find("keinen eingeschalteten Schirm"), std::string::npos);
+  EXPECT_FALSE(fs::exists(Path("x.png")));
+}
+
 TEST_F(CliTest, ErrorsHaveGermanMessagesAndTheirExitStatus) {
   struct tCase {
     std::string arguments;
@@ -115,6 +181,9 @@ TEST_F(CliTest, ErrorsHaveGermanMessagesAndTheirExitStatus) {
       {"info", 2, "Genau eine Projektdatei"},
       {"simulate --example EXAMPLE_DIPOL --steps -4", 1, "keine ganze Zahl"},
       {"simulate --example EXAMPLE_DIPOL --seed 99999999999", 1, "keine ganze Zahl"},
+      {"simulate --example EXAMPLE_DIPOL --screen-size 0x10", 1, "keine Bildgröße"},
+      {"simulate --example EXAMPLE_DIPOL --topview-size 5000", 1, "keine ganze Zahl"},
+      {"simulate --example EXAMPLE_DIPOL --dark 1", 2, "Entweder --example NAME oder eine Datei"},
       {"info --example EXAMPLE_FEHLT", 1, "nicht vorhanden"},
       {"info '" + std::string(VELMORA_TEST_DATA_DIR) + "/cut_in_string.velmora3d'", 1,
        "mitten in der Zeichenkette"},

@@ -3,6 +3,8 @@
 // Exit status: 0 success; 1 a bad file or value (German message on standard
 // error); 2 a usage error.
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -13,6 +15,7 @@
 
 #include "ExampleProjects.h"
 #include "ExampleResources.h"
+#include "HeadlessPictures.h"
 #include "HeadlessProject.h"
 #include "TarvoStrings.h"
 #include "TextOutput.h"
@@ -28,7 +31,9 @@ const char* const Usage =
     "  velmora3d-cli info (--example NAME | DATEI)\n"
     "  velmora3d-cli simulate (--example NAME | DATEI) [--steps N] [--seed S]\n"
     "      [--start-tick T] [--ms-per-step M] [--height-csv DATEI]\n"
-    "      [--velocity-csv DATEI] [--save DATEI]\n";
+    "      [--velocity-csv DATEI] [--wallmap-csv DATEI] [--speedmap-csv DATEI]\n"
+    "      [--screen-csv DATEI] [--screen-png DATEI [--screen-size BxH]]\n"
+    "      [--topview-png DATEI [--topview-size N] [--dark]] [--save DATEI]\n";
 
 // A call whose words are off: exit status 2.
 struct tUsageError : std::runtime_error {
@@ -40,28 +45,39 @@ struct tValueError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The words of a call after the command: options with a value, and at most
-// one plain argument (the project file).
+// The words of a call after the command: options with a value, flags, and
+// plain arguments (the project file).
 struct tArguments {
   std::map<std::string, std::string> options;
+  std::vector<std::string> flags;
   std::vector<std::string> plain;
+  bool Has(const std::string& flag) const {
+    return std::find(flags.begin(), flags.end(), flag) != flags.end();
+  }
 };
 
 tArguments ParseArguments(int argc, char** argv, int first,
-                          const std::vector<std::string>& knownOptions) {
+                          const std::vector<std::string>& knownOptions,
+                          const std::vector<std::string>& knownFlags = {}) {
   tArguments args;
+  const auto known = [](const std::vector<std::string>& names, const std::string& word) {
+    return std::find(names.begin(), names.end(), word) != names.end();
+  };
   for (int i = first; i < argc; ++i) {
     const std::string word = argv[i];
     if (word.rfind("--", 0) != 0) {
       args.plain.push_back(word);
-      continue;
+    } else if (known(knownFlags, word)) {
+      args.flags.push_back(word);
+    } else if (!known(knownOptions, word)) {
+      throw tUsageError("Unbekannte Option " + word + ".");
+    } else if (i + 1 >= argc) {
+      throw tUsageError("Der Option " + word + " fehlt ein Wert.");
+    } else if (args.options.count(word)) {
+      throw tUsageError("Die Option " + word + " ist doppelt.");
+    } else {
+      args.options[word] = argv[++i];
     }
-    bool known = false;
-    for (const std::string& option : knownOptions) known |= option == word;
-    if (!known) throw tUsageError("Unbekannte Option " + word + ".");
-    if (i + 1 >= argc) throw tUsageError("Der Option " + word + " fehlt ein Wert.");
-    if (args.options.count(word)) throw tUsageError("Die Option " + word + " ist doppelt.");
-    args.options[word] = argv[++i];
   }
   return args;
 }
@@ -90,6 +106,21 @@ uint64_t NumberOption(const tArguments& args, const std::string& name, uint64_t 
                       " ist keine ganze Zahl von 0 bis " + std::to_string(to) + ".");
   }
   return value;
+}
+
+// A picture size "WxH", each 1..4096, or the default when the option is absent.
+std::pair<int32_t, int32_t> SizeOption(const tArguments& args, const std::string& name,
+                                       std::pair<int32_t, int32_t> fallback) {
+  const auto found = args.options.find(name);
+  if (found == args.options.end()) return fallback;
+  int width = 0, height = 0;
+  char rest = 0;
+  if (std::sscanf(found->second.c_str(), "%dx%d%c", &width, &height, &rest) != 2 || width < 1 ||
+      height < 1 || width > 4096 || height > 4096) {
+    throw tValueError("Der Wert „" + found->second + "“ für " + name +
+                      " ist keine Bildgröße BREITExHÖHE von 1x1 bis 4096x4096.");
+  }
+  return {width, height};
 }
 
 void WriteText(const std::string& fileName, const std::string& text) {
@@ -123,19 +154,46 @@ int Info(const tArguments& args) {
 }
 
 // The outputs of simulate: option name and what it writes after the steps.
-using tOutput = std::function<void(const tProgramData&, const std::string& fileName)>;
+using tOutput =
+    std::function<void(const tProgramData&, const std::string& fileName, const tArguments&)>;
 
 const std::map<std::string, tOutput>& SimulateOutputs() {
   static const std::map<std::string, tOutput> outputs = {
       {"--height-csv",
-       [](const tProgramData& d, const std::string& f) {
+       [](const tProgramData& d, const std::string& f, const tArguments&) {
          WriteText(f, GridCsv(*d.RippleTank, d.RippleTank->Height));
        }},
       {"--velocity-csv",
-       [](const tProgramData& d, const std::string& f) {
+       [](const tProgramData& d, const std::string& f, const tArguments&) {
          WriteText(f, GridCsv(*d.RippleTank, d.RippleTank->Velocity));
        }},
-      {"--save", [](const tProgramData& d, const std::string& f) { SaveProject(d, f); }},
+      {"--wallmap-csv",
+       [](const tProgramData& d, const std::string& f, const tArguments&) {
+         WriteText(f, GridCsv(*d.RippleTank, d.RippleTank->WallMap));
+       }},
+      {"--speedmap-csv",
+       [](const tProgramData& d, const std::string& f, const tArguments&) {
+         WriteText(f, GridCsv(*d.RippleTank, d.RippleTank->SpeedMap));
+       }},
+      {"--screen-csv",
+       [](const tProgramData& d, const std::string& f, const tArguments&) {
+         WriteText(f, ScreenCsv(d));
+       }},
+      {"--screen-png",
+       [](const tProgramData& d, const std::string& f, const tArguments& args) {
+         const auto [width, height] = SizeOption(args, "--screen-size", {313, 177});
+         const std::optional<tBytes> png = ScreenGraphPng(d, width, height);
+         if (!png) throw tValueError("Das Projekt hat keinen eingeschalteten Schirm.");
+         WriteFileAtomically(f, *png);
+       }},
+      {"--topview-png",
+       [](const tProgramData& d, const std::string& f, const tArguments& args) {
+         const auto size = static_cast<int32_t>(NumberOption(args, "--topview-size", 315, 4096));
+         if (size < 1) throw tValueError("Der Wert für --topview-size muss mindestens 1 sein.");
+         WriteFileAtomically(f, TopViewPng(d, size, args.Has("--dark")));
+       }},
+      {"--save",
+       [](const tProgramData& d, const std::string& f, const tArguments&) { SaveProject(d, f); }},
   };
   return outputs;
 }
@@ -146,6 +204,8 @@ int Simulate(const tArguments& args) {
   const auto startTick =
       static_cast<uint32_t>(NumberOption(args, "--start-tick", 1000000, UINT32_MAX));
   const auto msPerStep = static_cast<uint32_t>(NumberOption(args, "--ms-per-step", 26, UINT32_MAX));
+  SizeOption(args, "--screen-size", {313, 177});  // refuse bad values before any work
+  NumberOption(args, "--topview-size", 315, 4096);
 
   const auto data = LoadHeadless(SourceOf(args));
   tManualClock clock(startTick);
@@ -157,14 +217,15 @@ int Simulate(const tArguments& args) {
   }
   for (const auto& [option, write] : SimulateOutputs()) {
     const auto fileName = args.options.find(option);
-    if (fileName != args.options.end()) write(*data, fileName->second);
+    if (fileName != args.options.end()) write(*data, fileName->second, args);
   }
   return 0;
 }
 
 std::vector<std::string> SimulateOptionNames() {
-  std::vector<std::string> names = {"--example", "--steps", "--seed", "--start-tick",
-                                    "--ms-per-step"};
+  std::vector<std::string> names = {"--example",    "--steps",       "--seed",
+                                    "--start-tick", "--ms-per-step", "--screen-size",
+                                    "--topview-size"};
   for (const auto& [option, write] : SimulateOutputs()) names.push_back(option);
   return names;
 }
@@ -175,7 +236,8 @@ int Run(int argc, char** argv) {
   if (command == "examples") return Examples(ParseArguments(argc, argv, 2, {}));
   if (command == "export-example") return ExportExample(ParseArguments(argc, argv, 2, {}));
   if (command == "info") return Info(ParseArguments(argc, argv, 2, {"--example"}));
-  if (command == "simulate") return Simulate(ParseArguments(argc, argv, 2, SimulateOptionNames()));
+  if (command == "simulate")
+    return Simulate(ParseArguments(argc, argv, 2, SimulateOptionNames(), {"--dark"}));
   throw tUsageError("Unbekannter Befehl „" + command + "“.");
 }
 

@@ -1,15 +1,17 @@
 #include "HeadlessProject.h"
 
 #include "ExampleResources.h"
+#include "ImageCanvas.h"
 #include "UTarvoDiskProcedures.h"
 #include "UTarvoRippleTankProcedures.h"
 
 namespace {
 
-// The maps the window rebuilds after every load. Until walls and prisms are
-// rasterised, open water everywhere runs at the tank's speed.
+// The maps the window rebuilds after every load, from two small rasters.
 void RebuildObstacleMaps(tProgramData& data) {
-  FillSpeedMap(*data.RippleTank, data.RippleTank->Speed);
+  tImageCanvas walls, prisms;
+  BuildWallMap(*data.RippleTank, data.Objects, walls);
+  BuildPrismMap(*data.RippleTank, data.Objects, prisms);
 }
 
 }  // namespace

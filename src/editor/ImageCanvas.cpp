@@ -20,7 +20,9 @@ QColor ToQColor(tColor c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c &
 
 // A solid pen, or the geometric dashed one. Qt measures dashes in pen widths
 // and a square cap extends every dash by half a width at each end, so a dash
-// of d pixels becomes d - w and a gap of g pixels g + w before scaling.
+// of d pixels becomes d - w and a gap of g pixels g + w; the pattern is
+// started half a width early so that the first dash covers exactly the d
+// pixels from the line's start.
 QPen ToQPen(const tPen& pen) {
   const int32_t width = std::max(pen.Width, 0);
   QPen q(ToQColor(pen.Color));
@@ -30,9 +32,11 @@ QPen ToQPen(const tPen& pen) {
   q.setJoinStyle(Qt::BevelJoin);
   if (pen.Gap > 0 && pen.Dash >= 0) {
     const double w = std::max(width, 1);
-    const double dash = std::max(0.0, pen.Dash - w) / w;
+    // Qt draws nothing for a dash of length 0; a sliver still gets its caps.
+    const double dash = std::max(0.001, pen.Dash - w) / w;
     const double gap = (pen.Gap + w) / w;
     q.setDashPattern({dash, gap});
+    q.setDashOffset(dash + gap - 0.5);
   }
   return q;
 }
@@ -47,18 +51,20 @@ QBrush ToQBrush(const tBrush& brush) {
   return QBrush(ToQColor(brush.Color));
 }
 
-// The box of an outline figure: the right and bottom edges just outside.
+// The box of an outline figure, with the right and bottom edges just outside.
+// A QRect of width w is outlined over w + 1 pixels, hence the - 1.
 QRect Box(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   const QPoint a = ToQt(std::min(x1, x2), std::min(y1, y2));
   const QPoint b = ToQt(std::max(x1, x2), std::max(y1, y2));
-  return QRect(a, b - QPoint(1, 1));
+  return QRect(a.x(), a.y(), std::max(b.x() - a.x() - 1, 0), std::max(b.y() - a.y() - 1, 0));
 }
 
 // Angle in degrees, counter-clockwise on screen from 3 o'clock, of the ray from
 // the box's centre through `p`.
 double ScreenAngle(const QRect& box, tPoint p) {
-  const double dx = p.x - (box.left() + box.right() + 1) / 2.0;
-  const double dy = (box.top() + box.bottom() + 1) / 2.0 - p.y;
+  const QRectF r(box);
+  const double dx = p.x - r.center().x();
+  const double dy = r.center().y() - p.y;
   return std::atan2(dy, dx) * 180.0 / std::numbers::pi;
 }
 
@@ -107,11 +113,22 @@ void tImageCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
 }
 
 void tImageCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  const QRect box = Box(x1, y1, x2, y2);
   QPainter painter(&image_);
   Prepare(painter);
+  // A solid pen at least as wide as the ellipse is small covers it entirely: a
+  // disc out to the outline's outer edge. Qt's stroker would leave holes
+  // where the inner edge of so wide an outline folds over.
+  const double halfPen = std::max(Pen.Width, 1) / 2.0;
+  if (!Pen.Geometric && halfPen * 2 >= std::min(box.width(), box.height())) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ToQColor(Pen.Color));
+    painter.drawEllipse(QRectF(box).adjusted(-halfPen, -halfPen, halfPen + 1, halfPen + 1));
+    return;
+  }
   painter.setPen(ToQPen(Pen));
   painter.setBrush(ToQBrush(Brush));
-  painter.drawEllipse(Box(x1, y1, x2, y2));
+  painter.drawEllipse(box);
 }
 
 void tImageCanvas::Polygon(const std::vector<tPoint>& corners) {
@@ -129,9 +146,12 @@ void tImageCanvas::Arc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, tPoint st
   const double from = ScreenAngle(box, start);
   double span = ScreenAngle(box, end) - from;
   if (span <= 0) span += 360.0;  // counter-clockwise; equal rays: the whole ellipse
+  // Shifted by half a pixel so that the aliased path covers the same pixels as
+  // an ellipse drawn in the same box.
+  const QRectF r = QRectF(box).translated(0.5, 0.5);
   QPainterPath path;
-  path.arcMoveTo(QRectF(box), from);
-  path.arcTo(QRectF(box), from, span);
+  path.arcMoveTo(r, from);
+  path.arcTo(r, from, span);
   QPainter painter(&image_);
   Prepare(painter);
   painter.setPen(ToQPen(Pen));

@@ -6,6 +6,9 @@
 
 #include <cstdint>
 
+#include <vector>
+
+#include "TarvoCanvas.h"
 #include "TarvoClock.h"
 #include "TarvoRandom.h"
 #include "TarvoRecords.h"
@@ -62,3 +65,48 @@ void ResetObjectStates(tObjectTable& objects);
 // The restart of the simulation: flat water (ClearTank, UpdateSurface) and
 // every object's phase and timer restarted (ResetObjectStates).
 void ResetSimulation(tRippleTank& tank, tObjectTable& objects);
+
+// ---- Obstacle maps ----
+// Walls and prisms act on the waves only through WallMap and SpeedMap, which
+// are drawn into a raster of min(SizeX, 100) x min(SizeY, 100) pixels (pixel
+// (X, Y) is cell (X, Y)) and read back. The rim cells keep their values.
+
+// Cell column and row of a tank coordinate: Round(Size / 100 * v).
+int32_t TankToCellX(const tRippleTank& tank, float x);
+int32_t TankToCellY(const tRippleTank& tank, float y);
+
+// WallMap[x][y] := 0 for kind 0, 1 for kind 1; other kinds change nothing.
+void SetWallCell(tRippleTank& tank, int32_t x, int32_t y, int32_t kind);
+void SetSpeedCell(tRippleTank& tank, int32_t x, int32_t y, float value);
+
+// Redraws every enabled wall (black, dashed by barrier and gap) on white and
+// rewrites WallMap from the raster; a wall cell also loses its waves.
+void BuildWallMap(tRippleTank& tank, const tObjectTable& objects, tCanvas& raster);
+
+// Paints every enabled prism with its speed over the tank's speed and
+// rewrites SpeedMap from the raster; a later prism wins an overlap. Speeds
+// are painted clamped to 1..12, the range the program offers.
+void BuildPrismMap(tRippleTank& tank, const tObjectTable& objects, tCanvas& raster);
+
+// The speed a prism or the open water is painted with.
+int32_t RasterSpeed(int32_t speed);
+
+// ---- Screens ----
+
+// The colours of a screen graph, from the theme.
+struct tScreenGraphColors {
+  tColor colorPanelEquation;  // background
+  tColor colorScreenLine;     // zero line
+  tColor colorScreenGraph;    // the curve
+  tColor colorGridLine;       // the frame
+};
+
+// Velocity of every cell along the screen `objectIndex`, in walk order.
+std::vector<float> SampleScreen(const tRippleTank& tank, const tObjectTable& objects,
+                                int32_t objectIndex);
+
+// Samples the screen and draws its graph into `image`: a curve over a zero
+// line in the middle, positive velocities below it, 100 velocity units per
+// pixel at stretch factor 1.
+void DrawScreenGraph(const tRippleTank& tank, const tObjectTable& objects, int32_t objectIndex,
+                     tCanvas& image, float stretchFactor, const tScreenGraphColors& colors);

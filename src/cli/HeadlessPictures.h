@@ -1,0 +1,19 @@
+#pragma once
+// Pictures of a loaded project without a window, as PNG bytes.
+
+#include <cstdint>
+#include <optional>
+
+#include "UTarvoData.h"
+#include "UTarvoDiskProcedures.h"
+
+// The graph of the first enabled screen in the light theme, or nothing when
+// the project has no enabled screen.
+std::optional<tBytes> ScreenGraphPng(const tProgramData& data, int32_t width, int32_t height);
+
+// The top view with the grid and every object group shown.
+tBytes TopViewPng(const tProgramData& data, int32_t size, bool dark);
+
+// One line per enabled screen in table order: its name (quoted when it holds a
+// comma, a quote or a line break), then its samples.
+std::string ScreenCsv(const tProgramData& data);

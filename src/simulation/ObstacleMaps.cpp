@@ -1,0 +1,183 @@
+// The wall and prism maps, drawn into a raster and read back.
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "CellRounding.h"
+#include "UTarvoRippleTankProcedures.h"
+
+namespace {
+
+constexpr tColor White = 0xFFFFFF;
+constexpr tColor Black = 0x000000;
+constexpr int32_t WallPenWidth = 2;  // pixels, one pixel per cell
+
+// The raster covers at most 100 x 100 cells.
+int32_t RasterWidth(const tRippleTank& tank) { return std::clamp(tank.SizeX, 1, 100); }
+int32_t RasterHeight(const tRippleTank& tank) { return std::clamp(tank.SizeY, 1, 100); }
+
+// Rounds a cell coordinate into the canvas's coordinate range; values far
+// outside (or not finite) land far outside the raster and are clipped there.
+int32_t CellCoordinate(double v) { return static_cast<int32_t>(RoundToCell(v)); }
+
+tPoint CellOf(const tRippleTank& tank, const tVector2f& p) {
+  return {TankToCellX(tank, p.x), TankToCellY(tank, p.y)};
+}
+
+// ---- The rectangle wall: its outline pixel by pixel, with its own dashes ----
+
+// Whether the pixel number `i` of the outline is drawn: `barrier` drawn, `gap`
+// open, repeating from the first pixel. At least one pixel of each barrier is
+// drawn; a gap of 0 or less never opens.
+bool RectanglePixelDrawn(int64_t i, int32_t barrier, int32_t gap) {
+  if (gap <= 0) return true;
+  const int64_t drawn = std::max(barrier, 1);
+  return i % (drawn + gap) < drawn;
+}
+
+// One side of the outline: `length` pixels from `start` in direction (dx, dy),
+// numbered from `firstIndex` on the outline. Only pixels inside the raster are
+// visited, so a side of any length costs at most the raster's size.
+void DrawRectangleSide(tCanvas& raster, int64_t x, int64_t y, int64_t dx, int64_t dy,
+                       int64_t length, int64_t firstIndex, int32_t barrier, int32_t gap) {
+  int64_t kFirst = 0, kLast = length - 1;
+  const auto clipAxis = [&](int64_t start, int64_t d, int64_t size) {
+    if (d == 0) {
+      if (start < 0 || start >= size) kLast = -1;
+      return;
+    }
+    // start + d * k in [0, size - 1]
+    const int64_t a = d > 0 ? -start : start - (size - 1);
+    const int64_t b = d > 0 ? size - 1 - start : start;
+    kFirst = std::max(kFirst, a);
+    kLast = std::min(kLast, b);
+  };
+  clipAxis(x, dx, raster.Width());
+  clipAxis(y, dy, raster.Height());
+  for (int64_t k = kFirst; k <= kLast; ++k) {
+    if (RectanglePixelDrawn(firstIndex + k, barrier, gap))
+      raster.SetPixel(static_cast<int32_t>(x + dx * k), static_cast<int32_t>(y + dy * k), Black);
+  }
+}
+
+// The outline starts at (xmax, ymin) and runs along ymin to xmin, down xmin to
+// ymax, along ymax to xmax and up xmax to ymin; each side stops before its last
+// corner, which starts the next. The dash count runs on around the corners.
+// Degenerate boxes end too: a box one column wide is drawn as a line by its two
+// vertical sides, a single point as one pixel.
+void DrawRectangleWall(tCanvas& raster, const tRippleTank& tank, const tObjects& wall) {
+  const auto rx = [&](float v) { return TankToCellX(tank, static_cast<float>(RoundToCell(v))); };
+  const auto ry = [&](float v) { return TankToCellY(tank, static_cast<float>(RoundToCell(v))); };
+  const int64_t x1 = rx(wall.Position1.x), x2 = rx(wall.Position2.x);
+  const int64_t y1 = ry(wall.Position1.y), y2 = ry(wall.Position2.y);
+  const int64_t xmin = std::min(x1, x2), xmax = std::max(x1, x2);
+  const int64_t ymin = std::min(y1, y2), ymax = std::max(y1, y2);
+  const int32_t barrier = wall.Custom1Integer, gap = wall.Custom2Integer;
+  if (xmin == xmax && ymin == ymax) {
+    raster.SetPixel(static_cast<int32_t>(xmin), static_cast<int32_t>(ymin), Black);
+    return;
+  }
+  const int64_t w = xmax - xmin, h = ymax - ymin;
+  DrawRectangleSide(raster, xmax, ymin, -1, 0, w, 0, barrier, gap);
+  DrawRectangleSide(raster, xmin, ymin, 0, 1, h, w, barrier, gap);
+  DrawRectangleSide(raster, xmin, ymax, 1, 0, w, w + h, barrier, gap);
+  DrawRectangleSide(raster, xmax, ymax, 0, -1, h, 2 * w + h, barrier, gap);
+}
+
+void DrawWall(tCanvas& raster, const tRippleTank& tank, const tObjects& wall) {
+  SetDashedPen(raster, wall.Custom1Integer, wall.Custom2Integer, WallPenWidth, Black);
+  raster.Brush.Style = tBrushStyle::Clear;
+  const tPoint p1 = CellOf(tank, wall.Position1);
+  const tPoint p2 = CellOf(tank, wall.Position2);
+  if (wall.Category == u"LINEAR WALL") {
+    raster.MoveTo(p1.x, p1.y);
+    raster.LineTo(p2.x, p2.y);
+  } else if (wall.Category == u"RECTANGLE WALL") {
+    DrawRectangleWall(raster, tank, wall);
+  } else if (wall.Category == u"CIRCLE WALL" || wall.Category == u"ELLIPSE WALL") {
+    // One closed arc from the middle of the lower side (larger y), counter-clockwise.
+    const tPoint start{static_cast<int32_t>((static_cast<int64_t>(p1.x) + p2.x) / 2),
+                       std::max(p1.y, p2.y)};
+    raster.Arc(p1.x, p1.y, p2.x, p2.y, start, start);
+  }
+}
+
+void DrawPrism(tCanvas& raster, const tRippleTank& tank, const tObjects& prism) {
+  const tColor speed = static_cast<tColor>(RasterSpeed(prism.Amplitude));
+  raster.Pen = tPen{speed, 1};
+  raster.Brush = tBrush{speed, tBrushStyle::Solid};
+  int corners = 0;
+  if (prism.Category == u"3-SIDED PRISM") corners = 3;
+  if (prism.Category == u"4-SIDED PRISM") corners = 4;
+  if (prism.Category == u"5-SIDED PRISM") corners = 5;
+  if (corners > 0) {
+    // A fan around the first corner: exactly these triangles, whatever the
+    // order of the corners (a crossed outline paints its two fan triangles).
+    const tVector2f slots[] = {prism.Position1, prism.Position2, prism.Position3,
+                               prism.Position4, prism.Position5};
+    const auto corner = [&](int i) {
+      return tPoint{CellCoordinate(slots[i].x), CellCoordinate(slots[i].y)};
+    };
+    for (int d = 1; d <= corners - 2; ++d) raster.Polygon({corner(0), corner(d), corner(d + 1)});
+  } else if (prism.Category == u"ELLIPSE PRISM") {
+    const tPoint p1 = CellOf(tank, prism.Position1);
+    const tPoint p2 = CellOf(tank, prism.Position2);
+    raster.Ellipse(p1.x, p1.y, p2.x, p2.y);
+  }
+}
+
+}  // namespace
+
+int32_t TankToCellX(const tRippleTank& tank, float x) {
+  return CellCoordinate(tank.SizeX / 100.0 * x);
+}
+
+int32_t TankToCellY(const tRippleTank& tank, float y) {
+  return CellCoordinate(tank.SizeY / 100.0 * y);
+}
+
+void SetWallCell(tRippleTank& tank, int32_t x, int32_t y, int32_t kind) {
+  if (kind == 0 || kind == 1) tank.WallMap[x][y] = kind;
+}
+
+void SetSpeedCell(tRippleTank& tank, int32_t x, int32_t y, float value) {
+  tank.SpeedMap[x][y] = value;
+}
+
+int32_t RasterSpeed(int32_t speed) { return std::clamp(speed, 1, 12); }
+
+void BuildWallMap(tRippleTank& tank, const tObjectTable& objects, tCanvas& raster) {
+  if (!HasValidTankSize(tank)) return;
+  raster.SetSize(RasterWidth(tank), RasterHeight(tank));
+  raster.Brush = tBrush{White, tBrushStyle::Solid};
+  raster.FillRect(0, 0, raster.Width(), raster.Height());
+  raster.Pen = tPen{Black, WallPenWidth};
+  for (const tObjects& object : objects)
+    if (object.Enabled == 1) DrawWall(raster, tank, object);
+
+  for (int32_t x = 0; x < raster.Width(); ++x) {
+    for (int32_t y = 0; y < raster.Height(); ++y) {
+      const tColor pixel = raster.GetPixel(x, y);
+      if (pixel == White) SetWallCell(tank, x, y, 0);
+      if (pixel == Black) {
+        SetWallCell(tank, x, y, 1);
+        tank.Velocity[x][y] = 0.0f;
+        tank.Height[x][y] = 0.0f;
+      }
+    }
+  }
+}
+
+void BuildPrismMap(tRippleTank& tank, const tObjectTable& objects, tCanvas& raster) {
+  if (!HasValidTankSize(tank)) return;
+  raster.SetSize(RasterWidth(tank), RasterHeight(tank));
+  raster.Brush = tBrush{static_cast<tColor>(RasterSpeed(tank.Speed)), tBrushStyle::Solid};
+  raster.FillRect(0, 0, raster.Width(), raster.Height());
+  for (const tObjects& object : objects)
+    if (object.ObjectModel == u"PRISM" && object.Enabled == 1) DrawPrism(raster, tank, object);
+
+  for (int32_t x = 0; x < raster.Width(); ++x)
+    for (int32_t y = 0; y < raster.Height(); ++y)
+      SetSpeedCell(tank, x, y, static_cast<float>(raster.GetPixel(x, y)));
+}

@@ -1,0 +1,67 @@
+// Screens: sampling the velocity along a line and drawing its graph.
+
+#include <algorithm>
+#include <cmath>
+
+#include "CellRounding.h"
+#include "LineWalk.h"
+#include "UTarvoRippleTankProcedures.h"
+
+namespace {
+
+// Pixel rows beyond this are far outside any image; clamping keeps a wild
+// velocity from reaching the canvas as an absurd coordinate.
+constexpr int64_t RowLimit = 100000;
+
+int32_t RowOf(float sample, float stretchFactor, int32_t middle) {
+  const int64_t offset = RoundToCell(sample / 100.0 * stretchFactor);
+  return static_cast<int32_t>(std::clamp<int64_t>(offset, -RowLimit, RowLimit) + middle);
+}
+
+}  // namespace
+
+std::vector<float> SampleScreen(const tRippleTank& tank, const tObjectTable& objects,
+                                int32_t objectIndex) {
+  std::vector<float> samples;
+  if (!HasValidTankSize(tank)) return samples;
+  const tObjects& screen = objects[objectIndex];
+  const int32_t n = tank.SizeX;  // the grid is square
+  WalkLine(LineEndToCell(screen.Position1.x, n), LineEndToCell(screen.Position1.y, n),
+           LineEndToCell(screen.Position2.x, n), LineEndToCell(screen.Position2.y, n),
+           tank.SizeX, tank.SizeY,
+           [&](int32_t x, int32_t y) { samples.push_back(tank.Velocity[x][y]); });
+  return samples;
+}
+
+void DrawScreenGraph(const tRippleTank& tank, const tObjectTable& objects, int32_t objectIndex,
+                     tCanvas& image, float stretchFactor, const tScreenGraphColors& colors) {
+  const std::vector<float> samples = SampleScreen(tank, objects, objectIndex);
+  const int32_t w = image.Width();
+  const int32_t h = image.Height();
+  const int32_t middle = h / 2;
+
+  image.Brush = tBrush{colors.colorPanelEquation, tBrushStyle::Solid};
+  image.FillRect(0, 0, w, h);
+
+  image.Pen = tPen{colors.colorScreenLine, 1};
+  image.MoveTo(0, middle);
+  image.LineTo(w, middle);
+
+  image.Pen = tPen{colors.colorScreenGraph, 2};
+  if (!samples.empty()) {
+    // The first sample is drawn at x = 0 and again at x = q; the last reaches x = w.
+    const float q = static_cast<float>(w) / static_cast<float>(samples.size());
+    image.MoveTo(0, RowOf(samples[0], stretchFactor, middle));
+    for (size_t j = 0; j < samples.size(); ++j) {
+      const auto x = static_cast<int32_t>(RoundToCell(static_cast<double>(j + 1) * q));
+      image.LineTo(x, RowOf(samples[j], stretchFactor, middle));
+    }
+  }
+
+  image.Pen.Color = colors.colorGridLine;  // the width stays 2
+  image.MoveTo(0, 0);
+  image.LineTo(w - 1, 0);
+  image.LineTo(w - 1, h - 1);
+  image.LineTo(0, h - 1);
+  image.LineTo(0, 0);
+}
