@@ -10,5 +10,5 @@ BUILD_DIR=${BUILD_DIR:-build}
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build "$BUILD_DIR"
 
-# Until the main window exists, the terminal demo shows the wave core at work.
-exec "$BUILD_DIR/src/cli/velmora3d-demo" "$@"
+# The simulator's window; a first argument is a project file to open.
+exec "$BUILD_DIR/src/app/velmora3d" "$@"

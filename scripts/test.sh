@@ -8,4 +8,8 @@ cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_WERROR=ON
 cmake --build "$BUILD_DIR"
-ctest --test-dir "$BUILD_DIR" --output-on-failure -j2
+# The GUI and OpenGL tests draw real frames: a virtual X display with Mesa's
+# software renderer.
+export LIBGL_ALWAYS_SOFTWARE=1
+xvfb-run -a -s "-screen 0 1600x1000x24" \
+  ctest --test-dir "$BUILD_DIR" --output-on-failure -j2

@@ -17,6 +17,7 @@
 #include "ExampleResources.h"
 #include "HeadlessPictures.h"
 #include "HeadlessProject.h"
+#include "HeadlessRender.h"
 #include "TarvoStrings.h"
 #include "TextOutput.h"
 #include "UTarvoDiskProcedures.h"
@@ -33,7 +34,9 @@ const char* const Usage =
     "      [--start-tick T] [--ms-per-step M] [--height-csv DATEI]\n"
     "      [--velocity-csv DATEI] [--wallmap-csv DATEI] [--speedmap-csv DATEI]\n"
     "      [--screen-csv DATEI] [--screen-png DATEI [--screen-size BxH]]\n"
-    "      [--topview-png DATEI [--topview-size N] [--dark]] [--save DATEI]\n";
+    "      [--topview-png DATEI [--topview-size N] [--dark]] [--save DATEI]\n"
+    "  velmora3d-cli render (--example NAME | DATEI) [Optionen von simulate]\n"
+    "      --png DATEI [--size BxH] [--dark] [--2d | --3d]\n";
 
 // A call whose words are off: exit status 2.
 struct tUsageError : std::runtime_error {
@@ -198,7 +201,8 @@ const std::map<std::string, tOutput>& SimulateOutputs() {
   return outputs;
 }
 
-int Simulate(const tArguments& args) {
+// Loads the project and performs the steps of the simulate options.
+std::unique_ptr<tProgramData> LoadAndRun(const tArguments& args) {
   const uint64_t steps = NumberOption(args, "--steps", 0, 100000000);
   const auto seed = static_cast<uint32_t>(NumberOption(args, "--seed", 1, UINT32_MAX));
   const auto startTick =
@@ -207,7 +211,7 @@ int Simulate(const tArguments& args) {
   SizeOption(args, "--screen-size", {313, 177});  // refuse bad values before any work
   NumberOption(args, "--topview-size", 315, 4096);
 
-  const auto data = LoadHeadless(SourceOf(args));
+  auto data = LoadHeadless(SourceOf(args));
   tManualClock clock(startTick);
   tRandomGenerator random(seed);
   const tExciterEnvironment environment{&clock, &random};
@@ -215,10 +219,37 @@ int Simulate(const tArguments& args) {
     clock.Advance(msPerStep);
     StepTank(*data->RippleTank, data->Objects, environment);
   }
+  return data;
+}
+
+void WriteOutputs(const tProgramData& data, const tArguments& args) {
   for (const auto& [option, write] : SimulateOutputs()) {
     const auto fileName = args.options.find(option);
-    if (fileName != args.options.end()) write(*data, fileName->second, args);
+    if (fileName != args.options.end()) write(data, fileName->second, args);
   }
+}
+
+int Simulate(const tArguments& args) {
+  const auto data = LoadAndRun(args);
+  WriteOutputs(*data, args);
+  return 0;
+}
+
+// Simulates, lets the camera arrive, renders one frame with OpenGL and writes it.
+int Render(const tArguments& args, int argc, char** argv) {
+  const auto png = args.options.find("--png");
+  if (png == args.options.end()) throw tUsageError("render braucht --png DATEI.");
+  if (args.Has("--2d") && args.Has("--3d")) throw tUsageError("Entweder --2d oder --3d angeben.");
+  const auto [width, height] = SizeOption(args, "--size", {1280, 800});
+  const auto data = LoadAndRun(args);
+  WriteOutputs(*data, args);
+  tRenderOptions options;
+  options.Width = width;
+  options.Height = height;
+  options.Dark = args.Has("--dark");
+  options.Mode = args.Has("--2d") ? tRenderMode::TwoD : args.Has("--3d") ? tRenderMode::ThreeD
+                                                                        : tRenderMode::AsStored;
+  WriteFileAtomically(png->second, RenderPng(*data, options, argc, argv));
   return 0;
 }
 
@@ -238,6 +269,11 @@ int Run(int argc, char** argv) {
   if (command == "info") return Info(ParseArguments(argc, argv, 2, {"--example"}));
   if (command == "simulate")
     return Simulate(ParseArguments(argc, argv, 2, SimulateOptionNames(), {"--dark"}));
+  if (command == "render") {
+    std::vector<std::string> options = SimulateOptionNames();
+    options.insert(options.end(), {"--png", "--size"});
+    return Render(ParseArguments(argc, argv, 2, options, {"--dark", "--2d", "--3d"}), argc, argv);
+  }
   throw tUsageError("Unbekannter Befehl „" + command + "“.");
 }
 
@@ -253,6 +289,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", error.what());
     return 1;
   } catch (const tProjectError& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return 1;
+  } catch (const tRenderError& error) {
     std::fprintf(stderr, "%s\n", error.what());
     return 1;
   } catch (const std::bad_alloc&) {

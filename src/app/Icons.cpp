@@ -1,0 +1,113 @@
+#include "Icons.h"
+
+#include <QIconEngine>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+// Draws one glyph into a 16 x 16 design box.
+void PaintGlyph(QPainter& p, tGlyph glyph, const QColor& color) {
+  QPen pen(color, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+  p.setPen(pen);
+  p.setBrush(Qt::NoBrush);
+  switch (glyph) {
+    case tGlyph::Play: {
+      QPainterPath path;
+      path.moveTo(4.5, 2.5);
+      path.lineTo(13, 8);
+      path.lineTo(4.5, 13.5);
+      path.closeSubpath();
+      p.setBrush(color);
+      p.drawPath(path);
+      break;
+    }
+    case tGlyph::Pause:
+      p.setBrush(color);
+      p.setPen(Qt::NoPen);
+      p.drawRect(QRectF(4, 2.5, 2.6, 11));
+      p.drawRect(QRectF(9.4, 2.5, 2.6, 11));
+      break;
+    case tGlyph::NextFrame: {
+      QPainterPath path;
+      path.moveTo(3.5, 3);
+      path.lineTo(10, 8);
+      path.lineTo(3.5, 13);
+      path.closeSubpath();
+      p.setBrush(color);
+      p.drawPath(path);
+      p.drawLine(QPointF(12.5, 3), QPointF(12.5, 13));
+      break;
+    }
+    case tGlyph::Reset:
+      p.drawArc(QRectF(2.5, 2.5, 11, 11), 100 * 16, 290 * 16);
+      p.drawLine(QPointF(7, 1.5), QPointF(8.8, 2.9));
+      p.drawLine(QPointF(7, 4.4), QPointF(8.8, 2.9));
+      break;
+    case tGlyph::ZoomOut:
+    case tGlyph::ZoomIn:
+      p.drawEllipse(QRectF(2, 2, 9, 9));
+      p.drawLine(QPointF(10, 10), QPointF(14, 14));
+      p.drawLine(QPointF(4.5, 6.5), QPointF(8.5, 6.5));
+      if (glyph == tGlyph::ZoomIn) p.drawLine(QPointF(6.5, 4.5), QPointF(6.5, 8.5));
+      break;
+    case tGlyph::View3D: {
+      // A cube in parallel projection.
+      const QPointF a(2.5, 5), b(8, 2.5), c(13.5, 5), d(8, 7.5);
+      p.drawPolygon(QPolygonF({a, b, c, d}));
+      p.drawLine(a, a + QPointF(0, 6));
+      p.drawLine(c, c + QPointF(0, 6));
+      p.drawLine(d, d + QPointF(0, 6));
+      p.drawLine(a + QPointF(0, 6), d + QPointF(0, 6));
+      p.drawLine(c + QPointF(0, 6), d + QPointF(0, 6));
+      break;
+    }
+    case tGlyph::Menu:
+      for (double y : {4.0, 8.0, 12.0}) p.drawLine(QPointF(2.5, y), QPointF(13.5, y));
+      break;
+    case tGlyph::Settings:
+      p.drawEllipse(QRectF(5.5, 5.5, 5, 5));
+      for (int i = 0; i < 8; ++i) {
+        p.save();
+        p.translate(8, 8);
+        p.rotate(45.0 * i);
+        p.drawLine(QPointF(0, 4.5), QPointF(0, 6.5));
+        p.restore();
+      }
+      break;
+    case tGlyph::Add:
+      p.drawLine(QPointF(8, 2.5), QPointF(8, 13.5));
+      p.drawLine(QPointF(2.5, 8), QPointF(13.5, 8));
+      break;
+    case tGlyph::Delete:
+      p.drawRect(QRectF(4, 4.5, 8, 9.5));
+      p.drawLine(QPointF(2.5, 4.5), QPointF(13.5, 4.5));
+      p.drawLine(QPointF(6.5, 2.5), QPointF(9.5, 2.5));
+      break;
+  }
+}
+
+// Paints the glyph at whatever size and pixel ratio the button asks for.
+class tGlyphEngine final : public QIconEngine {
+ public:
+  tGlyphEngine(tGlyph glyph, QColor color) : glyph_(glyph), color_(std::move(color)) {}
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->translate(rect.topLeft());
+    painter->scale(rect.width() / 16.0, rect.height() / 16.0);
+    QColor color = color_;
+    if (mode == QIcon::Disabled) color.setAlpha(90);
+    PaintGlyph(*painter, glyph_, color);
+    painter->restore();
+  }
+  QIconEngine* clone() const override { return new tGlyphEngine(glyph_, color_); }
+
+ private:
+  tGlyph glyph_;
+  QColor color_;
+};
+
+}  // namespace
+
+QIcon GlyphIcon(tGlyph glyph, const QColor& color) { return QIcon(new tGlyphEngine(glyph, color)); }

@@ -1,0 +1,74 @@
+#include "View3D.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+
+#include "GLDevice.h"
+#include "Messages.h"
+
+tView3D::tView3D(tProgramData& data, QWidget* parent) : QOpenGLWidget(parent), data_(data) {
+  setObjectName("PanelDirect3D");
+  setMinimumSize(1, 1);
+}
+
+tView3D::~tView3D() {
+  makeCurrent();
+  CloseDirect3D();
+  doneCurrent();
+}
+
+void tView3D::InitDirect3D() {
+  CloseDirect3D();
+  device_ = std::make_unique<tGLDevice>();
+  if (!device_->Initialize()) {
+    // Without a 3D device the program cannot show anything: it ends.
+    ShowMessage(u"Fehler beim Initialisieren des IDirect3DDevice9-Interfaces");
+    QCoreApplication::exit(1);
+    return;
+  }
+  renderer_ = std::make_unique<tRenderer>(*device_, data_);
+  if (OnDeviceCreated) OnDeviceCreated();
+}
+
+void tView3D::CloseDirect3D() {
+  if (renderer_) renderer_->Close();
+  renderer_.reset();
+  device_.reset();
+}
+
+void tView3D::initializeGL() { InitDirect3D(); }
+
+// Every resize creates the device anew at the new size; its creation ends
+// with the reset command, as at start-up.
+void tView3D::resizeGL(int, int) { InitDirect3D(); }
+
+void tView3D::paintGL() {
+  if (!renderer_) return;
+  renderer_->isDarkMode = isDarkMode;
+  renderer_->ObjectList = ObjectList;
+  const qreal ratio = devicePixelRatioF();
+  renderer_->RenderFrame(static_cast<int32_t>(width() * ratio),
+                         static_cast<int32_t>(height() * ratio));
+}
+
+// Any button starts an orbit (outside the 2D view); the release always ends it.
+void tView3D::mousePressEvent(QMouseEvent* event) {
+  if (!data_.RippleTank->Mode2D) {
+    const QPoint p = event->position().toPoint();
+    data_.Camera->StartManualRotation(p.x(), p.y());
+  }
+}
+
+// Only the left button alone (no modifier key, no other button) orbits.
+void tView3D::mouseMoveEvent(QMouseEvent* event) {
+  if (data_.RippleTank->Mode2D) return;
+  if (event->buttons() != Qt::LeftButton || event->modifiers() != Qt::NoModifier) return;
+  const QPoint p = event->position().toPoint();
+  data_.Camera->ManualRotation(p.x(), p.y());
+  if (OnCameraInput) OnCameraInput();
+}
+
+void tView3D::mouseReleaseEvent(QMouseEvent*) {
+  data_.Camera->StopManualRotation();
+  if (OnCameraInput) OnCameraInput();
+}

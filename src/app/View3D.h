@@ -1,0 +1,47 @@
+#pragma once
+// The 3D view: an OpenGL widget that owns the 3D device and the renderer,
+// draws a frame whenever it is asked to repaint, and turns mouse drags into
+// camera orbits.
+
+#include <QOpenGLWidget>
+#include <functional>
+#include <memory>
+
+#include "UTarvoData.h"
+#include "UTarvoDirect3DProcedures.h"
+
+class tGLDevice;
+
+class tView3D final : public QOpenGLWidget {
+ public:
+  tView3D(tProgramData& data, QWidget* parent = nullptr);
+  ~tView3D() override;
+
+  // Runs after the device is (re)created: the window's reset command.
+  std::function<void()> OnDeviceCreated;
+  // Runs after input moved the camera, so the window schedules a frame.
+  std::function<void()> OnCameraInput;
+
+  // The renderer; nullptr until the OpenGL context exists.
+  tRenderer* Renderer() { return renderer_.get(); }
+  bool isDarkMode = false;
+  const tObjectList* ObjectList = nullptr;
+
+ protected:
+  void initializeGL() override;
+  void resizeGL(int width, int height) override;
+  void paintGL() override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  // Creates the device and renderer anew (on the current context) and runs
+  // the reset command.
+  void InitDirect3D();
+  void CloseDirect3D();
+
+  tProgramData& data_;
+  std::unique_ptr<tGLDevice> device_;
+  std::unique_ptr<tRenderer> renderer_;
+};

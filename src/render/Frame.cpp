@@ -1,0 +1,124 @@
+// One frame: the frame-start states, the two lights, view and projection and
+// the order of the passes.
+
+#include <cstring>
+
+#include "UTarvoDirect3DProcedures.h"
+#include "UTarvoSceneProcedures.h"
+
+namespace {
+
+// Field of view in y: a quarter turn of pi as a single.
+constexpr float FieldOfView = 3.1415927f / 4.0f;
+constexpr float NearPlane = 1.0f;
+constexpr float FarPlane = 1000.0f;
+
+tLight PointLight(float x, float y, float z) {
+  tLight light;
+  light.Type = LightPoint;
+  light.Diffuse = {1.0f, 1.0f, 0.5f, 1.0f};
+  light.Specular = {1.0f, 1.0f, 1.0f, 1.0f};
+  light.Ambient = {0.0f, 0.0f, 0.0f, 0.0f};
+  light.Position = {x, y, z};
+  light.Range = 1000.0f;
+  light.Attenuation0 = 0.0f;
+  light.Attenuation1 = 0.125f;
+  light.Attenuation2 = 0.0f;
+  return light;
+}
+
+}  // namespace
+
+tRenderer::tRenderer(tDevice3D& device, tProgramData& data) : device_(device), data_(data) {}
+
+tRenderer::~tRenderer() = default;
+
+void tRenderer::RenderFrame(int32_t width, int32_t height) {
+  // A view without area (a minimised window) has nothing to show, and its
+  // aspect ratio would divide by zero.
+  if (width <= 0 || height <= 0) return;
+  device_.SetRenderState(tRenderState::ZEnable, True3D);
+  device_.SetRenderState(tRenderState::AntialiasedLineEnable, False3D);
+  device_.SetTextureStageState(0, tTextureStageState::AlphaOp, TopSelectArg1);
+  device_.SetTextureStageState(0, tTextureStageState::AlphaArg1, TaDiffuse);
+  device_.SetRenderState(tRenderState::SrcBlend, BlendSrcAlpha);
+  device_.SetRenderState(tRenderState::DestBlend, BlendInvSrcAlpha);
+  device_.SetRenderState(tRenderState::AlphaBlendEnable, True3D);
+  device_.SetRenderState(tRenderState::AlphaTestEnable, True3D);
+  device_.SetRenderState(tRenderState::AlphaRef, 2);
+  device_.SetRenderState(tRenderState::AlphaFunc, CmpGreaterEqual);
+  SetupLights();
+  DrawScene(width, height);
+  device_.Present();
+}
+
+void tRenderer::SetupLights() {
+  device_.SetRenderState(tRenderState::Lighting, True3D);
+  device_.SetRenderState(tRenderState::SpecularEnable, True3D);
+  device_.SetRenderState(tRenderState::NormalizeNormals, True3D);
+  device_.SetRenderState(tRenderState::Ambient, 0xFF646464u);
+  device_.SetLight(0, PointLight(-14.0f, -16.0f, 10.0f));
+  device_.SetLight(1, PointLight(14.0f, -16.0f, 10.0f));
+  device_.LightEnable(0, true);
+  device_.LightEnable(1, true);
+}
+
+void tRenderer::DrawScene(int32_t width, int32_t height) {
+  device_.BeginScene();
+  device_.Clear(ClearTarget | ClearZBuffer, isDarkMode ? 0x00000000u : 0xFFFFFFFFu, 1.0f, 0);
+
+  const tCamera& camera = *data_.Camera;
+  device_.SetTransform(tTransformType::View, MatrixLookAtLH(camera.GetPosition(),
+                                                            camera.GetLookPosition(), {0, 0, 1}));
+  const float aspect = static_cast<float>(width) / static_cast<float>(height);
+  device_.SetTransform(tTransformType::Projection,
+                       MatrixPerspectiveFovLH(FieldOfView, aspect, NearPlane, FarPlane));
+
+  if (!data_.RippleTank->Mode2D) {
+    device_.SetRenderState(tRenderState::Lighting, False3D);
+    DrawSkybox();
+  }
+  device_.SetRenderState(tRenderState::Lighting, True3D);
+  if (data_.Scene.RenderEnvironment || IsEnvironmentFading(data_.Scene)) {
+    DrawPool();
+    DrawEnvironment();
+  }
+  device_.SetRenderState(tRenderState::Lighting, False3D);
+  DrawPrisms();
+  device_.SetRenderState(tRenderState::Lighting, True3D);
+  DrawWalls();
+  device_.SetRenderState(tRenderState::Lighting, False3D);
+  DrawWaterSurface();
+  DrawScreens();
+  device_.EndScene();
+}
+
+void tRenderer::Close() {
+  data_.ShowTable = data_.ShowCandles = data_.ShowInkWell = data_.ShowBooks = false;
+  MeshVertexBuffer.reset();
+  WaterIndexBuffer.reset();
+  WallTexture.reset();
+  TankWallsTexture = TableTexture = PaperTexture = SkyboxTexture = nullptr;
+  TableMeshTexture = GlassTexture = BookPaperTexture = nullptr;
+  TableMesh = CandleMesh = InkWellMesh = BooksMesh = tMeshGroup{};
+}
+
+bool tRenderer::SetMeshVertices(const tVertex* vertices, uint32_t count) {
+  MeshVertexBuffer.reset();
+  MeshVertexBuffer = device_.CreateVertexBuffer(count * sizeof(tVertex), UsageWriteOnly,
+                                                VertexFormat, PoolDefault);
+  if (!MeshVertexBuffer) return false;
+  std::memcpy(MeshVertexBuffer->Lock(), vertices, count * sizeof(tVertex));
+  MeshVertexBuffer->Unlock();
+  device_.SetStreamSource(0, MeshVertexBuffer.get(), 0, sizeof(tVertex));
+  device_.SetFVF(VertexFormat);
+  return true;
+}
+
+float tRenderer::FloorZ() const {
+  return static_cast<float>(~data_.RippleTank->Speed) / 3.0f;
+}
+
+bool tRenderer::FlatMode() const {
+  return data_.RippleTank->Mode2D && !data_.Camera->NewPosInProgress;
+}

@@ -1,0 +1,846 @@
+#include "GLDevice.h"
+
+#include <QOpenGLContext>
+#include <QOpenGLExtraFunctions>
+#include <QOpenGLFunctions_3_3_Core>
+#include <QOpenGLShaderProgram>
+#include <QOpenGLVertexArrayObject>
+#include <QPointer>
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// ---- Shaders ----
+
+// Attribute locations of the tVertex fields.
+constexpr GLuint AttribPosition = 0, AttribNormal = 1, AttribColor = 2, AttribTexCoord = 3;
+
+// Transforms with the row-vector matrices (uploaded untransposed, so GLSL sees
+// their transposes and Proj * View * World * pos is the row-vector product),
+// maps depth 0..1 onto GL's -w..w, and lights per vertex in view space.
+constexpr const char* VertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;      // the vertex's diffuse colour and alpha
+layout(location = 3) in vec2 aTexCoord;
+
+uniform mat4 uWorld;
+uniform mat4 uView;
+uniform mat4 uProjection;
+uniform mat3 uNormalMatrix;               // inverse transpose of world * view
+uniform bool uLighting;
+uniform bool uNormalize;
+uniform bool uSpecularEnable;
+uniform vec3 uGlobalAmbient;
+uniform vec3 uMaterialAmbient;
+uniform vec3 uMaterialSpecular;
+uniform vec3 uMaterialEmissive;
+uniform float uMaterialPower;
+
+const int MaxLights = 8;
+uniform bool uLightOn[MaxLights];
+uniform vec3 uLightPosition[MaxLights];   // view space
+uniform vec3 uLightDiffuse[MaxLights];
+uniform vec3 uLightSpecular[MaxLights];
+uniform vec3 uLightAmbient[MaxLights];
+uniform vec4 uLightFactors[MaxLights];    // range, attenuation 0, 1, 2
+
+out vec4 vColor;
+out vec3 vSpecular;
+out vec2 vTexCoord;
+
+void main() {
+  vec4 viewPosition = uView * (uWorld * vec4(aPosition, 1.0));
+  vec4 clip = uProjection * viewPosition;
+  clip.z = clip.z * 2.0 - clip.w;
+  gl_Position = clip;
+  vTexCoord = aTexCoord;
+  vSpecular = vec3(0.0);
+  if (!uLighting) {
+    vColor = aColor;
+    return;
+  }
+
+  vec3 n = uNormalMatrix * aNormal;
+  float normalLength = length(n);
+  if (uNormalize && normalLength > 0.0) n /= normalLength;
+  vec3 p = viewPosition.xyz;
+  float eyeDistance = length(p);
+  vec3 toEye = eyeDistance > 0.0 ? -p / eyeDistance : vec3(0.0, 0.0, -1.0);
+
+  vec3 ambient = uGlobalAmbient;
+  vec3 diffuse = vec3(0.0);
+  vec3 specular = vec3(0.0);
+  for (int i = 0; i < MaxLights; ++i) {
+    if (!uLightOn[i]) continue;
+    vec3 toLight = uLightPosition[i] - p;
+    float d = length(toLight);
+    vec4 f = uLightFactors[i];
+    if (d > f.x) continue;
+    float denominator = f.y + f.z * d + f.w * d * d;
+    float attenuation = denominator > 0.0 ? 1.0 / denominator : 1.0;
+    vec3 l = d > 0.0 ? toLight / d : n;
+    diffuse += attenuation * uLightDiffuse[i] * max(dot(n, l), 0.0);
+    ambient += attenuation * uLightAmbient[i];
+    if (uSpecularEnable) {
+      vec3 halfway = l + toEye;
+      float halfwayLength = length(halfway);
+      float nh = halfwayLength > 0.0 ? max(dot(n, halfway / halfwayLength), 0.0) : 0.0;
+      float highlight = nh > 0.0 ? pow(nh, uMaterialPower) : 0.0;
+      specular += attenuation * uLightSpecular[i] * highlight;
+    }
+  }
+  vec3 lit = uMaterialEmissive + uMaterialAmbient * ambient + aColor.rgb * diffuse;
+  vColor = vec4(clamp(lit, 0.0, 1.0), aColor.a);
+  vSpecular = clamp(uMaterialSpecular * specular, 0.0, 1.0);
+}
+)";
+
+// Texture stage 0 (colour: texture op lit colour; alpha: argument 1 op lit
+// alpha), the specular sum, then the alpha test on the 0..255 scale.
+constexpr const char* FragmentShader = R"(#version 330 core
+in vec4 vColor;
+in vec3 vSpecular;
+in vec2 vTexCoord;
+
+uniform sampler2D uTexture;
+uniform bool uTextured;
+uniform int uColorOp;
+uniform int uAlphaOp;
+uniform int uAlphaArg1;
+uniform bool uAlphaTest;
+uniform int uAlphaFunc;
+uniform int uAlphaRef;
+
+out vec4 fragColor;
+
+vec4 Combine(int op, vec4 arg1, vec4 arg2) {
+  switch (op) {
+    case 2: return arg1;                  // select argument 1
+    case 3: return arg2;                  // select argument 2
+    case 4: return arg1 * arg2;           // modulate
+    case 5: return 2.0 * arg1 * arg2;     // modulate 2x
+    case 6: return 4.0 * arg1 * arg2;     // modulate 4x
+    case 7: return arg1 + arg2;           // add
+    default: return arg2;                 // disabled or unsupported: the lit colour
+  }
+}
+
+bool PassesAlphaTest(int value) {
+  switch (uAlphaFunc) {
+    case 1: return false;
+    case 2: return value < uAlphaRef;
+    case 3: return value == uAlphaRef;
+    case 4: return value <= uAlphaRef;
+    case 5: return value > uAlphaRef;
+    case 6: return value != uAlphaRef;
+    case 7: return value >= uAlphaRef;
+    default: return true;
+  }
+}
+
+void main() {
+  vec4 texel = uTextured ? texture(uTexture, vTexCoord) : vec4(1.0);
+  vec3 colour = vColor.rgb;
+  float alpha = vColor.a;
+  if (uColorOp != 1) {
+    colour = clamp(Combine(uColorOp, texel, vColor), 0.0, 1.0).rgb;
+    vec4 alphaArg1 = uAlphaArg1 == 2 ? texel : vColor;
+    alpha = clamp(Combine(uAlphaOp, alphaArg1, vColor), 0.0, 1.0).a;
+  }
+  colour = clamp(colour + vSpecular, 0.0, 1.0);
+  if (uAlphaTest && !PassesAlphaTest(int(floor(alpha * 255.0 + 0.5)))) discard;
+  fragColor = vec4(colour, alpha);
+}
+)";
+
+struct tUniforms {
+  int World, View, Projection, NormalMatrix;
+  int Lighting, Normalize, SpecularEnable, GlobalAmbient;
+  int MaterialAmbient, MaterialSpecular, MaterialEmissive, MaterialPower;
+  int LightOn, LightPosition, LightDiffuse, LightSpecular, LightAmbient, LightFactors;
+  int Texture, Textured, ColorOp, AlphaOp, AlphaArg1, AlphaTest, AlphaFunc, AlphaRef;
+};
+
+tUniforms LocateUniforms(QOpenGLShaderProgram& p) {
+  auto at = [&p](const char* name) { return p.uniformLocation(name); };
+  return {.World = at("uWorld"),
+          .View = at("uView"),
+          .Projection = at("uProjection"),
+          .NormalMatrix = at("uNormalMatrix"),
+          .Lighting = at("uLighting"),
+          .Normalize = at("uNormalize"),
+          .SpecularEnable = at("uSpecularEnable"),
+          .GlobalAmbient = at("uGlobalAmbient"),
+          .MaterialAmbient = at("uMaterialAmbient"),
+          .MaterialSpecular = at("uMaterialSpecular"),
+          .MaterialEmissive = at("uMaterialEmissive"),
+          .MaterialPower = at("uMaterialPower"),
+          .LightOn = at("uLightOn"),
+          .LightPosition = at("uLightPosition"),
+          .LightDiffuse = at("uLightDiffuse"),
+          .LightSpecular = at("uLightSpecular"),
+          .LightAmbient = at("uLightAmbient"),
+          .LightFactors = at("uLightFactors"),
+          .Texture = at("uTexture"),
+          .Textured = at("uTextured"),
+          .ColorOp = at("uColorOp"),
+          .AlphaOp = at("uAlphaOp"),
+          .AlphaArg1 = at("uAlphaArg1"),
+          .AlphaTest = at("uAlphaTest"),
+          .AlphaFunc = at("uAlphaFunc"),
+          .AlphaRef = at("uAlphaRef")};
+}
+
+// ---- Resources ----
+
+// True when `context` still exists and it, or a context sharing its objects,
+// is current: only then may its GL objects be used or deleted.
+bool CurrentIn(const QPointer<QOpenGLContext>& context) {
+  QOpenGLContext* current = QOpenGLContext::currentContext();
+  return context && current &&
+         (current == context.data() || QOpenGLContext::areSharing(current, context.data()));
+}
+
+QOpenGLExtraFunctions* CurrentFunctions() {
+  return QOpenGLContext::currentContext()->extraFunctions();
+}
+
+// CPU memory of a fixed size and a GL buffer object that receives it on
+// Unlock (or, if no suitable context is current then, at the next draw).
+// The GL object is deleted with the buffer when its context is current;
+// otherwise it goes with the context.
+class tGLBuffer final : public tBuffer3D {
+ public:
+  tGLBuffer(QOpenGLContext* context, uint32_t bytes) : context_(context), memory_(bytes, 0) {}
+  ~tGLBuffer() override {
+    if (name_ != 0 && CurrentIn(context_)) CurrentFunctions()->glDeleteBuffers(1, &name_);
+  }
+  uint32_t Size() const override { return static_cast<uint32_t>(memory_.size()); }
+  void* Lock() override { return memory_.data(); }
+  void Unlock() override {
+    pending_ = true;
+    indexRangeKnown_ = false;
+    Bind(GL_COPY_WRITE_BUFFER);
+  }
+  // Binds the GL object to `target`, uploading changed contents first; false
+  // when no suitable context is current.
+  bool Bind(GLenum target) {
+    if (!CurrentIn(context_)) return false;
+    QOpenGLExtraFunctions* gl = CurrentFunctions();
+    if (name_ == 0) gl->glGenBuffers(1, &name_);
+    gl->glBindBuffer(target, name_);
+    if (pending_) {
+      gl->glBufferData(target, static_cast<GLsizeiptr>(memory_.size()), memory_.data(),
+                       GL_STREAM_DRAW);
+      pending_ = false;
+    }
+    return true;
+  }
+  const uint8_t* Data() const { return memory_.data(); }
+
+  // The smallest and largest 16-bit index anywhere in the buffer, found once
+  // per content (a draw checks a whole water grid's indices every frame).
+  std::pair<uint16_t, uint16_t> IndexRange() {
+    if (!indexRangeKnown_) {
+      const size_t count = memory_.size() / 2;
+      uint16_t low = 0xFFFF, high = 0;
+      for (size_t i = 0; i < count; ++i) {
+        uint16_t index;
+        std::memcpy(&index, memory_.data() + 2 * i, 2);
+        low = std::min(low, index);
+        high = std::max(high, index);
+      }
+      indexRange_ = {low, high};
+      indexRangeKnown_ = true;
+    }
+    return indexRange_;
+  }
+
+ private:
+  QPointer<QOpenGLContext> context_;
+  std::vector<uint8_t> memory_;
+  GLuint name_ = 0;
+  bool pending_ = true;
+  bool indexRangeKnown_ = false;
+  std::pair<uint16_t, uint16_t> indexRange_{};
+};
+
+// 16-bit A4R4G4B4 texels in CPU memory (rows of width texels, pitch 2 x width
+// bytes) and a GL texture of one level receiving them on UnlockRect. The
+// texel layout (blue in bits 0-3 up to alpha in 12-15) is GL's BGRA with
+// GL_UNSIGNED_SHORT_4_4_4_4_REV, so the memory is uploaded as it is.
+class tGLTexture final : public tTexture3D {
+ public:
+  tGLTexture(QOpenGLContext* context, uint32_t width, uint32_t height)
+      : context_(context), width_(width), height_(height), texels_(size_t{width} * height, 0) {}
+  ~tGLTexture() override {
+    if (name_ != 0 && CurrentIn(context_)) CurrentFunctions()->glDeleteTextures(1, &name_);
+  }
+  uint32_t Width() const override { return width_; }
+  uint32_t Height() const override { return height_; }
+  uint16_t* LockRect(uint32_t& pitch) override {
+    pitch = width_ * 2;
+    return texels_.data();
+  }
+  int32_t UnlockRect() override {
+    pending_ = true;
+    Bind();
+    return 0;
+  }
+  // Binds the texture to GL_TEXTURE_2D of the active unit, uploading changed
+  // texels first; false when no suitable context is current.
+  bool Bind() {
+    if (!CurrentIn(context_)) return false;
+    QOpenGLExtraFunctions* gl = CurrentFunctions();
+    if (name_ == 0) gl->glGenTextures(1, &name_);
+    gl->glBindTexture(GL_TEXTURE_2D, name_);
+    if (pending_) {
+      Upload(*gl);
+      pending_ = false;
+    }
+    return true;
+  }
+
+ private:
+  void Upload(QOpenGLExtraFunctions& gl) {
+    GLint alignment = 4;
+    gl.glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
+    gl.glBindBuffer(GL_PIXEL_UNPACK_BUFFER, 0);
+    gl.glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
+    gl.glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    gl.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, static_cast<GLsizei>(width_),
+                    static_cast<GLsizei>(height_), 0, GL_BGRA, GL_UNSIGNED_SHORT_4_4_4_4_REV,
+                    texels_.data());
+    gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
+    gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    gl.glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
+  }
+
+  QPointer<QOpenGLContext> context_;
+  uint32_t width_, height_;
+  std::vector<uint16_t> texels_;
+  GLuint name_ = 0;
+  bool pending_ = true;
+};
+
+// ---- State values to GL ----
+
+GLenum PrimitiveMode(tPrimitiveType type) {
+  switch (type) {
+    case tPrimitiveType::TriangleList:
+      return GL_TRIANGLES;
+    case tPrimitiveType::TriangleStrip:
+      return GL_TRIANGLE_STRIP;
+    case tPrimitiveType::TriangleFan:
+      return GL_TRIANGLE_FAN;
+  }
+  return 0;  // not a triangle type: nothing is drawn
+}
+
+// Blend constants 1..11 (zero, one, source colour, its inverse, source alpha,
+// its inverse, destination alpha, its inverse, destination colour, its
+// inverse, saturated source alpha); anything else counts as `fallback`.
+GLenum BlendFactor(uint32_t value, GLenum fallback) {
+  static constexpr GLenum factors[] = {GL_ZERO,
+                                       GL_ONE,
+                                       GL_SRC_COLOR,
+                                       GL_ONE_MINUS_SRC_COLOR,
+                                       GL_SRC_ALPHA,
+                                       GL_ONE_MINUS_SRC_ALPHA,
+                                       GL_DST_ALPHA,
+                                       GL_ONE_MINUS_DST_ALPHA,
+                                       GL_DST_COLOR,
+                                       GL_ONE_MINUS_DST_COLOR,
+                                       GL_SRC_ALPHA_SATURATE};
+  if (value < 1 || value > std::size(factors)) return fallback;
+  return factors[value - 1];
+}
+
+// Point (and none) sample the nearest texel; linear and anisotropic filter.
+GLint TextureFilter(uint32_t value) { return value >= TexfLinear ? GL_LINEAR : GL_NEAREST; }
+
+// Wrap, mirror, clamp (3), border (4); mirror-once (5) is taken as mirror.
+GLint TextureAddress(uint32_t value) {
+  switch (value) {
+    case TaddressMirror:
+      return GL_MIRRORED_REPEAT;
+    case 3:
+      return GL_CLAMP_TO_EDGE;
+    case 4:
+      return GL_CLAMP_TO_BORDER;
+    case 5:
+      return GL_MIRRORED_REPEAT;
+    default:
+      return GL_REPEAT;
+  }
+}
+
+// The channels of 0xAARRGGBB as 0..1.
+std::array<float, 4> Channels(uint32_t argb) {
+  auto channel = [argb](int shift) { return static_cast<float>((argb >> shift) & 0xFFu) / 255.0f; };
+  return {channel(16), channel(8), channel(0), channel(24)};
+}
+
+// The inverse transpose of the upper 3 x 3 of m, row-major: a normal as a row
+// vector becomes n * result and stays perpendicular to its surface under
+// non-uniform scaling. It is the cofactor matrix over the determinant; a
+// singular m gives its own 3 x 3.
+std::array<float, 9> NormalMatrix(const tMatrix& matrix) {
+  const auto& a = matrix.m;
+  const std::array<float, 9> cofactors = {
+      a[1][1] * a[2][2] - a[1][2] * a[2][1], a[1][2] * a[2][0] - a[1][0] * a[2][2],
+      a[1][0] * a[2][1] - a[1][1] * a[2][0], a[0][2] * a[2][1] - a[0][1] * a[2][2],
+      a[0][0] * a[2][2] - a[0][2] * a[2][0], a[0][1] * a[2][0] - a[0][0] * a[2][1],
+      a[0][1] * a[1][2] - a[0][2] * a[1][1], a[0][2] * a[1][0] - a[0][0] * a[1][2],
+      a[0][0] * a[1][1] - a[0][1] * a[1][0]};
+  const float determinant =
+      a[0][0] * cofactors[0] + a[0][1] * cofactors[1] + a[0][2] * cofactors[2];
+  std::array<float, 9> result{};
+  for (int i = 0; i < 9; ++i)
+    result[i] = determinant != 0.0f ? cofactors[i] / determinant : a[i / 3][i % 3];
+  return result;
+}
+
+const void* ByteOffset(uint64_t bytes) {
+  return reinterpret_cast<const void*>(static_cast<uintptr_t>(bytes));
+}
+
+}  // namespace
+
+// ---- The device ----
+
+struct tGLDevice::tGL {
+  QPointer<QOpenGLContext> Context;
+  QOpenGLFunctions_3_3_Core F;
+  QOpenGLShaderProgram Program;
+  QOpenGLVertexArrayObject VertexArray;
+  tUniforms U{};
+};
+
+tGLDevice::tGLDevice() {
+  // The classic fixed-function defaults.
+  auto set = [this](tRenderState state, uint32_t value) { SetRenderState(state, value); };
+  set(tRenderState::ZEnable, True3D);
+  set(tRenderState::FillMode, FillSolid);
+  set(tRenderState::SrcBlend, 2);   // one
+  set(tRenderState::DestBlend, 1);  // zero
+  set(tRenderState::CullMode, CullCCW);
+  set(tRenderState::AlphaFunc, 8);  // always
+  set(tRenderState::Lighting, True3D);
+}
+
+tGLDevice::~tGLDevice() = default;
+
+bool tGLDevice::Fail(std::string message) {
+  error_ = std::move(message);
+  return false;
+}
+
+bool tGLDevice::Initialize() {
+  gl_.reset();
+  error_.clear();
+  QOpenGLContext* context = QOpenGLContext::currentContext();
+  if (context == nullptr) return Fail("no OpenGL context is current");
+  auto gl = std::make_unique<tGL>();
+  gl->Context = context;
+  if (!gl->F.initializeOpenGLFunctions())
+    return Fail("the current context does not offer OpenGL 3.3 core");
+  if (!gl->Program.addShaderFromSourceCode(QOpenGLShader::Vertex, VertexShader) ||
+      !gl->Program.addShaderFromSourceCode(QOpenGLShader::Fragment, FragmentShader) ||
+      !gl->Program.link())
+    return Fail("shader program: " + gl->Program.log().toStdString());
+  if (!gl->VertexArray.create()) return Fail("the vertex array object could not be created");
+  gl->U = LocateUniforms(gl->Program);
+  gl_ = std::move(gl);
+  return true;
+}
+
+bool tGLDevice::Usable() const { return gl_ != nullptr && CurrentIn(gl_->Context); }
+
+void tGLDevice::CheckGLError() {
+  for (GLenum error = gl_->F.glGetError(); error != GL_NO_ERROR; error = gl_->F.glGetError())
+    lastError_ = error;
+}
+
+void tGLDevice::SetViewport(int width, int height) {
+  viewportWidth_ = width;
+  viewportHeight_ = height;
+  if (Usable() && width > 0 && height > 0) gl_->F.glViewport(0, 0, width, height);
+}
+
+// ---- Frame ----
+
+void tGLDevice::BeginScene() {
+  if (Usable() && viewportWidth_ > 0 && viewportHeight_ > 0)
+    gl_->F.glViewport(0, 0, viewportWidth_, viewportHeight_);
+}
+
+// Leaves the context as other GL users expect it: solid fill, nothing bound.
+void tGLDevice::EndScene() {
+  if (!Usable()) return;
+  gl_->F.glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+  gl_->VertexArray.release();
+  gl_->Program.release();
+}
+
+// The caller (widget or offscreen grab) shows the picture; this only hands
+// the commands to the GPU.
+void tGLDevice::Present() {
+  if (Usable()) gl_->F.glFlush();
+}
+
+void tGLDevice::Clear(uint32_t flags, uint32_t color, float z, uint32_t stencil) {
+  if (!Usable()) return;
+  QOpenGLFunctions_3_3_Core& f = gl_->F;
+  GLbitfield bits = 0;
+  if (flags & ClearTarget) {
+    const auto c = Channels(color);
+    f.glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    f.glClearColor(c[0], c[1], c[2], c[3]);
+    bits |= GL_COLOR_BUFFER_BIT;
+  }
+  if (flags & ClearZBuffer) {
+    f.glDepthMask(GL_TRUE);
+    f.glClearDepth(z);  // depth values 0..1 are GL's window depths unchanged
+    bits |= GL_DEPTH_BUFFER_BIT;
+  }
+  if (flags & 4) {  // stencil
+    f.glClearStencil(static_cast<GLint>(stencil));
+    bits |= GL_STENCIL_BUFFER_BIT;
+  }
+  if (bits != 0) f.glClear(bits);
+  CheckGLError();
+}
+
+// ---- States ----
+
+void tGLDevice::SetRenderState(tRenderState state, uint32_t value) {
+  const uint32_t slot = static_cast<uint32_t>(state);
+  if (slot < RenderStateSlots) renderStates_[slot] = value;
+}
+
+uint32_t tGLDevice::RenderState(tRenderState state) const {
+  return renderStates_[static_cast<uint32_t>(state)];
+}
+
+// Only stage 0 exists.
+void tGLDevice::SetTextureStageState(uint32_t stage, tTextureStageState state, uint32_t value) {
+  if (stage != 0) return;
+  switch (state) {
+    case tTextureStageState::ColorOp:
+      colorOp_ = value;
+      break;
+    case tTextureStageState::AlphaOp:
+      alphaOp_ = value;
+      break;
+    case tTextureStageState::AlphaArg1:
+      alphaArg1_ = value;
+      break;
+  }
+}
+
+void tGLDevice::SetSamplerState(uint32_t sampler, tSamplerState state, uint32_t value) {
+  if (sampler != 0) return;
+  switch (state) {
+    case tSamplerState::AddressU:
+      addressU_ = value;
+      break;
+    case tSamplerState::AddressV:
+      addressV_ = value;
+      break;
+    case tSamplerState::MagFilter:
+      magFilter_ = value;
+      break;
+    case tSamplerState::MinFilter:
+      minFilter_ = value;
+      break;
+  }
+}
+
+void tGLDevice::SetTransform(tTransformType type, const tMatrix& matrix) {
+  switch (type) {
+    case tTransformType::World:
+      world_ = matrix;
+      break;
+    case tTransformType::View:
+      view_ = matrix;
+      break;
+    case tTransformType::Projection:
+      projection_ = matrix;
+      break;
+  }
+}
+
+void tGLDevice::SetLight(uint32_t index, const tLight& light) {
+  if (index < MaxLights) lights_[index] = light;
+}
+
+void tGLDevice::LightEnable(uint32_t index, bool enable) {
+  if (index < MaxLights) lightOn_[index] = enable;
+}
+
+void tGLDevice::SetMaterial(const tMaterial& material) { material_ = material; }
+
+// ---- Resources ----
+
+std::unique_ptr<tBuffer3D> tGLDevice::CreateVertexBuffer(uint32_t bytes, uint32_t /*usage*/,
+                                                         uint32_t /*format*/, uint32_t /*pool*/) {
+  if (gl_ == nullptr || bytes == 0) return nullptr;
+  return std::make_unique<tGLBuffer>(gl_->Context.data(), bytes);
+}
+
+std::unique_ptr<tBuffer3D> tGLDevice::CreateIndexBuffer(uint32_t bytes, uint32_t /*usage*/,
+                                                        uint32_t format, uint32_t /*pool*/) {
+  if (gl_ == nullptr || bytes == 0 || format != FormatIndex16) return nullptr;
+  return std::make_unique<tGLBuffer>(gl_->Context.data(), bytes);
+}
+
+std::unique_ptr<tTexture3D> tGLDevice::CreateTexture(uint32_t width, uint32_t height,
+                                                     uint32_t /*levels*/, uint32_t /*usage*/,
+                                                     uint32_t format, uint32_t /*pool*/) {
+  if (gl_ == nullptr || format != FormatA4R4G4B4 || width == 0 || height == 0) return nullptr;
+  constexpr uint32_t MaxSide = 4096;  // far above the 128 x 1 in use; GL guarantees 1024 at least
+  if (width > MaxSide || height > MaxSide) return nullptr;
+  return std::make_unique<tGLTexture>(gl_->Context.data(), width, height);
+}
+
+// ---- Sources ----
+
+void tGLDevice::SetStreamSource(uint32_t stream, tBuffer3D* buffer, uint32_t offset,
+                                uint32_t stride) {
+  if (stream != 0) return;
+  stream_ = buffer;
+  streamOffset_ = offset;
+  streamStride_ = stride;
+}
+
+// There is one vertex layout (tVertex), so the format carries nothing to keep.
+void tGLDevice::SetFVF(uint32_t /*format*/) {}
+
+void tGLDevice::SetIndices(tBuffer3D* buffer) { indices_ = buffer; }
+
+void tGLDevice::SetTexture(uint32_t stage, tTexture3D* texture) {
+  if (stage == 0) texture_ = texture;
+}
+
+// ---- Drawing ----
+
+uint64_t tGLDevice::StreamVertices() const {
+  if (dynamic_cast<tGLBuffer*>(stream_) == nullptr || streamStride_ < sizeof(tVertex)) return 0;
+  const uint64_t size = stream_->Size(), first = uint64_t{streamOffset_} + sizeof(tVertex);
+  if (size < first) return 0;
+  return (size - first) / streamStride_ + 1;
+}
+
+// Every index of the draw plus the base vertex must name a vertex of the
+// stream: GL would read outside the buffer otherwise. The whole buffer's
+// index range settles the common case; otherwise the draw's indices are read.
+bool tGLDevice::IndicesInRange(uint32_t startIndex, uint32_t count, int32_t baseVertex) const {
+  auto* indices = dynamic_cast<tGLBuffer*>(indices_);
+  if (indices == nullptr || (uint64_t{startIndex} + count) * 2 > indices->Size()) return false;
+  const int64_t vertices = static_cast<int64_t>(StreamVertices());
+  auto valid = [&](uint16_t index) {
+    const int64_t vertex = int64_t{index} + baseVertex;
+    return vertex >= 0 && vertex < vertices;
+  };
+  const auto [low, high] = indices->IndexRange();
+  if (valid(low) && valid(high)) return true;
+  const uint8_t* data = indices->Data() + size_t{startIndex} * 2;
+  for (uint32_t i = 0; i < count; ++i) {
+    uint16_t index;
+    std::memcpy(&index, data + 2 * size_t{i}, 2);
+    if (!valid(index)) return false;
+  }
+  return true;
+}
+
+void tGLDevice::DrawPrimitive(tPrimitiveType type, uint32_t startVertex, uint32_t primitiveCount) {
+  const GLenum mode = PrimitiveMode(type);
+  if (!Usable() || mode == 0 || primitiveCount == 0) return;
+  const uint32_t count = VerticesOfPrimitives(type, primitiveCount);
+  if (uint64_t{startVertex} + count > StreamVertices()) return;
+  if (!PrepareDraw()) return;
+  gl_->F.glDrawArrays(mode, static_cast<GLint>(startVertex), static_cast<GLsizei>(count));
+  CheckGLError();
+}
+
+// `minIndex` and `vertexCount` are hints of the range used; the indices
+// themselves are checked against the vertex buffer instead.
+void tGLDevice::DrawIndexedPrimitive(tPrimitiveType type, int32_t baseVertex, uint32_t /*minIndex*/,
+                                     uint32_t /*vertexCount*/, uint32_t startIndex,
+                                     uint32_t primitiveCount) {
+  const GLenum mode = PrimitiveMode(type);
+  if (!Usable() || mode == 0 || primitiveCount == 0) return;
+  const uint32_t count = VerticesOfPrimitives(type, primitiveCount);
+  if (!IndicesInRange(startIndex, count, baseVertex)) return;
+  if (!PrepareDraw()) return;
+  static_cast<tGLBuffer*>(indices_)->Bind(GL_ELEMENT_ARRAY_BUFFER);  // into the bound vertex array
+  gl_->F.glDrawElementsBaseVertex(mode, static_cast<GLsizei>(count), GL_UNSIGNED_SHORT,
+                                  ByteOffset(uint64_t{startIndex} * 2), baseVertex);
+  CheckGLError();
+}
+
+bool tGLDevice::PrepareDraw() {
+  if (!gl_->Program.bind()) return false;
+  gl_->VertexArray.bind();
+  if (!static_cast<tGLBuffer*>(stream_)->Bind(GL_ARRAY_BUFFER)) return false;
+  BindVertexLayout();
+  BindTextureStage();
+  ApplyRasterStates();
+  UploadTransforms();
+  UploadLighting();
+  UploadStageStates();
+  return true;
+}
+
+// The tVertex fields at the stream offset; the colour 0xAARRGGBB lies in
+// memory as B, G, R, A bytes, which GL_BGRA turns into (r, g, b, a).
+void tGLDevice::BindVertexLayout() {
+  QOpenGLFunctions_3_3_Core& f = gl_->F;
+  const auto stride = static_cast<GLsizei>(streamStride_);
+  const uint64_t base = streamOffset_;
+  for (GLuint attribute : {AttribPosition, AttribNormal, AttribColor, AttribTexCoord})
+    f.glEnableVertexAttribArray(attribute);
+  f.glVertexAttribPointer(AttribPosition, 3, GL_FLOAT, GL_FALSE, stride,
+                          ByteOffset(base + offsetof(tVertex, X)));
+  f.glVertexAttribPointer(AttribNormal, 3, GL_FLOAT, GL_FALSE, stride,
+                          ByteOffset(base + offsetof(tVertex, NX)));
+  f.glVertexAttribPointer(AttribColor, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          ByteOffset(base + offsetof(tVertex, Color)));
+  f.glVertexAttribPointer(AttribTexCoord, 2, GL_FLOAT, GL_FALSE, stride,
+                          ByteOffset(base + offsetof(tVertex, TU)));
+}
+
+// Stage 0 samples unit 0; without a (usable) texture the stage sees opaque white.
+void tGLDevice::BindTextureStage() {
+  QOpenGLFunctions_3_3_Core& f = gl_->F;
+  f.glActiveTexture(GL_TEXTURE0);
+  auto* texture = dynamic_cast<tGLTexture*>(texture_);
+  const bool textured = texture != nullptr && texture->Bind();
+  if (textured) {
+    f.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, TextureFilter(magFilter_));
+    f.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, TextureFilter(minFilter_));
+    f.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, TextureAddress(addressU_));
+    f.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, TextureAddress(addressV_));
+  } else {
+    f.glBindTexture(GL_TEXTURE_2D, 0);
+  }
+  f.glUniform1i(gl_->U.Texture, 0);
+  f.glUniform1i(gl_->U.Textured, textured ? 1 : 0);
+}
+
+// Depth, fill, cull and blend. Culling names the winding as it appears on
+// the screen; GL's window coordinates keep that sense (y up, picture upright),
+// so "cull counter-clockwise" keeps clockwise triangles as GL front faces.
+void tGLDevice::ApplyRasterStates() {
+  QOpenGLFunctions_3_3_Core& f = gl_->F;
+  if (RenderState(tRenderState::ZEnable) != False3D) {
+    f.glEnable(GL_DEPTH_TEST);
+    f.glDepthFunc(GL_LEQUAL);
+    f.glDepthMask(GL_TRUE);
+  } else {
+    f.glDisable(GL_DEPTH_TEST);
+  }
+
+  const uint32_t fill = RenderState(tRenderState::FillMode);
+  f.glPolygonMode(GL_FRONT_AND_BACK, fill == FillWireframe ? GL_LINE
+                                     : fill == 1           ? GL_POINT
+                                                           : GL_FILL);
+
+  const uint32_t cull = RenderState(tRenderState::CullMode);
+  if (cull == CullCW || cull == CullCCW) {
+    f.glEnable(GL_CULL_FACE);
+    f.glFrontFace(cull == CullCCW ? GL_CW : GL_CCW);
+    f.glCullFace(GL_BACK);
+  } else {
+    f.glDisable(GL_CULL_FACE);
+  }
+
+  f.glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  if (RenderState(tRenderState::AlphaBlendEnable) != False3D) {
+    f.glEnable(GL_BLEND);
+    f.glBlendEquation(GL_FUNC_ADD);
+    f.glBlendFunc(BlendFactor(RenderState(tRenderState::SrcBlend), GL_ONE),
+                  BlendFactor(RenderState(tRenderState::DestBlend), GL_ZERO));
+  } else {
+    f.glDisable(GL_BLEND);
+  }
+}
+
+void tGLDevice::UploadTransforms() {
+  QOpenGLFunctions_3_3_Core& f = gl_->F;
+  const tUniforms& u = gl_->U;
+  f.glUniformMatrix4fv(u.World, 1, GL_FALSE, &world_.m[0][0]);
+  f.glUniformMatrix4fv(u.View, 1, GL_FALSE, &view_.m[0][0]);
+  f.glUniformMatrix4fv(u.Projection, 1, GL_FALSE, &projection_.m[0][0]);
+  const auto normal = NormalMatrix(MatrixMultiply(world_, view_));
+  f.glUniformMatrix3fv(u.NormalMatrix, 1, GL_FALSE, normal.data());
+}
+
+// Material, global ambient and the lights; light positions go to view space
+// with the view matrix of this draw. Only point lights shine.
+void tGLDevice::UploadLighting() {
+  QOpenGLFunctions_3_3_Core& f = gl_->F;
+  const tUniforms& u = gl_->U;
+  const bool lighting = RenderState(tRenderState::Lighting) != False3D;
+  f.glUniform1i(u.Lighting, lighting ? 1 : 0);
+  if (!lighting) return;
+
+  f.glUniform1i(u.Normalize, RenderState(tRenderState::NormalizeNormals) != False3D ? 1 : 0);
+  f.glUniform1i(u.SpecularEnable, RenderState(tRenderState::SpecularEnable) != False3D ? 1 : 0);
+  const auto ambient = Channels(RenderState(tRenderState::Ambient));
+  f.glUniform3f(u.GlobalAmbient, ambient[0], ambient[1], ambient[2]);
+  const tMaterial& m = material_;
+  f.glUniform3f(u.MaterialAmbient, m.Ambient.r, m.Ambient.g, m.Ambient.b);
+  f.glUniform3f(u.MaterialSpecular, m.Specular.r, m.Specular.g, m.Specular.b);
+  f.glUniform3f(u.MaterialEmissive, m.Emissive.r, m.Emissive.g, m.Emissive.b);
+  f.glUniform1f(u.MaterialPower, m.Power);
+
+  std::array<GLint, MaxLights> on{};
+  std::array<float, 3 * MaxLights> position{}, diffuse{}, specular{}, lightAmbient{};
+  std::array<float, 4 * MaxLights> factors{};
+  for (uint32_t i = 0; i < MaxLights; ++i) {
+    const tLight& light = lights_[i];
+    on[i] = lightOn_[i] && light.Type == LightPoint ? 1 : 0;
+    const tVector4f p = TransformPoint(light.Position, view_);
+    const float rgb[4][3] = {{p.x, p.y, p.z},
+                             {light.Diffuse.r, light.Diffuse.g, light.Diffuse.b},
+                             {light.Specular.r, light.Specular.g, light.Specular.b},
+                             {light.Ambient.r, light.Ambient.g, light.Ambient.b}};
+    for (int c = 0; c < 3; ++c) {
+      position[3 * i + c] = rgb[0][c];
+      diffuse[3 * i + c] = rgb[1][c];
+      specular[3 * i + c] = rgb[2][c];
+      lightAmbient[3 * i + c] = rgb[3][c];
+    }
+    const float lightFactors[4] = {light.Range, light.Attenuation0, light.Attenuation1,
+                                   light.Attenuation2};
+    for (int c = 0; c < 4; ++c) factors[4 * i + c] = lightFactors[c];
+  }
+  f.glUniform1iv(u.LightOn, MaxLights, on.data());
+  f.glUniform3fv(u.LightPosition, MaxLights, position.data());
+  f.glUniform3fv(u.LightDiffuse, MaxLights, diffuse.data());
+  f.glUniform3fv(u.LightSpecular, MaxLights, specular.data());
+  f.glUniform3fv(u.LightAmbient, MaxLights, lightAmbient.data());
+  f.glUniform4fv(u.LightFactors, MaxLights, factors.data());
+}
+
+// Texture stage operations and the alpha test (reference on the 0..255 scale).
+void tGLDevice::UploadStageStates() {
+  QOpenGLFunctions_3_3_Core& f = gl_->F;
+  const tUniforms& u = gl_->U;
+  f.glUniform1i(u.ColorOp, static_cast<GLint>(colorOp_));
+  f.glUniform1i(u.AlphaOp, static_cast<GLint>(alphaOp_));
+  f.glUniform1i(u.AlphaArg1, static_cast<GLint>(alphaArg1_));
+  f.glUniform1i(u.AlphaTest, RenderState(tRenderState::AlphaTestEnable) != False3D ? 1 : 0);
+  f.glUniform1i(u.AlphaFunc, static_cast<GLint>(RenderState(tRenderState::AlphaFunc)));
+  f.glUniform1i(u.AlphaRef, static_cast<GLint>(RenderState(tRenderState::AlphaRef) & 0xFFu));
+}

@@ -1,0 +1,120 @@
+#pragma once
+// The 3D layer on OpenGL 3.3 core. One shader pair reproduces the
+// fixed-function behaviour the passes rely on: row-vector transforms with
+// depth 0..1, per-vertex lighting by point lights with range and attenuation
+// (vertex colour as diffuse; material ambient, specular and emissive; global
+// ambient), texture stage 0 (modulate; alpha from the vertex colour or the
+// texture), alpha test, blending, depth test, fill and cull modes.
+//
+// Contract: Initialize() binds the device to the OpenGL context current at
+// that moment; every later call that draws, clears or creates needs that
+// context (or one sharing with it) current. Draws into whatever framebuffer
+// is bound (a widget's, or tOffscreenGL's). States are kept by the device
+// and applied to GL at each draw, so other GL users of the context (Qt's
+// painting) may change GL state between draws without harm.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "Device3D.h"
+
+class tGLDevice final : public tDevice3D {
+ public:
+  static constexpr uint32_t MaxLights = 8;
+
+  tGLDevice();
+  ~tGLDevice() override;
+  tGLDevice(const tGLDevice&) = delete;
+  tGLDevice& operator=(const tGLDevice&) = delete;
+
+  // Compiles the shaders and creates the vertex array on the current context.
+  // False (with ErrorText) when no OpenGL 3.3 context is current or a shader
+  // does not compile; the device then draws and creates nothing.
+  bool Initialize();
+  bool IsInitialized() const { return gl_ != nullptr; }
+  const std::string& ErrorText() const { return error_; }
+
+  // The drawing area in pixels, from the lower left corner of the framebuffer;
+  // applied now and at every BeginScene. Until it is called the device leaves
+  // the viewport as the context has it.
+  void SetViewport(int width, int height);
+
+  // The last OpenGL error code (GL_NO_ERROR = 0) seen after a clear or draw
+  // since Initialize or the last ResetLastGLError.
+  uint32_t LastGLError() const { return lastError_; }
+  void ResetLastGLError() { lastError_ = 0; }
+
+  void BeginScene() override;
+  void EndScene() override;
+  void Present() override;
+  void Clear(uint32_t flags, uint32_t color, float z, uint32_t stencil) override;
+
+  void SetRenderState(tRenderState state, uint32_t value) override;
+  void SetTextureStageState(uint32_t stage, tTextureStageState state, uint32_t value) override;
+  void SetSamplerState(uint32_t sampler, tSamplerState state, uint32_t value) override;
+  void SetTransform(tTransformType type, const tMatrix& matrix) override;
+  void SetLight(uint32_t index, const tLight& light) override;
+  void LightEnable(uint32_t index, bool enable) override;
+  void SetMaterial(const tMaterial& material) override;
+
+  std::unique_ptr<tBuffer3D> CreateVertexBuffer(uint32_t bytes, uint32_t usage, uint32_t format,
+                                                uint32_t pool) override;
+  std::unique_ptr<tBuffer3D> CreateIndexBuffer(uint32_t bytes, uint32_t usage, uint32_t format,
+                                               uint32_t pool) override;
+  std::unique_ptr<tTexture3D> CreateTexture(uint32_t width, uint32_t height, uint32_t levels,
+                                            uint32_t usage, uint32_t format,
+                                            uint32_t pool) override;
+
+  void SetStreamSource(uint32_t stream, tBuffer3D* buffer, uint32_t offset,
+                       uint32_t stride) override;
+  void SetFVF(uint32_t format) override;
+  void SetIndices(tBuffer3D* buffer) override;
+  void SetTexture(uint32_t stage, tTexture3D* texture) override;
+  void DrawPrimitive(tPrimitiveType type, uint32_t startVertex, uint32_t primitiveCount) override;
+  void DrawIndexedPrimitive(tPrimitiveType type, int32_t baseVertex, uint32_t minIndex,
+                            uint32_t vertexCount, uint32_t startIndex,
+                            uint32_t primitiveCount) override;
+
+ private:
+  struct tGL;  // the context, its functions, the program and the vertex array
+
+  // Render states are kept by their numeric value; all values in use are below this.
+  static constexpr uint32_t RenderStateSlots = 256;
+
+  bool Fail(std::string message);
+  uint32_t RenderState(tRenderState state) const;
+  bool Usable() const;
+  // Vertices of the stream source that lie wholly inside its buffer.
+  uint64_t StreamVertices() const;
+  bool IndicesInRange(uint32_t startIndex, uint32_t count, int32_t baseVertex) const;
+  // Binds program, vertex array, stream, texture; applies states and uniforms.
+  bool PrepareDraw();
+  void BindVertexLayout();
+  void BindTextureStage();
+  void ApplyRasterStates();
+  void UploadTransforms();
+  void UploadLighting();
+  void UploadStageStates();
+  void CheckGLError();
+
+  std::unique_ptr<tGL> gl_;
+  std::string error_;
+  uint32_t lastError_ = 0;
+  int viewportWidth_ = 0, viewportHeight_ = 0;  // 0: leave the viewport alone
+
+  std::array<uint32_t, RenderStateSlots> renderStates_{};
+  uint32_t colorOp_ = TopModulate, alphaOp_ = TopSelectArg1, alphaArg1_ = TaTexture;
+  uint32_t addressU_ = TaddressWrap, addressV_ = TaddressWrap;
+  uint32_t magFilter_ = TexfPoint, minFilter_ = TexfPoint;
+  tMatrix world_, view_, projection_;
+  std::array<tLight, MaxLights> lights_{};
+  std::array<bool, MaxLights> lightOn_{};
+  tMaterial material_;
+
+  tBuffer3D* stream_ = nullptr;
+  uint32_t streamOffset_ = 0, streamStride_ = 0;  // bytes
+  tBuffer3D* indices_ = nullptr;
+  tTexture3D* texture_ = nullptr;
+};

@@ -1,0 +1,518 @@
+// The object meshes: prisms as blocks on the tank floor, walls as dashed
+// bands, screens as translucent panes, each rebuilt from the object table in
+// every frame; in the flat top view at rest they become outlines near z = 0.
+// Positions arrive in tank percent (0..100) and are drawn in world units.
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "Messages.h"
+#include "UTarvoDirect3DProcedures.h"
+
+namespace {
+
+// ---- Heights (world units) ----
+constexpr float BandTop = 1.0f;         // upper edge of standing walls and screens
+constexpr float FlatBandZ = 0.05f;      // flat walls and screens, just above the water
+constexpr float FlatPrismTop = -0.05f;  // flat prisms, seen through the water
+constexpr double CapLift = 0.05;        // a prism's top above its speed's floor depth
+constexpr double BottomLift = 0.1;      // a prism's bottom cap above the tank floor
+
+// ---- Widths ----
+constexpr float FlatHalfWidth = 0.175f;  // half the 0.35-wide flat band, world units
+constexpr float FlatRingOffset = 0.7f;   // flat round walls: semi-axis +- this, tank percent
+constexpr double MinFlatLength = 1e-5;   // stands in for a flat band of length 0
+
+// ---- The wall texture ----
+constexpr uint32_t WallTextureWidth = 128;     // texels: exactly one barrier-and-gap period
+constexpr uint16_t BarrierTexel3D = 0xFEEE;    // opaque light grey
+constexpr uint16_t BarrierTexelFlat = 0xF111;  // opaque near-black
+constexpr uint16_t GapTexel = 0x0000;          // transparent, removed by the alpha test
+constexpr uint32_t WallAlphaRef = 10;
+
+// ---- Meshes ----
+constexpr int32_t RingSteps = 360;                       // one vertex pair per degree, 0..360
+constexpr int32_t EllipsePrismPoints = 36;               // every 10 degrees
+constexpr size_t MaxMeshVertices = 2 * (RingSteps + 1);  // 722, a round wall
+
+uint32_t WallColor() { return ColorARGB(255, 255, 255, 255); }
+uint32_t PrismCapColor() { return ColorARGB(255, 80, 80, 80); }
+uint32_t SlowPrismCapColor() { return ColorARGB(255, 200, 0, 0); }  // not slower than the tank
+uint32_t PrismSideColor() { return ColorARGB(255, 50, 50, 50); }
+uint32_t FloorColor() { return ColorARGB(255, 200, 200, 200); }
+uint32_t ScreenColor() { return ColorARGB(100, 255, 255, 255); }
+
+bool IsEnabled(const tObjects& object) { return object.Enabled == 1; }
+
+// ---- Tank percent to world units ----
+
+// w = p * 0.99 / 10 * 2 - 10: 0 maps to -10, 100 to 9.8 (the last water cell).
+float TankToWorld(float p) {
+  return static_cast<float>(static_cast<double>(p) * 0.99 / 10 * 2 - 10);
+}
+
+// Pulls a world coordinate that touches the tank rim slightly inward: w in
+// [LowFrom, LowTo] becomes Low, w >= HighFrom becomes High.
+struct tRimClamp {
+  double LowFrom, LowTo;
+  float Low;
+  double HighFrom;
+  float High;
+
+  float operator()(float w) const {
+    if (w >= LowFrom && w <= LowTo) return Low;
+    if (w >= HighFrom) return High;
+    return w;
+  }
+};
+
+constexpr double Infinity = std::numeric_limits<double>::infinity();
+// Linear and rectangular walls, screens.
+constexpr tRimClamp BandClamp{-Infinity, -10.0, -9.95f, 9.79, 9.74f};
+// Round walls standing in 3D, and the caps of elliptic prisms.
+constexpr tRimClamp RingClamp{-Infinity, -9.99, -9.94f, 9.79, 9.74f};
+constexpr tRimClamp PolygonCapClamp{-10.0, -10.0, -9.95f, 9.8, 9.75f};
+// Side faces and inner diagonal faces of polygon prisms.
+constexpr tRimClamp PolygonSideClamp{-10.0, -10.0, -9.95f, 9.75, 9.75f};
+constexpr tRimClamp EllipseSideClamp{-Infinity, -10.0, -9.95f, 9.8, 9.75f};
+
+tVector2f WorldPoint(const tVector2f& p, const tRimClamp& clamp) {
+  return {clamp(TankToWorld(p.x)), clamp(TankToWorld(p.y))};
+}
+
+// ---- Ellipses (tank percent) ----
+
+struct tEllipse {
+  float A, B;    // semi-axes
+  float OX, OY;  // corner of the bounding box with the smaller coordinates
+};
+
+tEllipse EllipseBetween(const tVector2f& p1, const tVector2f& p2) {
+  return {std::fabs(p2.x - p1.x) / 2, std::fabs(p2.y - p1.y) / 2, std::min(p1.x, p2.x),
+          std::min(p1.y, p2.y)};
+}
+
+// An angle of whole degrees in radians, as a single.
+float Radians(int32_t degrees) { return static_cast<float>(degrees * std::numbers::pi / 180); }
+
+// Ramanujan's second approximation; 0 for a point (a + b = 0).
+double EllipsePerimeter(double a, double b) {
+  if (a + b == 0) return 0;
+  const double h = (a - b) / (a + b);
+  return (3 * h * h / (std::sqrt(4 - 3 * h * h) + 10) + 1) * std::numbers::pi * (a + b);
+}
+
+// ---- Dash periods ----
+
+// How many barrier-and-gap periods fit `length` (tank percent). Without a
+// pattern (barrier + gap = 0, only a project file brings it) the wall is solid
+// and its u coordinates run 0..1.
+double Periods(double length, int32_t barrier, int32_t gap) {
+  const double period = static_cast<double>(barrier) + gap;
+  return period == 0 ? 1.0 : length / period;
+}
+
+// One period of the dash pattern over `count` texels: a barrier counter and a
+// gap counter switch the state once they reach their share of the 128 texels.
+void FillDashTexels(uint16_t* texels, uint32_t count, int32_t barrier, int32_t gap,
+                    uint16_t barrierTexel) {
+  const double period = static_cast<double>(barrier) + gap;
+  if (period == 0) {  // no pattern to repeat: a solid wall, and no division by 0
+    std::fill_n(texels, count, barrierTexel);
+    return;
+  }
+  // Single precision throughout, so that 10 / 10 splits into exactly 64 + 64.
+  const float scale = static_cast<float>(WallTextureWidth) / static_cast<float>(period);
+  const float barrierTexels = static_cast<float>(barrier) * scale;
+  const float gapTexels = static_cast<float>(gap) * scale;
+  bool inBarrier = true;
+  int32_t n = 0, m = 0;
+  for (uint32_t k = 0; k < count; ++k) {
+    if (inBarrier) {
+      texels[k] = barrierTexel;
+      ++n;
+    } else {
+      texels[k] = GapTexel;
+      ++m;
+    }
+    if (static_cast<float>(n) >= barrierTexels && gap != 0) n = 0, inBarrier = false;
+    if (static_cast<float>(m) >= gapTexels) m = 0, inBarrier = true;
+  }
+}
+
+// ---- Mesh building ----
+
+// The vertices of one small mesh, at most those of a round wall. Unlit
+// vertices keep the zero normal.
+struct tMesh {
+  std::array<tVertex, MaxMeshVertices> Vertices{};
+  uint32_t Count = 0;
+
+  void Clear() { Count = 0; }
+  void Add(bool lit, uint32_t color, float x, float y, float z, float u, float v) {
+    tVertex& vertex = Vertices[Count++];
+    if (lit)
+      MakeLitVertex(vertex, color, x, y, z, u, v);
+    else
+      MakeVertex(vertex, color, x, y, z, u, v);
+  }
+};
+
+// Triangles of a strip or fan of the mesh.
+uint32_t StripTriangles(const tMesh& mesh) { return mesh.Count - 2; }
+
+// A band standing from the floor to z = 1 between two points (world units);
+// u runs from 0 to `periods`, v is 1 at the top and 0 at the floor.
+void AddStandingBand(tMesh& mesh, bool lit, uint32_t color, const tVector2f& p1,
+                     const tVector2f& p2, float floorZ, float periods) {
+  mesh.Add(lit, color, p1.x, p1.y, BandTop, 0, 1);
+  mesh.Add(lit, color, p1.x, p1.y, floorZ, 0, 0);
+  mesh.Add(lit, color, p2.x, p2.y, BandTop, periods, 1);
+  mesh.Add(lit, color, p2.x, p2.y, floorZ, periods, 0);
+}
+
+// A band 0.35 wide lying at z = 0.05 along the line between two points.
+void AddFlatBand(tMesh& mesh, uint32_t color, const tVector2f& p1, const tVector2f& p2,
+                 float periods) {
+  double length = std::hypot(static_cast<double>(p2.x) - p1.x, static_cast<double>(p2.y) - p1.y);
+  if (length == 0) length = MinFlatLength;
+  const auto dx = static_cast<float>((p2.x - p1.x) / length);
+  const auto dy = static_cast<float>((p2.y - p1.y) / length);
+  const float ox = FlatHalfWidth * dy, oy = FlatHalfWidth * dx;  // sideways offset
+  mesh.Add(false, color, p1.x - ox, p1.y + oy, FlatBandZ, 0, 1);
+  mesh.Add(false, color, p1.x + ox, p1.y - oy, FlatBandZ, 0, 0);
+  mesh.Add(false, color, p2.x - ox, p2.y + oy, FlatBandZ, periods, 1);
+  mesh.Add(false, color, p2.x + ox, p2.y - oy, FlatBandZ, periods, 0);
+}
+
+void BuildLinearWall(tMesh& mesh, const tObjects& wall, bool flat, float floorZ) {
+  const tVector2f& p1 = wall.Position1;
+  const tVector2f& p2 = wall.Position2;
+  // The length in cells: 0.99 cells per percent.
+  const double dx = (static_cast<double>(p1.x) - p2.x) * 0.99;
+  const double dy = (static_cast<double>(p1.y) - p2.y) * 0.99;
+  const auto periods = static_cast<float>(
+      Periods(std::sqrt(dx * dx + dy * dy), wall.Custom1Integer, wall.Custom2Integer));
+  const tVector2f w1 = WorldPoint(p1, BandClamp), w2 = WorldPoint(p2, BandClamp);
+  if (flat)
+    AddFlatBand(mesh, WallColor(), w1, w2, periods);
+  else
+    AddStandingBand(mesh, true, WallColor(), w1, w2, floorZ, periods);
+}
+
+void BuildRectangleWall(tMesh& mesh, const tObjects& wall, bool flat, float floorZ) {
+  const tVector2f w1 = WorldPoint(wall.Position1, BandClamp);
+  const tVector2f w2 = WorldPoint(wall.Position2, BandClamp);
+  const float xMin = std::min(w1.x, w2.x), xMax = std::max(w1.x, w2.x);
+  const float yMin = std::min(w1.y, w2.y), yMax = std::max(w1.y, w2.y);
+  // The perimeter in tank percent (no 0.99 here) and the u of each corner.
+  const double h = std::fabs(static_cast<double>(wall.Position2.x) - wall.Position1.x);
+  const double v = std::fabs(static_cast<double>(wall.Position2.y) - wall.Position1.y);
+  const double d = 2 * (h + v);
+  const double e = Periods(d, wall.Custom1Integer, wall.Custom2Integer);
+  const auto uAt = [&](double along) { return static_cast<float>(d > 0 ? e * along / d : 0.0); };
+
+  struct tCorner {
+    float X, Y;
+    float InX, InY;  // direction toward the rectangle's inside
+    float U;
+  };
+  const std::array<tCorner, 5> corners{{{xMax, yMin, -1, 1, 0.0f},
+                                        {xMin, yMin, 1, 1, uAt(h)},
+                                        {xMin, yMax, 1, -1, uAt(h + v)},
+                                        {xMax, yMax, -1, -1, uAt(2 * h + v)},
+                                        {xMax, yMin, -1, 1, static_cast<float>(e)}}};
+  for (const tCorner& c : corners) {
+    if (flat) {
+      mesh.Add(false, WallColor(), c.X + FlatHalfWidth * c.InX, c.Y + FlatHalfWidth * c.InY,
+               FlatBandZ, c.U, 1);
+      mesh.Add(false, WallColor(), c.X - FlatHalfWidth * c.InX, c.Y - FlatHalfWidth * c.InY,
+               FlatBandZ, c.U, 0);
+    } else {
+      mesh.Add(true, WallColor(), c.X, c.Y, BandTop, c.U, 1);
+      mesh.Add(true, WallColor(), c.X, c.Y, floorZ, c.U, 0);
+    }
+  }
+}
+
+// A point of a round wall at angle theta, for semi-axes a, b (percent) around
+// the centre (cx, cy) (percent), in world units.
+tVector2f RingPoint(float theta, double a, double b, double cx, double cy) {
+  const double s = std::sin(static_cast<double>(theta)), c = std::cos(static_cast<double>(theta));
+  return {static_cast<float>((s * a + cx) * 2 * 0.99 / 10 - 10),
+          static_cast<float>((c * b + cy) * 2 * 0.99 / 10 - 10)};
+}
+
+// Circle and ellipse walls: a vertex pair per degree, 0..360. In the flat
+// variant the pair spans the outline 0.7 percent outward and inward.
+void BuildRoundWall(tMesh& mesh, const tObjects& wall, bool flat, float floorZ) {
+  const tEllipse ellipse = EllipseBetween(wall.Position1, wall.Position2);
+  const double a = ellipse.A, b = ellipse.B;
+  const double cx = a + ellipse.OX, cy = b + ellipse.OY;
+  const double e = Periods(EllipsePerimeter(a, b), wall.Custom1Integer, wall.Custom2Integer);
+  for (int32_t j = 0; j <= RingSteps; ++j) {
+    const float theta = Radians(j);
+    const auto u = static_cast<float>(j * e / RingSteps);
+    if (flat) {
+      const tVector2f outer = RingPoint(theta, a + FlatRingOffset, b + FlatRingOffset, cx, cy);
+      const tVector2f inner = RingPoint(theta, a - FlatRingOffset, b - FlatRingOffset, cx, cy);
+      mesh.Add(false, WallColor(), outer.x, outer.y, FlatBandZ, u, 1);
+      mesh.Add(false, WallColor(), inner.x, inner.y, FlatBandZ, u, 0);
+    } else {
+      const tVector2f p = RingPoint(theta, a, b, cx, cy);
+      const tVector2f w{RingClamp(p.x), RingClamp(p.y)};
+      mesh.Add(true, WallColor(), w.x, w.y, BandTop, u, 1);
+      mesh.Add(true, WallColor(), w.x, w.y, floorZ, u, 0);
+    }
+  }
+}
+
+// False for a category that has no mesh.
+bool BuildWall(tMesh& mesh, const tObjects& wall, bool flat, float floorZ) {
+  mesh.Clear();
+  if (wall.Category == u"LINEAR WALL")
+    BuildLinearWall(mesh, wall, flat, floorZ);
+  else if (wall.Category == u"RECTANGLE WALL")
+    BuildRectangleWall(mesh, wall, flat, floorZ);
+  else if (wall.Category == u"CIRCLE WALL" || wall.Category == u"ELLIPSE WALL")
+    BuildRoundWall(mesh, wall, flat, floorZ);
+  else
+    return false;
+  return true;
+}
+
+void SetWallPassStates(tDevice3D& device) {
+  device.SetRenderState(tRenderState::AlphaBlendEnable, True3D);
+  device.SetRenderState(tRenderState::AlphaRef, WallAlphaRef);
+  device.SetRenderState(tRenderState::AlphaTestEnable, True3D);
+  device.SetRenderState(tRenderState::AlphaFunc, CmpGreaterEqual);
+  // The pixel alpha is the texture's, so the gaps are cut out.
+  device.SetTextureStageState(0, tTextureStageState::AlphaOp, TopSelectArg1);
+  device.SetTextureStageState(0, tTextureStageState::AlphaArg1, TaTexture);
+  device.SetSamplerState(0, tSamplerState::MagFilter, TexfPoint);
+  device.SetSamplerState(0, tSamplerState::MinFilter, TexfPoint);
+  device.SetSamplerState(0, tSamplerState::AddressU, TaddressWrap);
+  device.SetSamplerState(0, tSamplerState::AddressV, TaddressWrap);
+}
+
+// ---- Prisms ----
+
+// The outline of a prism in world units; `closed` repeats the first point at
+// the end (the side strip). Empty for a category without an outline.
+struct tOutline {
+  std::array<tVector2f, EllipsePrismPoints + 1> Points{};
+  uint32_t Count = 0;
+};
+
+bool IsEllipsePrism(const tObjects& prism) { return prism.Category == u"ELLIPSE PRISM"; }
+
+int32_t PolygonCorners(const tObjects& prism) {
+  if (prism.Category == u"3-SIDED PRISM") return 3;
+  if (prism.Category == u"4-SIDED PRISM") return 4;
+  if (prism.Category == u"5-SIDED PRISM") return 5;
+  return 0;
+}
+
+tOutline PolygonOutline(const tObjects& prism, const tRimClamp& clamp, bool closed) {
+  const std::array<const tVector2f*, 5> corners{
+      &prism.Position1, &prism.Position2, &prism.Position3, &prism.Position4, &prism.Position5};
+  const int32_t n = PolygonCorners(prism);
+  tOutline outline;
+  for (int32_t i = 0; i < n; ++i) outline.Points[outline.Count++] = WorldPoint(*corners[i], clamp);
+  if (closed && n > 0) outline.Points[outline.Count++] = outline.Points[0];
+  return outline;
+}
+
+// Points at 10, 20, ... degrees; the closed outline computes 370 degrees too.
+tOutline EllipseOutline(const tObjects& prism, const tRimClamp& clamp, bool closed) {
+  const tEllipse e = EllipseBetween(prism.Position1, prism.Position2);
+  const double a = e.A, b = e.B;
+  tOutline outline;
+  const int32_t last = closed ? EllipsePrismPoints + 1 : EllipsePrismPoints;
+  for (int32_t k = 1; k <= last; ++k) {
+    const double theta = Radians(10 * k);
+    const auto x = static_cast<float>(0.99 * (e.OX + a + std::sin(theta) * a) * 2 / 10 - 10);
+    const auto y = static_cast<float>(0.99 * (e.OY + b + std::cos(theta) * b) * 2 / 10 - 10);
+    outline.Points[outline.Count++] = {clamp(x), clamp(y)};
+  }
+  return outline;
+}
+
+tOutline CapOutline(const tObjects& prism) {
+  return IsEllipsePrism(prism) ? EllipseOutline(prism, RingClamp, false)
+                               : PolygonOutline(prism, PolygonCapClamp, false);
+}
+
+tOutline SideOutline(const tObjects& prism) {
+  return IsEllipsePrism(prism) ? EllipseOutline(prism, EllipseSideClamp, true)
+                               : PolygonOutline(prism, PolygonSideClamp, true);
+}
+
+// A flat polygon at height z, drawn as a fan from its first point.
+void BuildCap(tMesh& mesh, const tOutline& outline, float z, uint32_t color) {
+  mesh.Clear();
+  for (uint32_t i = 0; i < outline.Count; ++i)
+    mesh.Add(false, color, outline.Points[i].x, outline.Points[i].y, z, 0, 0);
+}
+
+// A strip of vertical faces through the points, each with a top and a bottom vertex.
+void BuildSides(tMesh& mesh, const tVector2f* points, uint32_t count, float top, float bottom) {
+  mesh.Clear();
+  for (uint32_t i = 0; i < count; ++i) {
+    mesh.Add(false, PrismSideColor(), points[i].x, points[i].y, top, 0, 0);
+    mesh.Add(false, PrismSideColor(), points[i].x, points[i].y, bottom, 0, 0);
+  }
+}
+
+void BuildFloorQuad(tMesh& mesh, float floorZ) {
+  mesh.Clear();
+  mesh.Add(false, FloorColor(), -10, -10, floorZ, 0, 0);
+  mesh.Add(false, FloorColor(), 10, -10, floorZ, 0, 0);
+  mesh.Add(false, FloorColor(), 10, 10, floorZ, 0, 0);
+  mesh.Add(false, FloorColor(), -10, 10, floorZ, 0, 0);
+}
+
+bool AnyPrism(const tObjectTable& objects) {
+  return std::any_of(objects.begin(), objects.end(),
+                     [](const tObjects& o) { return o.ObjectModel == u"PRISM"; });
+}
+
+// The lower a prism's speed, the higher its block: its top lies just above
+// the floor depth of its speed, (not speed) / 3. A prism not slower than the
+// tank has no block and is marked red.
+struct tPrismTop {
+  float Z;
+  uint32_t Color;
+};
+
+tPrismTop PrismTop(const tObjects& prism, int32_t tankSpeed, bool flat) {
+  if (flat) return {FlatPrismTop, PrismCapColor()};
+  if (prism.Amplitude < tankSpeed)
+    return {static_cast<float>(CapLift + static_cast<double>(~prism.Amplitude) / 3),
+            PrismCapColor()};
+  return {static_cast<float>(CapLift + static_cast<double>(~tankSpeed) / 3), SlowPrismCapColor()};
+}
+
+// ---- Screens ----
+
+// Redraws the graph of the selected screen, or clears it when that screen is
+// disabled; any other selection leaves the image alone.
+void RefreshScreenGraph(const tObjectList* list, const tScreenGraphTarget& target,
+                        const tProgramData& data) {
+  if (!list || !target.Image) return;
+  const int32_t index = GetSelectedObjectIndex(*list, data.Objects);
+  if (index < 0) return;
+  const tObjects& screen = data.Objects[index];
+  if (screen.Category != u"SCREEN") return;
+  tCanvas& image = *target.Image;
+  if (IsEnabled(screen)) {
+    DrawScreenGraph(*data.RippleTank, data.Objects, index, image, screen.Custom1Single,
+                    target.Colors);
+  } else {
+    image.Brush = tBrush{target.Colors.colorPanelEquation, tBrushStyle::Solid};
+    image.FillRect(0, 0, image.Width(), image.Height());
+  }
+}
+
+}  // namespace
+
+int32_t tRenderer::CreateWallTexture(int32_t objectNr) {
+  if (objectNr < 0 || static_cast<size_t>(objectNr) >= data_.Objects.size()) return -1;
+  const tObjects& wall = data_.Objects[objectNr];
+  WallTexture.reset();
+  WallTexture = device_.CreateTexture(WallTextureWidth, 1, 0, 0, FormatA4R4G4B4, PoolManaged);
+  uint32_t pitch = 0;
+  uint16_t* texels = WallTexture ? WallTexture->LockRect(pitch) : nullptr;
+  if (!texels) {
+    ShowMessage(u"Fehler beim Erstellen der WallTexture");
+    return -1;
+  }
+  FillDashTexels(texels, pitch / sizeof(uint16_t), wall.Custom1Integer, wall.Custom2Integer,
+                 FlatMode() ? BarrierTexelFlat : BarrierTexel3D);
+  return WallTexture->UnlockRect();
+}
+
+void tRenderer::DrawWalls() {
+  const auto submit = [this](const tMesh& mesh) {
+    if (SetMeshVertices(mesh.Vertices.data(), mesh.Count))
+      device_.DrawPrimitive(tPrimitiveType::TriangleStrip, 0, StripTriangles(mesh));
+  };
+  SetWallPassStates(device_);
+  SetMeshMaterial(u"WALLS");
+  const bool flat = FlatMode();
+  const float floorZ = FloorZ();
+  tMesh mesh;
+  const tObjectTable& objects = data_.Objects;
+  for (size_t i = 0; i < objects.size(); ++i) {
+    if (objects[i].ObjectModel != u"WALL" || !IsEnabled(objects[i])) continue;
+    CreateWallTexture(static_cast<int32_t>(i));
+    device_.SetTexture(0, WallTexture.get());
+    if (BuildWall(mesh, objects[i], flat, floorZ)) submit(mesh);
+  }
+  device_.SetTexture(0, nullptr);
+}
+
+void tRenderer::DrawPrisms() {
+  const auto submit = [this](tPrimitiveType type, const tMesh& mesh) {
+    if (SetMeshVertices(mesh.Vertices.data(), mesh.Count))
+      device_.DrawPrimitive(type, 0, StripTriangles(mesh));
+  };
+  device_.SetTransform(tTransformType::World, MatrixTranslation(0.0f, 0.0f, 0.0f));
+  SetMeshMaterial(u"PRISMS");
+  const bool flat = FlatMode();
+  const float floorZ = FloorZ();
+  const auto bottomZ = static_cast<float>(floorZ + BottomLift);
+  tMesh mesh;
+  // The floor shows wherever a prism object exists, enabled or not.
+  if (!flat && AnyPrism(data_.Objects)) {
+    BuildFloorQuad(mesh, floorZ);
+    submit(tPrimitiveType::TriangleFan, mesh);
+  }
+  for (const tObjects& prism : data_.Objects) {
+    if (prism.ObjectModel != u"PRISM" || !IsEnabled(prism)) continue;
+    const tOutline cap = CapOutline(prism);
+    if (cap.Count < 3) continue;  // a category without an outline
+    const tPrismTop top = PrismTop(prism, data_.RippleTank->Speed, flat);
+    BuildCap(mesh, cap, top.Z, top.Color);
+    submit(tPrimitiveType::TriangleFan, mesh);
+    BuildCap(mesh, cap, bottomZ, top.Color);
+    submit(tPrimitiveType::TriangleFan, mesh);
+    if (flat) continue;
+
+    const tOutline sides = SideOutline(prism);
+    BuildSides(mesh, sides.Points.data(), sides.Count, top.Z, bottomZ);
+    submit(tPrimitiveType::TriangleStrip, mesh);
+    // Faces along the fan's diagonals close concave outlines: 1-3, and 1-4 for five corners.
+    for (int32_t corner = 2; corner < PolygonCorners(prism) - 1; ++corner) {
+      const std::array<tVector2f, 2> diagonal{sides.Points[0], sides.Points[corner]};
+      BuildSides(mesh, diagonal.data(), 2, top.Z, bottomZ);
+      submit(tPrimitiveType::TriangleStrip, mesh);
+    }
+  }
+  device_.SetTexture(0, nullptr);
+}
+
+void tRenderer::DrawScreens() {
+  RefreshScreenGraph(ObjectList, ScreenGraph, data_);
+  SetMeshMaterial(u"SCREENS");
+  const bool flat = FlatMode();
+  const float floorZ = FloorZ();
+  tMesh mesh;
+  for (const tObjects& screen : data_.Objects) {
+    if (screen.Category != u"SCREEN" || !IsEnabled(screen)) continue;
+    device_.SetTexture(0, nullptr);
+    const tVector2f p1 = WorldPoint(screen.Position1, BandClamp);
+    const tVector2f p2 = WorldPoint(screen.Position2, BandClamp);
+    mesh.Clear();
+    if (flat)
+      AddFlatBand(mesh, ScreenColor(), p1, p2, 1.0f);
+    else
+      AddStandingBand(mesh, false, ScreenColor(), p1, p2, floorZ, 1.0f);
+    if (SetMeshVertices(mesh.Vertices.data(), mesh.Count))
+      device_.DrawPrimitive(tPrimitiveType::TriangleStrip, 0, StripTriangles(mesh));
+  }
+  device_.SetTexture(0, nullptr);
+}

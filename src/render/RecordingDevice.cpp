@@ -1,0 +1,206 @@
+#include "RecordingDevice.h"
+
+#include <cstring>
+
+namespace {
+
+// Plain memory standing in for a device buffer.
+class tMemoryBuffer final : public tBuffer3D {
+ public:
+  explicit tMemoryBuffer(uint32_t bytes) : bytes_(bytes, 0) {}
+  uint32_t Size() const override { return static_cast<uint32_t>(bytes_.size()); }
+  void* Lock() override { return bytes_.data(); }
+  void Unlock() override {}
+  const uint8_t* Data() const { return bytes_.data(); }
+
+ private:
+  std::vector<uint8_t> bytes_;
+};
+
+class tMemoryTexture final : public tTexture3D {
+ public:
+  tMemoryTexture(uint32_t width, uint32_t height)
+      : width_(width), height_(height), texels_(size_t{width} * height, 0) {}
+  uint32_t Width() const override { return width_; }
+  uint32_t Height() const override { return height_; }
+  uint16_t* LockRect(uint32_t& pitch) override {
+    pitch = width_ * 2;
+    return texels_.data();
+  }
+  int32_t UnlockRect() override { return 0; }
+  const std::vector<uint16_t>& Texels() const { return texels_; }
+
+ private:
+  uint32_t width_, height_;
+  std::vector<uint16_t> texels_;
+};
+
+std::string Number(uint32_t v) { return std::to_string(v); }
+
+}  // namespace
+
+void tRecordingDevice::ClearLog() {
+  Calls.clear();
+  Draws.clear();
+  Presents = 0;
+  BuffersCreated = 0;
+}
+
+void tRecordingDevice::Log(std::string call) { Calls.push_back(std::move(call)); }
+
+void tRecordingDevice::BeginScene() {
+  if (KeepLog) Log("BeginScene");
+}
+void tRecordingDevice::EndScene() {
+  if (KeepLog) Log("EndScene");
+}
+void tRecordingDevice::Present() {
+  ++Presents;
+  if (KeepLog) Log("Present");
+}
+
+void tRecordingDevice::Clear(uint32_t flags, uint32_t color, float, uint32_t) {
+  ClearColor = color;
+  if (KeepLog) Log("Clear " + Number(flags) + " " + Number(color));
+}
+
+void tRecordingDevice::SetRenderState(tRenderState state, uint32_t value) {
+  RenderStates[state] = value;
+  if (KeepLog) Log("SetRenderState " + Number(static_cast<uint32_t>(state)) + " " + Number(value));
+}
+
+void tRecordingDevice::SetTextureStageState(uint32_t stage, tTextureStageState state,
+                                            uint32_t value) {
+  StageStates[{stage, state}] = value;
+  if (KeepLog)
+    Log("SetTextureStageState " + Number(stage) + " " + Number(static_cast<uint32_t>(state)) + " " +
+        Number(value));
+}
+
+void tRecordingDevice::SetSamplerState(uint32_t sampler, tSamplerState state, uint32_t value) {
+  SamplerStates[{sampler, state}] = value;
+  if (KeepLog)
+    Log("SetSamplerState " + Number(sampler) + " " + Number(static_cast<uint32_t>(state)) + " " +
+        Number(value));
+}
+
+void tRecordingDevice::SetTransform(tTransformType type, const tMatrix& matrix) {
+  Transforms[type] = matrix;
+  if (KeepLog) Log("SetTransform " + Number(static_cast<uint32_t>(type)));
+}
+
+void tRecordingDevice::SetLight(uint32_t index, const tLight& light) {
+  Lights[index] = light;
+  if (KeepLog) Log("SetLight " + Number(index));
+}
+
+void tRecordingDevice::LightEnable(uint32_t index, bool enable) {
+  LightsEnabled[index] = enable;
+  if (KeepLog) Log("LightEnable " + Number(index) + " " + Number(enable ? 1 : 0));
+}
+
+void tRecordingDevice::SetMaterial(const tMaterial& material) {
+  Material = material;
+  if (KeepLog) Log("SetMaterial");
+}
+
+std::unique_ptr<tBuffer3D> tRecordingDevice::CreateVertexBuffer(uint32_t bytes, uint32_t, uint32_t,
+                                                                uint32_t) {
+  if (KeepLog) Log("CreateVertexBuffer " + Number(bytes));
+  if (FailBufferCreation) return nullptr;
+  ++BuffersCreated;
+  return std::make_unique<tMemoryBuffer>(bytes);
+}
+
+std::unique_ptr<tBuffer3D> tRecordingDevice::CreateIndexBuffer(uint32_t bytes, uint32_t, uint32_t,
+                                                               uint32_t) {
+  if (KeepLog) Log("CreateIndexBuffer " + Number(bytes));
+  if (FailBufferCreation) return nullptr;
+  ++BuffersCreated;
+  return std::make_unique<tMemoryBuffer>(bytes);
+}
+
+std::unique_ptr<tTexture3D> tRecordingDevice::CreateTexture(uint32_t width, uint32_t height,
+                                                            uint32_t, uint32_t, uint32_t,
+                                                            uint32_t) {
+  if (KeepLog) Log("CreateTexture " + Number(width) + " " + Number(height));
+  return std::make_unique<tMemoryTexture>(width, height);
+}
+
+void tRecordingDevice::SetStreamSource(uint32_t, tBuffer3D* buffer, uint32_t offset, uint32_t) {
+  stream_ = buffer;
+  streamOffset_ = offset;
+  if (KeepLog) Log("SetStreamSource");
+}
+
+void tRecordingDevice::SetFVF(uint32_t format) {
+  if (KeepLog) Log("SetFVF " + Number(format));
+}
+
+void tRecordingDevice::SetIndices(tBuffer3D* buffer) {
+  indices_ = buffer;
+  if (KeepLog) Log("SetIndices");
+}
+
+void tRecordingDevice::SetTexture(uint32_t stage, tTexture3D* texture) {
+  if (stage == 0) texture_ = texture;
+  if (KeepLog) Log(std::string("SetTexture ") + Number(stage) + (texture ? " texture" : " none"));
+}
+
+tRecordingDevice::tDraw tRecordingDevice::Snapshot(tPrimitiveType type, uint32_t count,
+                                                   bool indexed) const {
+  tDraw draw{type,          count, indexed, {}, {},       RenderStates, StageStates,
+             SamplerStates, {},    {},      {}, Material, {},           0};
+  const auto transform = [&](tTransformType t) {
+    const auto found = Transforms.find(t);
+    return found == Transforms.end() ? tMatrix{} : found->second;
+  };
+  draw.World = transform(tTransformType::World);
+  draw.View = transform(tTransformType::View);
+  draw.Projection = transform(tTransformType::Projection);
+  if (auto* texture = dynamic_cast<const tMemoryTexture*>(texture_)) {
+    draw.Texels = texture->Texels();
+    draw.TextureWidth = texture->Width();
+  }
+  return draw;
+}
+
+void tRecordingDevice::DrawPrimitive(tPrimitiveType type, uint32_t startVertex,
+                                     uint32_t primitiveCount) {
+  if (!KeepLog) return;
+  Log("DrawPrimitive " + Number(static_cast<uint32_t>(type)) + " " + Number(startVertex) + " " +
+      Number(primitiveCount));
+  tDraw draw = Snapshot(type, primitiveCount, false);
+  if (auto* buffer = dynamic_cast<const tMemoryBuffer*>(stream_)) {
+    const uint32_t count = VerticesOfPrimitives(type, primitiveCount);
+    const size_t available = (buffer->Size() - streamOffset_) / sizeof(tVertex);
+    draw.Vertices.resize(
+        std::min<size_t>(count, available > startVertex ? available - startVertex : 0));
+    std::memcpy(draw.Vertices.data(),
+                buffer->Data() + streamOffset_ + size_t{startVertex} * sizeof(tVertex),
+                draw.Vertices.size() * sizeof(tVertex));
+  }
+  Draws.push_back(std::move(draw));
+}
+
+void tRecordingDevice::DrawIndexedPrimitive(tPrimitiveType type, int32_t, uint32_t,
+                                            uint32_t vertexCount, uint32_t startIndex,
+                                            uint32_t primitiveCount) {
+  if (!KeepLog) return;
+  Log("DrawIndexedPrimitive " + Number(static_cast<uint32_t>(type)) + " " + Number(vertexCount) +
+      " " + Number(primitiveCount));
+  tDraw draw = Snapshot(type, primitiveCount, true);
+  if (auto* buffer = dynamic_cast<const tMemoryBuffer*>(stream_)) {
+    const size_t available = buffer->Size() / sizeof(tVertex);
+    draw.Vertices.resize(std::min<size_t>(vertexCount, available));
+    std::memcpy(draw.Vertices.data(), buffer->Data(), draw.Vertices.size() * sizeof(tVertex));
+  }
+  if (auto* buffer = dynamic_cast<const tMemoryBuffer*>(indices_)) {
+    const size_t count = VerticesOfPrimitives(type, primitiveCount);
+    const size_t available = buffer->Size() / 2;
+    draw.Indices.resize(std::min(count, available > startIndex ? available - startIndex : 0));
+    std::memcpy(draw.Indices.data(), buffer->Data() + size_t{startIndex} * 2,
+                draw.Indices.size() * 2);
+  }
+  Draws.push_back(std::move(draw));
+}

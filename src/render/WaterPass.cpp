@@ -1,0 +1,200 @@
+// The shared vertex helpers and the water surface: one vertex per tank cell,
+// coloured by the scene's colour scheme, drawn as an indexed triangle list.
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+#include "Messages.h"
+#include "UTarvoDirect3DProcedures.h"
+
+namespace {
+
+// The water buffers are sized for the 100 x 100 tank every built-in path
+// creates; a larger tank (only a project file can bring one) is not drawn.
+constexpr int32_t MaxWaterSide = 100;
+constexpr uint32_t MaxWaterVertices = 10000;       // 360000 bytes
+constexpr uint32_t MaxWaterIndices = 6 * 99 * 99;  // 58806 indices, 117612 bytes
+constexpr uint32_t WaterVertexBytes = MaxWaterVertices * sizeof(tVertex);
+constexpr uint32_t WaterIndexBytes = MaxWaterIndices * sizeof(uint16_t);
+static_assert(WaterVertexBytes == 360000 && WaterIndexBytes == 117612);
+
+enum class tWaterScheme { Water, BlackWhite, RedGreen, Amplitude, Unknown };
+
+// Exact comparison with the stored names; anything else is Unknown.
+tWaterScheme SchemeOf(const tString& name) {
+  if (name == u"WATER") return tWaterScheme::Water;
+  if (name == u"BLACK & WHITE") return tWaterScheme::BlackWhite;
+  if (name == u"RED & GREEN") return tWaterScheme::RedGreen;
+  if (name == u"AMPLITUDE") return tWaterScheme::Amplitude;
+  return tWaterScheme::Unknown;
+}
+
+// Round half to even. Heights are not validated, so the value is first kept
+// where an int32_t can hold it (every colour saturates long before) and NaN
+// counts as 0.
+int32_t RoundColor(double value) {
+  if (std::isnan(value)) return 0;
+  return static_cast<int32_t>(std::lrint(std::clamp(value, -1e9, 1e9)));
+}
+
+int32_t ClampByte(int32_t value) { return std::clamp(value, 0, 255); }
+
+// The colour of a vertex of height h (world units) by `scheme` with gain
+// `contrast`; outputs stay untouched for an unknown scheme.
+void SchemeColor(tWaterScheme scheme, float h, int32_t contrast, int32_t alpha, int32_t& r,
+                 int32_t& g, int32_t& b, int32_t& a) {
+  const double c = contrast;
+  const double height = h;
+  switch (scheme) {
+    case tWaterScheme::Water: {
+      const int32_t v = RoundColor(height * c);
+      r = v + 50, g = v + 50, b = v + 127;
+      break;
+    }
+    case tWaterScheme::BlackWhite: {
+      const int32_t v = RoundColor(height * c);
+      r = g = b = v + 127;
+      break;
+    }
+    case tWaterScheme::RedGreen: {
+      const int32_t v = RoundColor(std::fabs(height) * 3 * c);
+      r = h < 0 ? v : 0;
+      g = h < 0 ? 0 : v;
+      b = 50;
+      break;
+    }
+    case tWaterScheme::Amplitude:
+      r = g = b = std::abs(RoundColor(height * 2 * c));
+      break;
+    case tWaterScheme::Unknown:
+      return;
+  }
+  a = alpha;
+  r = ClampByte(r), g = ClampByte(g), b = ClampByte(b), a = ClampByte(a);
+}
+
+bool WaterFitsBuffers(const tRippleTank& tank) {
+  return tank.SizeX >= 1 && tank.SizeX <= MaxWaterSide && tank.SizeY >= 1 &&
+         tank.SizeY <= MaxWaterSide;
+}
+
+// The CPU-side arrays of the water mesh, reused from frame to frame so that a
+// frame allocates nothing. The normals stay zero: the surface is drawn unlit.
+struct tWaterArrays {
+  std::array<tVertex, MaxWaterVertices> Vertices{};
+  std::array<uint16_t, MaxWaterIndices> Indices{};
+  int32_t IndexSizeX = 0, IndexSizeY = 0;  // tank size the indices were built for
+};
+
+tWaterArrays& WaterArrays() {
+  thread_local std::unique_ptr<tWaterArrays> arrays = std::make_unique<tWaterArrays>();
+  return *arrays;
+}
+
+// Two triangles per square of neighbouring vertices, x running fastest. The
+// order depends only on the tank size, so it is rebuilt only when that changes.
+void BuildWaterIndices(tWaterArrays& arrays, int32_t sizeX, int32_t sizeY) {
+  if (arrays.IndexSizeX == sizeX && arrays.IndexSizeY == sizeY) return;
+  uint16_t* out = arrays.Indices.data();
+  for (int32_t y = 0; y + 1 < sizeY; ++y) {
+    for (int32_t x = 0; x + 1 < sizeX; ++x) {
+      const auto v = static_cast<uint16_t>(y * sizeX + x);
+      const auto right = static_cast<uint16_t>(v + 1);
+      const auto up = static_cast<uint16_t>(v + sizeX);
+      const auto diagonal = static_cast<uint16_t>(up + 1);
+      *out++ = v, *out++ = diagonal, *out++ = right;
+      *out++ = v, *out++ = up, *out++ = diagonal;
+    }
+  }
+  arrays.IndexSizeX = sizeX;
+  arrays.IndexSizeY = sizeY;
+}
+
+}  // namespace
+
+uint32_t ColorARGB(int32_t a, int32_t r, int32_t g, int32_t b) {
+  return static_cast<uint32_t>(a) * (1u << 24) + static_cast<uint32_t>(r) * (1u << 16) +
+         static_cast<uint32_t>(g) * (1u << 8) + static_cast<uint32_t>(b);
+}
+
+void MakeVertex(tVertex& vertex, uint32_t color, float x, float y, float z, float tu, float tv) {
+  vertex.X = x, vertex.Y = y, vertex.Z = z;
+  vertex.Color = color;
+  vertex.TU = tu, vertex.TV = tv;
+}
+
+void MakeLitVertex(tVertex& vertex, uint32_t color, float x, float y, float z, float tu, float tv) {
+  MakeVertex(vertex, color, x, y, z, tu, tv);
+  vertex.NX = 0.0f, vertex.NY = 0.0f, vertex.NZ = 1.0f;
+}
+
+void GetWaterColor(const tRippleTank& tank, const tScene& scene, int32_t x, int32_t y, int32_t& r,
+                   int32_t& g, int32_t& b, int32_t& a) {
+  SchemeColor(SchemeOf(scene.ColorScheme), GetVertexZ(tank, x, y), scene.Contrast, scene.WaterAlpha,
+              r, g, b, a);
+}
+
+void tRenderer::DrawWaterSurface() {
+  const tRippleTank& tank = *data_.RippleTank;
+  if (!WaterFitsBuffers(tank)) return;
+  const int32_t sizeX = tank.SizeX, sizeY = tank.SizeY;
+  const tScene& scene = data_.Scene;
+  const tWaterScheme scheme = SchemeOf(scene.ColorScheme);
+  // In the flat top view at rest the surface lies in z = 0 but keeps its colours.
+  const bool withHeights = !FlatMode();
+
+  tWaterArrays& arrays = WaterArrays();
+  // The colour outputs carry over from vertex to vertex: an unknown scheme
+  // leaves every vertex black with alpha 0.
+  int32_t r = 0, g = 0, b = 0, a = 0;
+  for (int32_t y = 0; y < sizeY; ++y) {
+    tVertex* row = &arrays.Vertices[static_cast<size_t>(y) * sizeX];
+    for (int32_t x = 0; x < sizeX; ++x) {
+      const tVector3f& p = tank.Vertices[x][y];
+      SchemeColor(scheme, p.z, scene.Contrast, scene.WaterAlpha, r, g, b, a);
+      MakeVertex(row[x], ColorARGB(a, r, g, b), p.x, p.y, withHeights ? p.z : 0.0f, 0.0f, 0.0f);
+    }
+  }
+  BuildWaterIndices(arrays, sizeX, sizeY);
+
+  MeshVertexBuffer.reset();
+  MeshVertexBuffer =
+      device_.CreateVertexBuffer(WaterVertexBytes, UsageWriteOnly, VertexFormat, PoolDefault);
+  if (!MeshVertexBuffer) {
+    ShowMessage(u"Fehler beim Erstellen des Vertex-Buffers");
+    return;
+  }
+  WaterIndexBuffer.reset();
+  WaterIndexBuffer =
+      device_.CreateIndexBuffer(WaterIndexBytes, UsageWriteOnly, FormatIndex16, PoolDefault);
+  if (!WaterIndexBuffer) {
+    ShowMessage(u"Fehler beim Erstellen des Index-Buffers");
+    return;
+  }
+  std::memcpy(MeshVertexBuffer->Lock(), arrays.Vertices.data(), WaterVertexBytes);
+  MeshVertexBuffer->Unlock();
+  std::memcpy(WaterIndexBuffer->Lock(), arrays.Indices.data(), WaterIndexBytes);
+  WaterIndexBuffer->Unlock();
+
+  device_.SetTransform(tTransformType::World, MatrixTranslation(0.0f, 0.0f, 0.0f));
+  device_.SetStreamSource(0, MeshVertexBuffer.get(), 0, sizeof(tVertex));
+  // Both sides of the surface are visible; this stays for every later pass.
+  device_.SetRenderState(tRenderState::CullMode, CullNone);
+  if (!scene.KeepWaterFillMode)
+    device_.SetRenderState(tRenderState::FillMode, scene.WaterGrid ? FillWireframe : FillSolid);
+  device_.SetFVF(VertexFormat);
+  device_.SetIndices(WaterIndexBuffer.get());
+  // No texture: the pixel alpha is the vertex colour's (WaterAlpha), which
+  // also hands the stage back from the wall pass's texture alpha.
+  device_.SetTexture(0, nullptr);
+  device_.SetTextureStageState(0, tTextureStageState::AlphaOp, TopSelectArg1);
+  device_.SetTextureStageState(0, tTextureStageState::AlphaArg1, TaDiffuse);
+  const auto vertexCount = static_cast<uint32_t>(sizeX * sizeY);
+  const auto triangleCount = static_cast<uint32_t>((sizeX - 1) * 2 * (sizeY - 1));
+  device_.DrawIndexedPrimitive(tPrimitiveType::TriangleList, 0, 0, vertexCount, 0, triangleCount);
+  // Every other pass is drawn solid.
+  device_.SetRenderState(tRenderState::FillMode, FillSolid);
+}

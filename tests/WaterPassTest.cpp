@@ -1,0 +1,279 @@
+// The water surface on the recording device: the colour of a vertex in each
+// scheme, the mesh (vertices, indices, buffer sizes), the fill mode and the
+// flat top view, and the tank sizes the fixed buffers cannot hold.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Messages.h"
+#include "RecordingDevice.h"
+#include "TarvoStrings.h"
+#include "UTarvoDirect3DProcedures.h"
+#include "UTarvoRippleTankProcedures.h"
+
+namespace {
+
+class WaterPass : public ::testing::Test {
+ protected:
+  WaterPass() {
+    SetDefaults(data);
+    ResetSimulation(*data.RippleTank, data.Objects);
+  }
+
+  tRippleTank& Tank() { return *data.RippleTank; }
+
+  // The one indexed draw of the pass.
+  const tRecordingDevice::tDraw& WaterDraw() {
+    EXPECT_EQ(device.Draws.size(), 1u);
+    return device.Draws.front();
+  }
+
+  bool Called(const std::string& call) const {
+    return std::find(device.Calls.begin(), device.Calls.end(), call) != device.Calls.end();
+  }
+
+  tProgramData data;
+  tRecordingDevice device;
+  tRenderer renderer{device, data};
+};
+
+// Collects what the passes show to the user.
+struct MessageCapture {
+  MessageCapture() {
+    previous = SetMessageHook([this](const tString& text) { Messages.push_back(ToUtf8(text)); });
+  }
+  ~MessageCapture() { SetMessageHook(previous); }
+  std::vector<std::string> Messages;
+  tMessageHook previous;
+};
+
+// ---- Colours ------------------------------------------------------------------
+
+struct ColorCase {
+  const char16_t* Scheme;
+  int32_t Contrast;
+  int32_t WaterAlpha;
+  float Height;
+  int32_t R, G, B, A;
+};
+
+void PrintTo(const ColorCase& c, std::ostream* os) {
+  *os << ToUtf8(c.Scheme) << " contrast " << c.Contrast << " alpha " << c.WaterAlpha << " height "
+      << c.Height;
+}
+
+class WaterColor : public WaterPass, public ::testing::WithParamInterface<ColorCase> {};
+
+TEST_P(WaterColor, FollowsTheSchemeWithClampedComponents) {
+  const ColorCase& c = GetParam();
+  data.Scene.ColorScheme = c.Scheme;
+  data.Scene.Contrast = c.Contrast;
+  data.Scene.WaterAlpha = c.WaterAlpha;
+  Tank().Vertices[3][4].z = c.Height;
+
+  int32_t r = -1, g = -1, b = -1, a = -1;
+  GetWaterColor(Tank(), data.Scene, 3, 4, r, g, b, a);
+  EXPECT_EQ(r, c.R);
+  EXPECT_EQ(g, c.G);
+  EXPECT_EQ(b, c.B);
+  EXPECT_EQ(a, c.A);
+}
+
+INSTANTIATE_TEST_SUITE_P(Schemes, WaterColor,
+                         ::testing::Values(
+                             // At rest.
+                             ColorCase{u"WATER", 500, 229, 0.0f, 50, 50, 127, 229},
+                             ColorCase{u"BLACK & WHITE", 500, 229, 0.0f, 127, 127, 127, 229},
+                             ColorCase{u"RED & GREEN", 500, 229, 0.0f, 0, 0, 50, 229},
+                             ColorCase{u"AMPLITUDE", 500, 229, 0.0f, 0, 0, 0, 229},
+                             // Crests and troughs with the default contrast.
+                             ColorCase{u"WATER", 500, 229, 0.2f, 150, 150, 227, 229},
+                             ColorCase{u"AMPLITUDE", 500, 229, 0.2f, 200, 200, 200, 229},
+                             ColorCase{u"AMPLITUDE", 500, 229, -0.2f, 200, 200, 200, 229},
+                             ColorCase{u"AMPLITUDE", 500, 229, 0.3f, 255, 255, 255, 229},
+                             ColorCase{u"RED & GREEN", 500, 229, 0.3f, 0, 255, 50, 229},
+                             ColorCase{u"RED & GREEN", 500, 229, -0.1f, 150, 0, 50, 229},
+                             ColorCase{u"BLACK & WHITE", 500, 229, -0.3f, 0, 0, 0, 229},
+                             ColorCase{u"WATER", 500, 229, 1.0f, 255, 255, 255, 229},
+                             // Halves round to the even neighbour.
+                             ColorCase{u"WATER", 1, 229, 2.5f, 52, 52, 129, 229},
+                             ColorCase{u"WATER", 1, 229, 0.5f, 50, 50, 127, 229},
+                             ColorCase{u"WATER", 1, 229, -0.5f, 50, 50, 127, 229},
+                             ColorCase{u"BLACK & WHITE", 1, 229, 3.5f, 131, 131, 131, 229},
+                             // Alpha is WaterAlpha, clamped too.
+                             ColorCase{u"WATER", 500, 25, 0.0f, 50, 50, 127, 25},
+                             ColorCase{u"WATER", 500, 300, 0.0f, 50, 50, 127, 255},
+                             ColorCase{u"AMPLITUDE", 500, -20, 0.0f, 0, 0, 0, 0}));
+
+TEST_F(WaterPass, AnUnknownSchemeLeavesTheColourAloneAndTheSurfaceInvisible) {
+  for (const char16_t* scheme : {u"water", u"", u"WATER ", u"GREEN & RED"}) {
+    SCOPED_TRACE(ToUtf8(scheme));
+    data.Scene.ColorScheme = scheme;
+    Tank().Vertices[0][0].z = 0.2f;
+    int32_t r = 7, g = 8, b = 9, a = 10;
+    GetWaterColor(Tank(), data.Scene, 0, 0, r, g, b, a);
+    EXPECT_EQ((std::vector{r, g, b, a}), (std::vector{7, 8, 9, 10}));
+
+    device.ClearLog();
+    renderer.DrawWaterSurface();
+    for (const tVertex& v : WaterDraw().Vertices) ASSERT_EQ(v.Color, 0u);
+  }
+}
+
+// ---- The mesh -----------------------------------------------------------------
+
+TEST_F(WaterPass, TheUsualTankIsOneIndexedListOfAllCellsInFixedSizeBuffers) {
+  Tank().Vertices[5][7].z = 0.2f;
+  renderer.DrawWaterSurface();
+
+  EXPECT_TRUE(Called("CreateVertexBuffer 360000"));
+  EXPECT_TRUE(Called("CreateIndexBuffer 117612"));
+  const auto& draw = WaterDraw();
+  EXPECT_TRUE(draw.Indexed);
+  EXPECT_EQ(draw.Type, tPrimitiveType::TriangleList);
+  EXPECT_EQ(draw.PrimitiveCount, 19602u);
+  ASSERT_EQ(draw.Vertices.size(), 10000u);
+  ASSERT_EQ(draw.Indices.size(), 58806u);
+
+  // Vertex y * 100 + x is cell (x, y): its grid position and its colour.
+  const tVertex& v = draw.Vertices[7 * 100 + 5];
+  EXPECT_EQ(v.X, Tank().Vertices[5][7].x);
+  EXPECT_EQ(v.Y, Tank().Vertices[5][7].y);
+  EXPECT_EQ(v.Z, 0.2f);
+  EXPECT_EQ(v.Color, ColorARGB(229, 150, 150, 227));
+  EXPECT_EQ((std::vector{v.NX, v.NY, v.NZ, v.TU, v.TV}), (std::vector<float>(5, 0.0f)));
+  EXPECT_FLOAT_EQ(draw.Vertices[0].X, -10.0f);
+  EXPECT_FLOAT_EQ(draw.Vertices[9999].Y, 9.8f);
+
+  // The first and the last square, x running fastest.
+  const std::vector<uint16_t> first(draw.Indices.begin(), draw.Indices.begin() + 6);
+  const std::vector<uint16_t> last(draw.Indices.end() - 6, draw.Indices.end());
+  EXPECT_EQ(first, (std::vector<uint16_t>{0, 101, 1, 0, 100, 101}));
+  EXPECT_EQ(last, (std::vector<uint16_t>{9898, 9999, 9899, 9898, 9998, 9999}));
+  const std::vector<uint16_t> secondRow(draw.Indices.begin() + 99 * 6,
+                                        draw.Indices.begin() + 99 * 6 + 6);
+  EXPECT_EQ(secondRow, (std::vector<uint16_t>{100, 201, 101, 100, 200, 201}));
+}
+
+TEST_F(WaterPass, TheIndicesFollowTheTankSizeFromFrameToFrame) {
+  const std::vector<uint16_t> small3x2{0, 4, 1, 0, 3, 4, 1, 5, 2, 1, 4, 5};
+  struct Frame {
+    int32_t SizeX, SizeY;
+    uint32_t Vertices, Triangles;
+  };
+  for (const Frame f : {Frame{3, 2, 6, 4}, Frame{100, 100, 10000, 19602}, Frame{3, 2, 6, 4},
+                        Frame{2, 3, 6, 4}, Frame{1, 1, 1, 0}}) {
+    SCOPED_TRACE(std::to_string(f.SizeX) + " x " + std::to_string(f.SizeY));
+    Tank().SizeX = f.SizeX;
+    Tank().SizeY = f.SizeY;
+    device.ClearLog();
+    renderer.DrawWaterSurface();
+    const auto& draw = WaterDraw();
+    EXPECT_EQ(draw.Vertices.size(), f.Vertices);
+    EXPECT_EQ(draw.PrimitiveCount, f.Triangles);
+    EXPECT_TRUE(Called("CreateVertexBuffer 360000"));
+    if (f.SizeX == 3 && f.SizeY == 2) {
+      EXPECT_EQ(draw.Indices, small3x2);
+    }
+    if (f.SizeX == 2 && f.SizeY == 3) {
+      EXPECT_EQ(draw.Indices, (std::vector<uint16_t>{0, 3, 1, 0, 2, 3, 2, 5, 3, 2, 4, 5}));
+    }
+  }
+}
+
+TEST_F(WaterPass, ATankTheBuffersCannotHoldIsNotDrawn) {
+  MessageCapture messages;
+  for (const auto& [sizeX, sizeY] :
+       {std::pair{101, 100}, {100, 101}, {200, 50}, {0, 100}, {100, 0}, {-1, 5}, {500, 500}}) {
+    SCOPED_TRACE(std::to_string(sizeX) + " x " + std::to_string(sizeY));
+    Tank().SizeX = sizeX;
+    Tank().SizeY = sizeY;
+    device.ClearLog();
+    renderer.DrawWaterSurface();
+    EXPECT_TRUE(device.Draws.empty());
+    EXPECT_EQ(device.BuffersCreated, 0);
+  }
+  EXPECT_TRUE(messages.Messages.empty());
+}
+
+TEST_F(WaterPass, AFailedBufferShowsItsMessageAndTheNextFrameDrawsAgain) {
+  MessageCapture messages;
+  device.FailBufferCreation = true;
+  renderer.DrawWaterSurface();
+  EXPECT_TRUE(device.Draws.empty());
+  EXPECT_EQ(messages.Messages,
+            std::vector<std::string>{"Fehler beim Erstellen des Vertex-Buffers"});
+
+  device.FailBufferCreation = false;
+  renderer.DrawWaterSurface();
+  EXPECT_EQ(device.Draws.size(), 1u);
+}
+
+// ---- States -------------------------------------------------------------------
+
+struct FillCase {
+  bool WaterGrid;
+  bool KeepWaterFillMode;
+  uint32_t Before;  // fill mode left by earlier passes
+  uint32_t During;
+};
+
+void PrintTo(const FillCase& c, std::ostream* os) {
+  *os << "grid " << c.WaterGrid << " keep " << c.KeepWaterFillMode << " before " << c.Before;
+}
+
+class WaterFillMode : public WaterPass, public ::testing::WithParamInterface<FillCase> {};
+
+TEST_P(WaterFillMode, GridOrKeptModeForTheSurfaceThenSolidForEverythingElse) {
+  const FillCase& c = GetParam();
+  data.Scene.WaterGrid = c.WaterGrid;
+  data.Scene.KeepWaterFillMode = c.KeepWaterFillMode;
+  device.SetRenderState(tRenderState::FillMode, c.Before);
+  device.SetTextureStageState(0, tTextureStageState::AlphaArg1, TaTexture);  // as walls leave it
+
+  renderer.DrawWaterSurface();
+  const auto& draw = WaterDraw();
+  EXPECT_EQ(draw.RenderStates.at(tRenderState::FillMode), c.During);
+  EXPECT_EQ(device.RenderStates.at(tRenderState::FillMode), FillSolid);
+  // Both sides visible, the vertex alpha decides, no texture, no placement.
+  EXPECT_EQ(draw.RenderStates.at(tRenderState::CullMode), CullNone);
+  EXPECT_EQ(draw.StageStates.at({0, tTextureStageState::AlphaOp}), TopSelectArg1);
+  EXPECT_EQ(draw.StageStates.at({0, tTextureStageState::AlphaArg1}), TaDiffuse);
+  EXPECT_TRUE(draw.Texels.empty());
+  EXPECT_EQ(draw.World, MatrixIdentity());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WaterFillMode,
+                         ::testing::Values(FillCase{false, false, FillWireframe, FillSolid},
+                                           FillCase{true, false, FillSolid, FillWireframe},
+                                           FillCase{true, true, FillSolid, FillSolid},
+                                           FillCase{false, true, FillWireframe, FillWireframe}));
+
+// ---- Flat top view ------------------------------------------------------------
+
+TEST_F(WaterPass, TheTopViewAtRestIsFlatButColouredAndRisesWhileTheCameraFlies) {
+  struct Case {
+    bool Mode2D, Flying;
+    float Z;
+  };
+  Tank().Vertices[5][7].z = 0.2f;
+  for (const Case c : {Case{false, false, 0.2f}, Case{false, true, 0.2f}, Case{true, true, 0.2f},
+                       Case{true, false, 0.0f}}) {
+    SCOPED_TRACE(std::string("2D ") + (c.Mode2D ? "on" : "off") + ", flying " +
+                 (c.Flying ? "yes" : "no"));
+    Tank().Mode2D = c.Mode2D;
+    data.Camera->NewPosInProgress = c.Flying;
+    device.ClearLog();
+    renderer.DrawWaterSurface();
+    const tVertex& v = WaterDraw().Vertices[7 * 100 + 5];
+    EXPECT_EQ(v.Z, c.Z);
+    EXPECT_EQ(v.Color, ColorARGB(229, 150, 150, 227));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,190 @@
+// The main window for real: play controls, the pump, camera input and frames
+// read back from the OpenGL view (under Xvfb with Mesa's software renderer).
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QWheelEvent>
+#include <cmath>
+
+#include "UTarvoDiskProcedures.h"
+#include "UTarvoObjectProcedures.h"
+#include "UVelmora3D.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+float Distance(const tVector3f& a, const tVector3f& b) {
+  return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z));
+}
+
+bool FlatWater(const tRippleTank& tank) {
+  for (int x = 0; x < 100; ++x)
+    for (int y = 0; y < 100; ++y)
+      if (tank.Height[x][y] != 0.0f) return false;
+  return true;
+}
+
+class WindowTest : public TempFolderTest {
+ protected:
+  void SetUp() override {
+    TempFolderTest::SetUp();
+    window = std::make_unique<tFormVelmora>(data);
+    window->SetClock(&clock);
+    window->resize(1000, 700);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window->FormShow(QString());
+    QApplication::processEvents();
+  }
+  void TearDown() override {
+    window.reset();
+    TempFolderTest::TearDown();
+  }
+
+  // `ticks` passes of the pump, 26 ms apart.
+  void Pump(int ticks) {
+    for (int i = 0; i < ticks; ++i) {
+      clock.Advance(26);
+      window->PumpTick();
+      QApplication::processEvents();
+    }
+  }
+  void Click(const char* button) { QTest::mouseClick(window->Button(button), Qt::LeftButton); }
+  QImage Frame() { return window->View()->grabFramebuffer(); }
+
+  tProgramData data;
+  tManualClock clock{1000000};
+  std::unique_ptr<tFormVelmora> window;
+};
+
+}  // namespace
+
+TEST_F(WindowTest, StartPauseAndSingleStepShowThePlayState) {
+  EXPECT_TRUE(data.RippleTank->Paused);
+  EXPECT_TRUE(window->Button("SpeedButtonStart")->isVisible());
+  EXPECT_FALSE(window->Button("SpeedButtonPause")->isVisible());
+  EXPECT_TRUE(window->Button("SpeedButtonNextFrame")->isEnabled());
+
+  Click("SpeedButtonStart");
+  EXPECT_FALSE(data.RippleTank->Paused);
+  EXPECT_FALSE(window->Button("SpeedButtonStart")->isVisible());
+  EXPECT_TRUE(window->Button("SpeedButtonPause")->isVisible());
+  EXPECT_FALSE(window->Button("SpeedButtonNextFrame")->isEnabled());
+
+  Click("SpeedButtonPause");
+  EXPECT_TRUE(data.RippleTank->Paused);
+  EXPECT_TRUE(window->Button("SpeedButtonStart")->isVisible());
+  EXPECT_TRUE(window->Button("SpeedButtonNextFrame")->isEnabled());
+}
+
+TEST_F(WindowTest, WavesRunOnlyWhileStartedAndResetFlattensThemButKeepsRunning) {
+  AddSingleExciter(data.Objects, u"E", 1, 50, 50, 50, 40, 0, true);
+  Pump(5);
+  EXPECT_TRUE(FlatWater(*data.RippleTank));  // paused
+
+  Click("SpeedButtonNextFrame");
+  EXPECT_FALSE(FlatWater(*data.RippleTank));  // one step
+  EXPECT_EQ(data.Objects[0].CurrentAngle, 40);
+
+  Click("SpeedButtonStart");
+  Pump(10);
+  EXPECT_NE(data.Objects[0].CurrentAngle, 40);  // the phase ran on
+  Click("SpeedButtonReset");
+  EXPECT_TRUE(FlatWater(*data.RippleTank));
+  EXPECT_EQ(data.Objects[0].CurrentAngle, 0);
+  EXPECT_FALSE(data.RippleTank->Paused);
+  Pump(3);
+  EXPECT_FALSE(FlatWater(*data.RippleTank));
+}
+
+TEST_F(WindowTest, WheelAndZoomButtonsStepTheCameraAndDragsOrbitIn3DOnly) {
+  const tVector3f look = data.Camera->GetLookPosition();
+  const float start = Distance(data.Camera->GetPosition(), look);
+  QWheelEvent down(QPointF(500, 300), QPointF(500, 300), QPoint(), QPoint(0, -120), Qt::NoButton,
+                   Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(window.get(), &down);
+  EXPECT_NEAR(Distance(data.Camera->GetPosition(), look), start + 3, 1e-3);
+  Click("SpeedButtonZoomIn");
+  EXPECT_NEAR(Distance(data.Camera->GetPosition(), look), start, 1e-3);
+
+  QWidget* view = window->View();
+  const tVector3f before = data.Camera->GetPosition();
+  QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, QPoint(300, 300));
+  QTest::mouseMove(view, QPoint(380, 300));
+  QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, QPoint(380, 300));
+  const tVector3f turned = data.Camera->GetPosition();
+  EXPECT_GT(Distance(turned, before), 1.0f);
+  EXPECT_NEAR(Distance(turned, look), start, 1e-2);
+
+  Click("SpeedButtonSwitch3D");  // to 2D: drags do nothing
+  Pump(40);
+  const tVector3f above = data.Camera->GetPosition();
+  QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, QPoint(300, 300));
+  QTest::mouseMove(view, QPoint(380, 340));
+  QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, QPoint(380, 340));
+  EXPECT_EQ(data.Camera->GetPosition(), above);
+}
+
+TEST_F(WindowTest, ViewSwitchFliesToTheTopViewAndBack) {
+  Click("SpeedButtonSwitch3D");
+  EXPECT_TRUE(data.RippleTank->Mode2D);
+  EXPECT_TRUE(data.Camera->NewPosInProgress);
+  Pump(30);
+  EXPECT_FALSE(data.Camera->IsMoving());
+  EXPECT_EQ(data.Camera->GetPosition(), (tVector3f{0, 0.001f, 25}));
+  Click("SpeedButtonSwitch3D");
+  EXPECT_FALSE(data.RippleTank->Mode2D);
+  Pump(30);
+  EXPECT_EQ(data.Camera->GetPosition(), (tVector3f{0, 30, 25}));
+}
+
+TEST_F(WindowTest, FramesShowTheClearColourAndTheWaterFromAbove) {
+  Click("SpeedButtonSwitch3D");
+  Pump(30);
+  const QImage frame = Frame();
+  ASSERT_FALSE(frame.isNull());
+  // Corners: the white clear colour (the sky box is fully transparent).
+  EXPECT_EQ(frame.pixelColor(2, 2).rgb() & 0xFFFFFF, 0xFFFFFFu);
+  // Centre: the resting "WATER" colour (50, 50, 127) at alpha 229 over white.
+  const QColor centre = frame.pixelColor(frame.width() / 2, frame.height() / 2);
+  EXPECT_NEAR(centre.red(), (50 * 229 + 255 * 26) / 255, 3);
+  EXPECT_NEAR(centre.blue(), (127 * 229 + 255 * 26) / 255, 3);
+}
+
+TEST_F(WindowTest, IdleWindowStopsThePumpUntilSomethingChanges) {
+  Pump(40);  // the start-up flight and fade end
+  EXPECT_FALSE(window->IsPumpActive());
+  const int frames = window->FramesRequested();
+  Pump(20);
+  EXPECT_EQ(window->FramesRequested(), frames);
+  Click("SpeedButtonZoomOut");
+  EXPECT_TRUE(window->IsPumpActive());
+  Pump(2);
+  EXPECT_EQ(window->FramesRequested(), frames + 1);
+}
+
+TEST_F(WindowTest, ProjectFromTheCommandLineOpensWithItsCaption) {
+  tProgramData other;
+  SetDefaults(other);
+  AddSingleExciter(other.Objects, u"Erreger", 0, 50, 20, 20, 40, 0, true);
+  other.RippleTank->Mode2D = true;
+  SaveProject(other, Path("p.velmora3d"));
+  window->FormShow(QString::fromStdString(Path("p.velmora3d")));
+  EXPECT_EQ(window->windowTitle().toStdString(), "Velmora3D - [" + Path("p.velmora3d") + "]");
+  ASSERT_EQ(data.Objects.size(), 1u);
+  EXPECT_TRUE(data.RippleTank->Mode2D);
+  EXPECT_FALSE(window->Button("SpeedButtonSwitch3D")->isChecked());
+  EXPECT_TRUE(data.RippleTank->Paused);
+}
+
+TEST_F(WindowTest, ResizeRecreatesTheDeviceAndFlattensTheWater) {
+  AddSingleExciter(data.Objects, u"E", 1, 50, 50, 50, 40, 0, true);
+  Click("SpeedButtonNextFrame");
+  ASSERT_FALSE(FlatWater(*data.RippleTank));
+  window->resize(900, 650);
+  QApplication::processEvents();
+  Frame();  // the view resizes its device before it draws
+  EXPECT_TRUE(FlatWater(*data.RippleTank));
+}

@@ -1,0 +1,12 @@
+// main() of the test programs that need a Qt application: a real window system
+// (Xvfb in CI) and Mesa's software OpenGL.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication application(argc, argv);
+  return RUN_ALL_TESTS();
+}
