@@ -8,6 +8,10 @@ cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build "$BUILD_DIR"
+# The OpenGL benchmark draws with Mesa's software renderer on a virtual display.
+export LIBGL_ALWAYS_SOFTWARE=1
 for b in "$BUILD_DIR"/bench/bench_*; do
-  [ -x "$b" ] && "$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+  [ -x "$b" ] || continue
+  xvfb-run -a -s "-screen 0 1600x1000x24" \
+    "$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 done

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QImage>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -92,9 +93,9 @@ TEST_F(CliTest, SimulateWritesExactGridsAndIsRepeatableForASeed) {
 }
 
 TEST_F(CliTest, SimulateSavesTheStateAfterTheSteps) {
-  ASSERT_EQ(Cli("simulate --example EXAMPLE_DIPOL --steps 5 --save '" + Path("d.velmora3d") + "'")
-                .status,
-            0);
+  ASSERT_EQ(
+      Cli("simulate --example EXAMPLE_DIPOL --steps 5 --save '" + Path("d.velmora3d") + "'").status,
+      0);
   const tRun saved = Cli("info '" + Path("d.velmora3d") + "'");
   ASSERT_EQ(saved.status, 0) << saved.err;
   // The phases ran on during the steps, but loading restarts them.
@@ -107,7 +108,8 @@ namespace {
 std::pair<int, int> PngSize(const std::string& png) {
   if (png.size() < 24 || png.compare(1, 3, "PNG") != 0) return {0, 0};
   const auto be32 = [&](size_t at) {
-    return (static_cast<unsigned char>(png[at]) << 24) | (static_cast<unsigned char>(png[at + 1]) << 16) |
+    return (static_cast<unsigned char>(png[at]) << 24) |
+           (static_cast<unsigned char>(png[at + 1]) << 16) |
            (static_cast<unsigned char>(png[at + 2]) << 8) | static_cast<unsigned char>(png[at + 3]);
   };
   return {be32(16), be32(20)};
@@ -123,7 +125,9 @@ std::vector<std::string> Cells(const std::string& line) {
 }  // namespace
 
 TEST_F(CliTest, MapsAreBuiltOnLoadingAndWrittenAsGrids) {
-  ASSERT_EQ(Cli("simulate --example EXAMPLE_EINZELSPALT --wallmap-csv '" + Path("w.csv") + "'").status, 0);
+  ASSERT_EQ(
+      Cli("simulate --example EXAMPLE_EINZELSPALT --wallmap-csv '" + Path("w.csv") + "'").status,
+      0);
   const auto walls = Lines(ReadText(Path("w.csv")));
   ASSERT_EQ(walls.size(), 100u);
   int wallRows = 0;
@@ -142,7 +146,9 @@ TEST_F(CliTest, MapsAreBuiltOnLoadingAndWrittenAsGrids) {
   }
   EXPECT_EQ(wallRows, 2);
 
-  ASSERT_EQ(Cli("simulate --example EXAMPLE_BRECHUNG_1 --speedmap-csv '" + Path("s.csv") + "'").status, 0);
+  ASSERT_EQ(
+      Cli("simulate --example EXAMPLE_BRECHUNG_1 --speedmap-csv '" + Path("s.csv") + "'").status,
+      0);
   const auto speeds = Lines(ReadText(Path("s.csv")));
   EXPECT_EQ(Cells(speeds[30])[50], "12");  // open water at the tank's speed
   EXPECT_EQ(Cells(speeds[80])[50], "4");   // inside the slow region
@@ -161,10 +167,34 @@ TEST_F(CliTest, ScreensArePlottedAndListed) {
   EXPECT_EQ(PngSize(ReadText(Path("s.png"))), (std::pair<int, int>{200, 90}));
   EXPECT_EQ(PngSize(ReadText(Path("t.png"))), (std::pair<int, int>{150, 150}));
 
-  const tRun noScreen = Cli("simulate --example EXAMPLE_DIPOL --screen-png '" + Path("x.png") + "'");
+  const tRun noScreen =
+      Cli("simulate --example EXAMPLE_DIPOL --screen-png '" + Path("x.png") + "'");
   EXPECT_EQ(noScreen.status, 1);
   EXPECT_NE(noScreen.err.find("keinen eingeschalteten Schirm"), std::string::npos);
   EXPECT_FALSE(fs::exists(Path("x.png")));
+}
+
+TEST_F(CliTest, RenderDrawsOneFrameOfTheViewWithOpenGL) {
+  const tRun top = Cli(
+      "render --example EXAMPLE_DOPPELSPALT_MIT_SCHIRM --steps 200 --2d --size 320x200 --png '" +
+      Path("top.png") + "'");
+  ASSERT_EQ(top.status, 0) << top.err;
+  const QImage frame(QString::fromStdString(Path("top.png")));
+  ASSERT_EQ(frame.size(), QSize(320, 200));
+  EXPECT_EQ(frame.pixelColor(2, 2).rgb() & 0xFFFFFF, 0xFFFFFFu);  // light theme
+  const QColor water = frame.pixelColor(160, 150);                // dark blue base of "RED & GREEN"
+  EXPECT_LT(water.red() + water.green(), 2 * 255);
+  EXPECT_NE(water.rgb() & 0xFFFFFF, 0xFFFFFFu);
+
+  ASSERT_EQ(
+      Cli("render --example EXAMPLE_DIPOL --dark --3d --size 64x48 --png '" + Path("d.png") + "'")
+          .status,
+      0);
+  EXPECT_EQ(QImage(QString::fromStdString(Path("d.png"))).pixelColor(1, 1).rgb() & 0xFFFFFF, 0u);
+
+  const tRun both = Cli("render --example EXAMPLE_DIPOL --2d --3d --png '" + Path("x.png") + "'");
+  EXPECT_EQ(both.status, 2);
+  EXPECT_EQ(Cli("render --example EXAMPLE_DIPOL").status, 2);
 }
 
 TEST_F(CliTest, ErrorsHaveGermanMessagesAndTheirExitStatus) {

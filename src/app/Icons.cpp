@@ -101,6 +101,13 @@ class tGlyphEngine final : public QIconEngine {
     PaintGlyph(*painter, glyph_, color);
     painter->restore();
   }
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);  // a new pixmap's pixels are undefined
+    QPainter painter(&pixmap);
+    paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+    return pixmap;
+  }
   QIconEngine* clone() const override { return new tGlyphEngine(glyph_, color_); }
 
  private:

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <qopengl.h>
 
 #include "GLDevice.h"
 #include "Messages.h"
@@ -9,6 +10,9 @@
 tView3D::tView3D(tProgramData& data, QWidget* parent) : QOpenGLWidget(parent), data_(data) {
   setObjectName("PanelDirect3D");
   setMinimumSize(1, 1);
+  // The picture is opaque: without an alpha channel the blending and the
+  // dark theme's transparent clear colour never make the view see-through.
+  setTextureFormat(GL_RGB8);
 }
 
 tView3D::~tView3D() {

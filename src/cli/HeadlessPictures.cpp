@@ -10,14 +10,6 @@
 
 namespace {
 
-tBytes Png(const QImage& image) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return tBytes(bytes.begin(), bytes.end());
-}
-
 bool IsEnabledScreen(const tObjects& o) { return o.Category == u"SCREEN" && o.Enabled == 1; }
 
 std::string CsvField(const std::string& text) {
@@ -29,6 +21,14 @@ std::string CsvField(const std::string& text) {
 
 }  // namespace
 
+tBytes PngBytes(const QImage& image) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return tBytes(bytes.begin(), bytes.end());
+}
+
 std::optional<tBytes> ScreenGraphPng(const tProgramData& data, int32_t width, int32_t height) {
   for (size_t i = 0; i < data.Objects.size(); ++i) {
     if (!IsEnabledScreen(data.Objects[i])) continue;
@@ -38,7 +38,7 @@ std::optional<tBytes> ScreenGraphPng(const tProgramData& data, int32_t width, in
     tImageCanvas image(width, height);
     DrawScreenGraph(*data.RippleTank, data.Objects, static_cast<int32_t>(i), image,
                     data.Objects[i].Custom1Single, colors);
-    return Png(image.Image());
+    return PngBytes(image.Image());
   }
   return std::nullopt;
 }
@@ -47,7 +47,7 @@ tBytes TopViewPng(const tProgramData& data, int32_t size, bool dark) {
   tImageCanvas image(size, size);
   tTopViewColors colors{};
   DrawVirtualTank(image, *data.RippleTank, data.Objects, dark, true, tTopViewFilters{}, colors);
-  return Png(image.Image());
+  return PngBytes(image.Image());
 }
 
 std::string ScreenCsv(const tProgramData& data) {

@@ -7,6 +7,11 @@
 #include "UTarvoData.h"
 #include "UTarvoDiskProcedures.h"
 
+class QImage;
+
+// A picture as PNG bytes.
+tBytes PngBytes(const QImage& image);
+
 // The graph of the first enabled screen in the light theme, or nothing when
 // the project has no enabled screen.
 std::optional<tBytes> ScreenGraphPng(const tProgramData& data, int32_t width, int32_t height);

@@ -1,11 +1,11 @@
 #include "HeadlessRender.h"
 
-#include <QBuffer>
 #include <QGuiApplication>
 #include <QSurfaceFormat>
 #include <memory>
 
 #include "GLDevice.h"
+#include "HeadlessPictures.h"
 #include "OffscreenGL.h"
 #include "UTarvoDirect3DProcedures.h"
 #include "UTarvoSceneProcedures.h"
@@ -38,14 +38,6 @@ void LetAnimationsArrive(tProgramData& data) {
   }
 }
 
-tBytes Png(const QImage& image) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return tBytes(bytes.begin(), bytes.end());
-}
-
 }  // namespace
 
 tBytes RenderPng(tProgramData& data, const tRenderOptions& options, int argc, char** argv) {
@@ -69,5 +61,5 @@ tBytes RenderPng(tProgramData& data, const tRenderOptions& options, int argc, ch
   // The picture as the window shows it: opaque, over the clear colour.
   QImage picture = gl.Grab().convertToFormat(QImage::Format_RGB32);
   renderer.Close();
-  return Png(picture);
+  return PngBytes(picture);
 }
