@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QMouseEvent>
 #include <QWheelEvent>
 #include <cmath>
 
@@ -117,6 +118,20 @@ TEST_F(WindowTest, WheelAndZoomButtonsStepTheCameraAndDragsOrbitIn3DOnly) {
   const tVector3f turned = data.Camera->GetPosition();
   EXPECT_GT(Distance(turned, before), 1.0f);
   EXPECT_NEAR(Distance(turned, look), start, 1e-2);
+
+  // The right button, or the left one with a modifier key, does not orbit.
+  const tVector3f still = data.Camera->GetPosition();
+  QTest::mousePress(view, Qt::RightButton, Qt::NoModifier, QPoint(300, 300));
+  QMouseEvent rightMove(QEvent::MouseMove, QPointF(390, 330), QPointF(390, 330), Qt::NoButton,
+                        Qt::RightButton, Qt::NoModifier);
+  QApplication::sendEvent(view, &rightMove);
+  QTest::mouseRelease(view, Qt::RightButton, Qt::NoModifier, QPoint(390, 330));
+  QTest::mousePress(view, Qt::LeftButton, Qt::ShiftModifier, QPoint(300, 300));
+  QMouseEvent shiftMove(QEvent::MouseMove, QPointF(390, 330), QPointF(390, 330), Qt::NoButton,
+                        Qt::LeftButton, Qt::ShiftModifier);
+  QApplication::sendEvent(view, &shiftMove);
+  QTest::mouseRelease(view, Qt::LeftButton, Qt::ShiftModifier, QPoint(390, 330));
+  EXPECT_EQ(data.Camera->GetPosition(), still);
 
   Click("SpeedButtonSwitch3D");  // to 2D: drags do nothing
   Pump(40);
