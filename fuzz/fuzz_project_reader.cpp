@@ -1,13 +1,59 @@
-// libFuzzer target for the project reader: any bytes must either be refused
-// with a tProjectError or load; a loaded project must serialise to bytes that
-// read back to the same bytes, and must apply to a program without harm.
+// libFuzzer target for everything a project file reaches: any bytes must
+// either be refused with a tProjectError or load; a loaded project must
+// serialise to bytes that read back to the same bytes, and must run through
+// the simulation, the obstacle maps, the top view, the screen graphs and a
+// frame of the renderer without harm, whatever values it holds.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
+#include "ImageCanvas.h"
+#include "RecordingDevice.h"
+#include "UTarvoCanvasProcedures.h"
 #include "UTarvoDiskProcedures.h"
+#include "UTarvoDirect3DProcedures.h"
 #include "UTarvoRippleTankProcedures.h"
+
+namespace {
+
+tProgramData& Program() {
+  static tProgramData* program = [] {
+    auto* p = new tProgramData();
+    SetDefaults(*p);
+    return p;
+  }();
+  return *program;
+}
+
+void Exercise(tProgramData& program) {
+  tRippleTank& tank = *program.RippleTank;
+  static tImageCanvas walls, prisms, topView(120, 120), graph(80, 40);
+  BuildWallMap(tank, program.Objects, walls);
+  BuildPrismMap(tank, program.Objects, prisms);
+  tManualClock clock(1000);
+  tRandomGenerator random(1);
+  for (int i = 0; i < 3; ++i) {
+    clock.Advance(26);
+    StepTank(tank, program.Objects, {&clock, &random});
+  }
+  tTopViewColors colors{};
+  DrawVirtualTank(topView, tank, program.Objects, false, true, tTopViewFilters{}, colors);
+  for (size_t i = 0; i < program.Objects.size(); ++i)
+    if (program.Objects[i].Category == u"SCREEN")
+      DrawScreenGraph(tank, program.Objects, static_cast<int32_t>(i), graph,
+                      program.Objects[i].Custom1Single,
+                      {0xFFFFFF, 0x808080, 0xFF0000, colors.colorGridLine});
+  tRecordingDevice device;
+  device.KeepLog = false;
+  tRenderer renderer(device, program);
+  renderer.RenderFrame(64, 48);
+  program.Scene.RenderEnvironment = true;
+  program.RippleTank->Mode2D = !program.RippleTank->Mode2D;
+  renderer.RenderFrame(64, 48);
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const tBytes bytes(data, data + size);
@@ -20,17 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const tBytes written = SerializeProject(project);
   if (SerializeProject(ParseProject(written, "fuzz")) != written) std::abort();
 
-  static tProgramData* program = [] {
-    auto* p = new tProgramData();
-    SetDefaults(*p);
-    return p;
-  }();
-  ApplyProject(*program, std::move(project), u"fuzz");
-  tManualClock clock(1000);
-  tRandomGenerator random(1);
-  for (int i = 0; i < 3; ++i) {
-    clock.Advance(26);
-    StepTank(*program->RippleTank, program->Objects, {&clock, &random});
-  }
+  ApplyProject(Program(), std::move(project), u"fuzz");
+  Exercise(Program());
   return 0;
 }

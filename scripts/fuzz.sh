@@ -27,4 +27,4 @@ cp tests/data/*.velmora3d "$CORPUS"/
 rm -f "$CORPUS/examples.qrc"
 
 "$BUILD_DIR/fuzz/fuzz_project_reader" -max_total_time="$SECONDS_TO_RUN" -timeout=5 \
-  -rss_limit_mb=4096 -max_len=4096 "$CORPUS"
+  -rss_limit_mb=4096 -max_len=4096 -artifact_prefix="$BUILD_DIR/" "$CORPUS"
