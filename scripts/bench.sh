@@ -3,11 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-./scripts/setup.sh
-
+./scripts/build.sh
 BUILD_DIR=${BUILD_DIR:-build}
-cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build "$BUILD_DIR"
 # The OpenGL benchmark draws with Mesa's software renderer on a virtual display.
 export LIBGL_ALWAYS_SOFTWARE=1
 for b in "$BUILD_DIR"/bench/bench_*; do

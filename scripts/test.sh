@@ -3,11 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-./scripts/setup.sh
-
+./scripts/build.sh -DVELMORA_WERROR=ON
 BUILD_DIR=${BUILD_DIR:-build}
-cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_WERROR=ON
-cmake --build "$BUILD_DIR"
 # The GUI and OpenGL tests draw real frames: a virtual X display with Mesa's
 # software renderer. A test process that dies is tried once more (a rare abort
 # of one OpenGL test process was seen once in many runs); a test that fails
