@@ -172,7 +172,8 @@ bool tFormVelmora::OpenProjectFile(const QString& path) {
 }
 
 // What the window refreshes after a load: play buttons for the paused tank,
-// the view button for the stored mode, caption, list, top view and maps.
+// the view button for the stored mode, caption, list, top view and maps. The
+// load itself already flattened the water and restarted the objects.
 void tFormVelmora::AfterProjectLoaded(const QString& caption) {
   SetCaption(caption);
   ShowPlayState();
@@ -180,7 +181,7 @@ void tFormVelmora::AfterProjectLoaded(const QString& caption) {
   UpdateObjectList(objectList_, data_.Objects);
   UpdateVirtualTank();
   BuildObstacleMaps();
-  SpeedButtonResetClick();
+  RequestFrame();
 }
 
 void tFormVelmora::BuildObstacleMaps() {

@@ -110,6 +110,10 @@ void ApplyViewMode(tProgramData& data, uint8_t storedMode2D) {
 }  // namespace
 
 tBytes ReadWholeFile(const std::string& fileName) {
+  const auto tooLarge = [&] {
+    return tProjectError("Die Datei " + Quoted(fileName) +
+                         " ist zu groß für eine Projektdatei (mehr als 256 MiB).");
+  };
   const auto fail = [&](int error) -> tProjectError {
     return tProjectError("Die Datei " + Quoted(fileName) + " kann nicht geöffnet werden. " +
                          ErrorText(error));
@@ -119,10 +123,7 @@ tBytes ReadWholeFile(const std::string& fileName) {
   struct stat info {};
   if (::fstat(file.get(), &info) != 0) throw fail(errno);
   if (S_ISDIR(info.st_mode)) throw fail(EISDIR);
-  if (info.st_size > LargestProjectFile) {
-    throw tProjectError("Die Datei " + Quoted(fileName) +
-                        " ist zu groß für eine Projektdatei (mehr als 256 MiB).");
-  }
+  if (info.st_size > LargestProjectFile) throw tooLarge();
   tBytes bytes;
   uint8_t chunk[65536];
   for (;;) {
@@ -131,10 +132,7 @@ tBytes ReadWholeFile(const std::string& fileName) {
     if (n < 0) throw fail(errno);
     if (n == 0) break;
     bytes.insert(bytes.end(), chunk, chunk + n);
-    if (bytes.size() > static_cast<size_t>(LargestProjectFile)) {
-      throw tProjectError("Die Datei " + Quoted(fileName) +
-                          " ist zu groß für eine Projektdatei (mehr als 256 MiB).");
-    }
+    if (bytes.size() > static_cast<size_t>(LargestProjectFile)) throw tooLarge();
   }
   return bytes;
 }
