@@ -19,7 +19,7 @@ void MakeBusyProgram(tProgramData& data) {
   tRandomGenerator random(1);
   for (int i = 0; i < 300; ++i) {
     clock.Advance(26);
-    StepTank(*data.RippleTank, data.Objects, {&clock, &random});
+    StepTank(*data.RippleTank, data.Objects, {clock, random});
   }
 }
 

@@ -33,7 +33,9 @@ std::unique_ptr<tRippleTank> BusyTank(int n) {
   for (int x = n / 2 - 3; x <= n / 2 + 3; ++x)
     for (int y = n / 2 - 3; y <= n / 2 + 3; ++y) tank->Velocity[x][y] = 20000.0f;
   tObjectTable objects = Exciters();
-  for (int i = 0; i < 4 * n; ++i) StepTank(*tank, objects);
+  tManualClock clock(1000);
+  tRandomGenerator random(1);
+  for (int i = 0; i < 4 * n; ++i) StepTank(*tank, objects, {clock, random});
   return tank;
 }
 
@@ -47,8 +49,10 @@ void BM_StepTank(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   auto tank = BusyTank(n);
   tObjectTable objects = Exciters();
+  tManualClock clock(1000);
+  tRandomGenerator random(1);
   for (auto _ : state) {
-    StepTank(*tank, objects);
+    StepTank(*tank, objects, {clock, random});
     benchmark::DoNotOptimize(tank->Vertices[n / 2][n / 2]);
   }
   SetCounters(state, n);
@@ -58,8 +62,10 @@ void BM_LiteralStep(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   auto tank = BusyTank(n);
   tObjectTable objects = Exciters();
+  tManualClock clock(1000);
+  tRandomGenerator random(1);
   for (auto _ : state) {
-    ApplyExciters(*tank, objects);
+    ApplyExciters(*tank, objects, {clock, random});
     LiteralStepField(*tank);
     benchmark::DoNotOptimize(tank->Vertices[n / 2][n / 2]);
   }

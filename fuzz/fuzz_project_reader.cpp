@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "ImageCanvas.h"
+#include "ObjectKinds.h"
 #include "RecordingDevice.h"
 #include "UTarvoCanvasProcedures.h"
 #include "UTarvoDiskProcedures.h"
@@ -35,12 +36,12 @@ void Exercise(tProgramData& program) {
   tRandomGenerator random(1);
   for (int i = 0; i < 3; ++i) {
     clock.Advance(26);
-    StepTank(tank, program.Objects, {&clock, &random});
+    StepTank(tank, program.Objects, {clock, random});
   }
   tTopViewColors colors{};
   DrawVirtualTank(topView, tank, program.Objects, false, true, tTopViewFilters{}, colors);
   for (size_t i = 0; i < program.Objects.size(); ++i)
-    if (program.Objects[i].Category == u"SCREEN")
+    if (KindOf(program.Objects[i]) == tObjectKind::Screen)
       DrawScreenGraph(tank, program.Objects, static_cast<int32_t>(i), graph,
                       program.Objects[i].Custom1Single,
                       {0xFFFFFF, 0x808080, 0xFF0000, colors.colorGridLine});

@@ -27,15 +27,9 @@ tCells PointExciterCells(float x, float y, int32_t width, int size = 100) {
   auto tank = MakeTank(size);
   tObjectTable objects;
   AddSingleExciter(objects, u"E", width, 50, x, y, 90, 0, true);
-  ApplyExciters(*tank, objects);
+  ApplyExciters(*tank, objects, tTestEnvironment().Get());
   return CellsWithVelocity(*tank);
 }
-
-struct tEnvironment {
-  tManualClock clock{5000};
-  tRandomGenerator random{7};
-  tExciterEnvironment Get() { return {&clock, &random}; }
-};
 
 }  // namespace
 
@@ -94,13 +88,13 @@ TEST(PeriodicExciter, PhaseAdvancesBeforeTheValueAndWrapsOnce) {
   auto tank = MakeTank();
   tObjectTable objects;
   AddSingleExciter(objects, u"E", 0, 50, 50, 50, 30, 0, true);
-  ApplyExciters(*tank, objects);
+  ApplyExciters(*tank, objects, tTestEnvironment().Get());
   EXPECT_EQ(objects[0].CurrentAngle, 30);  // the first step uses InitPhase + Frequency
   EXPECT_NEAR(tank->Velocity[50][50], 25000.0f, 0.01f);
 
   objects[0].CurrentAngle = 350;
   objects[0].Frequency = 40;
-  ApplyExciters(*tank, objects);
+  ApplyExciters(*tank, objects, tTestEnvironment().Get());
   EXPECT_EQ(objects[0].CurrentAngle, 30);
 }
 
@@ -109,7 +103,7 @@ TEST(PeriodicExciter, FrequencyZeroHoldsTheStartValue) {
   tObjectTable objects;
   AddSingleExciter(objects, u"E", 0, 10, 50, 50, 0, 270, true);
   for (int i = 0; i < 3; ++i) {
-    ApplyExciters(*tank, objects);
+    ApplyExciters(*tank, objects, tTestEnvironment().Get());
     EXPECT_NEAR(tank->Velocity[50][50], -10000.0f, 0.01f);
   }
 }
@@ -120,7 +114,7 @@ TEST(PeriodicExciter, DisabledExciterNeitherWritesNorAdvances) {
   AddSingleExciter(objects, u"Aus", 0, 50, 50, 50, 30, 0, false);
   AddSingleExciter(objects, u"Zwei", 0, 50, 20, 20, 30, 0, true);
   objects[1].Enabled = 2;  // only the byte 1 counts as enabled
-  ApplyExciters(*tank, objects);
+  ApplyExciters(*tank, objects, tTestEnvironment().Get());
   EXPECT_EQ(objects[0].CurrentAngle, 0);
   EXPECT_EQ(objects[1].CurrentAngle, 0);
   EXPECT_TRUE(CellsWithVelocity(*tank).empty());
@@ -131,7 +125,7 @@ TEST(PeriodicExciter, LaterExciterWinsASharedCell) {
   tObjectTable objects;
   AddSingleExciter(objects, u"A", 0, 50, 50, 50, 90, 0, true);
   AddSingleExciter(objects, u"B", 0, 20, 50, 50, 90, 0, true);
-  ApplyExciters(*tank, objects);
+  ApplyExciters(*tank, objects, tTestEnvironment().Get());
   EXPECT_EQ(tank->Velocity[50][50], 20000.0f);
 }
 
@@ -151,7 +145,7 @@ TEST_P(LineExciterCells, DrivesOneCellThickLineBetweenTheScaledEnds) {
   auto tank = MakeTank();
   tObjectTable objects;
   AddParallelExciter(objects, u"L", 5, 20, c.p1.x, c.p1.y, c.p2.x, c.p2.y, 90, 0, true);
-  ApplyExciters(*tank, objects);
+  ApplyExciters(*tank, objects, tTestEnvironment().Get());
   const tCells expected(c.cells.begin(), c.cells.end());
   EXPECT_EQ(CellsWithVelocity(*tank), expected);  // Width is not used
 }
@@ -172,7 +166,7 @@ TEST(LineExciter, FallingLineIsWalkedAlongXWithYDecreasing) {
   auto tank = MakeTank();
   tObjectTable objects;
   AddParallelExciter(objects, u"L", 0, 20, 10, 80, 90, 20, 90, 0, true);
-  ApplyExciters(*tank, objects);
+  ApplyExciters(*tank, objects, tTestEnvironment().Get());
   const tCells cells = CellsWithVelocity(*tank);
   EXPECT_EQ(cells.size(), 80u);
   EXPECT_TRUE(cells.count({10, 79}));
@@ -185,7 +179,7 @@ TEST(LineExciter, FallingLineIsWalkedAlongXWithYDecreasing) {
 }
 
 TEST(DropExciter, TimedDropFallsAtOnceAfterRestartThenByTheInterval) {
-  tEnvironment env;
+  tTestEnvironment env;
   auto tank = MakeTank();
   tObjectTable objects;
   AddDropExciter(objects, u"T", 0, 50, 50, 50, 100, false, 0, true);
@@ -203,7 +197,7 @@ TEST(DropExciter, TimedDropFallsAtOnceAfterRestartThenByTheInterval) {
 }
 
 TEST(DropExciter, TimerSurvivesTheWrapAroundOfTheTickCounter) {
-  tEnvironment env;
+  tTestEnvironment env;
   auto tank = MakeTank();
   tObjectTable objects;
   AddDropExciter(objects, u"T", 0, 50, 50, 50, 30, false, 0, true);
@@ -221,7 +215,7 @@ TEST(DropExciter, TimerSurvivesTheWrapAroundOfTheTickCounter) {
 }
 
 TEST(DropExciter, FrequencyZeroDropsEveryStepOfTheRunningClock) {
-  tEnvironment env;
+  tTestEnvironment env;
   auto tank = MakeTank();
   tObjectTable objects;
   AddDropExciter(objects, u"T", 0, 50, 50, 50, 0, false, 0, true);
@@ -240,7 +234,7 @@ TEST(DropExciter, RandomModeFollowsTheProbability) {
     int expectedDrops;  // of 200 steps; -1: some but not all
   };
   for (const tCase c : {tCase{0, 1, 0}, tCase{100, 1, 200}, tCase{50, 1, -1}, tCase{100, 2, 0}}) {
-    tEnvironment env;
+    tTestEnvironment env;
     auto tank = MakeTank();
     tObjectTable objects;
     AddDropExciter(objects, u"R", 0, 50, 50, 50, 0, true, c.probability, true);
@@ -265,7 +259,7 @@ TEST(DropExciter, HugeAmplitudeGivesTheTrueValue) {
   auto tank = MakeTank();
   tObjectTable objects;
   AddDropExciter(objects, u"T", 0, 3000000, 50, 50, 0, true, 100, true);
-  ApplyExciters(*tank, objects);
+  ApplyExciters(*tank, objects, tTestEnvironment().Get());
   EXPECT_EQ(tank->Velocity[50][50], 3.0e9f);
 }
 
@@ -283,7 +277,7 @@ class RainArea : public ::testing::TestWithParam<tRainCase> {};
 
 TEST_P(RainArea, DropsFallInsideTheRectangleFromPTowardsQ) {
   const tRainCase& c = GetParam();
-  tEnvironment env;
+  tTestEnvironment env;
   auto tank = MakeTank();
   tObjectTable objects;
   AddRandomExciter(objects, u"Regen", 0, 50, c.p.x, c.p.y, c.q.x, c.q.y, 0, true, 100, true);
@@ -312,7 +306,7 @@ INSTANTIATE_TEST_SUITE_P(
         tRainCase{{60, 50}, {55, 50}, Square(56, 60, 50, 50), 5}));
 
 TEST(RainArea, WidthSpreadsEachDropOverASquare) {
-  tEnvironment env;
+  tTestEnvironment env;
   auto tank = MakeTank();
   tObjectTable objects;
   AddRandomExciter(objects, u"Regen", 2, 50, 40, 40, 40, 40, 0, true, 100, true);

@@ -226,7 +226,7 @@ TEST_F(MapsTest, ExamplesShapeTheWavesThroughTheirWalls) {
   Prisms();
   tManualClock clock(0);
   tRandomGenerator random(1);
-  for (int i = 0; i < 25; ++i) StepTank(*tank, objects, {&clock, &random});
+  for (int i = 0; i < 25; ++i) StepTank(*tank, objects, {clock, random});
   EXPECT_NE(tank->Height[50][22], 0.0f);  // behind the opening
   EXPECT_EQ(tank->Height[10][22], 0.0f);  // behind the wall: not yet reached
 }

@@ -134,7 +134,7 @@ TEST(TankStep, RimKeepsHeightZeroThroughAnyNumberOfSteps) {
   auto tank = MakeTank();
   tObjectTable objects;
   AddSingleExciter(objects, u"E", 2, 200, 99, 99, 30, 0, true);
-  for (int i = 0; i < 200; ++i) StepTank(*tank, objects);
+  for (int i = 0; i < 200; ++i) StepTank(*tank, objects, tTestEnvironment().Get());
   for (int i = 0; i <= 100; ++i) {
     ASSERT_EQ(tank->Height[100][i], 0.0f);
     ASSERT_EQ(tank->Height[i][100], 0.0f);
@@ -162,7 +162,7 @@ TEST(TankStep, SizesOutsideTheGridsLeaveTheTankUntouched) {
     tank->Velocity[3][3] = 1.0f;
     tObjectTable objects;
     AddSingleExciter(objects, u"E", 0, 50, 50, 50, 30, 0, true);
-    StepTank(*tank, objects);
+    StepTank(*tank, objects, tTestEnvironment().Get());
     ClearTank(*tank);
     UpdateSurface(*tank);
     FillSpeedMap(*tank, 3);
@@ -213,8 +213,8 @@ TEST_P(TankStepAgainstLiteral, GivesTheSameBitsEveryStep) {
   for (int i = 0; i < steps; ++i) {
     fast.clock.Advance(26);
     literal.clock.Advance(26);
-    StepTank(*fast.tank, fast.objects, {&fast.clock, &fast.random});
-    ApplyExciters(*literal.tank, literal.objects, {&literal.clock, &literal.random});
+    StepTank(*fast.tank, fast.objects, {fast.clock, fast.random});
+    ApplyExciters(*literal.tank, literal.objects, {literal.clock, literal.random});
     LiteralStepField(*literal.tank);
     ASSERT_TRUE(SameBits(fast.tank->Velocity, literal.tank->Velocity)) << "step " << i;
     ASSERT_TRUE(SameBits(fast.tank->Height, literal.tank->Height)) << "step " << i;

@@ -100,6 +100,19 @@ TEST_F(WindowTest, WavesRunOnlyWhileStartedAndResetFlattensThemButKeepsRunning) 
   EXPECT_FALSE(FlatWater(*data.RippleTank));
 }
 
+TEST_F(WindowTest, TimedDropsFollowTheWindowsClock) {
+  AddDropExciter(data.Objects, u"T", 1, 50, 50, 50, 1000, false, 0, true);
+  Click("SpeedButtonNextFrame");  // restarted timer: the first step drops at once
+  EXPECT_EQ(data.Objects[0].LastTimer, clock.Now());
+  const uint32_t firstDrop = clock.Now();
+  clock.Advance(999);
+  Click("SpeedButtonNextFrame");
+  EXPECT_EQ(data.Objects[0].LastTimer, firstDrop);  // 999 ms is not more than 1000
+  clock.Advance(2);
+  Click("SpeedButtonNextFrame");
+  EXPECT_EQ(data.Objects[0].LastTimer, clock.Now());
+}
+
 TEST_F(WindowTest, WheelAndZoomButtonsStepTheCameraAndDragsOrbitIn3DOnly) {
   const tVector3f look = data.Camera->GetLookPosition();
   const float start = Distance(data.Camera->GetPosition(), look);
@@ -194,12 +207,20 @@ TEST_F(WindowTest, ProjectFromTheCommandLineOpensWithItsCaption) {
   EXPECT_TRUE(data.RippleTank->Paused);
 }
 
-TEST_F(WindowTest, ResizeRecreatesTheDeviceAndFlattensTheWater) {
+TEST_F(WindowTest, ResizeKeepsTheRunningExperimentAndRendersAtTheNewSize) {
   AddSingleExciter(data.Objects, u"E", 1, 50, 50, 50, 40, 0, true);
-  Click("SpeedButtonNextFrame");
+  Click("SpeedButtonStart");
+  Pump(4);
   ASSERT_FALSE(FlatWater(*data.RippleTank));
+  const float height = data.RippleTank->Height[50][52];
+  const int32_t angle = data.Objects[0].CurrentAngle;
   window->resize(900, 650);
   QApplication::processEvents();
-  Frame();  // the view resizes its device before it draws
-  EXPECT_TRUE(FlatWater(*data.RippleTank));
+  const QImage frame = Frame();
+  EXPECT_EQ(frame.size(), window->View()->size() * window->View()->devicePixelRatio());
+  EXPECT_EQ(data.RippleTank->Height[50][52], height);
+  EXPECT_EQ(data.Objects[0].CurrentAngle, angle);
+  EXPECT_FALSE(data.RippleTank->Paused);
+  Pump(2);
+  EXPECT_EQ(data.Objects[0].CurrentAngle, (angle + 80) % 360);  // the tank runs on
 }

@@ -211,7 +211,7 @@ void tFormVelmora::SpeedButtonStartClick() {
 }
 
 void tFormVelmora::SpeedButtonNextFrameClick() {
-  StepTank(*data_.RippleTank, data_.Objects);
+  StepTank(*data_.RippleTank, data_.Objects, {*clock_, *random_});
   RequestFrame();
 }
 
@@ -272,7 +272,7 @@ void tFormVelmora::PumpTick() {
   }
   if (decision.StepAndRender) {
     if (!data_.RippleTank->Paused) {
-      StepTank(*data_.RippleTank, data_.Objects);
+      StepTank(*data_.RippleTank, data_.Objects, {*clock_, *random_});
       frameDirty_ = true;
     }
     // A frame is drawn only when the picture can have changed; the widget

@@ -14,6 +14,7 @@
 #include "ImageCanvas.h"
 #include "ObjectList.h"
 #include "TarvoClock.h"
+#include "TarvoRandom.h"
 #include "UTarvoData.h"
 #include "UTarvoCanvasProcedures.h"
 #include "View3D.h"
@@ -43,8 +44,11 @@ class tFormVelmora final : public QMainWindow {
   void PumpTick();
   // Something changed that the picture shows: draw it at the next due time.
   void RequestFrame();
-  // The millisecond clock of the pump (the system's by default).
+  // The millisecond clock of the pump and of the exciters' timed drops (the
+  // system's by default), and the generator of random drops and positions
+  // (the program's one, seeded at start, by default). Tests put in their own.
   void SetClock(const tMillisecondClock* clock) { clock_ = clock; }
+  void SetRandomGenerator(tRandomGenerator* random) { random_ = random; }
   // True while the pump has work pending (running, animating, or a frame due).
   bool IsPumpActive() const { return pumpTimer_.isActive(); }
   int FramesRequested() const { return framesRequested_; }
@@ -85,6 +89,7 @@ class tFormVelmora final : public QMainWindow {
   QTimer pumpTimer_;
   tPumpTicks ticks_;
   const tMillisecondClock* clock_ = &SystemClock();
+  tRandomGenerator* random_ = &ProcessRandom();
   bool frameDirty_ = true;
   int framesRequested_ = 0;
 };

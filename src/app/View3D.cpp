@@ -6,6 +6,7 @@
 
 #include "GLDevice.h"
 #include "Messages.h"
+#include "TarvoStrings.h"
 
 tView3D::tView3D(tProgramData& data, QWidget* parent) : QOpenGLWidget(parent), data_(data) {
   setObjectName("PanelDirect3D");
@@ -13,6 +14,10 @@ tView3D::tView3D(tProgramData& data, QWidget* parent) : QOpenGLWidget(parent), d
   // The picture is opaque: without an alpha channel the blending and the
   // dark theme's transparent clear colour never make the view see-through.
   setTextureFormat(GL_RGB8);
+}
+
+std::string DeviceFailureText(const std::string& reason) {
+  return "OpenGL 3.3 konnte nicht initialisiert werden.\n\nGrund: " + reason;
 }
 
 tView3D::~tView3D() {
@@ -26,7 +31,7 @@ void tView3D::InitDirect3D() {
   device_ = std::make_unique<tGLDevice>();
   if (!device_->Initialize()) {
     // Without a 3D device the program cannot show anything: it ends.
-    ShowMessage(u"Fehler beim Initialisieren des IDirect3DDevice9-Interfaces");
+    ShowMessage(FromUtf8(DeviceFailureText(device_->ErrorText())));
     QCoreApplication::exit(1);
     return;
   }
@@ -42,9 +47,10 @@ void tView3D::CloseDirect3D() {
 
 void tView3D::initializeGL() { InitDirect3D(); }
 
-// Every resize creates the device anew at the new size; its creation ends
-// with the reset command, as at start-up.
-void tView3D::resizeGL(int, int) { InitDirect3D(); }
+// A resize changes only the size of the picture: the next frame renders at
+// the new size (the widget sets the viewport before it paints), and the water,
+// the phases and the play state stay as they are.
+void tView3D::resizeGL(int, int) {}
 
 void tView3D::paintGL() {
   if (!renderer_) return;

@@ -6,18 +6,23 @@
 #include <QOpenGLWidget>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "UTarvoData.h"
 #include "UTarvoDirect3DProcedures.h"
 
 class tGLDevice;
 
+// The message shown when the 3D view cannot start, with the reason the
+// device or driver gave.
+std::string DeviceFailureText(const std::string& reason);
+
 class tView3D final : public QOpenGLWidget {
  public:
   tView3D(tProgramData& data, QWidget* parent = nullptr);
   ~tView3D() override;
 
-  // Runs after the device is (re)created: the window's reset command.
+  // Runs after the device is created: the window's reset command.
   std::function<void()> OnDeviceCreated;
   // Runs after input moved the camera, so the window schedules a frame.
   std::function<void()> OnCameraInput;
@@ -36,8 +41,8 @@ class tView3D final : public QOpenGLWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  // Creates the device and renderer anew (on the current context) and runs
-  // the reset command.
+  // Creates the device and renderer on the current context and runs the
+  // reset command; once, when the widget gets its context.
   void InitDirect3D();
   void CloseDirect3D();
 

@@ -214,7 +214,7 @@ std::unique_ptr<tProgramData> LoadAndRun(const tArguments& args) {
   auto data = LoadHeadless(SourceOf(args));
   tManualClock clock(startTick);
   tRandomGenerator random(seed);
-  const tExciterEnvironment environment{&clock, &random};
+  const tExciterEnvironment environment{clock, random};
   for (uint64_t i = 0; i < steps; ++i) {
     clock.Advance(msPerStep);
     StepTank(*data->RippleTank, data->Objects, environment);

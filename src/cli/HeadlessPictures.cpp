@@ -3,6 +3,7 @@
 #include <QBuffer>
 
 #include "ImageCanvas.h"
+#include "ObjectKinds.h"
 #include "TarvoStrings.h"
 #include "TextOutput.h"
 #include "UTarvoCanvasProcedures.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-bool IsEnabledScreen(const tObjects& o) { return o.Category == u"SCREEN" && o.Enabled == 1; }
+bool IsEnabledScreen(const tObjects& o) { return KindOf(o) == tObjectKind::Screen && TakesPart(o); }
 
 std::string CsvField(const std::string& text) {
   if (text.find_first_of(",\"\n\r") == std::string::npos) return text;

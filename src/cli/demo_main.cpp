@@ -43,9 +43,12 @@ int main(int argc, char** argv) {
   AddSingleExciter(objects, u"Erreger A", 0, 50, 40, 50, 20, 0, true);
   AddSingleExciter(objects, u"Erreger B", 0, 50, 60, 50, 20, 0, true);
   ClearTank(*tank);
+  // Point exciters only: neither the clock nor the generator decides anything.
+  tSystemClock clock;
+  tRandomGenerator random;
   std::fputs("\x1b[2J", stdout);
   for (long step = 1; steps == 0 || step <= steps; ++step) {
-    StepTank(*tank, objects);
+    StepTank(*tank, objects, {clock, random});
     if (step % 2 == 0) {
       DrawFrame(*tank, static_cast<int>(step));
       std::this_thread::sleep_for(std::chrono::milliseconds(40));

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 
+#include "ObjectKinds.h"
 #include "UTarvoObjectProcedures.h"
 
 namespace {
@@ -54,8 +55,6 @@ int32_t Shifted(int32_t v, int64_t delta) {
 int32_t Doubled(int32_t v) { return Shifted(v, v); }
 
 // ---- Objects ----
-
-bool IsEnabled(const tObjects& object) { return object.Enabled == 1; }
 
 // The pixel of position slot 1..5 of an object.
 tPoint SlotPixel(const tCanvas& image, const tObjectTable& objects, int32_t objectNr,
@@ -119,14 +118,14 @@ tPoint LowerEdgeMiddle(tPoint a, tPoint b) {
 
 void DrawExciter(tCanvas& image, const tObjectTable& objects, int32_t objectNr,
                  const tTopViewColors& colors) {
-  const tString category = GetObjectCategory(objects, objectNr);
-  if (category == u"SINGLE EXCITER" || category == u"DROP EXCITER") {
+  const tObjectKind kind = KindOf(objects[objectNr]);
+  if (kind == tObjectKind::SingleExciter || kind == tObjectKind::DropExciter) {
     DrawDotAtSlot(image, objects, objectNr, 1, colors.colorExciterHandle);
-  } else if (category == u"PARALLEL EXCITER") {
+  } else if (kind == tObjectKind::ParallelExciter) {
     SetPenWidth(image, ThickLineWidth);
     DrawLine(image, SlotPixel(image, objects, objectNr, 1), SlotPixel(image, objects, objectNr, 2));
     DrawEndDots(image, objects, objectNr, colors.colorExciterHandle);
-  } else if (category == u"RANDOM EXCITER") {
+  } else if (kind == tObjectKind::RandomExciter) {
     SetBrushStyle(image, tBrushStyle::DiagonalCross);
     SetPenWidth(image, 1);
     const tPoint a = SlotPixel(image, objects, objectNr, 1);
@@ -138,16 +137,11 @@ void DrawExciter(tCanvas& image, const tObjectTable& objects, int32_t objectNr,
 
 // ---- Wall layer ----
 
-bool IsWall(const tString& category) {
-  return category == u"LINEAR WALL" || category == u"RECTANGLE WALL" ||
-         category == u"ELLIPSE WALL" || category == u"CIRCLE WALL";
-}
-
 // The outline of a wall with the dashed pen already selected; no fill.
-void DrawWallOutline(tCanvas& image, const tString& category, tPoint a, tPoint b) {
-  if (category == u"LINEAR WALL") {
+void DrawWallOutline(tCanvas& image, tObjectKind kind, tPoint a, tPoint b) {
+  if (kind == tObjectKind::LinearWall) {
     DrawLine(image, a, b);
-  } else if (category == u"RECTANGLE WALL") {
+  } else if (kind == tObjectKind::RectangleWall) {
     image.Rectangle(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
                     std::max(a.y, b.y));
   } else {
@@ -158,25 +152,18 @@ void DrawWallOutline(tCanvas& image, const tString& category, tPoint a, tPoint b
 
 void DrawWall(tCanvas& image, const tObjectTable& objects, int32_t objectNr,
               const tTopViewColors& colors) {
-  const tString category = GetObjectCategory(objects, objectNr);
-  if (!IsWall(category)) return;
+  const tObjectKind kind = KindOf(objects[objectNr]);
+  if (!IsWallKind(kind)) return;
   const tObjects& wall = objects[objectNr];
   SetDashedPen(image, Doubled(wall.Custom1Integer), Doubled(wall.Custom2Integer), ThickLineWidth,
                image.Pen.Color);
   SetBrushStyle(image, tBrushStyle::Clear);  // the dashed pen brings a solid brush
-  DrawWallOutline(image, category, SlotPixel(image, objects, objectNr, 1),
+  DrawWallOutline(image, kind, SlotPixel(image, objects, objectNr, 1),
                   SlotPixel(image, objects, objectNr, 2));
   DrawEndDots(image, objects, objectNr, colors.colorWallHandle);
 }
 
 // ---- Prism layer ----
-
-// Corners of a polygonal prism: 5, 4, or 3 for every other category.
-int32_t PrismCorners(const tString& category) {
-  if (category == u"5-SIDED PRISM") return 5;
-  if (category == u"4-SIDED PRISM") return 4;
-  return 3;
-}
 
 // The polygon as a fan of triangles from slot 1, each outlined and filled on
 // its own, so the triangles of a concave outline overlap; then a dot at every
@@ -204,12 +191,12 @@ void DrawEllipsePrism(tCanvas& image, const tObjectTable& objects, int32_t objec
 
 void DrawPrism(tCanvas& image, const tObjectTable& objects, int32_t objectNr,
                const tTopViewColors& colors) {
-  if (GetObjectModel(objects, objectNr) != u"PRISM") return;
-  const tString category = GetObjectCategory(objects, objectNr);
-  if (category == u"ELLIPSE PRISM")
+  if (FamilyOf(objects[objectNr]) != tObjectFamily::Prism) return;
+  const tObjectKind kind = KindOf(objects[objectNr]);
+  if (kind == tObjectKind::EllipsePrism)
     DrawEllipsePrism(image, objects, objectNr, colors);
   else
-    DrawPolygonPrism(image, objects, objectNr, PrismCorners(category), colors);
+    DrawPolygonPrism(image, objects, objectNr, TopViewPrismCorners(kind), colors);
 }
 
 // ---- Grid ----
@@ -367,7 +354,7 @@ void DrawTopViewGrid(tCanvas& image, const tTopViewColors& colors) {
 void DrawTopViewExciters(tCanvas& image, const tObjectTable& objects,
                          const tTopViewColors& colors) {
   for (int32_t i = 0; i < static_cast<int32_t>(objects.size()); ++i) {
-    const bool enabled = IsEnabled(objects[i]);
+    const bool enabled = TakesPart(objects[i]);
     SetBrush(image, enabled ? colors.colorExciterFill : colors.colorExciterFillDisabled,
              tBrushStyle::Solid);
     SetPenColor(image, enabled ? colors.colorExciterLine : colors.colorExciterLineDisabled);
@@ -379,7 +366,7 @@ void DrawTopViewExciters(tCanvas& image, const tObjectTable& objects,
 // twice the gap width, in pixels; a gap width of 0 draws solid.
 void DrawTopViewWalls(tCanvas& image, const tObjectTable& objects, const tTopViewColors& colors) {
   for (int32_t i = 0; i < static_cast<int32_t>(objects.size()); ++i) {
-    SetPenColor(image, IsEnabled(objects[i]) ? colors.colorWallLine : colors.colorWallLineDisabled);
+    SetPenColor(image, TakesPart(objects[i]) ? colors.colorWallLine : colors.colorWallLineDisabled);
     SetBrushStyle(image, tBrushStyle::Clear);
     DrawWall(image, objects, i, colors);
   }
@@ -392,7 +379,7 @@ void DrawTopViewPrisms(tCanvas& image, const tObjectTable& objects, const tTopVi
   for (int32_t i = 0; i < static_cast<int32_t>(objects.size()); ++i) {
     // Every prism gets the thin outline; the dots of the one before leave a wide pen.
     SetPenWidth(image, 1);
-    if (IsEnabled(objects[i])) {
+    if (TakesPart(objects[i])) {
       SetPenColor(image, colors.colorPrismLine);
       SetBrush(image, colors.colorPrismFill, tBrushStyle::Solid);
     } else {
@@ -407,9 +394,9 @@ void DrawTopViewPrisms(tCanvas& image, const tObjectTable& objects, const tTopVi
 void DrawTopViewScreens(tCanvas& image, const tObjectTable& objects,
                         const tTopViewColors& colors) {
   for (int32_t i = 0; i < static_cast<int32_t>(objects.size()); ++i) {
-    SetPenColor(image, IsEnabled(objects[i]) ? colors.colorScreenObjectLine
+    SetPenColor(image, TakesPart(objects[i]) ? colors.colorScreenObjectLine
                                              : colors.colorScreenObjectLineDisabled);
-    if (GetObjectCategory(objects, i) != u"SCREEN") continue;
+    if (KindOf(objects[i]) != tObjectKind::Screen) continue;
     SetPenWidth(image, ThickLineWidth);
     DrawLine(image, SlotPixel(image, objects, i, 1), SlotPixel(image, objects, i, 2));
     DrawEndDots(image, objects, i, colors.colorScreenHandle);

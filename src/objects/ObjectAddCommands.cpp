@@ -122,28 +122,32 @@ tString AddDefaultScreen(tObjectTable& objects, tRandomGenerator&) {
   return name;
 }
 
-tString AddDefaultObject(tObjectTable& objects, const tString& category, tRandomGenerator& random) {
+tString AddDefaultObject(tObjectTable& objects, tObjectKind kind, tRandomGenerator& random) {
   using tAdd = tString (*)(tObjectTable&, tRandomGenerator&);
   struct tEntry {
-    const char16_t* category;
+    tObjectKind kind;
     tAdd add;
   };
   static const std::array<tEntry, 13> commands{{
-      {u"SINGLE EXCITER", AddDefaultSingleExciter},
-      {u"PARALLEL EXCITER", AddDefaultParallelExciter},
-      {u"RANDOM EXCITER", AddDefaultRandomExciter},
-      {u"DROP EXCITER", AddDefaultDropExciter},
-      {u"LINEAR WALL", AddDefaultLinearWall},
-      {u"RECTANGLE WALL", AddDefaultRectangleWall},
-      {u"CIRCLE WALL", AddDefaultCircleWall},
-      {u"ELLIPSE WALL", AddDefaultEllipseWall},
-      {u"3-SIDED PRISM", AddDefault3SidedPrism},
-      {u"4-SIDED PRISM", AddDefault4SidedPrism},
-      {u"5-SIDED PRISM", AddDefault5SidedPrism},
-      {u"ELLIPSE PRISM", AddDefaultEllipsePrism},
-      {u"SCREEN", AddDefaultScreen},
+      {tObjectKind::SingleExciter, AddDefaultSingleExciter},
+      {tObjectKind::ParallelExciter, AddDefaultParallelExciter},
+      {tObjectKind::RandomExciter, AddDefaultRandomExciter},
+      {tObjectKind::DropExciter, AddDefaultDropExciter},
+      {tObjectKind::LinearWall, AddDefaultLinearWall},
+      {tObjectKind::RectangleWall, AddDefaultRectangleWall},
+      {tObjectKind::CircleWall, AddDefaultCircleWall},
+      {tObjectKind::EllipseWall, AddDefaultEllipseWall},
+      {tObjectKind::Prism3, AddDefault3SidedPrism},
+      {tObjectKind::Prism4, AddDefault4SidedPrism},
+      {tObjectKind::Prism5, AddDefault5SidedPrism},
+      {tObjectKind::EllipsePrism, AddDefaultEllipsePrism},
+      {tObjectKind::Screen, AddDefaultScreen},
   }};
   for (const tEntry& entry : commands)
-    if (category == entry.category) return entry.add(objects, random);
+    if (kind == entry.kind) return entry.add(objects, random);
   return {};
+}
+
+tString AddDefaultObject(tObjectTable& objects, const tString& category, tRandomGenerator& random) {
+  return AddDefaultObject(objects, KindOfCategory(category), random);
 }

@@ -2,15 +2,16 @@
 // sets its family, kind and name, marks the unused position slots and fills
 // the fields of its kind. Arguments are not checked.
 
+#include "ObjectKinds.h"
 #include "UTarvoObjectProcedures.h"
 
 namespace {
 
-tObjects& AppendObject(tObjectTable& objects, const char16_t* model, const char16_t* category,
-                       const tString& name, bool enabled) {
+tObjects& AppendObject(tObjectTable& objects, tObjectKind kind, const tString& name,
+                       bool enabled) {
   tObjects& object = objects.emplace_back();
-  object.ObjectModel = model;
-  object.Category = category;
+  object.ObjectModel = FamilyName(FamilyOfKind(kind));
+  object.Category = CategoryName(kind);
   object.Name = name;
   const tVector2f unset{UnsetPosition, UnsetPosition};
   object.Position1 = object.Position2 = object.Position3 = object.Position4 = object.Position5 =
@@ -19,18 +20,18 @@ tObjects& AppendObject(tObjectTable& objects, const char16_t* model, const char1
   return object;
 }
 
-void AddWall(tObjectTable& objects, const char16_t* category, const tString& name,
+void AddWall(tObjectTable& objects, tObjectKind kind, const tString& name,
              int32_t barrier, int32_t gap, float x1, float y1, float x2, float y2, bool enabled) {
-  tObjects& wall = AppendObject(objects, u"WALL", category, name, enabled);
+  tObjects& wall = AppendObject(objects, kind, name, enabled);
   wall.Position1 = {x1, y1};
   wall.Position2 = {x2, y2};
   wall.Custom1Integer = barrier;
   wall.Custom2Integer = gap;
 }
 
-tObjects& AppendPrism(tObjectTable& objects, const char16_t* category, const tString& name,
+tObjects& AppendPrism(tObjectTable& objects, tObjectKind kind, const tString& name,
                       int32_t speed, bool enabled) {
-  tObjects& prism = AppendObject(objects, u"PRISM", category, name, enabled);
+  tObjects& prism = AppendObject(objects, kind, name, enabled);
   prism.Amplitude = speed;
   return prism;
 }
@@ -39,7 +40,7 @@ tObjects& AppendPrism(tObjectTable& objects, const char16_t* category, const tSt
 
 void AddSingleExciter(tObjectTable& objects, const tString& name, int32_t width, int32_t amplitude,
                       float x, float y, int32_t frequency, int32_t phase, bool enabled) {
-  tObjects& exciter = AppendObject(objects, u"EXCITER", u"SINGLE EXCITER", name, enabled);
+  tObjects& exciter = AppendObject(objects, tObjectKind::SingleExciter, name, enabled);
   exciter.Position1 = {x, y};
   exciter.Width = width;
   exciter.Amplitude = amplitude;
@@ -50,7 +51,7 @@ void AddSingleExciter(tObjectTable& objects, const tString& name, int32_t width,
 void AddParallelExciter(tObjectTable& objects, const tString& name, int32_t width,
                         int32_t amplitude, float x1, float y1, float x2, float y2,
                         int32_t frequency, int32_t phase, bool enabled) {
-  tObjects& exciter = AppendObject(objects, u"EXCITER", u"PARALLEL EXCITER", name, enabled);
+  tObjects& exciter = AppendObject(objects, tObjectKind::ParallelExciter, name, enabled);
   exciter.Position1 = {x1, y1};
   exciter.Position2 = {x2, y2};
   exciter.Width = width;
@@ -62,7 +63,7 @@ void AddParallelExciter(tObjectTable& objects, const tString& name, int32_t widt
 void AddRandomExciter(tObjectTable& objects, const tString& name, int32_t width, int32_t amplitude,
                       float x1, float y1, float x2, float y2, int32_t frequency, bool dropRandom,
                       int32_t dropProbability, bool enabled) {
-  tObjects& rain = AppendObject(objects, u"EXCITER", u"RANDOM EXCITER", name, enabled);
+  tObjects& rain = AppendObject(objects, tObjectKind::RandomExciter, name, enabled);
   rain.Position1 = {x1, y1};
   rain.Position2 = {x2, y2};
   rain.Width = width;
@@ -76,7 +77,7 @@ void AddRandomExciter(tObjectTable& objects, const tString& name, int32_t width,
 void AddDropExciter(tObjectTable& objects, const tString& name, int32_t width, int32_t amplitude,
                     float x, float y, int32_t frequency, bool dropRandom, int32_t dropProbability,
                     bool enabled) {
-  tObjects& drop = AppendObject(objects, u"EXCITER", u"DROP EXCITER", name, enabled);
+  tObjects& drop = AppendObject(objects, tObjectKind::DropExciter, name, enabled);
   drop.Position1 = {x, y};
   drop.Width = width;
   drop.Amplitude = amplitude;
@@ -88,27 +89,27 @@ void AddDropExciter(tObjectTable& objects, const tString& name, int32_t width, i
 
 void AddLinearWall(tObjectTable& objects, const tString& name, int32_t barrier, int32_t gap,
                    float x1, float y1, float x2, float y2, bool enabled) {
-  AddWall(objects, u"LINEAR WALL", name, barrier, gap, x1, y1, x2, y2, enabled);
+  AddWall(objects, tObjectKind::LinearWall, name, barrier, gap, x1, y1, x2, y2, enabled);
 }
 
 void AddRectangleWall(tObjectTable& objects, const tString& name, int32_t barrier, int32_t gap,
                       float x1, float y1, float x2, float y2, bool enabled) {
-  AddWall(objects, u"RECTANGLE WALL", name, barrier, gap, x1, y1, x2, y2, enabled);
+  AddWall(objects, tObjectKind::RectangleWall, name, barrier, gap, x1, y1, x2, y2, enabled);
 }
 
 void AddCircleWall(tObjectTable& objects, const tString& name, int32_t barrier, int32_t gap,
                    float x1, float y1, float x2, float y2, bool enabled) {
-  AddWall(objects, u"CIRCLE WALL", name, barrier, gap, x1, y1, x2, y2, enabled);
+  AddWall(objects, tObjectKind::CircleWall, name, barrier, gap, x1, y1, x2, y2, enabled);
 }
 
 void AddEllipseWall(tObjectTable& objects, const tString& name, int32_t barrier, int32_t gap,
                     float x1, float y1, float x2, float y2, bool enabled) {
-  AddWall(objects, u"ELLIPSE WALL", name, barrier, gap, x1, y1, x2, y2, enabled);
+  AddWall(objects, tObjectKind::EllipseWall, name, barrier, gap, x1, y1, x2, y2, enabled);
 }
 
 void Add3SidedPrism(tObjectTable& objects, const tString& name, int32_t speed, bool enabled,
                     float x1, float y1, float x2, float y2, float x3, float y3) {
-  tObjects& prism = AppendPrism(objects, u"3-SIDED PRISM", name, speed, enabled);
+  tObjects& prism = AppendPrism(objects, tObjectKind::Prism3, name, speed, enabled);
   prism.Position1 = {x1, y1};
   prism.Position2 = {x2, y2};
   prism.Position3 = {x3, y3};
@@ -117,7 +118,7 @@ void Add3SidedPrism(tObjectTable& objects, const tString& name, int32_t speed, b
 void Add4SidedPrism(tObjectTable& objects, const tString& name, int32_t speed, bool enabled,
                     float x1, float y1, float x2, float y2, float x3, float y3, float x4,
                     float y4) {
-  tObjects& prism = AppendPrism(objects, u"4-SIDED PRISM", name, speed, enabled);
+  tObjects& prism = AppendPrism(objects, tObjectKind::Prism4, name, speed, enabled);
   prism.Position1 = {x1, y1};
   prism.Position2 = {x2, y2};
   prism.Position3 = {x3, y3};
@@ -127,7 +128,7 @@ void Add4SidedPrism(tObjectTable& objects, const tString& name, int32_t speed, b
 void Add5SidedPrism(tObjectTable& objects, const tString& name, int32_t speed, bool enabled,
                     float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4,
                     float x5, float y5) {
-  tObjects& prism = AppendPrism(objects, u"5-SIDED PRISM", name, speed, enabled);
+  tObjects& prism = AppendPrism(objects, tObjectKind::Prism5, name, speed, enabled);
   prism.Position1 = {x1, y1};
   prism.Position2 = {x2, y2};
   prism.Position3 = {x3, y3};
@@ -137,14 +138,14 @@ void Add5SidedPrism(tObjectTable& objects, const tString& name, int32_t speed, b
 
 void AddEllipsePrism(tObjectTable& objects, const tString& name, int32_t speed, bool enabled,
                      float x1, float y1, float x2, float y2) {
-  tObjects& prism = AppendPrism(objects, u"ELLIPSE PRISM", name, speed, enabled);
+  tObjects& prism = AppendPrism(objects, tObjectKind::EllipsePrism, name, speed, enabled);
   prism.Position1 = {x1, y1};
   prism.Position2 = {x2, y2};
 }
 
 void AddScreen(tObjectTable& objects, const tString& name, bool enabled, float x1, float y1,
                float x2, float y2, float stretchFactor) {
-  tObjects& screen = AppendObject(objects, u"SCREEN", u"SCREEN", name, enabled);
+  tObjects& screen = AppendObject(objects, tObjectKind::Screen, name, enabled);
   screen.Position1 = {x1, y1};
   screen.Position2 = {x2, y2};
   screen.Custom1Single = stretchFactor;

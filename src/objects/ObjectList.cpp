@@ -1,5 +1,6 @@
 #include "ObjectList.h"
 
+#include "ObjectKinds.h"
 #include "UTarvoObjectProcedures.h"
 
 void tObjectList::Clear() {
@@ -20,9 +21,10 @@ void tObjectList::Click() const {
 void UpdateObjectList(tObjectList& list, const tObjectTable& objects) {
   list.Clear();
   list.AddRow(TankRowText, true);
-  for (const char16_t* model : {u"EXCITER", u"WALL", u"PRISM", u"SCREEN"}) {
+  for (const tObjectFamily family :
+       {tObjectFamily::Exciter, tObjectFamily::Wall, tObjectFamily::Prism, tObjectFamily::Screen}) {
     for (const tObjects& object : objects)
-      if (object.ObjectModel == model) list.AddRow(object.Name, object.Enabled != 0);
+      if (FamilyOf(object) == family) list.AddRow(object.Name, ShowsEnabled(object));
   }
 }
 

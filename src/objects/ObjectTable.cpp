@@ -118,7 +118,7 @@ void SetObjectWidth(tObjectTable& objects, int32_t objectNr, int32_t value) {
 }
 // The record keeps any byte a file brings; as a Boolean, non-zero is True.
 bool GetObjectEnabled(const tObjectTable& objects, int32_t objectNr) {
-  return objects[objectNr].Enabled != 0;
+  return ShowsEnabled(objects[objectNr]);
 }
 void SetObjectEnabled(tObjectTable& objects, int32_t objectNr, bool value) {
   objects[objectNr].Enabled = value ? 1 : 0;

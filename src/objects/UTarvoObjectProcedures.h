@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "ObjectKinds.h"
 #include "TarvoRandom.h"
 #include "TarvoRecords.h"
 
@@ -63,8 +64,9 @@ tString AddDefault5SidedPrism(tObjectTable& objects, tRandomGenerator& random);
 tString AddDefaultEllipsePrism(tObjectTable& objects, tRandomGenerator& random);
 tString AddDefaultScreen(tObjectTable& objects, tRandomGenerator& random);
 
-// The add command of a category ("SINGLE EXCITER", ...); an unknown category
-// adds nothing and returns an empty name.
+// The add command of a kind, or of a category ("SINGLE EXCITER", ...); an
+// unknown kind adds nothing and returns an empty name.
+tString AddDefaultObject(tObjectTable& objects, tObjectKind kind, tRandomGenerator& random);
 tString AddDefaultObject(tObjectTable& objects, const tString& category, tRandomGenerator& random);
 
 // ---- Lookup and names (exact, case-sensitive comparisons) ----

@@ -8,6 +8,8 @@
 
 #include <initializer_list>
 
+#include "ObjectKinds.h"
+
 namespace {
 
 struct tSettings {
@@ -32,17 +34,10 @@ struct tObjectRow {
   float stretch;
 };
 
-const char16_t* ModelOf(const tString& category) {
-  if (category.find(u"EXCITER") != tString::npos) return u"EXCITER";
-  if (category.find(u"WALL") != tString::npos) return u"WALL";
-  if (category.find(u"PRISM") != tString::npos) return u"PRISM";
-  return u"SCREEN";
-}
-
 tObjects MakeObject(const tObjectRow& row) {
   tObjects o;
   o.Category = row.category;
-  o.ObjectModel = ModelOf(o.Category);
+  o.ObjectModel = FamilyName(FamilyOfKind(KindOfCategory(o.Category)));
   o.Name = row.name;
   tVector2f* slots[] = {&o.Position1, &o.Position2, &o.Position3, &o.Position4, &o.Position5};
   for (tVector2f* slot : slots) *slot = {UnsetPosition, UnsetPosition};

@@ -10,6 +10,7 @@
 #include <numbers>
 
 #include "Messages.h"
+#include "ObjectKinds.h"
 #include "UTarvoDirect3DProcedures.h"
 
 namespace {
@@ -44,8 +45,6 @@ uint32_t SlowPrismCapColor() { return ColorARGB(255, 200, 0, 0); }  // not slowe
 uint32_t PrismSideColor() { return ColorARGB(255, 50, 50, 50); }
 uint32_t FloorColor() { return ColorARGB(255, 200, 200, 200); }
 uint32_t ScreenColor() { return ColorARGB(100, 255, 255, 255); }
-
-bool IsEnabled(const tObjects& object) { return object.Enabled == 1; }
 
 // ---- Tank percent to world units ----
 
@@ -273,11 +272,12 @@ void BuildRoundWall(tMesh& mesh, const tObjects& wall, bool flat, float floorZ) 
 // False for a category that has no mesh.
 bool BuildWall(tMesh& mesh, const tObjects& wall, bool flat, float floorZ) {
   mesh.Clear();
-  if (wall.Category == u"LINEAR WALL")
+  const tObjectKind kind = KindOf(wall);
+  if (kind == tObjectKind::LinearWall)
     BuildLinearWall(mesh, wall, flat, floorZ);
-  else if (wall.Category == u"RECTANGLE WALL")
+  else if (kind == tObjectKind::RectangleWall)
     BuildRectangleWall(mesh, wall, flat, floorZ);
-  else if (wall.Category == u"CIRCLE WALL" || wall.Category == u"ELLIPSE WALL")
+  else if (IsRoundWallKind(kind))
     BuildRoundWall(mesh, wall, flat, floorZ);
   else
     return false;
@@ -307,14 +307,9 @@ struct tOutline {
   uint32_t Count = 0;
 };
 
-bool IsEllipsePrism(const tObjects& prism) { return prism.Category == u"ELLIPSE PRISM"; }
+bool IsEllipsePrism(const tObjects& prism) { return KindOf(prism) == tObjectKind::EllipsePrism; }
 
-int32_t PolygonCorners(const tObjects& prism) {
-  if (prism.Category == u"3-SIDED PRISM") return 3;
-  if (prism.Category == u"4-SIDED PRISM") return 4;
-  if (prism.Category == u"5-SIDED PRISM") return 5;
-  return 0;
-}
+int32_t PolygonCorners(const tObjects& prism) { return PrismCorners(KindOf(prism)); }
 
 tOutline PolygonOutline(const tObjects& prism, const tRimClamp& clamp, bool closed) {
   const std::array<const tVector2f*, 5> corners{
@@ -377,7 +372,7 @@ void BuildFloorQuad(tMesh& mesh, float floorZ) {
 
 bool AnyPrism(const tObjectTable& objects) {
   return std::any_of(objects.begin(), objects.end(),
-                     [](const tObjects& o) { return o.ObjectModel == u"PRISM"; });
+                     [](const tObjects& o) { return FamilyOf(o) == tObjectFamily::Prism; });
 }
 
 // The lower a prism's speed, the higher its block: its top lies just above
@@ -406,9 +401,9 @@ void RefreshScreenGraph(const tObjectList* list, const tScreenGraphTarget& targe
   const int32_t index = GetSelectedObjectIndex(*list, data.Objects);
   if (index < 0) return;
   const tObjects& screen = data.Objects[index];
-  if (screen.Category != u"SCREEN") return;
+  if (KindOf(screen) != tObjectKind::Screen) return;
   tCanvas& image = *target.Image;
-  if (IsEnabled(screen)) {
+  if (TakesPart(screen)) {
     DrawScreenGraph(*data.RippleTank, data.Objects, index, image, screen.Custom1Single,
                     target.Colors);
   } else {
@@ -447,7 +442,7 @@ void tRenderer::DrawWalls() {
   tMesh mesh;
   const tObjectTable& objects = data_.Objects;
   for (size_t i = 0; i < objects.size(); ++i) {
-    if (objects[i].ObjectModel != u"WALL" || !IsEnabled(objects[i])) continue;
+    if (FamilyOf(objects[i]) != tObjectFamily::Wall || !TakesPart(objects[i])) continue;
     CreateWallTexture(static_cast<int32_t>(i));
     device_.SetTexture(0, WallTexture.get());
     if (BuildWall(mesh, objects[i], flat, floorZ)) submit(mesh);
@@ -472,7 +467,7 @@ void tRenderer::DrawPrisms() {
     submit(tPrimitiveType::TriangleFan, mesh);
   }
   for (const tObjects& prism : data_.Objects) {
-    if (prism.ObjectModel != u"PRISM" || !IsEnabled(prism)) continue;
+    if (FamilyOf(prism) != tObjectFamily::Prism || !TakesPart(prism)) continue;
     const tOutline cap = CapOutline(prism);
     if (cap.Count < 3) continue;  // a category without an outline
     const tPrismTop top = PrismTop(prism, data_.RippleTank->Speed, flat);
@@ -502,7 +497,7 @@ void tRenderer::DrawScreens() {
   const float floorZ = FloorZ();
   tMesh mesh;
   for (const tObjects& screen : data_.Objects) {
-    if (screen.Category != u"SCREEN" || !IsEnabled(screen)) continue;
+    if (KindOf(screen) != tObjectKind::Screen || !TakesPart(screen)) continue;
     device_.SetTexture(0, nullptr);
     const tVector2f p1 = WorldPoint(screen.Position1, BandClamp);
     const tVector2f p2 = WorldPoint(screen.Position2, BandClamp);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CellRounding.h"
+#include "ObjectKinds.h"
 #include "LineWalk.h"
 #include "UTarvoRippleTankProcedures.h"
 
@@ -65,8 +66,8 @@ float AdvancePhase(tObjects& exciter) {
 
 // Whether a drop or rain exciter drops in this step.
 bool DropFalls(tObjects& exciter, const tExciterEnvironment& environment) {
-  if (exciter.DropRandom == 0) {
-    const uint32_t now = environment.Clock->Now();
+  if (DropsByTimer(exciter)) {
+    const uint32_t now = environment.Clock.Now();
     const uint32_t elapsed = now - exciter.LastTimer;  // unsigned: survives the wrap
     if (static_cast<int64_t>(elapsed) > static_cast<int64_t>(exciter.Frequency)) {
       exciter.LastTimer = now;
@@ -74,8 +75,8 @@ bool DropFalls(tObjects& exciter, const tExciterEnvironment& environment) {
     }
     return false;
   }
-  if (exciter.DropRandom == 1) return environment.Random->Random(100) < exciter.DropProbability;
-  return false;  // a byte other than 0 or 1 selects neither mode
+  if (DropsAtRandom(exciter)) return environment.Random.Random(100) < exciter.DropProbability;
+  return false;
 }
 
 // Amplitude * 1000 as a whole number; 64-bit, so no amplitude overflows.
@@ -119,17 +120,25 @@ void ApplyExciters(tRippleTank& tank, tObjectTable& objects,
   if (!HasValidTankSize(tank)) return;
   for (size_t i = 0; i < objects.size(); ++i) {
     tObjects& object = objects[i];
-    if (object.Enabled != 1) continue;
-    if (object.Category == u"SINGLE EXCITER") {
-      FillScaledSquare(tank, object.Position1, object.Width, AdvancePhase(object));
-    } else if (object.Category == u"PARALLEL EXCITER") {
-      const float value = AdvancePhase(object);
-      DrawLineExciter(tank, objects, static_cast<int32_t>(i), value);
-    } else if (object.Category == u"RANDOM EXCITER") {
-      if (DropFalls(object, environment)) ApplyRain(tank, object, *environment.Random);
-    } else if (object.Category == u"DROP EXCITER") {
-      if (DropFalls(object, environment))
-        FillScaledSquare(tank, object.Position1, object.Width, DropValue(object));
+    if (!TakesPart(object)) continue;
+    switch (KindOf(object)) {
+      case tObjectKind::SingleExciter:
+        FillScaledSquare(tank, object.Position1, object.Width, AdvancePhase(object));
+        break;
+      case tObjectKind::ParallelExciter: {
+        const float value = AdvancePhase(object);
+        DrawLineExciter(tank, objects, static_cast<int32_t>(i), value);
+        break;
+      }
+      case tObjectKind::RandomExciter:
+        if (DropFalls(object, environment)) ApplyRain(tank, object, environment.Random);
+        break;
+      case tObjectKind::DropExciter:
+        if (DropFalls(object, environment))
+          FillScaledSquare(tank, object.Position1, object.Width, DropValue(object));
+        break;
+      default:
+        break;
     }
   }
 }

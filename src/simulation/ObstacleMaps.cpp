@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CellRounding.h"
+#include "ObjectKinds.h"
 #include "UTarvoRippleTankProcedures.h"
 
 namespace {
@@ -90,12 +91,13 @@ void DrawWall(tCanvas& raster, const tRippleTank& tank, const tObjects& wall) {
   raster.Brush.Style = tBrushStyle::Clear;
   const tPoint p1 = CellOf(tank, wall.Position1);
   const tPoint p2 = CellOf(tank, wall.Position2);
-  if (wall.Category == u"LINEAR WALL") {
+  const tObjectKind kind = KindOf(wall);
+  if (kind == tObjectKind::LinearWall) {
     raster.MoveTo(p1.x, p1.y);
     raster.LineTo(p2.x, p2.y);
-  } else if (wall.Category == u"RECTANGLE WALL") {
+  } else if (kind == tObjectKind::RectangleWall) {
     DrawRectangleWall(raster, tank, wall);
-  } else if (wall.Category == u"CIRCLE WALL" || wall.Category == u"ELLIPSE WALL") {
+  } else if (IsRoundWallKind(kind)) {
     // One closed arc from the middle of the lower side (larger y), counter-clockwise.
     const tPoint start{static_cast<int32_t>((static_cast<int64_t>(p1.x) + p2.x) / 2),
                        std::max(p1.y, p2.y)};
@@ -107,10 +109,8 @@ void DrawPrism(tCanvas& raster, const tRippleTank& tank, const tObjects& prism) 
   const tColor speed = static_cast<tColor>(RasterSpeed(prism.Amplitude));
   raster.Pen = tPen{speed, 1};
   raster.Brush = tBrush{speed, tBrushStyle::Solid};
-  int corners = 0;
-  if (prism.Category == u"3-SIDED PRISM") corners = 3;
-  if (prism.Category == u"4-SIDED PRISM") corners = 4;
-  if (prism.Category == u"5-SIDED PRISM") corners = 5;
+  const tObjectKind kind = KindOf(prism);
+  const int corners = PrismCorners(kind);
   if (corners > 0) {
     // A fan around the first corner: exactly these triangles, whatever the
     // order of the corners (a crossed outline paints its two fan triangles).
@@ -120,7 +120,7 @@ void DrawPrism(tCanvas& raster, const tRippleTank& tank, const tObjects& prism) 
       return tPoint{CellCoordinate(slots[i].x), CellCoordinate(slots[i].y)};
     };
     for (int d = 1; d <= corners - 2; ++d) raster.Polygon({corner(0), corner(d), corner(d + 1)});
-  } else if (prism.Category == u"ELLIPSE PRISM") {
+  } else if (kind == tObjectKind::EllipsePrism) {
     const tPoint p1 = CellOf(tank, prism.Position1);
     const tPoint p2 = CellOf(tank, prism.Position2);
     raster.Ellipse(p1.x, p1.y, p2.x, p2.y);
@@ -154,7 +154,7 @@ void BuildWallMap(tRippleTank& tank, const tObjectTable& objects, tCanvas& raste
   raster.FillRect(0, 0, raster.Width(), raster.Height());
   raster.Pen = tPen{Black, WallPenWidth};
   for (const tObjects& object : objects)
-    if (object.Enabled == 1) DrawWall(raster, tank, object);
+    if (TakesPart(object)) DrawWall(raster, tank, object);
 
   for (int32_t x = 0; x < raster.Width(); ++x) {
     for (int32_t y = 0; y < raster.Height(); ++y) {
@@ -175,7 +175,8 @@ void BuildPrismMap(tRippleTank& tank, const tObjectTable& objects, tCanvas& rast
   raster.Brush = tBrush{static_cast<tColor>(RasterSpeed(tank.Speed)), tBrushStyle::Solid};
   raster.FillRect(0, 0, raster.Width(), raster.Height());
   for (const tObjects& object : objects)
-    if (object.ObjectModel == u"PRISM" && object.Enabled == 1) DrawPrism(raster, tank, object);
+    if (FamilyOf(object) == tObjectFamily::Prism && TakesPart(object))
+      DrawPrism(raster, tank, object);
 
   for (int32_t x = 0; x < raster.Width(); ++x)
     for (int32_t y = 0; y < raster.Height(); ++y)

@@ -13,12 +13,12 @@
 #include "TarvoRandom.h"
 #include "TarvoRecords.h"
 
-// Where the exciters take the time and their randomness from. The defaults are
-// the system's millisecond counter and the process-wide generator; tests and
-// the headless tool put in a manual clock and a seeded generator.
+// Where the exciters take the time and their randomness from. Whoever steps
+// the tank passes its own: the window its clock and the program's one
+// generator, tests and the headless tool a manual clock and a seeded generator.
 struct tExciterEnvironment {
-  const tMillisecondClock* Clock = &SystemClock();
-  tRandomGenerator* Random = &ProcessRandom();
+  const tMillisecondClock& Clock;
+  tRandomGenerator& Random;
 };
 
 // ---- Tank grid and time step ----
@@ -28,8 +28,7 @@ void ClearTank(tRippleTank& tank);
 
 // One time step: the exciters write their values, the two passes advance
 // velocities and heights on the active area, then the surface is rebuilt.
-void StepTank(tRippleTank& tank, tObjectTable& objects,
-              const tExciterEnvironment& environment = {});
+void StepTank(tRippleTank& tank, tObjectTable& objects, const tExciterEnvironment& environment);
 
 // The two passes of the step alone (no exciters, no surface update).
 void StepField(tRippleTank& tank);
@@ -52,7 +51,7 @@ float GetVertexZ(const tRippleTank& tank, int32_t x, int32_t y);
 // it covers; periodic exciters advance their phase, drop and rain exciters
 // decide whether a drop falls. A later exciter wins a shared cell.
 void ApplyExciters(tRippleTank& tank, tObjectTable& objects,
-                   const tExciterEnvironment& environment = {});
+                   const tExciterEnvironment& environment);
 
 // Writes `value` into Velocity along the line of the parallel exciter
 // `objectIndex`, one cell thick, skipping cells outside the grid.

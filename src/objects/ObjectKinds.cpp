@@ -1,0 +1,103 @@
+#include "ObjectKinds.h"
+
+#include <array>
+#include <string_view>
+
+namespace {
+
+struct tKindEntry {
+  tObjectKind Kind;
+  std::u16string_view Category;
+  tObjectFamily Family;
+};
+
+// clang-format off
+constexpr std::array<tKindEntry, 13> Kinds{{
+    {tObjectKind::SingleExciter,   u"SINGLE EXCITER",   tObjectFamily::Exciter},
+    {tObjectKind::ParallelExciter, u"PARALLEL EXCITER", tObjectFamily::Exciter},
+    {tObjectKind::RandomExciter,   u"RANDOM EXCITER",   tObjectFamily::Exciter},
+    {tObjectKind::DropExciter,     u"DROP EXCITER",     tObjectFamily::Exciter},
+    {tObjectKind::LinearWall,      u"LINEAR WALL",      tObjectFamily::Wall},
+    {tObjectKind::RectangleWall,   u"RECTANGLE WALL",   tObjectFamily::Wall},
+    {tObjectKind::CircleWall,      u"CIRCLE WALL",      tObjectFamily::Wall},
+    {tObjectKind::EllipseWall,     u"ELLIPSE WALL",     tObjectFamily::Wall},
+    {tObjectKind::Prism3,          u"3-SIDED PRISM",    tObjectFamily::Prism},
+    {tObjectKind::Prism4,          u"4-SIDED PRISM",    tObjectFamily::Prism},
+    {tObjectKind::Prism5,          u"5-SIDED PRISM",    tObjectFamily::Prism},
+    {tObjectKind::EllipsePrism,    u"ELLIPSE PRISM",    tObjectFamily::Prism},
+    {tObjectKind::Screen,          u"SCREEN",           tObjectFamily::Screen},
+}};
+
+constexpr std::array<std::pair<tObjectFamily, std::u16string_view>, 4> Families{{
+    {tObjectFamily::Exciter, u"EXCITER"},
+    {tObjectFamily::Wall,    u"WALL"},
+    {tObjectFamily::Prism,   u"PRISM"},
+    {tObjectFamily::Screen,  u"SCREEN"},
+}};
+// clang-format on
+
+}  // namespace
+
+tObjectKind KindOfCategory(const tString& category) {
+  for (const tKindEntry& entry : Kinds)
+    if (entry.Category == category) return entry.Kind;
+  return tObjectKind::Unknown;
+}
+
+tObjectKind KindOf(const tObjects& object) { return KindOfCategory(object.Category); }
+
+tObjectFamily FamilyOf(const tObjects& object) {
+  for (const auto& [family, name] : Families)
+    if (name == object.ObjectModel) return family;
+  return tObjectFamily::Unknown;
+}
+
+const char16_t* FamilyName(tObjectFamily family) {
+  for (const auto& [f, name] : Families)
+    if (f == family) return name.data();
+  return u"";
+}
+
+const char16_t* CategoryName(tObjectKind kind) {
+  for (const tKindEntry& entry : Kinds)
+    if (entry.Kind == kind) return entry.Category.data();
+  return u"";
+}
+
+tObjectFamily FamilyOfKind(tObjectKind kind) {
+  for (const tKindEntry& entry : Kinds)
+    if (entry.Kind == kind) return entry.Family;
+  return tObjectFamily::Unknown;
+}
+
+bool IsWallKind(tObjectKind kind) { return FamilyOfKind(kind) == tObjectFamily::Wall; }
+
+bool IsRoundWallKind(tObjectKind kind) {
+  return kind == tObjectKind::CircleWall || kind == tObjectKind::EllipseWall;
+}
+
+int32_t PrismCorners(tObjectKind kind) {
+  switch (kind) {
+    case tObjectKind::Prism3:
+      return 3;
+    case tObjectKind::Prism4:
+      return 4;
+    case tObjectKind::Prism5:
+      return 5;
+    default:
+      return 0;
+  }
+}
+
+int32_t TopViewPrismCorners(tObjectKind kind) {
+  const int32_t corners = PrismCorners(kind);
+  return corners > 0 ? corners : 3;
+}
+
+bool TakesPart(const tObjects& object) { return object.Enabled == 1; }
+
+bool ShowsEnabled(const tObjects& object) { return object.Enabled != 0; }
+
+bool DropsByTimer(const tObjects& exciter) { return exciter.DropRandom == 0; }
+
+bool DropsAtRandom(const tObjects& exciter) { return exciter.DropRandom == 1; }

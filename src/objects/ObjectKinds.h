@@ -1,0 +1,74 @@
+#pragma once
+// The kinds of tank objects, named once. A record keeps its family and kind as
+// the upper-case strings a project file stores ("WALL", "LINEAR WALL"); code
+// asks this header what they mean instead of comparing strings itself. Also
+// here: how each user reads the Boolean bytes of a record, which a project
+// file may bring with values other than 0 and 1.
+// Implemented in ObjectKinds.cpp.
+
+#include <cstdint>
+
+#include "TarvoRecords.h"
+
+// The family, from `ObjectModel`.
+enum class tObjectFamily { Exciter, Wall, Prism, Screen, Unknown };
+
+// The kind, from `Category`. Unknown stands for any other string, which only a
+// project file can bring; such an object is carried and saved but does nothing.
+enum class tObjectKind {
+  SingleExciter,
+  ParallelExciter,
+  RandomExciter,
+  DropExciter,
+  LinearWall,
+  RectangleWall,
+  CircleWall,
+  EllipseWall,
+  Prism3,
+  Prism4,
+  Prism5,
+  EllipsePrism,
+  Screen,
+  Unknown
+};
+
+// Exact comparison with the stored strings.
+tObjectFamily FamilyOf(const tObjects& object);
+tObjectKind KindOf(const tObjects& object);
+tObjectKind KindOfCategory(const tString& category);
+
+// The stored strings of a family and of a kind; empty for Unknown.
+const char16_t* FamilyName(tObjectFamily family);
+const char16_t* CategoryName(tObjectKind kind);
+// The family a kind belongs to (Unknown for Unknown).
+tObjectFamily FamilyOfKind(tObjectKind kind);
+
+// The four wall kinds; circle and ellipse walls share one shape.
+bool IsWallKind(tObjectKind kind);
+bool IsRoundWallKind(tObjectKind kind);
+
+// Corners of a polygon prism: 3, 4 or 5; 0 for every other kind, which has no
+// polygon (the obstacle maps and the 3D view draw nothing for it).
+int32_t PrismCorners(tObjectKind kind);
+
+// The top view draws a prism record of an unknown category as the triangle of
+// its first three slots, so that the user still sees and can pick it.
+int32_t TopViewPrismCorners(tObjectKind kind);
+
+// ---- Readings of the Boolean bytes ----
+// We write only 0 and 1. Stored files may hold other bytes, and each user
+// keeps the reading stored projects were made with; so an odd `Enabled` byte
+// shows a check mark in the list but the object takes no part in the tank.
+
+// The simulation, the obstacle maps, the top view's colours and the 3D view:
+// only the byte 1 is on, so an odd byte leaves the object out of the tank.
+bool TakesPart(const tObjects& object);
+
+// The object list's check mark and GetObjectEnabled: any non-zero byte is a
+// platform Boolean True, as the list has always shown it.
+bool ShowsEnabled(const tObjects& object);
+
+// Drop and rain exciters and their panel test `DropRandom` against 0 and 1
+// separately, so an odd byte selects neither mode and the exciter never drops.
+bool DropsByTimer(const tObjects& exciter);
+bool DropsAtRandom(const tObjects& exciter);
