@@ -638,7 +638,7 @@ TEST_F(ObjectPasses, TheSelectedScreensGraphIsRedrawnOrClearedEveryFrame) {
     SelectObjectInList(list, data.Objects, c.Selected);
     LoggingCanvas image;
     image.SetSize(200, 100);
-    renderer.ObjectList = &list;
+    renderer.SelectedObject = GetSelectedObjectIndex(list, data.Objects);
     renderer.ScreenGraph = {&image, colors};
 
     Run(&tRenderer::DrawScreens);
@@ -659,10 +659,10 @@ TEST_F(ObjectPasses, TheSelectedScreensGraphIsRedrawnOrClearedEveryFrame) {
         break;
     }
   }
-  // Without an image or a list there is nothing to refresh; the panes are still drawn.
+  // Without an image or a selection there is nothing to refresh; the panes are still drawn.
   renderer.ScreenGraph.Image = nullptr;
   EXPECT_EQ(Run(&tRenderer::DrawScreens).size(), 1u);
-  renderer.ObjectList = nullptr;
+  renderer.SelectedObject = -1;
   EXPECT_EQ(Run(&tRenderer::DrawScreens).size(), 1u);
 }
 

@@ -85,7 +85,7 @@ void tFormVelmora::BuildLayout() {
   row->addWidget(left);
 
   view_ = new tView3D(data_, central);
-  view_->ObjectList = &objectList_;
+  view_->SelectedObject = [this] { return GetSelectedObjectIndex(objectList_, data_.Objects); };
   view_->OnDeviceCreated = [this] { SpeedButtonResetClick(); };
   view_->OnCameraInput = [this] { RequestFrame(); };
   row->addWidget(view_, 1);

@@ -55,7 +55,7 @@ void tView3D::resizeGL(int, int) {}
 void tView3D::paintGL() {
   if (!renderer_) return;
   renderer_->isDarkMode = isDarkMode;
-  renderer_->ObjectList = ObjectList;
+  renderer_->SelectedObject = SelectedObject ? SelectedObject() : -1;
   const qreal ratio = devicePixelRatioF();
   renderer_->RenderFrame(static_cast<int32_t>(width() * ratio),
                          static_cast<int32_t>(height() * ratio));

@@ -1,8 +1,6 @@
 // One frame: the frame-start states, the two lights, view and projection and
 // the order of the passes.
 
-#include <cstring>
-
 #include "UTarvoDirect3DProcedures.h"
 #include "UTarvoSceneProcedures.h"
 
@@ -95,30 +93,24 @@ void tRenderer::DrawScene(int32_t width, int32_t height) {
 
 void tRenderer::Close() {
   data_.ShowTable = data_.ShowCandles = data_.ShowInkWell = data_.ShowBooks = false;
-  MeshVertexBuffer.reset();
-  WaterIndexBuffer.reset();
-  WallTexture.reset();
-  TankWallsTexture = TableTexture = PaperTexture = SkyboxTexture = nullptr;
-  TableMeshTexture = GlassTexture = BookPaperTexture = nullptr;
-  TableMesh = CandleMesh = InkWellMesh = BooksMesh = tMeshGroup{};
+  mesh_.Release();
+  water_.IndexBuffer.reset();
+  wallTexture_.reset();
+  decorations_ = tDecorations{};
 }
 
-bool tRenderer::SetMeshVertices(const tVertex* vertices, uint32_t count) {
-  MeshVertexBuffer.reset();
-  MeshVertexBuffer = device_.CreateVertexBuffer(count * sizeof(tVertex), UsageWriteOnly,
-                                                VertexFormat, PoolDefault);
-  if (!MeshVertexBuffer) return false;
-  std::memcpy(MeshVertexBuffer->Lock(), vertices, count * sizeof(tVertex));
-  MeshVertexBuffer->Unlock();
-  device_.SetStreamSource(0, MeshVertexBuffer.get(), 0, sizeof(tVertex));
-  device_.SetFVF(VertexFormat);
-  return true;
+int32_t tRenderer::CreateWallTexture(int32_t objectNr) {
+  if (objectNr < 0 || static_cast<size_t>(objectNr) >= data_.Objects.size()) return -1;
+  return ::CreateWallTexture(Pass(), wallTexture_, data_.Objects[objectNr]);
 }
 
-float tRenderer::FloorZ() const {
-  return static_cast<float>(~data_.RippleTank->Speed) / 3.0f;
+tPassContext tRenderer::Pass() {
+  const tRippleTank& tank = *data_.RippleTank;
+  return {device_, mesh_, data_, IsFlatMode(tank, *data_.Camera), FloorZOf(tank)};
 }
 
-bool tRenderer::FlatMode() const {
-  return data_.RippleTank->Mode2D && !data_.Camera->NewPosInProgress;
+float FloorZOf(const tRippleTank& tank) { return static_cast<float>(~tank.Speed) / 3.0f; }
+
+bool IsFlatMode(const tRippleTank& tank, const tCamera& camera) {
+  return tank.Mode2D && !camera.NewPosInProgress;
 }

@@ -163,6 +163,13 @@ struct tMesh {
 // Triangles of a strip or fan of the mesh.
 uint32_t StripTriangles(const tMesh& mesh) { return mesh.Count - 2; }
 
+// Uploads the mesh and draws it as a strip or fan; a buffer the device cannot
+// make skips the mesh for this frame.
+void Submit(const tPassContext& pass, tPrimitiveType type, const tMesh& mesh) {
+  if (pass.Mesh.Upload(pass.Device, mesh.Vertices.data(), mesh.Count))
+    pass.Device.DrawPrimitive(type, 0, StripTriangles(mesh));
+}
+
 // A band standing from the floor to z = 1 between two points (world units);
 // u runs from 0 to `periods`, v is 1 at the top and 0 at the floor.
 void AddStandingBand(tMesh& mesh, bool lit, uint32_t color, const tVector2f& p1,
@@ -395,11 +402,10 @@ tPrismTop PrismTop(const tObjects& prism, int32_t tankSpeed, bool flat) {
 
 // Redraws the graph of the selected screen, or clears it when that screen is
 // disabled; any other selection leaves the image alone.
-void RefreshScreenGraph(const tObjectList* list, const tScreenGraphTarget& target,
+void RefreshScreenGraph(int32_t index, const tScreenGraphTarget& target,
                         const tProgramData& data) {
-  if (!list || !target.Image) return;
-  const int32_t index = GetSelectedObjectIndex(*list, data.Objects);
-  if (index < 0) return;
+  if (!target.Image) return;
+  if (index < 0 || static_cast<size_t>(index) >= data.Objects.size()) return;
   const tObjects& screen = data.Objects[index];
   if (KindOf(screen) != tObjectKind::Screen) return;
   tCanvas& image = *target.Image;
@@ -414,63 +420,53 @@ void RefreshScreenGraph(const tObjectList* list, const tScreenGraphTarget& targe
 
 }  // namespace
 
-int32_t tRenderer::CreateWallTexture(int32_t objectNr) {
-  if (objectNr < 0 || static_cast<size_t>(objectNr) >= data_.Objects.size()) return -1;
-  const tObjects& wall = data_.Objects[objectNr];
-  WallTexture.reset();
-  WallTexture = device_.CreateTexture(WallTextureWidth, 1, 0, 0, FormatA4R4G4B4, PoolManaged);
+int32_t CreateWallTexture(const tPassContext& pass, std::unique_ptr<tTexture3D>& texture,
+                          const tObjects& wall) {
+  texture.reset();
+  texture = pass.Device.CreateTexture(WallTextureWidth, 1, 0, 0, FormatA4R4G4B4, PoolManaged);
   uint32_t pitch = 0;
-  uint16_t* texels = WallTexture ? WallTexture->LockRect(pitch) : nullptr;
+  uint16_t* texels = texture ? texture->LockRect(pitch) : nullptr;
   if (!texels) {
     ShowMessage(u"Fehler beim Erstellen der WallTexture");
     return -1;
   }
   FillDashTexels(texels, pitch / sizeof(uint16_t), wall.Custom1Integer, wall.Custom2Integer,
-                 FlatMode() ? BarrierTexelFlat : BarrierTexel3D);
-  return WallTexture->UnlockRect();
+                 pass.Flat ? BarrierTexelFlat : BarrierTexel3D);
+  return texture->UnlockRect();
 }
 
-void tRenderer::DrawWalls() {
-  const auto submit = [this](const tMesh& mesh) {
-    if (SetMeshVertices(mesh.Vertices.data(), mesh.Count))
-      device_.DrawPrimitive(tPrimitiveType::TriangleStrip, 0, StripTriangles(mesh));
-  };
-  SetWallPassStates(device_);
-  SetMeshMaterial(u"WALLS");
-  const bool flat = FlatMode();
-  const float floorZ = FloorZ();
+void DrawWallPass(const tPassContext& pass, std::unique_ptr<tTexture3D>& wallTexture) {
+  tDevice3D& device = pass.Device;
+  SetWallPassStates(device);
+  pass.SetMaterial(u"WALLS");
   tMesh mesh;
-  const tObjectTable& objects = data_.Objects;
-  for (size_t i = 0; i < objects.size(); ++i) {
-    if (FamilyOf(objects[i]) != tObjectFamily::Wall || !TakesPart(objects[i])) continue;
-    CreateWallTexture(static_cast<int32_t>(i));
-    device_.SetTexture(0, WallTexture.get());
-    if (BuildWall(mesh, objects[i], flat, floorZ)) submit(mesh);
+  for (const tObjects& wall : pass.Data.Objects) {
+    if (FamilyOf(wall) != tObjectFamily::Wall || !TakesPart(wall)) continue;
+    CreateWallTexture(pass, wallTexture, wall);
+    device.SetTexture(0, wallTexture.get());
+    if (BuildWall(mesh, wall, pass.Flat, pass.FloorZ)) Submit(pass, tPrimitiveType::TriangleStrip, mesh);
   }
-  device_.SetTexture(0, nullptr);
+  device.SetTexture(0, nullptr);
 }
 
-void tRenderer::DrawPrisms() {
-  const auto submit = [this](tPrimitiveType type, const tMesh& mesh) {
-    if (SetMeshVertices(mesh.Vertices.data(), mesh.Count))
-      device_.DrawPrimitive(type, 0, StripTriangles(mesh));
-  };
-  device_.SetTransform(tTransformType::World, MatrixTranslation(0.0f, 0.0f, 0.0f));
-  SetMeshMaterial(u"PRISMS");
-  const bool flat = FlatMode();
-  const float floorZ = FloorZ();
+void DrawPrismPass(const tPassContext& pass) {
+  const auto submit = [&pass](tPrimitiveType type, const tMesh& mesh) { Submit(pass, type, mesh); };
+  pass.Device.SetTransform(tTransformType::World, MatrixTranslation(0.0f, 0.0f, 0.0f));
+  pass.SetMaterial(u"PRISMS");
+  const bool flat = pass.Flat;
+  const float floorZ = pass.FloorZ;
   const auto bottomZ = static_cast<float>(floorZ + BottomLift);
   tMesh mesh;
   // The floor shows wherever a prism object exists, enabled or not.
-  if (!flat && AnyPrism(data_.Objects)) {
+  if (!flat && AnyPrism(pass.Data.Objects)) {
     BuildFloorQuad(mesh, floorZ);
     submit(tPrimitiveType::TriangleFan, mesh);
   }
-  for (const tObjects& prism : data_.Objects) {
+  for (const tObjects& prism : pass.Data.Objects) {
     if (FamilyOf(prism) != tObjectFamily::Prism || !TakesPart(prism)) continue;
     const tOutline cap = CapOutline(prism);
     if (cap.Count < 3) continue;  // a category without an outline
-    const tPrismTop top = PrismTop(prism, data_.RippleTank->Speed, flat);
+    const tPrismTop top = PrismTop(prism, pass.Data.RippleTank->Speed, flat);
     BuildCap(mesh, cap, top.Z, top.Color);
     submit(tPrimitiveType::TriangleFan, mesh);
     BuildCap(mesh, cap, bottomZ, top.Color);
@@ -487,27 +483,25 @@ void tRenderer::DrawPrisms() {
       submit(tPrimitiveType::TriangleStrip, mesh);
     }
   }
-  device_.SetTexture(0, nullptr);
+  pass.Device.SetTexture(0, nullptr);
 }
 
-void tRenderer::DrawScreens() {
-  RefreshScreenGraph(ObjectList, ScreenGraph, data_);
-  SetMeshMaterial(u"SCREENS");
-  const bool flat = FlatMode();
-  const float floorZ = FloorZ();
+void DrawScreenPass(const tPassContext& pass, int32_t selectedObject,
+                    const tScreenGraphTarget& graph) {
+  RefreshScreenGraph(selectedObject, graph, pass.Data);
+  pass.SetMaterial(u"SCREENS");
   tMesh mesh;
-  for (const tObjects& screen : data_.Objects) {
+  for (const tObjects& screen : pass.Data.Objects) {
     if (KindOf(screen) != tObjectKind::Screen || !TakesPart(screen)) continue;
-    device_.SetTexture(0, nullptr);
+    pass.Device.SetTexture(0, nullptr);
     const tVector2f p1 = WorldPoint(screen.Position1, BandClamp);
     const tVector2f p2 = WorldPoint(screen.Position2, BandClamp);
     mesh.Clear();
-    if (flat)
+    if (pass.Flat)
       AddFlatBand(mesh, ScreenColor(), p1, p2, 1.0f);
     else
-      AddStandingBand(mesh, false, ScreenColor(), p1, p2, floorZ, 1.0f);
-    if (SetMeshVertices(mesh.Vertices.data(), mesh.Count))
-      device_.DrawPrimitive(tPrimitiveType::TriangleStrip, 0, StripTriangles(mesh));
+      AddStandingBand(mesh, false, ScreenColor(), p1, p2, pass.FloorZ, 1.0f);
+    Submit(pass, tPrimitiveType::TriangleStrip, mesh);
   }
-  device_.SetTexture(0, nullptr);
+  pass.Device.SetTexture(0, nullptr);
 }

@@ -1,7 +1,7 @@
 // The surroundings of the tank — sky box, tank floor and walls, table top and
-// paper, the decoration meshes — and the named materials of every lit pass.
-// All of them share one opacity, the scene's EnvironmentAlpha (0..255), so
-// they fade in and out together and vanish under the alpha test at 0.
+// paper, the decoration meshes. All of them share one opacity, the scene's
+// EnvironmentAlpha (0..255), so they fade in and out together and vanish
+// under the alpha test at 0.
 
 #include <array>
 #include <initializer_list>
@@ -11,60 +11,6 @@
 #include "UTarvoDirect3DProcedures.h"
 
 namespace {
-
-// ---- Materials ----
-
-// An alpha component: a constant, or EnvironmentAlpha / Divisor when Divisor > 0.
-struct tAlphaRule {
-  float Constant;
-  float Divisor;
-};
-constexpr tAlphaRule Fixed(float constant) { return {constant, 0}; }
-constexpr tAlphaRule FromEnvironment{0, 255};
-constexpr tAlphaRule FromEnvironmentInk{0, 100};
-
-struct tColorRule {
-  float R, G, B;
-  tAlphaRule A;
-};
-constexpr tColorRule Black{0, 0, 0, Fixed(0)};
-
-struct tMaterialRule {
-  std::u16string_view Name;
-  tColorRule Diffuse, Ambient, Specular, Emissive;
-  float Power;
-};
-
-constexpr tAlphaRule E = FromEnvironment;
-// clang-format off
-constexpr std::array<tMaterialRule, 14> MaterialTable{{
-    {u"CANDLE", {0.99f, 0.98f, 0.73f, E}, {1, 1, 1, E}, {0, 0, 0, E}, Black, 1},
-    {u"FLAME", {5, 5, 0, E}, {5, 2.5f, 0, E}, {10, 0, 0, Fixed(1)}, {5, 2.5f, 0, E}, 255},
-    {u"SKYBOX", {5, 5, 5, E}, {5, 5, 5, E}, {10, 0, 0, Fixed(1)}, {5, 5, 5, E}, 255},
-    {u"CANDLESTICK", {0.54f, 0.37f, 0.12f, E}, {0.64f, 0.37f, 0.12f, E}, {100, 100, 100, E},
-     Black, 255},
-    {u"INKWELLINK", {0.73f, 0.34f, 0.96f, FromEnvironmentInk}, {0.08f, 0.34f, 0.68f, Fixed(0)},
-     {100, 100, 100, Fixed(1)}, Black, 255},
-    {u"INKWELLGLASS", {0.73f, 0.34f, 0.96f, E}, {0.08f, 0.34f, 0.68f, E}, {100, 100, 100, E},
-     Black, 255},
-    {u"FEATHER", {1, 1, 1, E}, {1, 1, 1, E}, {0, 0, 0, Fixed(1)}, Black, 1},
-    {u"BOOK1", {1, 0.5f, 0.5f, E}, {1, 0.5f, 0.5f, E}, {0.5f, 0, 0, Fixed(1)}, Black, 1},
-    {u"BOOK2", {0.5f, 1, 0.5f, E}, {0.5f, 1, 0.5f, E}, {0, 0.5f, 0, Fixed(1)}, Black, 1},
-    {u"PAPER", {3, 3, 3, E}, {3, 3, 3, E}, {0, 0, 0, Fixed(1)}, Black, 1},
-    {u"TABLE", {2, 2, 2, E}, {2, 2, 2, E}, {0, 0, 0, Fixed(1)}, Black, 1},
-    {u"TANKWALLS", {1, 1, 0.8f, E}, {1, 1, 0.8f, E}, {0, 0, 0, Fixed(1)}, Black, 1},
-    {u"WALLS", {0.5f, 0.5f, 0.2f, E}, {0.5f, 0.5f, 0.2f, E}, {0.5f, 0.5f, 0.5f, Fixed(1.5f)},
-     Black, 1},
-    {u"PRISMS", {1, 1, 0.8f, E}, {1, 1, 0.8f, E}, {0, 0, 0, Fixed(1)}, Black, 1},
-}};
-// clang-format on
-
-tColorValue ColorOf(const tColorRule& rule, int32_t environmentAlpha) {
-  const tAlphaRule& a = rule.A;
-  const float alpha =
-      a.Divisor > 0 ? static_cast<float>(environmentAlpha / double{a.Divisor}) : a.Constant;
-  return {rule.R, rule.G, rule.B, alpha};
-}
 
 // ---- Vertices ----
 
@@ -204,61 +150,49 @@ tMatrix BooksPlacement(double speedThird) {
 
 }  // namespace
 
-tMaterial MeshMaterial(const tString& name, int32_t environmentAlpha) {
-  for (const tMaterialRule& rule : MaterialTable) {
-    if (rule.Name != name) continue;
-    return {ColorOf(rule.Diffuse, environmentAlpha), ColorOf(rule.Ambient, environmentAlpha),
-            ColorOf(rule.Specular, environmentAlpha), ColorOf(rule.Emissive, environmentAlpha),
-            rule.Power};
-  }
-  return {};
-}
-
-void tRenderer::SetMeshMaterial(const tString& name) {
-  device_.SetMaterial(MeshMaterial(name, data_.Scene.EnvironmentAlpha));
-}
-
-void tRenderer::DrawSkybox() {
-  const uint32_t color = SurroundingsColor(data_.Scene.EnvironmentAlpha);
+void DrawSkyboxPass(const tPassContext& pass, const tDecorations& decorations) {
+  tDevice3D& device = pass.Device;
+  const uint32_t color = SurroundingsColor(pass.Data.Scene.EnvironmentAlpha);
   for (const tQuad& face : SkyboxFaces) {
     const std::array<tVertex, 4> vertices = QuadVertices(face, color, false);
-    if (!SetMeshVertices(vertices.data(), vertices.size())) continue;
-    device_.SetTexture(0, SkyboxTexture);
-    SetMeshMaterial(u"SKYBOX");
-    device_.DrawPrimitive(tPrimitiveType::TriangleStrip, 0, 2);
+    if (!pass.Mesh.Upload(device, vertices.data(), vertices.size())) continue;
+    device.SetTexture(0, decorations.SkyboxTexture);
+    pass.SetMaterial(u"SKYBOX");
+    device.DrawPrimitive(tPrimitiveType::TriangleStrip, 0, 2);
   }
-  device_.SetTexture(0, nullptr);
+  device.SetTexture(0, nullptr);
 }
 
-void tRenderer::DrawPool() {
-  const tRippleTank& tank = *data_.RippleTank;
+void DrawPoolPass(const tPassContext& pass, const tDecorations& decorations) {
+  tDevice3D& device = pass.Device;
+  const tRippleTank& tank = *pass.Data.RippleTank;
   if (!HasValidTankSize(tank)) return;  // no vertex grid to take the bounds from
-  const std::array<tQuad, 7> quads = PoolQuads(PoolBounds(tank, FloorZ()));
-  const uint32_t color = SurroundingsColor(data_.Scene.EnvironmentAlpha);
+  const std::array<tQuad, 7> quads = PoolQuads(PoolBounds(tank, pass.FloorZ));
+  const uint32_t color = SurroundingsColor(pass.Data.Scene.EnvironmentAlpha);
   for (size_t i = 0; i < quads.size(); ++i) {
     // The floor's material and texture serve the four walls as well.
     if (i == 0) {
-      SetMeshMaterial(u"TANKWALLS");
-      device_.SetTexture(0, TankWallsTexture);
+      pass.SetMaterial(u"TANKWALLS");
+      device.SetTexture(0, decorations.TankWallsTexture);
     } else if (i == 5) {
-      SetMeshMaterial(u"TABLE");
-      device_.SetTexture(0, TableTexture);
+      pass.SetMaterial(u"TABLE");
+      device.SetTexture(0, decorations.TableTexture);
     } else if (i == 6) {
-      SetMeshMaterial(u"PAPER");
-      device_.SetTexture(0, PaperTexture);
+      pass.SetMaterial(u"PAPER");
+      device.SetTexture(0, decorations.PaperTexture);
     }
     const std::array<tVertex, 4> vertices = QuadVertices(quads[i], color, true);
-    if (!SetMeshVertices(vertices.data(), vertices.size())) {
+    if (!pass.Mesh.Upload(device, vertices.data(), vertices.size())) {
       ShowMessage(u"Fehler beim Erstellen des PoolVertex-Buffers");
       continue;
     }
-    SetPoolSamplerStates(device_);
-    device_.DrawPrimitive(tPrimitiveType::TriangleStrip, 0, 2);
+    SetPoolSamplerStates(device);
+    device.DrawPrimitive(tPrimitiveType::TriangleStrip, 0, 2);
   }
-  device_.SetTexture(0, nullptr);
+  device.SetTexture(0, nullptr);
 }
 
-void tRenderer::DrawEnvironment() {
+void DrawEnvironmentPass(const tPassContext& pass, const tDecorations& decorations) {
   struct tSubset {
     std::u16string_view Material;
     tTexture3D* Texture;
@@ -267,26 +201,28 @@ void tRenderer::DrawEnvironment() {
   // shown and loaded (a material count above 0). Nothing loads the meshes
   // yet, so only the materials and textures of their subsets are set here;
   // a loader would draw each subset after them.
-  const auto place = [this](const tMeshGroup& group, bool show, const tMatrix& world,
-                            std::initializer_list<tSubset> subsets) {
-    device_.SetTransform(tTransformType::World, world);
+  const auto place = [&pass](const tMeshGroup& group, bool show, const tMatrix& world,
+                             std::initializer_list<tSubset> subsets) {
+    pass.Device.SetTransform(tTransformType::World, world);
     if (!show || group.MaterialCount == 0) return;
     for (const tSubset& subset : subsets) {
-      SetMeshMaterial(tString(subset.Material));
-      device_.SetTexture(0, subset.Texture);
+      pass.SetMaterial(tString(subset.Material));
+      pass.Device.SetTexture(0, subset.Texture);
     }
   };
-  const double speedThird = data_.RippleTank->Speed / 3.0;
-  place(TableMesh, data_.ShowTable, TablePlacement(speedThird), {{u"TABLE", TableMeshTexture}});
+  const tProgramData& data = pass.Data;
+  const tDecorations& d = decorations;
+  const double speedThird = data.RippleTank->Speed / 3.0;
+  place(d.TableMesh, data.ShowTable, TablePlacement(speedThird), {{u"TABLE", d.TableMeshTexture}});
   for (int32_t copy = 1; copy <= 2; ++copy) {
-    place(CandleMesh, data_.ShowCandles, CandlePlacement(copy, speedThird),
+    place(d.CandleMesh, data.ShowCandles, CandlePlacement(copy, speedThird),
           {{u"CANDLE", nullptr}, {u"CANDLESTICK", nullptr}, {u"FLAME", nullptr}});
   }
-  place(InkWellMesh, data_.ShowInkWell, InkWellPlacement(speedThird),
-        {{u"INKWELLGLASS", GlassTexture}, {u"FEATHER", nullptr}});
-  place(BooksMesh, data_.ShowBooks, BooksPlacement(speedThird),
-        {{u"BOOK1", GlassTexture},
-         {u"BOOK2", GlassTexture},
-         {u"PAPER", BookPaperTexture},
-         {u"PAPER", BookPaperTexture}});
+  place(d.InkWellMesh, data.ShowInkWell, InkWellPlacement(speedThird),
+        {{u"INKWELLGLASS", d.GlassTexture}, {u"FEATHER", nullptr}});
+  place(d.BooksMesh, data.ShowBooks, BooksPlacement(speedThird),
+        {{u"BOOK1", d.GlassTexture},
+         {u"BOOK2", d.GlassTexture},
+         {u"PAPER", d.BookPaperTexture},
+         {u"PAPER", d.BookPaperTexture}});
 }

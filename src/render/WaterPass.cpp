@@ -1,5 +1,5 @@
-// The shared vertex helpers and the water surface: one vertex per tank cell,
-// coloured by the scene's colour scheme, drawn as an indexed triangle list.
+// The water surface: one vertex per tank cell, coloured by the scene's colour
+// scheme, drawn as an indexed triangle list.
 
 #include <algorithm>
 #include <array>
@@ -20,6 +20,18 @@ constexpr uint32_t MaxWaterIndices = 6 * 99 * 99;  // 58806 indices, 117612 byte
 constexpr uint32_t WaterVertexBytes = MaxWaterVertices * sizeof(tVertex);
 constexpr uint32_t WaterIndexBytes = MaxWaterIndices * sizeof(uint16_t);
 static_assert(WaterVertexBytes == 360000 && WaterIndexBytes == 117612);
+
+}  // namespace
+
+// The processor's side of the water mesh. The normals stay zero: the surface
+// is drawn unlit.
+struct tWaterMesh::tArrays {
+  std::array<tVertex, MaxWaterVertices> Vertices{};
+  std::array<uint16_t, MaxWaterIndices> Indices{};
+  int32_t IndexSizeX = 0, IndexSizeY = 0;  // tank size the indices were built for
+};
+
+namespace {
 
 enum class tWaterScheme { Water, BlackWhite, RedGreen, Amplitude, Unknown };
 
@@ -81,22 +93,9 @@ bool WaterFitsBuffers(const tRippleTank& tank) {
          tank.SizeY <= MaxWaterSide;
 }
 
-// The CPU-side arrays of the water mesh, reused from frame to frame so that a
-// frame allocates nothing. The normals stay zero: the surface is drawn unlit.
-struct tWaterArrays {
-  std::array<tVertex, MaxWaterVertices> Vertices{};
-  std::array<uint16_t, MaxWaterIndices> Indices{};
-  int32_t IndexSizeX = 0, IndexSizeY = 0;  // tank size the indices were built for
-};
-
-tWaterArrays& WaterArrays() {
-  thread_local std::unique_ptr<tWaterArrays> arrays = std::make_unique<tWaterArrays>();
-  return *arrays;
-}
-
 // Two triangles per square of neighbouring vertices, x running fastest. The
 // order depends only on the tank size, so it is rebuilt only when that changes.
-void BuildWaterIndices(tWaterArrays& arrays, int32_t sizeX, int32_t sizeY) {
+void BuildWaterIndices(tWaterMesh::tArrays& arrays, int32_t sizeX, int32_t sizeY) {
   if (arrays.IndexSizeX == sizeX && arrays.IndexSizeY == sizeY) return;
   uint16_t* out = arrays.Indices.data();
   for (int32_t y = 0; y + 1 < sizeY; ++y) {
@@ -115,21 +114,8 @@ void BuildWaterIndices(tWaterArrays& arrays, int32_t sizeX, int32_t sizeY) {
 
 }  // namespace
 
-uint32_t ColorARGB(int32_t a, int32_t r, int32_t g, int32_t b) {
-  return static_cast<uint32_t>(a) * (1u << 24) + static_cast<uint32_t>(r) * (1u << 16) +
-         static_cast<uint32_t>(g) * (1u << 8) + static_cast<uint32_t>(b);
-}
-
-void MakeVertex(tVertex& vertex, uint32_t color, float x, float y, float z, float tu, float tv) {
-  vertex.X = x, vertex.Y = y, vertex.Z = z;
-  vertex.Color = color;
-  vertex.TU = tu, vertex.TV = tv;
-}
-
-void MakeLitVertex(tVertex& vertex, uint32_t color, float x, float y, float z, float tu, float tv) {
-  MakeVertex(vertex, color, x, y, z, tu, tv);
-  vertex.NX = 0.0f, vertex.NY = 0.0f, vertex.NZ = 1.0f;
-}
+tWaterMesh::tWaterMesh() : arrays_(std::make_unique<tArrays>()) {}
+tWaterMesh::~tWaterMesh() = default;
 
 void GetWaterColor(const tRippleTank& tank, const tScene& scene, int32_t x, int32_t y, int32_t& r,
                    int32_t& g, int32_t& b, int32_t& a) {
@@ -137,16 +123,17 @@ void GetWaterColor(const tRippleTank& tank, const tScene& scene, int32_t x, int3
               r, g, b, a);
 }
 
-void tRenderer::DrawWaterSurface() {
-  const tRippleTank& tank = *data_.RippleTank;
+void DrawWaterPass(const tPassContext& pass, tWaterMesh& water) {
+  tDevice3D& device = pass.Device;
+  const tRippleTank& tank = *pass.Data.RippleTank;
   if (!WaterFitsBuffers(tank)) return;
   const int32_t sizeX = tank.SizeX, sizeY = tank.SizeY;
-  const tScene& scene = data_.Scene;
+  const tScene& scene = pass.Data.Scene;
   const tWaterScheme scheme = SchemeOf(scene.ColorScheme);
   // In the flat top view at rest the surface lies in z = 0 but keeps its colours.
-  const bool withHeights = !FlatMode();
+  const bool withHeights = !pass.Flat;
 
-  tWaterArrays& arrays = WaterArrays();
+  tWaterMesh::tArrays& arrays = water.Arrays();
   // The colour outputs carry over from vertex to vertex: an unknown scheme
   // leaves every vertex black with alpha 0.
   int32_t r = 0, g = 0, b = 0, a = 0;
@@ -160,41 +147,39 @@ void tRenderer::DrawWaterSurface() {
   }
   BuildWaterIndices(arrays, sizeX, sizeY);
 
-  MeshVertexBuffer.reset();
-  MeshVertexBuffer =
-      device_.CreateVertexBuffer(WaterVertexBytes, UsageWriteOnly, VertexFormat, PoolDefault);
-  if (!MeshVertexBuffer) {
+  tBuffer3D* vertices = pass.Mesh.Replace(device, WaterVertexBytes);
+  if (!vertices) {
     ShowMessage(u"Fehler beim Erstellen des Vertex-Buffers");
     return;
   }
-  WaterIndexBuffer.reset();
-  WaterIndexBuffer =
-      device_.CreateIndexBuffer(WaterIndexBytes, UsageWriteOnly, FormatIndex16, PoolDefault);
-  if (!WaterIndexBuffer) {
+  water.IndexBuffer.reset();
+  water.IndexBuffer =
+      device.CreateIndexBuffer(WaterIndexBytes, UsageWriteOnly, FormatIndex16, PoolDefault);
+  if (!water.IndexBuffer) {
     ShowMessage(u"Fehler beim Erstellen des Index-Buffers");
     return;
   }
-  std::memcpy(MeshVertexBuffer->Lock(), arrays.Vertices.data(), WaterVertexBytes);
-  MeshVertexBuffer->Unlock();
-  std::memcpy(WaterIndexBuffer->Lock(), arrays.Indices.data(), WaterIndexBytes);
-  WaterIndexBuffer->Unlock();
+  std::memcpy(vertices->Lock(), arrays.Vertices.data(), WaterVertexBytes);
+  vertices->Unlock();
+  std::memcpy(water.IndexBuffer->Lock(), arrays.Indices.data(), WaterIndexBytes);
+  water.IndexBuffer->Unlock();
 
-  device_.SetTransform(tTransformType::World, MatrixTranslation(0.0f, 0.0f, 0.0f));
-  device_.SetStreamSource(0, MeshVertexBuffer.get(), 0, sizeof(tVertex));
+  device.SetTransform(tTransformType::World, MatrixTranslation(0.0f, 0.0f, 0.0f));
+  device.SetStreamSource(0, vertices, 0, sizeof(tVertex));
   // Both sides of the surface are visible; this stays for every later pass.
-  device_.SetRenderState(tRenderState::CullMode, CullNone);
+  device.SetRenderState(tRenderState::CullMode, CullNone);
   if (!scene.KeepWaterFillMode)
-    device_.SetRenderState(tRenderState::FillMode, scene.WaterGrid ? FillWireframe : FillSolid);
-  device_.SetFVF(VertexFormat);
-  device_.SetIndices(WaterIndexBuffer.get());
+    device.SetRenderState(tRenderState::FillMode, scene.WaterGrid ? FillWireframe : FillSolid);
+  device.SetFVF(VertexFormat);
+  device.SetIndices(water.IndexBuffer.get());
   // No texture: the pixel alpha is the vertex colour's (WaterAlpha), which
   // also hands the stage back from the wall pass's texture alpha.
-  device_.SetTexture(0, nullptr);
-  device_.SetTextureStageState(0, tTextureStageState::AlphaOp, TopSelectArg1);
-  device_.SetTextureStageState(0, tTextureStageState::AlphaArg1, TaDiffuse);
+  device.SetTexture(0, nullptr);
+  device.SetTextureStageState(0, tTextureStageState::AlphaOp, TopSelectArg1);
+  device.SetTextureStageState(0, tTextureStageState::AlphaArg1, TaDiffuse);
   const auto vertexCount = static_cast<uint32_t>(sizeX * sizeY);
   const auto triangleCount = static_cast<uint32_t>((sizeX - 1) * 2 * (sizeY - 1));
-  device_.DrawIndexedPrimitive(tPrimitiveType::TriangleList, 0, 0, vertexCount, 0, triangleCount);
+  device.DrawIndexedPrimitive(tPrimitiveType::TriangleList, 0, 0, vertexCount, 0, triangleCount);
   // Every other pass is drawn solid.
-  device_.SetRenderState(tRenderState::FillMode, FillSolid);
+  device.SetRenderState(tRenderState::FillMode, FillSolid);
 }

@@ -1,0 +1,77 @@
+#pragma once
+// The passes of a frame, each a function of what it draws with: the device,
+// the shared vertex buffer, the program's data and the facts of this frame.
+// The renderer (UTarvoDirect3DProcedures.h) calls them in order.
+// Implemented in WaterPass.cpp, ObjectPasses.cpp and Surroundings.cpp.
+
+#include <cstdint>
+#include <memory>
+
+#include "Decorations.h"
+#include "Device3D.h"
+#include "Materials.h"
+#include "MeshVertices.h"
+#include "TarvoCanvas.h"
+#include "UTarvoData.h"
+#include "UTarvoRippleTankProcedures.h"
+
+// What every pass of one frame shares.
+struct tPassContext {
+  tDevice3D& Device;
+  tMeshVertices& Mesh;       // the vertex buffer the meshes take turns in
+  const tProgramData& Data;  // read only: the passes change no data
+  bool Flat;                 // 2D view with the camera at rest: meshes lie near z = 0
+  float FloorZ;              // world z of the tank floor, (not Speed) / 3
+
+  // Sets the named material with the scene's current EnvironmentAlpha.
+  void SetMaterial(const tString& name) const {
+    Device.SetMaterial(MeshMaterial(name, Data.Scene.EnvironmentAlpha));
+  }
+};
+
+// The world z of the tank floor for the tank's speed: (not Speed) / 3.
+float FloorZOf(const tRippleTank& tank);
+// Whether the meshes are drawn flat: the 2D view with the camera at rest.
+bool IsFlatMode(const tRippleTank& tank, const tCamera& camera);
+
+// ---- Water ----
+
+// The water mesh's memory, kept from frame to frame so that a frame allocates
+// nothing on the processor's side: the vertex and index arrays (the indices
+// rebuilt only when the tank size changes) and the index buffer.
+class tWaterMesh {
+ public:
+  tWaterMesh();
+  ~tWaterMesh();
+  struct tArrays;
+  tArrays& Arrays() { return *arrays_; }
+  std::unique_ptr<tBuffer3D> IndexBuffer;
+
+ private:
+  std::unique_ptr<tArrays> arrays_;
+};
+
+void DrawWaterPass(const tPassContext& pass, tWaterMesh& water);
+
+// ---- Objects ----
+
+// The screen graph the screen pass refreshes every frame for the selected screen.
+struct tScreenGraphTarget {
+  tCanvas* Image = nullptr;  // nothing is drawn without an image
+  tScreenGraphColors Colors{};
+};
+
+// Fills `texture` (made anew) with the dash pattern of the wall `wall`; 0 on success.
+int32_t CreateWallTexture(const tPassContext& pass, std::unique_ptr<tTexture3D>& texture,
+                          const tObjects& wall);
+void DrawPrismPass(const tPassContext& pass);
+void DrawWallPass(const tPassContext& pass, std::unique_ptr<tTexture3D>& wallTexture);
+// `selectedObject`: index of the selected object, -1 for none.
+void DrawScreenPass(const tPassContext& pass, int32_t selectedObject,
+                    const tScreenGraphTarget& graph);
+
+// ---- Surroundings ----
+
+void DrawSkyboxPass(const tPassContext& pass, const tDecorations& decorations);
+void DrawPoolPass(const tPassContext& pass, const tDecorations& decorations);
+void DrawEnvironmentPass(const tPassContext& pass, const tDecorations& decorations);
