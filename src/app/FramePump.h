@@ -5,6 +5,7 @@
 // when more than 25 ms have passed since the last step. Both elapsed times are
 // unsigned 32-bit differences taken before any work, so the counter's
 // wrap-around never stops the pump and a slow tick does not delay the other.
+// Implemented in FramePump.cpp.
 
 #include <cstdint>
 

@@ -1,6 +1,7 @@
 #pragma once
 // The glyphs of the window's flat buttons, drawn as small vector icons (the
 // icon font of the original platform is not available on Linux).
+// Implemented in Icons.cpp.
 
 #include <QIcon>
 

@@ -3,6 +3,7 @@
 // the 3D view with its play and zoom buttons on the right. The frame pump,
 // the play controls, the view switch and opening a project from the command
 // line live here; everything else is done by the core's procedures.
+// Implemented in UVelmora3D.cpp.
 
 #include <QLabel>
 #include <QMainWindow>

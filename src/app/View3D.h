@@ -2,6 +2,7 @@
 // The 3D view: an OpenGL widget that owns the 3D device and the renderer,
 // draws a frame whenever it is asked to repaint, and turns mouse drags into
 // camera orbits.
+// Implemented in View3D.cpp.
 
 #include <QOpenGLWidget>
 #include <functional>

@@ -2,6 +2,7 @@
 // The zoom slider: a round handle dragged up and down a narrow strip at the
 // right edge of the 3D view; the further from the middle, the faster the
 // continuous zoom (up: towards the look point). The strip stays hidden.
+// Implemented in ZoomSlider.cpp.
 
 #include <QFrame>
 #include <functional>

@@ -1,5 +1,6 @@
 #pragma once
 // Pictures of a loaded project without a window, as PNG bytes.
+// Implemented in HeadlessPictures.cpp.
 
 #include <cstdint>
 #include <optional>

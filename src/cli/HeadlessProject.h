@@ -1,5 +1,6 @@
 #pragma once
 // Loading and running a project without a window, as the headless tool does.
+// Implemented in HeadlessProject.cpp.
 
 #include <memory>
 #include <string>

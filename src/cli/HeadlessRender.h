@@ -1,6 +1,7 @@
 #pragma once
 // One frame of the 3D view rendered offscreen with OpenGL, as PNG bytes. Needs
 // a window system with OpenGL (in CI: Xvfb with Mesa's software renderer).
+// Implemented in HeadlessRender.cpp.
 
 #include <stdexcept>
 

@@ -1,6 +1,7 @@
 #pragma once
 // Text forms of the program's data for the headless tool: numbers that read
 // back exactly, JSON of a loaded project, and grids as CSV.
+// Implemented in TextOutput.cpp.
 
 #include <string>
 

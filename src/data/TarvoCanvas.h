@@ -4,6 +4,7 @@
 // and exact pixels. Coordinates are pixels, x to the right, y downwards.
 // The interface keeps the drawing code free of any toolkit; the program's
 // implementation draws into a QImage (editor/ImageCanvas.h).
+// Implemented in TarvoCanvas.cpp.
 
 #include <cstdint>
 #include <vector>

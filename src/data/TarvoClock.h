@@ -1,4 +1,7 @@
 #pragma once
+// The millisecond clocks: the system's and a manual one for tests and the headless tool.
+// Implemented in TarvoClock.cpp.
+
 #include <cstdint>
 
 // A 32-bit millisecond tick counter that wraps around after about 49.7 days.

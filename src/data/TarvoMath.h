@@ -1,5 +1,6 @@
 #pragma once
 // Single-precision vectors shared by every part of the program.
+// Header only.
 
 struct tVector2f {
   float x = 0.0f;  // tank coordinates: 0..100 across the tank

@@ -1,4 +1,7 @@
 #pragma once
+// The program's pseudo-random generator.
+// Implemented in TarvoRandom.cpp.
+
 #include <cstdint>
 #include <random>
 

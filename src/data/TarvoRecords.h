@@ -3,6 +3,7 @@
 // with its grids and the scene settings. The application's global instances
 // are in UTarvoData.h; core procedures never touch them, they take the record
 // or table they work on as an argument, so tests build their own instances.
+// Implemented in TarvoRecords.cpp.
 
 #include <cstdint>
 #include <string>

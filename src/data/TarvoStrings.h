@@ -1,5 +1,6 @@
 #pragma once
 // Conversions between the program's UTF-16 strings and UTF-8 text.
+// Implemented in TarvoStrings.cpp.
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,7 @@
 #pragma once
 // The raster canvas on a QImage (RGB32), drawn with QPainter without
 // antialiasing, so that every pixel holds exactly a colour that was drawn.
+// Implemented in ImageCanvas.cpp.
 
 #include <QImage>
 

@@ -3,6 +3,7 @@
 // object as lines, areas and round dots in the colours of its kind, drawn
 // completely in a fixed order of layers. Both tank axes run from 0 to 100
 // over the whole image, x to the right and y downwards.
+// Implemented in UTarvoCanvasProcedures.cpp.
 
 #include <cstdint>
 

@@ -1,5 +1,6 @@
 #pragma once
 // The built-in examples as embedded resources of the program.
+// Implemented in ExampleResources.cpp (with the resources the build generates).
 
 #include "UTarvoDiskProcedures.h"
 

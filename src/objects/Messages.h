@@ -1,6 +1,7 @@
 #pragma once
 // The core's way to tell the user something: a hook that the application turns
 // into a message box. Without a hook the text goes to standard error.
+// Implemented in Messages.cpp.
 
 #include <functional>
 

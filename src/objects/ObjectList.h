@@ -2,6 +2,7 @@
 // The object list: rows of text with a check mark each, one selected row, and
 // a click callback. It is never shown; it holds the current selection, which
 // is the object whose Name equals the selected row's text.
+// Implemented in ObjectList.cpp.
 
 #include <cstdint>
 #include <functional>

@@ -3,6 +3,8 @@
 // constructors, the add commands with their defaults, lookup by name, unique
 // names, renaming and the typed accessors. The object list (the holder of the
 // selection) is in ObjectList.h.
+// Implemented in ObjectConstructors.cpp (the constructors), ObjectAddCommands.cpp (the add
+// commands) and ObjectTable.cpp (lookup, names, accessors).
 
 #include <cstdint>
 

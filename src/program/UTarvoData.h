@@ -3,6 +3,7 @@
 // settings, the camera, the decoration switches and two strings — and
 // SetDefaults, which puts it into the state the program starts in.
 // The application works on one instance, ProgramData(); tests make their own.
+// Implemented in UTarvoData.cpp.
 
 #include <memory>
 

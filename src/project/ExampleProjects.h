@@ -1,6 +1,7 @@
 #pragma once
 // The built-in example projects: one readable table of their contents, from
 // which the build writes the example resources.
+// Implemented in ExampleProjects.cpp; ExampleGenerator.cpp writes them at build time.
 
 #include <string>
 #include <vector>

@@ -2,6 +2,7 @@
 // The reading primitives over the bytes of one project. Every primitive
 // refuses data that end inside its field with a tProjectError naming the
 // source, the field and the byte offset.
+// Implemented in ProjectReader.cpp.
 
 #include <cstdint>
 #include <string>

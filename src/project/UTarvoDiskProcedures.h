@@ -6,6 +6,8 @@
 // the tank block, the scene block (the first twelve scene fields), then an
 // object count and the object records, 23 fields each. Strings are a 32-bit
 // length in UTF-16 code units followed by the code units.
+// Implemented in ProjectFormat.cpp (parsing and serialising) and ProjectFiles.cpp (opening, saving,
+// examples).
 
 #include <cstdint>
 #include <functional>

@@ -6,6 +6,7 @@
 // are empty (no texture, no materials) the surroundings draw untextured and
 // the meshes are skipped. A loader of such files would fill them here, and
 // nowhere else.
+// Header only.
 
 #include <cstdint>
 

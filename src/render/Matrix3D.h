@@ -2,6 +2,7 @@
 // 4 x 4 matrices in the row-vector convention of the 3D layer: a point is a
 // row vector multiplied from the left, v' = v * M, so M = A * B applies A
 // first. Left-handed coordinates; the translation sits in the last row.
+// Implemented in Matrix3D.cpp.
 
 #include "TarvoMath.h"
 

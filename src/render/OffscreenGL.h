@@ -3,6 +3,7 @@
 // context and a framebuffer object of a fixed size with a depth attachment.
 // The headless tool renders frames into it and the GL tests read pixels back
 // from it. Needs a QGuiApplication (or QApplication) and the GUI thread.
+// Implemented in OffscreenGL.cpp.
 
 #include <QImage>
 #include <memory>

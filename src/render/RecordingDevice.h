@@ -3,6 +3,7 @@
 // order, the current states, and for every draw the vertices it used with the
 // states in force. Tests check what a pass drew without a GPU; the benchmark
 // measures the processor's side of a frame with it.
+// Implemented in RecordingDevice.cpp.
 
 #include <map>
 #include <string>

@@ -1,5 +1,6 @@
 #pragma once
 // Turning tank coordinates into grid cells without undefined behaviour.
+// Header only.
 
 #include <cmath>
 #include <cstdint>

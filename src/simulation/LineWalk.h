@@ -9,6 +9,7 @@
 // has moved by floor((2·k·d + L) / (2·L)), where L is the major length and d
 // the minor length, which lets the walk start where it enters the window
 // instead of walking every cell of a very long line.
+// Header only.
 
 #include <algorithm>
 #include <cstdint>

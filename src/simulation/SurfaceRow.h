@@ -1,6 +1,7 @@
 #pragma once
 // The surface vertices of one grid row x, shared by UpdateSurface and the
 // fused time step so that both produce the same bits.
+// Header only.
 
 #include <cstdint>
 

@@ -4,6 +4,7 @@
 // continuous zoom along the line of sight, an automatic orbit and the eye
 // points of a stereo pair. World coordinates: z up, the water spans -10..10
 // in x and y around z = 0. Angles are in degrees unless a name says radians.
+// Implemented in UTarvoCameraProcedures.cpp.
 
 #include <cstdint>
 

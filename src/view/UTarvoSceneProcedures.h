@@ -2,6 +2,7 @@
 // The two animations of the scene settings (the fade of the surroundings and
 // the deferred background colour) and the switch between the 3D view and the
 // flat 2D top view.
+// Implemented in UTarvoSceneProcedures.cpp.
 
 #include <cstdint>
 
