@@ -17,6 +17,7 @@
 #include "UTarvoDirect3DProcedures.h"
 #include "UTarvoObjectProcedures.h"
 #include "UTarvoRippleTankProcedures.h"
+#include "support/RecordingCanvas.h"
 
 namespace {
 
@@ -585,37 +586,6 @@ TEST_F(ObjectPasses, OnlyTheWallsTakeTheirAlphaFromTheTextureInAFrame) {
   EXPECT_GE(100u, screen.RenderStates.at(tRenderState::AlphaRef));
 }
 
-// A raster that only remembers what was drawn into it.
-class LoggingCanvas final : public tCanvas {
- public:
-  struct Fill {
-    int32_t X1, Y1, X2, Y2;
-    tColor Color;
-    bool operator==(const Fill&) const = default;
-  };
-  std::vector<Fill> Fills;
-  int Lines = 0;
-
-  void SetSize(int32_t width, int32_t height) override { width_ = width, height_ = height; }
-  int32_t Width() const override { return width_; }
-  int32_t Height() const override { return height_; }
-  void FillRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override {
-    EXPECT_EQ(Brush.Style, tBrushStyle::Solid);
-    Fills.push_back({x1, y1, x2, y2, Brush.Color});
-  }
-  void MoveTo(int32_t, int32_t) override {}
-  void LineTo(int32_t, int32_t) override { ++Lines; }
-  void Rectangle(int32_t, int32_t, int32_t, int32_t) override {}
-  void Ellipse(int32_t, int32_t, int32_t, int32_t) override {}
-  void Polygon(const std::vector<tPoint>&) override {}
-  void Arc(int32_t, int32_t, int32_t, int32_t, tPoint, tPoint) override {}
-  void SetPixel(int32_t, int32_t, tColor) override {}
-  tColor GetPixel(int32_t, int32_t) const override { return 0; }
-
- private:
-  int32_t width_ = 0, height_ = 0;
-};
-
 TEST_F(ObjectPasses, TheSelectedScreensGraphIsRedrawnOrClearedEveryFrame) {
   enum class Expect { Untouched, Graph, Cleared };
   struct Case {
@@ -636,26 +606,32 @@ TEST_F(ObjectPasses, TheSelectedScreensGraphIsRedrawnOrClearedEveryFrame) {
     tObjectList list;
     UpdateObjectList(list, data.Objects);
     SelectObjectInList(list, data.Objects, c.Selected);
-    LoggingCanvas image;
+    tRecordingCanvas image;
     image.SetSize(200, 100);
     renderer.SelectedObject = GetSelectedObjectIndex(list, data.Objects);
     renderer.ScreenGraph = {&image, colors};
 
     Run(&tRenderer::DrawScreens);
-    const LoggingCanvas::Fill whole{0, 0, 200, 100, 0x123456};
+    const tRecordingCanvas::tFill whole{0, 0, 200, 100, 0x123456};
+    const int lines = image.Count(tRecordingCanvas::tKind::Line);
+    for (const auto& f : image.Figures) {
+      if (f.Kind == tRecordingCanvas::tKind::FillRect) {
+        EXPECT_EQ(f.Brush.Style, tBrushStyle::Solid);
+      }
+    }
     switch (c.Result) {
       case Expect::Untouched:
-        EXPECT_TRUE(image.Fills.empty());
-        EXPECT_EQ(image.Lines, 0);
+        EXPECT_TRUE(image.Fills().empty());
+        EXPECT_EQ(lines, 0);
         break;
       case Expect::Graph:
-        ASSERT_FALSE(image.Fills.empty());
-        EXPECT_EQ(image.Fills.front(), whole);
-        EXPECT_GT(image.Lines, 4);
+        ASSERT_FALSE(image.Fills().empty());
+        EXPECT_EQ(image.Fills().front(), whole);
+        EXPECT_GT(lines, 4);
         break;
       case Expect::Cleared:
-        EXPECT_EQ(image.Fills, std::vector{whole});
-        EXPECT_EQ(image.Lines, 0);
+        EXPECT_EQ(image.Fills(), std::vector{whole});
+        EXPECT_EQ(lines, 0);
         break;
     }
   }

@@ -8,6 +8,7 @@
 #include "LiteralStep.h"
 #include "UTarvoObjectProcedures.h"
 #include "UTarvoRippleTankProcedures.h"
+#include "support/BusyScene.h"
 #include "support/TankFixture.h"
 
 TEST(TankGrid, ClearedDefaultTankIsAFlatSquareFromMinusTenToTen) {
@@ -175,22 +176,6 @@ TEST(TankStep, SizesOutsideTheGridsLeaveTheTankUntouched) {
 // ---- The optimised step against the literal one on a busy field ----
 
 namespace {
-
-// Every kind of exciter, walls with a slit, a slow region and the damping band.
-void MakeBusyScene(tRippleTank& tank, tObjectTable& objects) {
-  const int n = tank.SizeX;
-  tank.BorderDamping = true;
-  tank.BorderWidth = 3;
-  tank.BorderDampingFactor = 1.2f;
-  AddSingleExciter(objects, u"Punkt", 1, 50, 30, 40, 20, 0, true);
-  AddParallelExciter(objects, u"Linie", 0, 20, 10, 80, 90, 20, 30, 45, true);
-  AddDropExciter(objects, u"Tropfen", 1, 60, 70, 70, 100, false, 0, true);
-  AddRandomExciter(objects, u"Regen", 1, 40, 20, 20, 60, 60, 0, true, 30, true);
-  for (int y = 0; y < n; ++y)
-    if (y < n * 45 / 100 || y > n * 55 / 100) tank.WallMap[n / 2][y] = 1;
-  for (int x = n * 6 / 10; x <= n * 8 / 10; ++x)
-    for (int y = n / 10; y <= n * 3 / 10; ++y) tank.SpeedMap[x][y] = 4.0f;
-}
 
 struct tRun {
   std::unique_ptr<tRippleTank> tank;

@@ -22,6 +22,7 @@
 #include "ImageCanvas.h"
 #include "UTarvoCanvasProcedures.h"
 #include "UTarvoObjectProcedures.h"
+#include "support/RecordingCanvas.h"
 #include "support/TankFixture.h"
 
 namespace {
@@ -111,53 +112,6 @@ std::map<tColor, int32_t> ColorCounts(const tCanvas& canvas, int32_t x1, int32_t
     for (int32_t x = x1; x < x2; ++x) ++counts[canvas.GetPixel(x, y)];
   return counts;
 }
-
-// A canvas that keeps every figure with the pen and brush it was drawn with,
-// so figures far outside the image can be checked too.
-class tRecordingCanvas final : public tCanvas {
- public:
-  enum class tKind { FillRect, Line, Rectangle, Ellipse, Polygon, Arc };
-  struct tFigure {
-    tKind Kind;
-    std::vector<tPoint> Points;
-    tPen Pen;
-    tBrush Brush;
-  };
-
-  void SetSize(int32_t width, int32_t height) override { width_ = width, height_ = height; }
-  int32_t Width() const override { return width_; }
-  int32_t Height() const override { return height_; }
-  void FillRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override {
-    Record(tKind::FillRect, {{x1, y1}, {x2, y2}});
-  }
-  void MoveTo(int32_t x, int32_t y) override { current_ = {x, y}; }
-  void LineTo(int32_t x, int32_t y) override {
-    Record(tKind::Line, {current_, {x, y}});
-    current_ = {x, y};
-  }
-  void Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override {
-    Record(tKind::Rectangle, {{x1, y1}, {x2, y2}});
-  }
-  void Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override {
-    Record(tKind::Ellipse, {{x1, y1}, {x2, y2}});
-  }
-  void Polygon(const std::vector<tPoint>& corners) override { Record(tKind::Polygon, corners); }
-  void Arc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, tPoint start, tPoint end) override {
-    Record(tKind::Arc, {{x1, y1}, {x2, y2}, start, end});
-  }
-  void SetPixel(int32_t, int32_t, tColor) override {}
-  tColor GetPixel(int32_t, int32_t) const override { return 0; }
-
-  std::vector<tFigure> Figures;
-
- private:
-  void Record(tKind kind, std::vector<tPoint> points) {
-    Figures.push_back({kind, std::move(points), Pen, Brush});
-  }
-  int32_t width_ = ViewSize;
-  int32_t height_ = ViewSize;
-  tPoint current_;
-};
 
 using tCorners = std::vector<std::pair<int32_t, int32_t>>;
 
@@ -555,7 +509,7 @@ TEST(TopViewWalls, EllipticWallsStartTheirDashAtTheMiddleOfTheLowerEdge) {
     SCOPED_TRACE(c.Name);
     tObjectTable objects;
     c.Build(objects);
-    tRecordingCanvas recording;
+    tRecordingCanvas recording(ViewSize, ViewSize);
     DrawTopViewWalls(recording, objects, TopViewColors(false));
     const auto arcs = FiguresOfKind(recording, tRecordingCanvas::tKind::Arc);
     ASSERT_EQ(arcs.size(), 1u);
@@ -636,7 +590,7 @@ TEST(TopViewPrisms, PolygonsAreFansFromTheFirstCornerWithDotsAtSetSlots) {
     SCOPED_TRACE(c.Name);
     tObjectTable objects;
     c.Build(objects);
-    tRecordingCanvas recording;
+    tRecordingCanvas recording(ViewSize, ViewSize);
     DrawTopViewPrisms(recording, objects, TopViewColors(false));
     std::vector<tCorners> triangles;
     for (const auto& f : FiguresOfKind(recording, tRecordingCanvas::tKind::Polygon)) {
@@ -654,7 +608,7 @@ TEST(TopViewPrisms, PolygonsAreFansFromTheFirstCornerWithDotsAtSetSlots) {
 TEST(TopViewPrisms, EllipsePrismIsAFilledEllipseWithTwoDots) {
   tObjectTable objects;
   AddEllipsePrism(objects, u"p", 4, false, 60, 60, 20, 20);
-  tRecordingCanvas recording;
+  tRecordingCanvas recording(ViewSize, ViewSize);
   DrawTopViewPrisms(recording, objects, TopViewColors(false));
   const auto ellipses = FiguresOfKind(recording, tRecordingCanvas::tKind::Ellipse);
   ASSERT_EQ(ellipses.size(), 1u);
