@@ -5,6 +5,7 @@
 #include <QSurfaceFormat>
 #include <chrono>
 
+#include "AppIcon.h"
 #include "StartArguments.h"
 #include "TarvoRandom.h"
 #include "UVelmora3D.h"
@@ -26,6 +27,10 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Velmora3D"));
   QApplication::setApplicationDisplayName(QStringLiteral("Velmora3D"));
   QApplication::setApplicationVersion(QString::fromLatin1(VelmoraVersion));
+  // The launcher's name without ".desktop": lets the desktop match our
+  // windows to the menu entry and its icon.
+  QApplication::setDesktopFileName(QStringLiteral(VELMORA_APP_ID));
+  QApplication::setWindowIcon(ApplicationIcon());
 
   // New objects get random positions and rain falls at random: seed once.
   ProcessRandom().Seed(static_cast<uint32_t>(
