@@ -12,6 +12,8 @@ PACKAGES=(
   librsvg2-bin
   # the install checks: validators, MIME database, gio, xwininfo and xprop, man
   desktop-file-utils appstream shared-mime-info libglib2.0-bin x11-utils man-db
+  # the Debian package: dpkg-shlibdeps, and file, with which CPack finds the binaries
+  dpkg-dev file
 )
 
 missing=()
