@@ -8,6 +8,12 @@ PACKAGES=(
   qt6-base-dev libqt6opengl6-dev libgl1-mesa-dri libglx-mesa0
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  # rsvg-convert renders the icon's PNG sizes
+  librsvg2-bin
+  # the install checks: validators, MIME database, gio, xwininfo and xprop, man
+  desktop-file-utils appstream shared-mime-info libglib2.0-bin x11-utils man-db
+  # the Debian package: dpkg-shlibdeps, and file, with which CPack finds the binaries
+  dpkg-dev file
 )
 
 missing=()

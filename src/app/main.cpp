@@ -1,14 +1,21 @@
 // Velmora3D: a ripple-tank simulator for teaching wave physics.
-// Usage: velmora3d [PROJECTFILE]
+// Usage: velmora3d [OPTIONS] [PROJECTFILE]; see StartArguments.h.
 
 #include <QApplication>
 #include <QSurfaceFormat>
 #include <chrono>
 
+#include "AppIcon.h"
+#include "StartArguments.h"
 #include "TarvoRandom.h"
 #include "UVelmora3D.h"
+#include "VelmoraVersion.h"
 
 int main(int argc, char** argv) {
+  // Before QApplication: --help, --version and usage errors need no display.
+  const tStartArguments start = ParseStartArguments(ArgumentList(argc, argv));
+  if (start.Action != tStartArguments::tAction::Run) return FinishStartArguments(start);
+
   // The 3D view draws with OpenGL 3.3 core and a depth buffer.
   QSurfaceFormat format;
   format.setVersion(3, 3);
@@ -19,6 +26,11 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Velmora3D"));
   QApplication::setApplicationDisplayName(QStringLiteral("Velmora3D"));
+  QApplication::setApplicationVersion(QString::fromLatin1(VelmoraVersion));
+  // The launcher's name without ".desktop": lets the desktop match our
+  // windows to the menu entry and its icon.
+  QApplication::setDesktopFileName(QStringLiteral(VELMORA_APP_ID));
+  QApplication::setWindowIcon(ApplicationIcon());
 
   // New objects get random positions and rain falls at random: seed once.
   ProcessRandom().Seed(static_cast<uint32_t>(
@@ -26,7 +38,6 @@ int main(int argc, char** argv) {
 
   tFormVelmora window(ProgramData());
   window.showMaximized();
-  const QStringList arguments = QApplication::arguments();
-  window.FormShow(arguments.size() > 1 ? arguments.at(1) : QString());
+  window.FormShow(start.ProjectPath);
   return application.exec();
 }

@@ -1,7 +1,7 @@
 // velmora3d-cli: the simulator without a window, for scripts and tests.
 //
-// Exit status: 0 success; 1 a bad file or value (German message on standard
-// error); 2 a usage error.
+// Exit status: 0 success (and for --help, --version); 1 a bad file or value
+// (German message on standard error); 2 a usage error.
 
 #include <algorithm>
 #include <cerrno>
@@ -22,6 +22,7 @@
 #include "TextOutput.h"
 #include "UTarvoDiskProcedures.h"
 #include "UTarvoRippleTankProcedures.h"
+#include "VelmoraVersion.h"
 
 namespace {
 
@@ -36,7 +37,28 @@ const char* const Usage =
     "      [--screen-csv DATEI] [--screen-png DATEI [--screen-size BxH]]\n"
     "      [--topview-png DATEI [--topview-size N] [--dark]] [--save DATEI]\n"
     "  velmora3d-cli render (--example NAME | DATEI) [Optionen von simulate]\n"
-    "      --png DATEI [--size BxH] [--dark] [--2d | --3d]\n";
+    "      --png DATEI [--size BxH] [--dark] [--2d | --3d]\n"
+    "  velmora3d-cli (-h | --help | -v | --version)\n";
+
+// What --help adds to the usage lines.
+const char* const HelpDetails =
+    "\n"
+    "Lädt Velmora3D-Projekte und die eingebauten Beispiele ohne Fenster, lässt die\n"
+    "Wellenwanne rechnen und schreibt Tabellen, Bilder und Projektdateien.\n"
+    "\n"
+    "Befehle:\n"
+    "  examples        Listet die eingebauten Beispiele (Name, Tabulator, Menütext).\n"
+    "  export-example  Schreibt ein Beispiel als Projektdatei.\n"
+    "  info            Gibt ein Projekt als JSON aus.\n"
+    "  simulate        Rechnet Schritte und schreibt die gewählten Ergebnisse.\n"
+    "  render          Wie simulate, dazu ein Bild der Ansicht (braucht eine Anzeige).\n"
+    "\n"
+    "Optionen:\n"
+    "  -h, --help      Zeigt diese Hilfe an.\n"
+    "  -v, --version   Zeigt die Versionsnummer an.\n"
+    "\n"
+    "Exit-Status: 0 Erfolg, 1 fehlerhafte Datei oder fehlerhafter Wert,\n"
+    "2 fehlerhafter Aufruf. Mehr in der Handbuchseite velmora3d-cli(1).\n";
 
 // A call whose words are off: exit status 2.
 struct tUsageError : std::runtime_error {
@@ -264,6 +286,17 @@ std::vector<std::string> SimulateOptionNames() {
 int Run(int argc, char** argv) {
   if (argc < 2) throw tUsageError("Es fehlt ein Befehl.");
   const std::string command = argv[1];
+  // Help and version as the first word, as QCommandLineParser's programs take them.
+  if (command == "-h" || command == "--help") {
+    std::fputs(Usage, stdout);
+    std::fputs(HelpDetails, stdout);
+    return 0;
+  }
+  if (command == "-v" || command == "--version") {
+    std::printf("velmora3d-cli %s\n", VelmoraVersion);
+    return 0;
+  }
+  if (command.rfind('-', 0) == 0) throw tUsageError("Unbekannte Option " + command + ".");
   if (command == "examples") return Examples(ParseArguments(argc, argv, 2, {}));
   if (command == "export-example") return ExportExample(ParseArguments(argc, argv, 2, {}));
   if (command == "info") return Info(ParseArguments(argc, argv, 2, {"--example"}));
