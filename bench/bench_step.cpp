@@ -40,9 +40,9 @@ std::unique_ptr<tRippleTank> BusyTank(int n) {
 }
 
 void SetCounters(benchmark::State& state, int n) {
-  state.counters["ns_per_cell"] = benchmark::Counter(
-      static_cast<double>(state.iterations()) * n * n,
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_cell"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * n * n,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_StepTank(benchmark::State& state) {

@@ -12,8 +12,8 @@
 #include "ObjectKinds.h"
 #include "RecordingDevice.h"
 #include "UTarvoCanvasProcedures.h"
-#include "UTarvoDiskProcedures.h"
 #include "UTarvoDirect3DProcedures.h"
+#include "UTarvoDiskProcedures.h"
 #include "UTarvoRippleTankProcedures.h"
 
 namespace {

@@ -5,6 +5,8 @@ set -euo pipefail
 
 PACKAGES=(
   g++ cmake ninja-build pkg-config
+  # the format check of the test command
+  clang-format git
   qt6-base-dev libqt6opengl6-dev libgl1-mesa-dri libglx-mesa0
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth

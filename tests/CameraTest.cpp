@@ -25,8 +25,8 @@ std::string Describe(const tVector3f& v) {
                     std::fabs(actual.y - expected.y) <= tolerance &&
                     std::fabs(actual.z - expected.z) <= tolerance;
   if (near) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << Describe(actual) << " is not within " << tolerance
-                                       << " of " << Describe(expected);
+  return ::testing::AssertionFailure()
+         << Describe(actual) << " is not within " << tolerance << " of " << Describe(expected);
 }
 
 // The eye as seen from the look point, measured independently of the camera.
@@ -292,17 +292,16 @@ TEST_P(CameraDragOrbit, TurnsByAQuarterDegreePerRoundedUnit) {
 // Units are Round(dx * 0.5) and Round(dy * 0.7), halves to even.
 INSTANTIATE_TEST_SUITE_P(
     Camera, CameraDragOrbit,
-    ::testing::Values(
-        tDragCase{"RightEightPixels", {8, 6, 5}, 8, 0, 1.0, 0},
-        tDragCase{"LeftEightPixels", {8, 6, 5}, -8, 0, -1.0, 0},
-        tDragCase{"OnePixelRoundsToZero", {8, 6, 5}, 1, 0, 0.0, 0},
-        tDragCase{"ThreePixelsRoundUpToTwoUnits", {8, 6, 5}, 3, 0, 0.5, 0},
-        tDragCase{"FivePixelsRoundDownToTwoUnits", {8, 6, 5}, 5, 0, 0.5, 0},
-        tDragCase{"SevenPixelsRoundUpToFourUnits", {8, 6, 5}, 7, 0, 1.0, 0},
-        tDragCase{"DownTenPixels", {8, 6, 5}, 0, 10, 0, 1.75},
-        tDragCase{"UpFivePixels", {8, 6, 5}, 0, -5, 0, -1.0},
-        tDragCase{"EyeWestOfTheLookPoint", {-8, -6, 5}, 8, 0, 1.0, 0},
-        tDragCase{"EyeBelowAndWest", {-8, 6, -5}, 16, 20, 2.0, 3.5}),
+    ::testing::Values(tDragCase{"RightEightPixels", {8, 6, 5}, 8, 0, 1.0, 0},
+                      tDragCase{"LeftEightPixels", {8, 6, 5}, -8, 0, -1.0, 0},
+                      tDragCase{"OnePixelRoundsToZero", {8, 6, 5}, 1, 0, 0.0, 0},
+                      tDragCase{"ThreePixelsRoundUpToTwoUnits", {8, 6, 5}, 3, 0, 0.5, 0},
+                      tDragCase{"FivePixelsRoundDownToTwoUnits", {8, 6, 5}, 5, 0, 0.5, 0},
+                      tDragCase{"SevenPixelsRoundUpToFourUnits", {8, 6, 5}, 7, 0, 1.0, 0},
+                      tDragCase{"DownTenPixels", {8, 6, 5}, 0, 10, 0, 1.75},
+                      tDragCase{"UpFivePixels", {8, 6, 5}, 0, -5, 0, -1.0},
+                      tDragCase{"EyeWestOfTheLookPoint", {-8, -6, 5}, 8, 0, 1.0, 0},
+                      tDragCase{"EyeBelowAndWest", {-8, 6, -5}, 16, 20, 2.0, 3.5}),
     [](const auto& info) { return info.param.name; });
 
 TEST(CameraDragOrbit, IsComputedFromTheEyeOfTheDragsStart) {
@@ -434,14 +433,13 @@ TEST_P(CameraAutoZoom, MovesAHundredthOfTheRatePerUpdateUntilTwoUnitsClose) {
 
 INSTANTIATE_TEST_SUITE_P(
     Camera, CameraAutoZoom,
-    ::testing::Values(
-        tAutoZoomCase{"ZeroRateStaysPut", {0, 0, 10}, 0, 50, {0, 0, 10}},
-        tAutoZoomCase{"InHalfAUnit", {0, 0, 10}, -100, 1, {0, 0, 9.5f}},
-        tAutoZoomCase{"InUntilTwoAbove", {0, 0, 10}, -100, 16, {0, 0, 2}},
-        tAutoZoomCase{"InStopsAtTwoAbove", {0, 0, 10}, -100, 100, {0, 0, 2}},
-        tAutoZoomCase{"InAlongADiagonal", {0, 6, 8}, -200, 3, {0, 4.2f, 5.6f}},
-        tAutoZoomCase{"AlreadyWithinTwo", {0, 1.5f, 2}, -100, 5, {0, 1.5f, 2}},
-        tAutoZoomCase{"OutWithoutLimit", {0, 6, 8}, 100, 10, {0, 9, 12}}),
+    ::testing::Values(tAutoZoomCase{"ZeroRateStaysPut", {0, 0, 10}, 0, 50, {0, 0, 10}},
+                      tAutoZoomCase{"InHalfAUnit", {0, 0, 10}, -100, 1, {0, 0, 9.5f}},
+                      tAutoZoomCase{"InUntilTwoAbove", {0, 0, 10}, -100, 16, {0, 0, 2}},
+                      tAutoZoomCase{"InStopsAtTwoAbove", {0, 0, 10}, -100, 100, {0, 0, 2}},
+                      tAutoZoomCase{"InAlongADiagonal", {0, 6, 8}, -200, 3, {0, 4.2f, 5.6f}},
+                      tAutoZoomCase{"AlreadyWithinTwo", {0, 1.5f, 2}, -100, 5, {0, 1.5f, 2}},
+                      tAutoZoomCase{"OutWithoutLimit", {0, 6, 8}, 100, 10, {0, 9, 12}}),
     [](const auto& info) { return info.param.name; });
 
 // ---- Automatic orbit --------------------------------------------------------
@@ -514,6 +512,7 @@ TEST_P(CameraStereo, ShiftsBothPointsSidewaysByHalfTheEyeDistance) {
   EXPECT_EQ(camera.GetPosition(), c.eye);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Camera, CameraStereo,
     ::testing::Values(
@@ -540,6 +539,7 @@ TEST_P(CameraIsMoving, WhileAnActivityRuns) {
   const tActivityCase& c = GetParam();
   tCamera camera = CameraAt({8, 6, 5}, {0, 0, 0});
   EXPECT_FALSE(camera.IsMoving());
+  // clang-format on
   c.start(camera);
   camera.Update();
   EXPECT_TRUE(camera.IsMoving());
@@ -549,17 +549,26 @@ TEST_P(CameraIsMoving, WhileAnActivityRuns) {
 
 INSTANTIATE_TEST_SUITE_P(
     Camera, CameraIsMoving,
-    ::testing::Values(
-        tActivityCase{"EyeFlight", [](tCamera& c) { c.SetPosition({0, 30, 25}, true); },
-                      [](tCamera& c) { for (int i = 0; i < 19; ++i) c.Update(); }},
-        tActivityCase{"LookFlight", [](tCamera& c) { c.SetLookPosition({1, 1, 1}, true); },
-                      [](tCamera& c) { for (int i = 0; i < 19; ++i) c.Update(); }},
-        tActivityCase{"ContinuousZoom", [](tCamera& c) { c.StartAutoZoom(0, 0); },
-                      [](tCamera& c) { c.StopAutoZoom(); }},
-        tActivityCase{"AutomaticOrbit", [](tCamera& c) { c.StartAutoRotation(0, 0); },
-                      [](tCamera& c) { c.StopAutoRotation(); }},
-        tActivityCase{"DragOrbit", [](tCamera& c) { c.StartManualRotation(1, 1); },
-                      [](tCamera& c) { c.StopManualRotation(); }}),
+    ::testing::Values(tActivityCase{"EyeFlight",
+                                    [](tCamera& c) {
+                                      c.SetPosition({0, 30, 25}, true);
+                                    },
+                                    [](tCamera& c) {
+                                      for (int i = 0; i < 19; ++i) c.Update();
+                                    }},
+                      tActivityCase{"LookFlight",
+                                    [](tCamera& c) {
+                                      c.SetLookPosition({1, 1, 1}, true);
+                                    },
+                                    [](tCamera& c) {
+                                      for (int i = 0; i < 19; ++i) c.Update();
+                                    }},
+                      tActivityCase{"ContinuousZoom", [](tCamera& c) { c.StartAutoZoom(0, 0); },
+                                    [](tCamera& c) { c.StopAutoZoom(); }},
+                      tActivityCase{"AutomaticOrbit", [](tCamera& c) { c.StartAutoRotation(0, 0); },
+                                    [](tCamera& c) { c.StopAutoRotation(); }},
+                      tActivityCase{"DragOrbit", [](tCamera& c) { c.StartManualRotation(1, 1); },
+                                    [](tCamera& c) { c.StopManualRotation(); }}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -150,7 +150,8 @@ TEST_F(ProgramCommandLine, HelpVersionAndUsageErrorsWithoutADisplay) {
   };
   for (const tProgramCase& c : cases) {
     const tRun run = Run(c.program, c.arguments);
-    const std::string call = std::filesystem::path(c.program).filename().string() + " " + c.arguments;
+    const std::string call =
+        std::filesystem::path(c.program).filename().string() + " " + c.arguments;
     EXPECT_EQ(run.status, c.status) << call << "\n" << run.err;
     if (c.outPart.empty()) {
       EXPECT_EQ(run.out, "") << call;

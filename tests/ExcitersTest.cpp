@@ -60,16 +60,13 @@ INSTANTIATE_TEST_SUITE_P(
         // Width 5: 11 offsets, but 49.5 and 50.49 both land on 50: 10 x 10 cells.
         tPointCase{50, 50, 5, Square(45, 54, 45, 54)},
         // Near the corners: cells beyond the grid are skipped; the rim (100) is driven.
-        tPointCase{0, 0, 2, Square(0, 2, 0, 2)},
-        tPointCase{100, 100, 2, Square(97, 100, 97, 100)},
+        tPointCase{0, 0, 2, Square(0, 2, 0, 2)}, tPointCase{100, 100, 2, Square(97, 100, 97, 100)},
         // Entirely outside: nothing.
-        tPointCase{-50, 50, 5, {}},
-        tPointCase{300, 300, 2, {}}));
+        tPointCase{-50, 50, 5, {}}, tPointCase{300, 300, 2, {}}));
 
 TEST(PointExciter, AnyWidthCoversAtMostTheWholeGridAndReturns) {
   EXPECT_EQ(PointExciterCells(50, 50, 2000000000), Square(0, 100, 0, 100));
-  EXPECT_EQ(PointExciterCells(50, 50, std::numeric_limits<int32_t>::max()),
-            Square(0, 100, 0, 100));
+  EXPECT_EQ(PointExciterCells(50, 50, std::numeric_limits<int32_t>::max()), Square(0, 100, 0, 100));
   EXPECT_EQ(PointExciterCells(-1.0e30f, 50, 2000000000), tCells{});
   EXPECT_EQ(PointExciterCells(50, 50, -1), tCells{});
   // A one-cell grid: every offset lands in cell 0 (scale 0).
@@ -265,7 +262,7 @@ TEST(DropExciter, HugeAmplitudeGivesTheTrueValue) {
 
 struct tRainCase {
   tVector2f p, q;
-  tCells allowed;  // every drop must land in here
+  tCells allowed;   // every drop must land in here
   size_t distinct;  // how many distinct cells 400 drops reach
 };
 
@@ -289,7 +286,8 @@ TEST_P(RainArea, DropsFallInsideTheRectangleFromPTowardsQ) {
     ASSERT_EQ(cells.size(), 1u);
     reached.insert(*cells.begin());
   }
-  for (const auto& cell : reached) EXPECT_TRUE(c.allowed.count(cell)) << cell.first << "," << cell.second;
+  for (const auto& cell : reached)
+    EXPECT_TRUE(c.allowed.count(cell)) << cell.first << "," << cell.second;
   EXPECT_EQ(reached.size(), c.distinct);
 }
 

@@ -11,12 +11,12 @@ TEST(FramePump, DecidesByUnsignedElapsedTimesTakenBeforeTheWork) {
     bool animations, stepAndRender;
   };
   const tCase cases[] = {
-      {0, 0, 1000000, true, true},            // start: both counters 0
-      {1000, 1000, 1015, false, false},       // 15 ms: not yet
-      {1000, 1000, 1016, true, false},        // more than 15 ms: animations
-      {1000, 1000, 1025, true, false},        // 25 ms: no step yet
-      {1000, 1000, 1026, true, true},         // more than 25 ms: step and render
-      {0xFFFFFFF0u, 0xFFFFFFF0u, 0x20, true, true},  // across the wrap: 48 ms
+      {0, 0, 1000000, true, true},                    // start: both counters 0
+      {1000, 1000, 1015, false, false},               // 15 ms: not yet
+      {1000, 1000, 1016, true, false},                // more than 15 ms: animations
+      {1000, 1000, 1025, true, false},                // 25 ms: no step yet
+      {1000, 1000, 1026, true, true},                 // more than 25 ms: step and render
+      {0xFFFFFFF0u, 0xFFFFFFF0u, 0x20, true, true},   // across the wrap: 48 ms
       {0xFFFFFFF0u, 0xFFFFFFF0u, 0x05, true, false},  // across the wrap: 21 ms
   };
   for (const tCase& c : cases) {
@@ -33,8 +33,8 @@ TEST(FramePump, WaitsExactlyUntilTheEarlierWorkIsDue) {
   tPumpTicks ticks;
   DecidePump(ticks, 5000);
   EXPECT_EQ(MillisecondsUntilDue(ticks, 5000), 16u);  // animations after more than 15 ms
-  DecidePump(ticks, 5016);                             // animations only
-  EXPECT_EQ(MillisecondsUntilDue(ticks, 5016), 10u);   // the step is due at 5026
+  DecidePump(ticks, 5016);                            // animations only
+  EXPECT_EQ(MillisecondsUntilDue(ticks, 5016), 10u);  // the step is due at 5026
   EXPECT_EQ(MillisecondsUntilDue(ticks, 5030), 0u);
   tPumpTicks wrapped{0xFFFFFFFFu, 0xFFFFFFFFu};
   EXPECT_EQ(MillisecondsUntilDue(wrapped, 3), 12u);

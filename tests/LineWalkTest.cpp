@@ -19,8 +19,7 @@ tWalk Clipped(int64_t x1, int64_t y1, int64_t x2, int64_t y2, int64_t maxX, int6
   return cells;
 }
 
-tWalk LiteralInWindow(int64_t x1, int64_t y1, int64_t x2, int64_t y2, int64_t maxX,
-                      int64_t maxY) {
+tWalk LiteralInWindow(int64_t x1, int64_t y1, int64_t x2, int64_t y2, int64_t maxX, int64_t maxY) {
   tWalk cells;
   for (const auto& [x, y] : LiteralLineWalk(x1, y1, x2, y2))
     if (x >= 0 && y >= 0 && x <= maxX && y <= maxY) cells.emplace_back(x, y);
@@ -74,6 +73,6 @@ TEST(LineWalk, VeryLongLinesVisitOnlyTheWindowAndAgreeWithTheLiteralWalk) {
   ASSERT_EQ(across.size(), 101u);
   EXPECT_EQ(across.front(), (std::pair<int64_t, int64_t>{0, 50}));
   EXPECT_EQ(across.back(), (std::pair<int64_t, int64_t>{100, 50}));
-  EXPECT_TRUE(Clipped(-LineWalkLimit, -LineWalkLimit, -LineWalkLimit, LineWalkLimit, 100, 100)
-                  .empty());
+  EXPECT_TRUE(
+      Clipped(-LineWalkLimit, -LineWalkLimit, -LineWalkLimit, LineWalkLimit, 100, 100).empty());
 }

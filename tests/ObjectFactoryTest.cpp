@@ -12,8 +12,7 @@ namespace {
 const tVector2f Unset{UnsetPosition, UnsetPosition};
 
 const tVector2f& Slot(const tObjects& o, int n) {
-  const tVector2f* slots[] = {&o.Position1, &o.Position2, &o.Position3, &o.Position4,
-                              &o.Position5};
+  const tVector2f* slots[] = {&o.Position1, &o.Position2, &o.Position3, &o.Position4, &o.Position5};
   return *slots[n - 1];
 }
 

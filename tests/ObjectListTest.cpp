@@ -26,7 +26,9 @@ tObjectTable MixedTable() {
 
 struct tClickCounter {
   int clicks = 0;
-  void Attach(tObjectList& list) { list.OnClick = [this] { ++clicks; }; }
+  void Attach(tObjectList& list) {
+    list.OnClick = [this] { ++clicks; };
+  }
 };
 
 }  // namespace
@@ -37,8 +39,8 @@ TEST(ObjectList, RowsAreTankThenExcitersWallsPrismsScreens) {
   list.AddRow(u"alt", false);
   list.SetSelectedRow(0);
   UpdateObjectList(list, objects);
-  EXPECT_EQ(Texts(list), (std::vector<tString>{TankRowText, u"E1", u"E2", u"Wand", u"Prisma",
-                                               u"Schirm"}));
+  EXPECT_EQ(Texts(list),
+            (std::vector<tString>{TankRowText, u"E1", u"E2", u"Wand", u"Prisma", u"Schirm"}));
   EXPECT_EQ(list.SelectedRow(), -1);  // the rebuild drops the selection
   EXPECT_TRUE(list.Row(0).Checked);
   EXPECT_FALSE(list.Row(1).Checked);  // E1 is disabled

@@ -70,15 +70,14 @@ struct tSnapshot {
   float height;
   bool operator==(const tSnapshot& o) const {
     return SerializeProject(project) == SerializeProject(o.project) && fileName == o.fileName &&
-           mode2D == o.mode2D && eye == o.eye && look == o.look &&
-           cameraMoving == o.cameraMoving && height == o.height;
+           mode2D == o.mode2D && eye == o.eye && look == o.look && cameraMoving == o.cameraMoving &&
+           height == o.height;
   }
 };
 
 tSnapshot Snapshot(const tProgramData& data) {
-  return {CaptureProject(data),          data.ProjectFileName,
-          data.RippleTank->Mode2D,       data.Camera->GetPosition(),
-          data.Camera->GetLookPosition(), data.Camera->IsMoving(),
+  return {CaptureProject(data),           data.ProjectFileName,           data.RippleTank->Mode2D,
+          data.Camera->GetPosition(),     data.Camera->GetLookPosition(), data.Camera->IsMoving(),
           data.RippleTank->Height[10][10]};
 }
 
@@ -88,12 +87,14 @@ tSnapshot Snapshot(const tProgramData& data) {
 TEST(ProjectFormat, SinglePointExampleHasTheDocumentedBytes) {
   const std::string expected =
       "f8 e8 4e 00  64 00 00 00  64 00 00 00  a4 70 7d 3f  00  01  9a 99 99 3f  0a 00 00 00 "
-      "07 00 00 00  01 "                                         // tank block
-      "01  00  b2 00 00 00  f4 01 00 00  05 00 00 00 " + Utf16LeHex(u"WATER") +
+      "07 00 00 00  01 "  // tank block
+      "01  00  b2 00 00 00  f4 01 00 00  05 00 00 00 " +
+      Utf16LeHex(u"WATER") +
       "00  00 00 00 3f  00 00 00 00  ff 00 00 00  ff 00 00 00  ff 00 00 00  01 00 00 00 "
-      "01 00 00 00 "                                             // object count
-      "07 00 00 00 " + Utf16LeHex(u"EXCITER") + "0e 00 00 00 " + Utf16LeHex(u"SINGLE EXCITER") +
-      "15 00 00 00 " + Utf16LeHex(u"Punktförmiger Erreger") +
+      "01 00 00 00 "  // object count
+      "07 00 00 00 " +
+      Utf16LeHex(u"EXCITER") + "0e 00 00 00 " + Utf16LeHex(u"SINGLE EXCITER") + "15 00 00 00 " +
+      Utf16LeHex(u"Punktförmiger Erreger") +
       "00 00 48 42 00 00 28 41 "
       "80 4f c3 c7 80 4f c3 c7  80 4f c3 c7 80 4f c3 c7  80 4f c3 c7 80 4f c3 c7 "
       "80 4f c3 c7 80 4f c3 c7 "
@@ -170,7 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(tBrokenCase{"cut_in_tank.velmora3d", "mitten in einer Zahl"},
                       tBrokenCase{"cut_in_string_length.velmora3d", "mitten in einer Zeichenkette"},
                       tBrokenCase{"cut_in_string.velmora3d", "mitten in der Zeichenkette"},
-                      tBrokenCase{"cut_in_number.velmora3d", "mitten in einer Zahl (Feld LastTimer"},
+                      tBrokenCase{"cut_in_number.velmora3d",
+                                  "mitten in einer Zahl (Feld LastTimer"},
                       tBrokenCase{"negative_count.velmora3d", "Objektanzahl -1 ist negativ"},
                       tBrokenCase{"absurd_count.velmora3d", "Objektanzahl 1000000 passt nicht"},
                       tBrokenCase{"absurd_string_length.velmora3d", "2147483647 Zeichen"},
@@ -268,8 +270,8 @@ TEST_F(SaveProjectTest, SaveAndReloadReproducesEveryField) {
   reloaded->Scene.RenderEnvironment = false;
   OpenProject(*reloaded, Path("p.velmora3d"));
   tProjectData expected = saved;
-  expected.Tank.Paused = 1;                    // always opens paused
-  expected.Scene.RenderEnvironment = false;    // the current one stays
+  expected.Tank.Paused = 1;                                          // always opens paused
+  expected.Scene.RenderEnvironment = false;                          // the current one stays
   expected.Objects[1].CurrentAngle = expected.Objects[1].InitPhase;  // restarted
   EXPECT_EQ(SerializeProject(CaptureProject(*reloaded)), SerializeProject(expected));
   EXPECT_EQ(reloaded->Objects, expected.Objects);

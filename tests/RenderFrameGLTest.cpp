@@ -62,7 +62,8 @@ TEST_F(RenderFrameGL, TopViewShowsTheSchemeColoursWhereTheWaterRisesAndFalls) {
   data.Scene.ColorScheme = u"RED & GREEN";
   data.Scene.WaterAlpha = 255;
   for (int x = 0; x < 50; ++x)
-    for (int y = 0; y <= 100; ++y) data.RippleTank->Height[x][y] = 200000.0f;  // crest, z about 0.56
+    for (int y = 0; y <= 100; ++y)
+      data.RippleTank->Height[x][y] = 200000.0f;  // crest, z about 0.56
   for (int x = 50; x < 100; ++x)
     for (int y = 0; y <= 100; ++y) data.RippleTank->Height[x][y] = -200000.0f;  // trough
   UpdateSurface(*data.RippleTank);

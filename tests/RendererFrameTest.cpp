@@ -37,10 +37,10 @@ TEST_F(FrameTest, StartsWithTheFrameStatesAndTwoPointLights) {
   // The states of the frame start; the passes change some of them later.
   const std::vector<std::string> start(device.Calls.begin(), device.Calls.begin() + 10);
   EXPECT_EQ(start, (std::vector<std::string>{
-                       "SetRenderState 7 1", "SetRenderState 176 0",
-                       "SetTextureStageState 0 4 2", "SetTextureStageState 0 5 0",
-                       "SetRenderState 19 5", "SetRenderState 20 6", "SetRenderState 27 1",
-                       "SetRenderState 15 1", "SetRenderState 24 2", "SetRenderState 25 7"}));
+                       "SetRenderState 7 1", "SetRenderState 176 0", "SetTextureStageState 0 4 2",
+                       "SetTextureStageState 0 5 0", "SetRenderState 19 5", "SetRenderState 20 6",
+                       "SetRenderState 27 1", "SetRenderState 15 1", "SetRenderState 24 2",
+                       "SetRenderState 25 7"}));
   EXPECT_EQ(rs.at(tRenderState::Ambient), 0xFF646464u);
   EXPECT_EQ(rs.at(tRenderState::SpecularEnable), 1u);
   EXPECT_EQ(rs.at(tRenderState::NormalizeNormals), 1u);

@@ -60,7 +60,7 @@ TEST(ScreenGraph, RestingTankDrawsTheCurveOnTheZeroLine) {
   AddScreen(objects, u"S", true, 0, 50, 100, 50, 1.0f);
   tImageCanvas image(313, 177);
   DrawScreenGraph(*tank, objects, 0, image, 1.0f, Light);
-  EXPECT_EQ(image.GetPixel(150, 40), 0xFFFFFFu);          // background
+  EXPECT_EQ(image.GetPixel(150, 40), 0xFFFFFFu);           // background
   EXPECT_EQ(image.GetPixel(150, 0), Light.colorGridLine);  // frame
   EXPECT_EQ(image.GetPixel(312, 100), Light.colorGridLine);
   for (int x : {5, 150, 300}) {

@@ -212,8 +212,7 @@ INSTANTIATE_TEST_SUITE_P(Damping, Pool,
                                            PoolCase{true, 5, 7, 1, -8.0f / 3},
                                            PoolCase{false, 10, 11, 0, -4},
                                            // A width only a file brings: no overflow.
-                                           PoolCase{true, 1111564288, 7, 222312857.6f,
-                                                    -8.0f / 3}));
+                                           PoolCase{true, 1111564288, 7, 222312857.6f, -8.0f / 3}));
 
 TEST_F(Surroundings, AFailedPoolBufferShowsItsMessageForEachQuad) {
   std::vector<std::string> messages;

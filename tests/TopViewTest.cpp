@@ -92,8 +92,7 @@ std::vector<tRun> RunsAlongRow(const tCanvas& canvas, int32_t row, int32_t from 
 }
 
 std::vector<tRun> RunsAlongColumn(const tCanvas& canvas, int32_t column) {
-  return Runs(0, canvas.Height() - 1,
-              [&](int32_t y) { return canvas.GetPixel(column, y); });
+  return Runs(0, canvas.Height() - 1, [&](int32_t y) { return canvas.GetPixel(column, y); });
 }
 
 // True when some pixel of the square of side 2r + 1 around (x, y) has `color`.
@@ -155,16 +154,18 @@ TEST(TopViewConversion, TankToImageRoundsHalvesToEven) {
     int32_t Expected;
   };
   const tCase cases[] = {
-      {0.0f, 315, 0},        {100.0f, 315, 315},  {20.0f, 315, 63},
-      {10.0f, 315, 32},      // 31.5
-      {30.0f, 315, 94},      // 94.5
-      {50.0f, 315, 158},     // 157.5
-      {70.0f, 315, 220},     // 220.5
-      {90.0f, 315, 284},     // 283.5
-      {-10.0f, 315, -32},    // -31.5
-      {25.25f, 200, 50},     // 50.5
-      {25.75f, 200, 52},     // 51.5
-      {33.3f, 315, 105},     // 104.895
+      {0.0f, 315, 0},
+      {100.0f, 315, 315},
+      {20.0f, 315, 63},
+      {10.0f, 315, 32},    // 31.5
+      {30.0f, 315, 94},    // 94.5
+      {50.0f, 315, 158},   // 157.5
+      {70.0f, 315, 220},   // 220.5
+      {90.0f, 315, 284},   // 283.5
+      {-10.0f, 315, -32},  // -31.5
+      {25.25f, 200, 50},   // 50.5
+      {25.75f, 200, 52},   // 51.5
+      {33.3f, 315, 105},   // 104.895
       {-99999.0f, 315, -314997},
       {1e30f, 315, std::numeric_limits<int32_t>::max()},
       {-1e30f, 315, std::numeric_limits<int32_t>::min()},
@@ -187,9 +188,9 @@ TEST(TopViewConversion, ImageToTankScalesPixelsBackToHundred) {
     float Expected;
   };
   const tCase cases[] = {
-      {0, 315, 0.0f},      {315, 315, 100.0f},    {63, 315, 20.0f},     {-63, 315, -20.0f},
-      {1, 3, 33.333332f},  {2, 3, 66.66667f},     {50, 200, 25.0f},     {157, 315, 49.84127f},
-      {400, 315, 126.98413f},
+      {0, 315, 0.0f},     {315, 315, 100.0f},    {63, 315, 20.0f},
+      {-63, 315, -20.0f}, {1, 3, 33.333332f},    {2, 3, 66.66667f},
+      {50, 200, 25.0f},   {157, 315, 49.84127f}, {400, 315, 126.98413f},
   };
   for (const tCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "pixel " << c.Pixel << " of " << c.Extent);
@@ -290,25 +291,25 @@ TEST(TopViewObjects, LinesTellEnabledFromDisabledDotsKeepTheirColour) {
   };
   const tCase cases[] = {
       {"parallel exciter",
-       [](tObjectTable& t) { AddParallelExciter(t, u"p", 2, 5, 20, 30, 80, 30, 10, 0, true); },
-       150, 94, Red, 63, 94, Red},
+       [](tObjectTable& t) { AddParallelExciter(t, u"p", 2, 5, 20, 30, 80, 30, 10, 0, true); }, 150,
+       94, Red, 63, 94, Red},
       {"parallel exciter disabled",
        [](tObjectTable& t) { AddParallelExciter(t, u"p", 2, 5, 20, 30, 80, 30, 10, 0, false); },
        150, 94, PaleRed, 252, 94, Red},
       {"random exciter disabled",
-       [](tObjectTable& t) { AddRandomExciter(t, u"r", 2, 5, 20, 20, 60, 60, 100, true, 5, false); },
+       [](tObjectTable& t) {
+         AddRandomExciter(t, u"r", 2, 5, 20, 20, 60, 60, 100, true, 5, false);
+       },
        63, 120, PaleRed, 189, 189, Red},
       {"single exciter disabled",
-       [](tObjectTable& t) { AddSingleExciter(t, u"s", 2, 5, 40, 40, 10, 0, false); },
-       126, 126, Red, 126, 126, Red},
+       [](tObjectTable& t) { AddSingleExciter(t, u"s", 2, 5, 40, 40, 10, 0, false); }, 126, 126,
+       Red, 126, 126, Red},
       {"drop exciter disabled",
-       [](tObjectTable& t) { AddDropExciter(t, u"d", 2, 5, 40, 40, 500, false, 5, false); },
-       126, 126, Red, 126, 126, Red},
-      {"screen",
-       [](tObjectTable& t) { AddScreen(t, u"s", true, 20, 70, 80, 70, 1.0f); },
-       150, 220, Green, 63, 220, Green},
-      {"screen disabled",
-       [](tObjectTable& t) { AddScreen(t, u"s", false, 20, 70, 80, 70, 1.0f); },
+       [](tObjectTable& t) { AddDropExciter(t, u"d", 2, 5, 40, 40, 500, false, 5, false); }, 126,
+       126, Red, 126, 126, Red},
+      {"screen", [](tObjectTable& t) { AddScreen(t, u"s", true, 20, 70, 80, 70, 1.0f); }, 150, 220,
+       Green, 63, 220, Green},
+      {"screen disabled", [](tObjectTable& t) { AddScreen(t, u"s", false, 20, 70, 80, 70, 1.0f); },
        150, 220, Lime, 252, 220, Green},
       // Only the byte 1 counts as enabled; a file may bring other values.
       {"screen with Enabled byte 2",
@@ -317,24 +318,22 @@ TEST(TopViewObjects, LinesTellEnabledFromDisabledDotsKeepTheirColour) {
          t.back().Enabled = 2;
        },
        150, 220, Lime, 252, 220, Green},
-      {"linear wall",
-       [](tObjectTable& t) { AddLinearWall(t, u"w", 10, 0, 20, 50, 80, 50, true); },
+      {"linear wall", [](tObjectTable& t) { AddLinearWall(t, u"w", 10, 0, 20, 50, 80, 50, true); },
        150, 158, Black, 63, 158, Black},
       {"linear wall disabled",
-       [](tObjectTable& t) { AddLinearWall(t, u"w", 10, 0, 20, 50, 80, 50, false); },
-       150, 158, Silver, 252, 158, Black},
+       [](tObjectTable& t) { AddLinearWall(t, u"w", 10, 0, 20, 50, 80, 50, false); }, 150, 158,
+       Silver, 252, 158, Black},
       {"rectangle wall disabled",
-       [](tObjectTable& t) { AddRectangleWall(t, u"w", 10, 0, 20, 20, 60, 60, false); },
-       64, 120, Silver, 63, 63, Black},
-      {"prism",
-       [](tObjectTable& t) { Add3SidedPrism(t, u"p", 4, true, 20, 80, 80, 80, 50, 20); },
+       [](tObjectTable& t) { AddRectangleWall(t, u"w", 10, 0, 20, 20, 60, 60, false); }, 64, 120,
+       Silver, 63, 63, Black},
+      {"prism", [](tObjectTable& t) { Add3SidedPrism(t, u"p", 4, true, 20, 80, 80, 80, 50, 20); },
        150, 200, PrismGrey, 63, 252, PrismGrey},
       {"prism disabled: outline",
-       [](tObjectTable& t) { Add3SidedPrism(t, u"p", 4, false, 20, 80, 80, 80, 50, 20); },
-       150, 252, Silver, 158, 63, PrismGrey},
+       [](tObjectTable& t) { Add3SidedPrism(t, u"p", 4, false, 20, 80, 80, 80, 50, 20); }, 150, 252,
+       Silver, 158, 63, PrismGrey},
       {"ellipse prism disabled: outline",
-       [](tObjectTable& t) { AddEllipsePrism(t, u"p", 4, false, 20, 20, 80, 80); },
-       63, 150, Silver, 252, 252, PrismGrey},
+       [](tObjectTable& t) { AddEllipsePrism(t, u"p", 4, false, 20, 20, 80, 80); }, 63, 150, Silver,
+       252, 252, PrismGrey},
   };
   for (const tCase& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -352,7 +351,9 @@ TEST(TopViewObjects, DisabledAreasAreHatchedOverTheBackground) {
   };
   const tCase cases[] = {
       {"random exciter",
-       [](tObjectTable& t) { AddRandomExciter(t, u"r", 2, 5, 20, 20, 60, 60, 100, true, 5, false); },
+       [](tObjectTable& t) {
+         AddRandomExciter(t, u"r", 2, 5, 20, 20, 60, 60, 100, true, 5, false);
+       },
        PaleRed},
       {"prism",
        [](tObjectTable& t) { Add4SidedPrism(t, u"p", 4, false, 20, 20, 60, 20, 60, 60, 20, 60); },
@@ -373,7 +374,7 @@ TEST(TopViewFilters, EachFilterHidesOnlyItsGroup) {
   // off the grid lines.
   tObjectTable objects;
   AddParallelExciter(objects, u"e", 2, 5, 10, 33, 40, 33, 10, 0, true);  // row 104
-  AddLinearWall(objects, u"w", 10, 0, 60, 33, 90, 33, true);              // row 104
+  AddLinearWall(objects, u"w", 10, 0, 60, 33, 90, 33, true);             // row 104
   Add4SidedPrism(objects, u"p", 4, true, 10, 60, 40, 60, 40, 90, 10, 90);
   AddScreen(objects, u"s", true, 60, 67, 90, 67, 1.0f);  // row 211
   struct tProbe {
@@ -461,9 +462,8 @@ TEST(TopViewWalls, DashesAreTwiceTheBarrierAndGapsTwiceTheGapWidth) {
   const tCase cases[] = {{10, 0, 0, 0}, {2, 0, 0, 0}, {2, 4, 4, 8}, {5, 3, 10, 6}};
   for (const tCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "barrier " << c.Barrier << ", gap " << c.Gap);
-    const tImageCanvas canvas = RenderObjects([&](tObjectTable& t) {
-      AddLinearWall(t, u"w", c.Barrier, c.Gap, 10, 50, 90, 50, true);
-    });
+    const tImageCanvas canvas = RenderObjects(
+        [&](tObjectTable& t) { AddLinearWall(t, u"w", c.Barrier, c.Gap, 10, 50, 90, 50, true); });
     // Row 158 from column 32 to 284, between the dots' discs.
     std::vector<tRun> runs = RunsAlongRow(canvas, 158, 45, 270);
     if (c.Off == 0) {
@@ -529,9 +529,8 @@ TEST(TopViewWalls, EllipticWallsStartTheirDashAtTheMiddleOfTheLowerEdge) {
 TEST(TopViewWalls, RectangleWallsAreOutlinesOnly) {
   // Corners given bottom-right first; the inside stays empty although the
   // dashed pen comes with a solid brush.
-  const tImageCanvas canvas = RenderObjects([](tObjectTable& t) {
-    AddRectangleWall(t, u"w", 10, 0, 60, 60, 20, 20, true);
-  });
+  const tImageCanvas canvas = RenderObjects(
+      [](tObjectTable& t) { AddRectangleWall(t, u"w", 10, 0, 60, 60, 20, 20, true); });
   EXPECT_EQ(ColorCounts(canvas, 80, 80, 170, 170), (std::map<tColor, int32_t>{{White, 90 * 90}}));
   EXPECT_EQ(canvas.GetPixel(64, 126), Black);   // left edge
   EXPECT_EQ(canvas.GetPixel(126, 188), Black);  // bottom edge
@@ -631,8 +630,9 @@ TEST(TopViewPrisms, OnlyTheFanIsFilled) {
       {"3 sides with slot 4 unset: one triangle",
        [](tObjectTable& t) { Add3SidedPrism(t, u"p", 4, true, 20, 70, 80, 70, 50, 30); }, 94, 142,
        White},
-      {"3 sides: inside", [](tObjectTable& t) { Add3SidedPrism(t, u"p", 4, true, 20, 70, 80, 70, 50, 30); },
-       158, 180, PrismGrey},
+      {"3 sides: inside",
+       [](tObjectTable& t) { Add3SidedPrism(t, u"p", 4, true, 20, 70, 80, 70, 50, 30); }, 158, 180,
+       PrismGrey},
       // Tank (50, 25) lies in the first two triangles of the fan, and outside
       // the pentagon's own outline by either fill rule.
       {"concave 5 sides: overlapping triangles",

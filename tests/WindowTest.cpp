@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QTest>
 #include <QMouseEvent>
+#include <QTest>
 #include <QWheelEvent>
 #include <cmath>
 
@@ -17,7 +17,8 @@
 namespace {
 
 float Distance(const tVector3f& a, const tVector3f& b) {
-  return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z));
+  return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) +
+                   (a.z - b.z) * (a.z - b.z));
 }
 
 bool FlatWater(const tRippleTank& tank) {

@@ -5,7 +5,19 @@
 
 #include <QIcon>
 
-enum class tGlyph { Play, Pause, NextFrame, Reset, ZoomOut, ZoomIn, View3D, Menu, Settings, Add, Delete };
+enum class tGlyph {
+  Play,
+  Pause,
+  NextFrame,
+  Reset,
+  ZoomOut,
+  ZoomIn,
+  View3D,
+  Menu,
+  Settings,
+  Add,
+  Delete
+};
 
 // A 16-pixel icon of the glyph in `color` (sharp at any device pixel ratio).
 QIcon GlyphIcon(tGlyph glyph, const QColor& color);

@@ -27,10 +27,11 @@ const std::vector<tOptionText>& OwnOptions() {
 
 // The options QGuiApplication and QApplication read from argv themselves; we
 // accept them so that they reach Qt, and keep them out of the help.
-const char* const QtOptionsWithValue[] = {
-    "platform",   "platformpluginpath", "platformtheme", "plugin",  "qmljsdebugger",
-    "qwindowgeometry", "qwindowicon",   "qwindowtitle",  "session", "display",
-    "geometry",   "name",               "style",         "stylesheet"};
+const char* const QtOptionsWithValue[] = {"platform",    "platformpluginpath", "platformtheme",
+                                          "plugin",      "qmljsdebugger",      "qwindowgeometry",
+                                          "qwindowicon", "qwindowtitle",       "session",
+                                          "display",     "geometry",           "name",
+                                          "style",       "stylesheet"};
 const char* const QtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
 QString HelpText() {
@@ -112,7 +113,8 @@ tStartArguments ParseStartArguments(const QStringList& arguments) {
   }
 
   // An empty list has no program name for the parser to skip.
-  const QStringList words = arguments.isEmpty() ? QStringList{QStringLiteral("velmora3d")} : arguments;
+  const QStringList words =
+      arguments.isEmpty() ? QStringList{QStringLiteral("velmora3d")} : arguments;
   if (!parser.parse(words)) return UsageError(ParseError(parser, words, flagNames));
   // QCommandLineParser::process answers --version before --help; so do we.
   if (parser.isSet(QStringLiteral("version")))
@@ -122,7 +124,8 @@ tStartArguments ParseStartArguments(const QStringList& arguments) {
     return {tStartArguments::tAction::Help, QString(), HelpText()};
   const QStringList files = parser.positionalArguments();
   if (files.size() > 1)
-    return UsageError(QStringLiteral("Zu viele Argumente: es lässt sich nur eine Projektdatei öffnen."));
+    return UsageError(
+        QStringLiteral("Zu viele Argumente: es lässt sich nur eine Projektdatei öffnen."));
   return {tStartArguments::tAction::Run, files.isEmpty() ? QString() : files.first(), QString()};
 }
 

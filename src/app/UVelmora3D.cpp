@@ -27,8 +27,7 @@ QString ToQString(const tString& text) {
 
 }  // namespace
 
-tFormVelmora::tFormVelmora(tProgramData& data, QWidget* parent)
-    : QMainWindow(parent), data_(data) {
+tFormVelmora::tFormVelmora(tProgramData& data, QWidget* parent) : QMainWindow(parent), data_(data) {
   setObjectName("FormVelmora");
   // Start-up: defaults, then a still tank; the device's creation (when the 3D
   // view first gets its context) runs the reset command.
@@ -111,7 +110,8 @@ void tFormVelmora::BuildLayout() {
   separator->setFixedWidth(1);
   auto* zoomOut =
       MakeButton("SpeedButtonZoomOut", GlyphIcon(tGlyph::ZoomOut, GlyphColor), zoomControls_);
-  auto* zoomIn = MakeButton("SpeedButtonZoomIn", GlyphIcon(tGlyph::ZoomIn, GlyphColor), zoomControls_);
+  auto* zoomIn =
+      MakeButton("SpeedButtonZoomIn", GlyphIcon(tGlyph::ZoomIn, GlyphColor), zoomControls_);
   auto* switch3D =
       MakeButton("SpeedButtonSwitch3D", GlyphIcon(tGlyph::View3D, GlyphColor), zoomControls_);
   switch3D->setCheckable(true);  // down = 3D view

@@ -16,8 +16,8 @@
 #include "ObjectList.h"
 #include "TarvoClock.h"
 #include "TarvoRandom.h"
-#include "UTarvoData.h"
 #include "UTarvoCanvasProcedures.h"
+#include "UTarvoData.h"
 #include "View3D.h"
 
 class tFormVelmora final : public QMainWindow {

@@ -1,8 +1,9 @@
 #include "View3D.h"
 
+#include <qopengl.h>
+
 #include <QCoreApplication>
 #include <QMouseEvent>
-#include <qopengl.h>
 
 #include "GLDevice.h"
 #include "Messages.h"

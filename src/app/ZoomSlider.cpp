@@ -18,7 +18,8 @@ tZoomSliderMove ZoomSliderMove(int y, int stripHeight, int handleHeight) {
   const int d = y - stripHeight / 2;
   const double sign = d < 0 ? -1.0 : 1.0;
   const double magnitude = std::abs(static_cast<double>(d));
-  const auto speed = static_cast<int>(std::nearbyint(std::sqrt(magnitude * magnitude * magnitude) / 7.5 * sign));
+  const auto speed =
+      static_cast<int>(std::nearbyint(std::sqrt(magnitude * magnitude * magnitude) / 7.5 * sign));
   return {y - half, speed};
 }
 
@@ -43,7 +44,8 @@ void tZoomSlider::mousePressEvent(QMouseEvent* event) { mouseMoveEvent(event); }
 // Only the left button alone drives the zoom, and not in the 2D view.
 void tZoomSlider::mouseMoveEvent(QMouseEvent* event) {
   if (event->buttons() != Qt::LeftButton || isTwoD_()) return;
-  const tZoomSliderMove move = ZoomSliderMove(event->position().toPoint().y(), height(), HandleSize);
+  const tZoomSliderMove move =
+      ZoomSliderMove(event->position().toPoint().y(), height(), HandleSize);
   handle_->move(handle_->x(), move.HandleTop);
   camera_().StartAutoZoom(0, move.Speed);
 }

@@ -21,8 +21,7 @@ class tCamera;
 
 class tZoomSlider final : public QFrame {
  public:
-  tZoomSlider(QWidget* parent, std::function<tCamera&()> camera,
-              std::function<bool()> isTwoD);
+  tZoomSlider(QWidget* parent, std::function<tCamera&()> camera, std::function<bool()> isTwoD);
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;

@@ -33,8 +33,8 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(ApplicationIcon());
 
   // New objects get random positions and rain falls at random: seed once.
-  ProcessRandom().Seed(static_cast<uint32_t>(
-      std::chrono::steady_clock::now().time_since_epoch().count()));
+  ProcessRandom().Seed(
+      static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
 
   tFormVelmora window(ProgramData());
   window.showMaximized();

@@ -127,8 +127,8 @@ uint64_t NumberOption(const tArguments& args, const std::string& name, uint64_t 
   errno = 0;
   const unsigned long long value = std::strtoull(text.c_str(), &end, 10);
   if (text.empty() || text[0] == '-' || *end != '\0' || errno == ERANGE || value > to) {
-    throw tValueError("Der Wert „" + text + "“ für " + name +
-                      " ist keine ganze Zahl von 0 bis " + std::to_string(to) + ".");
+    throw tValueError("Der Wert „" + text + "“ für " + name + " ist keine ganze Zahl von 0 bis " +
+                      std::to_string(to) + ".");
   }
   return value;
 }
@@ -155,7 +155,8 @@ void WriteText(const std::string& fileName, const std::string& text) {
 // ---- Commands ----
 
 int Examples(const tArguments& args) {
-  if (!args.plain.empty() || !args.options.empty()) throw tUsageError("examples nimmt keine Argumente.");
+  if (!args.plain.empty() || !args.options.empty())
+    throw tUsageError("examples nimmt keine Argumente.");
   for (const tExampleProject& example : ExampleProjects()) {
     const std::string caption = example.MenuCaption.empty() ? "-" : ToUtf8(example.MenuCaption);
     std::printf("%s\t%s\n", example.ResourceName.c_str(), caption.c_str());
@@ -167,7 +168,8 @@ int ExportExample(const tArguments& args) {
   if (args.plain.size() != 2 || !args.options.empty())
     throw tUsageError("export-example braucht NAME und DATEI.");
   const std::optional<tBytes> bytes = ReadExampleResource(args.plain[0]);
-  if (!bytes) throw tProjectError("Das Beispielprojekt „" + args.plain[0] + "“ ist nicht vorhanden.");
+  if (!bytes)
+    throw tProjectError("Das Beispielprojekt „" + args.plain[0] + "“ ist nicht vorhanden.");
   WriteFileAtomically(args.plain[1], *bytes);
   return 0;
 }
@@ -200,10 +202,8 @@ const std::map<std::string, tOutput>& SimulateOutputs() {
        [](const tProgramData& d, const std::string& f, const tArguments&) {
          WriteText(f, GridCsv(*d.RippleTank, d.RippleTank->SpeedMap));
        }},
-      {"--screen-csv",
-       [](const tProgramData& d, const std::string& f, const tArguments&) {
-         WriteText(f, ScreenCsv(d));
-       }},
+      {"--screen-csv", [](const tProgramData& d, const std::string& f,
+                          const tArguments&) { WriteText(f, ScreenCsv(d)); }},
       {"--screen-png",
        [](const tProgramData& d, const std::string& f, const tArguments& args) {
          const auto [width, height] = SizeOption(args, "--screen-size", {313, 177});
@@ -269,15 +269,16 @@ int Render(const tArguments& args, int argc, char** argv) {
   options.Width = width;
   options.Height = height;
   options.Dark = args.Has("--dark");
-  options.Mode = args.Has("--2d") ? tRenderMode::TwoD : args.Has("--3d") ? tRenderMode::ThreeD
-                                                                        : tRenderMode::AsStored;
+  options.Mode = args.Has("--2d")   ? tRenderMode::TwoD
+                 : args.Has("--3d") ? tRenderMode::ThreeD
+                                    : tRenderMode::AsStored;
   WriteFileAtomically(png->second, RenderPng(*data, options, argc, argv));
   return 0;
 }
 
 std::vector<std::string> SimulateOptionNames() {
-  std::vector<std::string> names = {"--example",    "--steps",       "--seed",
-                                    "--start-tick", "--ms-per-step", "--screen-size",
+  std::vector<std::string> names = {"--example",     "--steps",       "--seed",
+                                    "--start-tick",  "--ms-per-step", "--screen-size",
                                     "--topview-size"};
   for (const auto& [option, write] : SimulateOutputs()) names.push_back(option);
   return names;

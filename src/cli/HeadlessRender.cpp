@@ -46,8 +46,7 @@ tBytes RenderPng(tProgramData& data, const tRenderOptions& options, int argc, ch
   LetAnimationsArrive(data);
 
   tOffscreenGL gl(options.Width, options.Height);
-  if (!gl.IsValid())
-    throw tRenderError("Das Bild kann nicht gezeichnet werden: " + gl.ErrorText());
+  if (!gl.IsValid()) throw tRenderError("Das Bild kann nicht gezeichnet werden: " + gl.ErrorText());
   tGLDevice device;
   if (!device.Initialize())
     throw tRenderError("Das Bild kann nicht gezeichnet werden: " + device.ErrorText());

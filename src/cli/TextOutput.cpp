@@ -163,7 +163,9 @@ std::string ProjectJson(const tProgramData& data) {
          ",\n\"objects\":\n  " + objects + "}\n";
 }
 
-std::string GridCsv(const tRippleTank& tank, const tTankGrid<float>& grid) { return Csv(tank, grid); }
+std::string GridCsv(const tRippleTank& tank, const tTankGrid<float>& grid) {
+  return Csv(tank, grid);
+}
 std::string GridCsv(const tRippleTank& tank, const tTankGrid<int32_t>& grid) {
   return Csv(tank, grid);
 }

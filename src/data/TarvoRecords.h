@@ -72,11 +72,11 @@ struct tRippleTank {
   int32_t Speed = 7;                 // propagation speed of open water
   bool Mode2D = false;               // the 3D view shows the flat top view
 
-  tTankGrid<float> Velocity;       // rate of each cell
-  tTankGrid<float> Height;         // displacement of each cell
-  tTankGrid<tVector3f> Vertices;   // surface vertex of each cell, world units
-  tTankGrid<float> SpeedMap;       // local propagation speed
-  tTankGrid<int32_t> WallMap;      // 0 = open water, 1 = wall
+  tTankGrid<float> Velocity;      // rate of each cell
+  tTankGrid<float> Height;        // displacement of each cell
+  tTankGrid<tVector3f> Vertices;  // surface vertex of each cell, world units
+  tTankGrid<float> SpeedMap;      // local propagation speed
+  tTankGrid<int32_t> WallMap;     // 0 = open water, 1 = wall
 
   // A tank with default settings, still water, speed 7 everywhere, no walls.
   tRippleTank();
@@ -100,7 +100,7 @@ struct tScene {
   int32_t BackgroundRed = 0;       // 9..11: background colour 0..255
   int32_t BackgroundGreen = 0;
   int32_t BackgroundBlue = 0;
-  int32_t BackgroundMode = 0;      // 12: set to 1 by every theme change; stored, unused
+  int32_t BackgroundMode = 0;  // 12: set to 1 by every theme change; stored, unused
   // Run-time only:
   int32_t EnvironmentAlpha = 0;     // current opacity of the surroundings
   int32_t NewEnvironmentAlpha = 0;  // target of the fade

@@ -43,10 +43,14 @@ QPen ToQPen(const tPen& pen) {
 
 QBrush ToQBrush(const tBrush& brush) {
   switch (brush.Style) {
-    case tBrushStyle::Clear: return Qt::NoBrush;
-    case tBrushStyle::DiagonalCross: return QBrush(ToQColor(brush.Color), Qt::DiagCrossPattern);
-    case tBrushStyle::ForwardDiagonal: return QBrush(ToQColor(brush.Color), Qt::FDiagPattern);
-    case tBrushStyle::Solid: break;
+    case tBrushStyle::Clear:
+      return Qt::NoBrush;
+    case tBrushStyle::DiagonalCross:
+      return QBrush(ToQColor(brush.Color), Qt::DiagCrossPattern);
+    case tBrushStyle::ForwardDiagonal:
+      return QBrush(ToQColor(brush.Color), Qt::FDiagPattern);
+    case tBrushStyle::Solid:
+      break;
   }
   return QBrush(ToQColor(brush.Color));
 }

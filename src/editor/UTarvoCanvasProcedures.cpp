@@ -75,7 +75,9 @@ bool IsSlotSet(const tObjectTable& objects, int32_t objectNr, int32_t slot) {
 
 void SetPenColor(tCanvas& image, tColor color) { image.Pen = tPen{color, image.Pen.Width}; }
 void SetPenWidth(tCanvas& image, int32_t width) { image.Pen = tPen{image.Pen.Color, width}; }
-void SetBrush(tCanvas& image, tColor color, tBrushStyle style) { image.Brush = tBrush{color, style}; }
+void SetBrush(tCanvas& image, tColor color, tBrushStyle style) {
+  image.Brush = tBrush{color, style};
+}
 void SetBrushStyle(tCanvas& image, tBrushStyle style) { image.Brush.Style = style; }
 
 // ---- Figures ----
@@ -142,8 +144,7 @@ void DrawWallOutline(tCanvas& image, tObjectKind kind, tPoint a, tPoint b) {
   if (kind == tObjectKind::LinearWall) {
     DrawLine(image, a, b);
   } else if (kind == tObjectKind::RectangleWall) {
-    image.Rectangle(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
-                    std::max(a.y, b.y));
+    image.Rectangle(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
   } else {
     const tPoint start = LowerEdgeMiddle(a, b);
     image.Arc(a.x, a.y, b.x, b.y, start, start);
@@ -391,8 +392,7 @@ void DrawTopViewPrisms(tCanvas& image, const tObjectTable& objects, const tTopVi
 }
 
 // A screen is a 4-pixel line, lime while disabled, with green dots at its ends.
-void DrawTopViewScreens(tCanvas& image, const tObjectTable& objects,
-                        const tTopViewColors& colors) {
+void DrawTopViewScreens(tCanvas& image, const tObjectTable& objects, const tTopViewColors& colors) {
   for (int32_t i = 0; i < static_cast<int32_t>(objects.size()); ++i) {
     SetPenColor(image, TakesPart(objects[i]) ? colors.colorScreenObjectLine
                                              : colors.colorScreenObjectLineDisabled);

@@ -14,7 +14,9 @@ tMessageHook& CurrentHook() {
 
 }  // namespace
 
-tMessageHook SetMessageHook(tMessageHook hook) { return std::exchange(CurrentHook(), std::move(hook)); }
+tMessageHook SetMessageHook(tMessageHook hook) {
+  return std::exchange(CurrentHook(), std::move(hook));
+}
 
 void ShowMessage(const tString& text) {
   if (CurrentHook()) {

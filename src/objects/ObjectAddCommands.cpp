@@ -7,9 +7,7 @@
 
 namespace {
 
-float RandomCoordinate(tRandomGenerator& random) {
-  return static_cast<float>(random.Random(100));
-}
+float RandomCoordinate(tRandomGenerator& random) { return static_cast<float>(random.Random(100)); }
 
 struct tTwoPoints {
   float x1, y1, x2, y2;

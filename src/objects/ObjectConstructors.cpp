@@ -7,8 +7,7 @@
 
 namespace {
 
-tObjects& AppendObject(tObjectTable& objects, tObjectKind kind, const tString& name,
-                       bool enabled) {
+tObjects& AppendObject(tObjectTable& objects, tObjectKind kind, const tString& name, bool enabled) {
   tObjects& object = objects.emplace_back();
   object.ObjectModel = FamilyName(FamilyOfKind(kind));
   object.Category = CategoryName(kind);
@@ -20,8 +19,8 @@ tObjects& AppendObject(tObjectTable& objects, tObjectKind kind, const tString& n
   return object;
 }
 
-void AddWall(tObjectTable& objects, tObjectKind kind, const tString& name,
-             int32_t barrier, int32_t gap, float x1, float y1, float x2, float y2, bool enabled) {
+void AddWall(tObjectTable& objects, tObjectKind kind, const tString& name, int32_t barrier,
+             int32_t gap, float x1, float y1, float x2, float y2, bool enabled) {
   tObjects& wall = AppendObject(objects, kind, name, enabled);
   wall.Position1 = {x1, y1};
   wall.Position2 = {x2, y2};
@@ -29,8 +28,8 @@ void AddWall(tObjectTable& objects, tObjectKind kind, const tString& name,
   wall.Custom2Integer = gap;
 }
 
-tObjects& AppendPrism(tObjectTable& objects, tObjectKind kind, const tString& name,
-                      int32_t speed, bool enabled) {
+tObjects& AppendPrism(tObjectTable& objects, tObjectKind kind, const tString& name, int32_t speed,
+                      bool enabled) {
   tObjects& prism = AppendObject(objects, kind, name, enabled);
   prism.Amplitude = speed;
   return prism;

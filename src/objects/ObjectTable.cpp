@@ -13,12 +13,18 @@ auto PositionSlot(Table& objects, int32_t objectNr, int32_t positionNr)
     -> decltype(&objects[objectNr].Position1) {
   auto& object = objects[objectNr];
   switch (positionNr) {
-    case 1: return &object.Position1;
-    case 2: return &object.Position2;
-    case 3: return &object.Position3;
-    case 4: return &object.Position4;
-    case 5: return &object.Position5;
-    default: return nullptr;
+    case 1:
+      return &object.Position1;
+    case 2:
+      return &object.Position2;
+    case 3:
+      return &object.Position3;
+    case 4:
+      return &object.Position4;
+    case 5:
+      return &object.Position5;
+    default:
+      return nullptr;
   }
 }
 

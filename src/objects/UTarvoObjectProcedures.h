@@ -38,8 +38,7 @@ void AddEllipseWall(tObjectTable& objects, const tString& name, int32_t barrier,
 void Add3SidedPrism(tObjectTable& objects, const tString& name, int32_t speed, bool enabled,
                     float x1, float y1, float x2, float y2, float x3, float y3);
 void Add4SidedPrism(tObjectTable& objects, const tString& name, int32_t speed, bool enabled,
-                    float x1, float y1, float x2, float y2, float x3, float y3, float x4,
-                    float y4);
+                    float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4);
 void Add5SidedPrism(tObjectTable& objects, const tString& name, int32_t speed, bool enabled,
                     float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4,
                     float x5, float y5);

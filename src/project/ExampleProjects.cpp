@@ -82,6 +82,8 @@ tExampleProject Example(const char* resource, const char16_t* caption, const tSe
   return {resource, caption, std::move(p)};
 }
 
+// The table is aligned by hand, one object row per line.
+// clang-format off
 constexpr const char16_t* RedGreen = u"RED & GREEN";
 constexpr const char16_t* Water = u"WATER";
 
@@ -190,6 +192,7 @@ std::vector<tExampleProject> MakeExamples() {
                        {u"SCREEN", u"Schirm", {{0, 72}, {100, 72}}, 0, 0, 0, 0, 0, 0, 0, 0, 2.67f}}));
   return e;
 }
+// clang-format on
 
 }  // namespace
 

@@ -40,9 +40,7 @@ float tProjectReader::ReadProjectSingle(const char* field) {
   return value;
 }
 
-uint8_t tProjectReader::ReadProjectByte(const char* field) {
-  return *Take(1, field, "einer Zahl");
-}
+uint8_t tProjectReader::ReadProjectByte(const char* field) { return *Take(1, field, "einer Zahl"); }
 
 tVector2f tProjectReader::ReadProjectVector(const char* field) {
   tVector2f v;

@@ -24,7 +24,7 @@ struct tDecorations {
   tTexture3D* PaperTexture = nullptr;      // the sheet of paper on the table
   tTexture3D* SkyboxTexture = nullptr;
   tTexture3D* TableMeshTexture = nullptr;
-  tTexture3D* GlassTexture = nullptr;      // ink well glass and book covers
+  tTexture3D* GlassTexture = nullptr;  // ink well glass and book covers
   tTexture3D* BookPaperTexture = nullptr;
   tMeshGroup TableMesh, CandleMesh, InkWellMesh, BooksMesh;
 };

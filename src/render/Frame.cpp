@@ -66,8 +66,8 @@ void tRenderer::DrawScene(int32_t width, int32_t height) {
   device_.Clear(ClearTarget | ClearZBuffer, isDarkMode ? 0x00000000u : 0xFFFFFFFFu, 1.0f, 0);
 
   const tCamera& camera = *data_.Camera;
-  device_.SetTransform(tTransformType::View, MatrixLookAtLH(camera.GetPosition(),
-                                                            camera.GetLookPosition(), {0, 0, 1}));
+  device_.SetTransform(tTransformType::View,
+                       MatrixLookAtLH(camera.GetPosition(), camera.GetLookPosition(), {0, 0, 1}));
   const float aspect = static_cast<float>(width) / static_cast<float>(height);
   device_.SetTransform(tTransformType::Projection,
                        MatrixPerspectiveFovLH(FieldOfView, aspect, NearPlane, FarPlane));

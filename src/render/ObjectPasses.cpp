@@ -402,8 +402,7 @@ tPrismTop PrismTop(const tObjects& prism, int32_t tankSpeed, bool flat) {
 
 // Redraws the graph of the selected screen, or clears it when that screen is
 // disabled; any other selection leaves the image alone.
-void RefreshScreenGraph(int32_t index, const tScreenGraphTarget& target,
-                        const tProgramData& data) {
+void RefreshScreenGraph(int32_t index, const tScreenGraphTarget& target, const tProgramData& data) {
   if (!target.Image) return;
   if (index < 0 || static_cast<size_t>(index) >= data.Objects.size()) return;
   const tObjects& screen = data.Objects[index];
@@ -444,7 +443,8 @@ void DrawWallPass(const tPassContext& pass, std::unique_ptr<tTexture3D>& wallTex
     if (FamilyOf(wall) != tObjectFamily::Wall || !TakesPart(wall)) continue;
     CreateWallTexture(pass, wallTexture, wall);
     device.SetTexture(0, wallTexture.get());
-    if (BuildWall(mesh, wall, pass.Flat, pass.FloorZ)) Submit(pass, tPrimitiveType::TriangleStrip, mesh);
+    if (BuildWall(mesh, wall, pass.Flat, pass.FloorZ))
+      Submit(pass, tPrimitiveType::TriangleStrip, mesh);
   }
   device.SetTexture(0, nullptr);
 }

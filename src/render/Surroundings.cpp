@@ -70,8 +70,7 @@ struct tPoolBounds {
 tPoolBounds PoolBounds(const tRippleTank& tank, float floorZ) {
   // The far corner takes SizeX - 1 for both indices.
   const int32_t last = tank.SizeX - 1;
-  const float inset =
-      tank.BorderDamping ? static_cast<float>(tank.BorderWidth * 2.0 / 10.0) : 0.0f;
+  const float inset = tank.BorderDamping ? static_cast<float>(tank.BorderWidth * 2.0 / 10.0) : 0.0f;
   return {GetVertexX(tank, 0, 0),
           GetVertexY(tank, 0, 0),
           GetVertexX(tank, last, last),

@@ -29,7 +29,7 @@ class tRenderer {
   ~tRenderer();
 
   // Set by the window; read every frame.
-  bool isDarkMode = false;     // clear colour: white, or black with alpha 0
+  bool isDarkMode = false;      // clear colour: white, or black with alpha 0
   int32_t SelectedObject = -1;  // index of the selected object, for the screen graph
   tScreenGraphTarget ScreenGraph;
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "CellRounding.h"
-#include "ObjectKinds.h"
 #include "LineWalk.h"
+#include "ObjectKinds.h"
 #include "UTarvoRippleTankProcedures.h"
 
 namespace {
@@ -111,8 +111,8 @@ void DrawLineExciter(tRippleTank& tank, const tObjectTable& objects, int32_t obj
   const tObjects& exciter = objects[objectIndex];
   const int32_t n = tank.SizeX;  // the grid is square
   WalkLine(LineEndToCell(exciter.Position1.x, n), LineEndToCell(exciter.Position1.y, n),
-           LineEndToCell(exciter.Position2.x, n), LineEndToCell(exciter.Position2.y, n),
-           tank.SizeX, tank.SizeY, [&](int32_t x, int32_t y) { tank.Velocity[x][y] = value; });
+           LineEndToCell(exciter.Position2.x, n), LineEndToCell(exciter.Position2.y, n), tank.SizeX,
+           tank.SizeY, [&](int32_t x, int32_t y) { tank.Velocity[x][y] = value; });
 }
 
 void ApplyExciters(tRippleTank& tank, tObjectTable& objects,

@@ -114,8 +114,8 @@ void DrawPrism(tCanvas& raster, const tRippleTank& tank, const tObjects& prism) 
   if (corners > 0) {
     // A fan around the first corner: exactly these triangles, whatever the
     // order of the corners (a crossed outline paints its two fan triangles).
-    const tVector2f slots[] = {prism.Position1, prism.Position2, prism.Position3,
-                               prism.Position4, prism.Position5};
+    const tVector2f slots[] = {prism.Position1, prism.Position2, prism.Position3, prism.Position4,
+                               prism.Position5};
     const auto corner = [&](int i) {
       return tPoint{CellCoordinate(slots[i].x), CellCoordinate(slots[i].y)};
     };

@@ -27,9 +27,8 @@ std::vector<float> SampleScreen(const tRippleTank& tank, const tObjectTable& obj
   const tObjects& screen = objects[objectIndex];
   const int32_t n = tank.SizeX;  // the grid is square
   WalkLine(LineEndToCell(screen.Position1.x, n), LineEndToCell(screen.Position1.y, n),
-           LineEndToCell(screen.Position2.x, n), LineEndToCell(screen.Position2.y, n),
-           tank.SizeX, tank.SizeY,
-           [&](int32_t x, int32_t y) { samples.push_back(tank.Velocity[x][y]); });
+           LineEndToCell(screen.Position2.x, n), LineEndToCell(screen.Position2.y, n), tank.SizeX,
+           tank.SizeY, [&](int32_t x, int32_t y) { samples.push_back(tank.Velocity[x][y]); });
   return samples;
 }
 

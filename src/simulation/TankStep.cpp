@@ -53,7 +53,8 @@ struct tRowInput {
 
 // The first pass for the interior cells 1 <= y < sizeY - 1 of one row, without
 // any bounds test so that the compiler can vectorise it.
-__attribute__((target_clones("avx512f", "avx2", "default"))) void FirstPassInterior(const tRowInput& in) {
+__attribute__((target_clones("avx512f", "avx2", "default"))) void FirstPassInterior(
+    const tRowInput& in) {
   const float* up = in.up;
   const float* mid = in.mid;
   const float* down = in.down;
@@ -62,22 +63,24 @@ __attribute__((target_clones("avx512f", "avx2", "default"))) void FirstPassInter
   const float fluidity = in.fluidity;
   const int32_t last = in.sizeY - 1;
   for (int32_t y = 1; y < last; ++y) {
-    velocity[y] = NextVelocity(velocity[y], mid[y], wall[y], mid[y - 1], mid[y + 1], up[y],
-                               down[y], up[y - 1], down[y - 1], up[y + 1], down[y + 1], fluidity);
+    velocity[y] = NextVelocity(velocity[y], mid[y], wall[y], mid[y - 1], mid[y + 1], up[y], down[y],
+                               up[y - 1], down[y - 1], up[y + 1], down[y + 1], fluidity);
   }
 }
 
 // The first pass for one edge cell y (0 or sizeY - 1), reading 0 beyond the row.
 void FirstPassEdgeCell(const tRowInput& in, int32_t y) {
   auto at = [&](const float* row, int32_t i) { return (i < 0 || i >= in.sizeY) ? 0.0f : row[i]; };
-  in.velocity[y] = NextVelocity(in.velocity[y], in.mid[y], in.wall[y], at(in.mid, y - 1),
-                                at(in.mid, y + 1), in.up[y], in.down[y], at(in.up, y - 1),
-                                at(in.down, y - 1), at(in.up, y + 1), at(in.down, y + 1),
-                                in.fluidity);
+  in.velocity[y] =
+      NextVelocity(in.velocity[y], in.mid[y], in.wall[y], at(in.mid, y - 1), at(in.mid, y + 1),
+                   in.up[y], in.down[y], at(in.up, y - 1), at(in.down, y - 1), at(in.up, y + 1),
+                   at(in.down, y + 1), in.fluidity);
 }
 
-__attribute__((target_clones("avx512f", "avx2", "default"))) void DivideRange(float* values, int32_t from,
-                                                                    int32_t to, float divisor) {
+__attribute__((target_clones("avx512f", "avx2", "default"))) void DivideRange(float* values,
+                                                                              int32_t from,
+                                                                              int32_t to,
+                                                                              float divisor) {
   for (int32_t y = from; y < to; ++y) values[y] = values[y] / divisor;
 }
 
@@ -91,8 +94,9 @@ void DampRow(const tRippleTank& tank, int32_t x, float* velocity) {
     DivideRange(velocity, 0, tank.SizeY, factor);
     return;
   }
-  const int64_t lowEnd = std::clamp<int64_t>(width + 1, 0, sizeY);       // y <= width
-  const int64_t highStart = std::clamp<int64_t>(sizeY - width, lowEnd, sizeY);  // y >= SizeY - width
+  const int64_t lowEnd = std::clamp<int64_t>(width + 1, 0, sizeY);  // y <= width
+  const int64_t highStart =
+      std::clamp<int64_t>(sizeY - width, lowEnd, sizeY);  // y >= SizeY - width
   DivideRange(velocity, 0, static_cast<int32_t>(lowEnd), factor);
   DivideRange(velocity, static_cast<int32_t>(highStart), tank.SizeY, factor);
 }
@@ -111,10 +115,8 @@ void FirstPassRow(tRippleTank& tank, int32_t x) {
   if (tank.BorderDamping) DampRow(tank, x, tank.Velocity[x]);
 }
 
-__attribute__((target_clones("avx512f", "avx2", "default"))) void SecondPassRow(float* height,
-                                                                      const float* velocity,
-                                                                      const float* speed,
-                                                                      int32_t sizeY) {
+__attribute__((target_clones("avx512f", "avx2", "default"))) void SecondPassRow(
+    float* height, const float* velocity, const float* speed, int32_t sizeY) {
   for (int32_t y = 0; y < sizeY; ++y) height[y] = height[y] - velocity[y] * speed[y];
 }
 

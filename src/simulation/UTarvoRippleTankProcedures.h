@@ -1,13 +1,12 @@
 #pragma once
 // The wave simulation: the tank's time step, its surface, the exciters that
-// drive it, the obstacle maps of walls and prisms, and the screens. Every procedure takes the tank (and where needed the object
-// table) it works on; none reports errors. A tank whose size is outside
-// 1..500 (see HasValidTankSize) is left untouched by every procedure.
-// Implemented in TankGrid.cpp (grids, surface, speed map), TankStep.cpp (the step), Exciters.cpp,
-// ObstacleMaps.cpp and Screens.cpp.
+// drive it, the obstacle maps of walls and prisms, and the screens. Every procedure takes the tank
+// (and where needed the object table) it works on; none reports errors. A tank whose size is
+// outside 1..500 (see HasValidTankSize) is left untouched by every procedure. Implemented in
+// TankGrid.cpp (grids, surface, speed map), TankStep.cpp (the step), Exciters.cpp, ObstacleMaps.cpp
+// and Screens.cpp.
 
 #include <cstdint>
-
 #include <vector>
 
 #include "TarvoCanvas.h"

@@ -267,7 +267,8 @@ void tCamera::UpdateAutoZoom() {
   if (!LineOfSight(eye, look, u)) return;
   const double m = std::fabs(static_cast<double>(DistanceYFromScreenCenter)) / AutoZoomDivisor;
   if (DistanceYFromScreenCenter < 0) {
-    if (!WithinOnEveryAxis(eye, look, AutoZoomMinDistance)) SetPosition(MoveAlong(eye, u, -m), false);
+    if (!WithinOnEveryAxis(eye, look, AutoZoomMinDistance))
+      SetPosition(MoveAlong(eye, u, -m), false);
   } else {
     SetPosition(MoveAlong(eye, u, m), false);
   }
@@ -325,10 +326,10 @@ void tCamera::StartManualRotation(int32_t screenX, int32_t screenY) {
 void tCamera::ManualRotation(int32_t screenX, int32_t screenY) {
   ManualRotationCurrentScreenX = screenX;
   ManualRotationCurrentScreenY = screenY;
-  const double a = std::nearbyint(
-      (static_cast<double>(screenX) - ManualRotationStartScreenX) * DragAzimuthPerPixel);
-  const double b = std::nearbyint(
-      (static_cast<double>(screenY) - ManualRotationStartScreenY) * DragElevationPerPixel);
+  const double a = std::nearbyint((static_cast<double>(screenX) - ManualRotationStartScreenX) *
+                                  DragAzimuthPerPixel);
+  const double b = std::nearbyint((static_cast<double>(screenY) - ManualRotationStartScreenY) *
+                                  DragElevationPerPixel);
   if (!ManualRotationInProgress) return;
 
   RestorePosition(false);  // always from the eye point of the drag's start
@@ -353,8 +354,10 @@ void tCamera::ManualRotation(int32_t screenX, int32_t screenY) {
 void tCamera::StopManualRotation() { ManualRotationInProgress = false; }
 
 bool tCamera::PickingAfterRotationAllowed() const {
-  const int64_t dx = static_cast<int64_t>(ManualRotationCurrentScreenX) - ManualRotationStartScreenX;
-  const int64_t dy = static_cast<int64_t>(ManualRotationCurrentScreenY) - ManualRotationStartScreenY;
+  const int64_t dx =
+      static_cast<int64_t>(ManualRotationCurrentScreenX) - ManualRotationStartScreenX;
+  const int64_t dy =
+      static_cast<int64_t>(ManualRotationCurrentScreenY) - ManualRotationStartScreenY;
   return std::abs(dx) <= PickingTolerance && std::abs(dy) <= PickingTolerance;
 }
 

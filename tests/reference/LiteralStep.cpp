@@ -39,9 +39,8 @@ void LiteralUpdateSurface(tRippleTank& t) {
     for (int x = 0; x <= t.SizeX; ++x) {
       t.Vertices[x][y].x = static_cast<float>((x - n / 2.0) * 10.0 / n * 2.0);
       t.Vertices[x][y].y = static_cast<float>((y - n / 2.0) * 10.0 / n * 2.0);
-      t.Vertices[x][y].z = t.SpeedMap[x][y] == 0.0f
-                               ? 0.0f
-                               : t.Height[x][y] / t.SpeedMap[x][y] / 1024.0f / n * 2.0f;
+      t.Vertices[x][y].z =
+          t.SpeedMap[x][y] == 0.0f ? 0.0f : t.Height[x][y] / t.SpeedMap[x][y] / 1024.0f / n * 2.0f;
     }
   }
 }
@@ -54,24 +53,36 @@ std::vector<std::pair<int64_t, int64_t>> LiteralLineWalk(int64_t x1, int64_t y1,
   if (dy >= 0 && dy <= dx) {
     for (x = x1; x <= x2; ++x) {
       cells.emplace_back(x, y);
-      if (2 * (e + dy) < dx) e += dy; else ++y, e += dy - dx;
+      if (2 * (e + dy) < dx)
+        e += dy;
+      else
+        ++y, e += dy - dx;
     }
   } else if (dy > dx) {
     for (y = y1; y <= y2; ++y) {
       cells.emplace_back(x, y);
-      if (2 * (e + dx) < dy) e += dx; else ++x, e += dx - dy;
+      if (2 * (e + dx) < dy)
+        e += dx;
+      else
+        ++x, e += dx - dy;
     }
   } else if (dx >= -dy) {
     for (x = x1; x <= x2; ++x) {
       cells.emplace_back(x, y);
-      if (2 * (e + dy) > -dx) e += dy; else --y, e += dx + dy;
+      if (2 * (e + dy) > -dx)
+        e += dy;
+      else
+        --y, e += dx + dy;
     }
   } else {
     std::swap(x1, x2), std::swap(y1, y2);
     dx = x2 - x1, dy = y2 - y1, x = x1;
     for (y = y1; y <= y2; ++y) {
       cells.emplace_back(x, y);
-      if (2 * (e + dx) > -dy) e += dx; else --x, e += dx + dy;
+      if (2 * (e + dx) > -dy)
+        e += dx;
+      else
+        --x, e += dx + dy;
     }
   }
   return cells;

@@ -37,4 +37,3 @@ void MakeBusyProgram(tProgramData& data) {
     StepTank(*data.RippleTank, data.Objects, {clock, random});
   }
 }
-

@@ -57,7 +57,8 @@ class tRecordingCanvas final : public tCanvas {
     std::vector<tFill> fills;
     for (const tFigure& f : Figures)
       if (f.Kind == tKind::FillRect)
-        fills.push_back({f.Points[0].x, f.Points[0].y, f.Points[1].x, f.Points[1].y, f.Brush.Color});
+        fills.push_back(
+            {f.Points[0].x, f.Points[0].y, f.Points[1].x, f.Points[1].y, f.Brush.Color});
     return fills;
   }
   int Count(tKind kind) const {
