@@ -277,24 +277,21 @@ tTopViewColors TopViewColors(bool isDarkMode) {
 
 // ---- Conversions ----
 
-int32_t TankToImageX(const tCanvas& image, float x) {
-  return RoundToPixel(static_cast<long double>(x) / 100 * image.Width());
-}
-
-int32_t TankToImageY(const tCanvas& image, float y) {
-  return RoundToPixel(static_cast<long double>(y) / 100 * image.Height());
+int32_t TankToPixel(float v, int32_t extent) {
+  return RoundToPixel(static_cast<long double>(v) / 100 * extent);
 }
 
 // The product is exact (64-bit), the quotient extended before it becomes a float.
-float ImageToTankX(const tCanvas& image, int32_t column) {
-  return static_cast<float>(static_cast<long double>(static_cast<int64_t>(column) * 100) /
-                            image.Width());
+float PixelToTank(int32_t pixel, int32_t extent) {
+  return static_cast<float>(static_cast<long double>(static_cast<int64_t>(pixel) * 100) / extent);
 }
 
-float ImageToTankY(const tCanvas& image, int32_t row) {
-  return static_cast<float>(static_cast<long double>(static_cast<int64_t>(row) * 100) /
-                            image.Height());
+int32_t TankToImageX(const tCanvas& image, float x) { return TankToPixel(x, image.Width()); }
+int32_t TankToImageY(const tCanvas& image, float y) { return TankToPixel(y, image.Height()); }
+float ImageToTankX(const tCanvas& image, int32_t column) {
+  return PixelToTank(column, image.Width());
 }
+float ImageToTankY(const tCanvas& image, int32_t row) { return PixelToTank(row, image.Height()); }
 
 // ---- The redraw and its layers ----
 

@@ -45,6 +45,12 @@ struct tTopViewFilters {
   bool ShowScreens = true;
 };
 
+// Tank coordinate to pixel along an axis of `extent` pixels: round(v / 100 *
+// extent), halves to even, saturated at the int32 limits; NaN gives 0.
+int32_t TankToPixel(float v, int32_t extent);
+// Pixel to tank coordinate: pixel * 100 / extent.
+float PixelToTank(int32_t pixel, int32_t extent);
+
 // Tank coordinate to pixel: round(x / 100 * width), halves to even.
 int32_t TankToImageX(const tCanvas& image, float x);
 int32_t TankToImageY(const tCanvas& image, float y);

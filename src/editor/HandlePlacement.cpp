@@ -1,0 +1,126 @@
+#include "HandlePlacement.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ObjectKinds.h"
+#include "UTarvoCanvasProcedures.h"
+#include "UTarvoObjectProcedures.h"
+
+namespace {
+
+constexpr int32_t HalfHandle = HandleSize / 2;  // 12: the corner's offset from the centre
+
+const tVector2f& Slot(const tObjects& object, int32_t slot) {
+  const tVector2f* slots[] = {&object.Position1, &object.Position2, &object.Position3,
+                              &object.Position4, &object.Position5};
+  return *slots[slot - 1];
+}
+
+bool IsSet(const tVector2f& slot) { return slot.x != UnsetPosition && slot.y != UnsetPosition; }
+
+bool Near(float a, float b) {
+  return std::fabs(static_cast<double>(a) - static_cast<double>(b)) < PickTolerance;
+}
+
+// The tank coordinate of pixel `p` along an axis of `extent` pixels, as a single.
+float SlotCoordinate(int32_t p, int32_t extent) {
+  return static_cast<float>(static_cast<double>(p) / extent * 100);
+}
+
+tPoint CornerAround(int32_t x, int32_t y) { return {x - HalfHandle, y - HalfHandle}; }
+
+void WriteSlot(tObjectTable& objects, int32_t objectNr, int32_t slot, int32_t x, int32_t y,
+               tViewSize view) {
+  SetObjectPositionX(objects, objectNr, slot, SlotCoordinate(x, view.Width));
+  SetObjectPositionY(objects, objectNr, slot, SlotCoordinate(y, view.Height));
+}
+
+// Handle 1 of a circle wall moves the whole circle; handle 2 keeps its offset
+// and its centre stays inside the image.
+void MoveCircle(tObjectTable& objects, int32_t objectNr, int32_t x, int32_t y, tViewSize view,
+                tHandleCorners& corners) {
+  const int32_t dx = corners[1].x - corners[0].x;
+  const int32_t dy = corners[1].y - corners[0].y;
+  if (x + dx <= 0) x = -dx;
+  if (y + dy <= 0) y = -dy;
+  if (x + dx >= view.Width) x = view.Width - dx;
+  if (y + dy >= view.Height) y = view.Height - dy;
+  corners[0] = CornerAround(x, y);
+  WriteSlot(objects, objectNr, 1, x, y, view);
+  corners[1] = CornerAround(x + dx, y + dy);
+  WriteSlot(objects, objectNr, 2, corners[1].x + HalfHandle, corners[1].y + HalfHandle, view);
+}
+
+// Handle 2 of a circle wall resizes it: it stays on the diagonal through
+// handle 1's corner, at the smaller of the two distances.
+void ResizeCircle(tObjectTable& objects, int32_t objectNr, int32_t x, int32_t y, tViewSize view,
+                  tHandleCorners& corners) {
+  const int32_t e = std::min(x - corners[0].x, y - corners[0].y);
+  x = corners[0].x + e;
+  y = corners[0].y + e;
+  corners[1] = CornerAround(x, y);
+  WriteSlot(objects, objectNr, 2, x, y, view);
+}
+
+}  // namespace
+
+std::optional<tHandleFlags> HandlesShown(const tObjects& object) {
+  if (FamilyOf(object) == tObjectFamily::Prism) {
+    tHandleFlags shown{};
+    for (int32_t slot = 1; slot <= HandleCount; ++slot)
+      shown[slot - 1] = Slot(object, slot).x != UnsetPosition;
+    return shown;
+  }
+  switch (KindOf(object)) {
+    case tObjectKind::SingleExciter:
+    case tObjectKind::DropExciter:
+      return tHandleFlags{true, false, false, false, false};
+    case tObjectKind::ParallelExciter:
+    case tObjectKind::RandomExciter:
+    case tObjectKind::LinearWall:
+    case tObjectKind::RectangleWall:
+    case tObjectKind::EllipseWall:
+    case tObjectKind::CircleWall:
+    case tObjectKind::Screen:
+      return tHandleFlags{true, true, false, false, false};
+    default:
+      return std::nullopt;
+  }
+}
+
+tPoint HandleCornerOnSlot(tViewSize view, const tVector2f& slot) {
+  const int32_t x = std::clamp(TankToPixel(slot.x, view.Width), 0, view.Width);
+  const int32_t y = std::clamp(TankToPixel(slot.y, view.Height), 0, view.Height);
+  return CornerAround(x, y);
+}
+
+std::vector<int32_t> PickObjects(const tObjectTable& objects, float x, float y) {
+  std::vector<int32_t> picked;
+  for (int32_t j = 0; j < static_cast<int32_t>(objects.size()); ++j) {
+    for (int32_t slot = 1; slot <= HandleCount; ++slot) {
+      const tVector2f& p = Slot(objects[j], slot);
+      if (!IsSet(p) || !Near(p.x, x) || !Near(p.y, y)) continue;
+      picked.push_back(j);  // each object once: go on with the next object
+      break;
+    }
+    if (static_cast<int32_t>(picked.size()) == MaxClickedObjects) break;
+  }
+  return picked;
+}
+
+void DragHandle(tObjectTable& objects, int32_t objectNr, int32_t handle, tPoint mouse,
+                tViewSize view, tHandleCorners& corners) {
+  if (objectNr < 0 || objectNr >= static_cast<int32_t>(objects.size())) return;
+  if (handle < 1 || handle > HandleCount || view.Width <= 0 || view.Height <= 0) return;
+  const int32_t x = std::clamp(mouse.x, 0, view.Width);
+  const int32_t y = std::clamp(mouse.y, 0, view.Height);
+  if (KindOf(objects[objectNr]) != tObjectKind::CircleWall) {
+    corners[handle - 1] = CornerAround(x, y);
+    WriteSlot(objects, objectNr, handle, x, y, view);
+  } else if (handle == 1) {
+    MoveCircle(objects, objectNr, x, y, view, corners);
+  } else if (handle == 2) {
+    ResizeCircle(objects, objectNr, x, y, view, corners);
+  }
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The rules of the tank view's five handles, without widgets: which handles an
+// object shows and where, what a click picks, and where a drag puts a slot.
+// Positions are image pixels (x to the right, y downwards) of a view of
+// width x height pixels; slots are tank coordinates 0..100. Handle k (1..5)
+// always stands for slot k.
+// Implemented in HandlePlacement.cpp.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "TarvoCanvas.h"
+#include "TarvoRecords.h"
+
+inline constexpr int32_t HandleCount = 5;
+inline constexpr int32_t HandleSize = 25;         // pixels, a round handle
+inline constexpr float PickTolerance = 8.0f;      // tank units each way
+inline constexpr int32_t MaxClickedObjects = 50;  // the choice menu offers at most these
+
+// The size of the image the handles lie on.
+struct tViewSize {
+  int32_t Width;
+  int32_t Height;
+};
+
+// Top-left corners of the five handles, index 0 = handle 1.
+using tHandleCorners = std::array<tPoint, HandleCount>;
+using tHandleFlags = std::array<bool, HandleCount>;
+
+// Which handles the object shows: slots 1 (and 2) by its kind; every slot
+// that is set for a prism. Nothing (nullopt) for an object of no known kind,
+// which leaves the handles as they are.
+std::optional<tHandleFlags> HandlesShown(const tObjects& object);
+
+// The top-left corner of a handle centred on `slot`. A slot far outside the
+// tank (or not a number, both possible from a file) is pulled to the image's
+// edge, so its handle stays where the user can grab it and drag it back.
+tPoint HandleCornerOnSlot(tViewSize view, const tVector2f& slot);
+
+// The objects with a slot less than PickTolerance away from (x, y) in both
+// axes (tank coordinates), each once, in table order, at most
+// MaxClickedObjects. Unset and non-finite slots never match.
+std::vector<int32_t> PickObjects(const tObjectTable& objects, float x, float y);
+
+// One step of a drag: handle `handle` (1..5) of object `objectNr` follows the
+// mouse at `mouse` (image pixels). Writes the slot(s) into the object and
+// moves the handle corner(s) in `corners`. Mouse positions are clamped to
+// the image. A circle wall keeps its bounding box square: handle 1 moves the
+// whole circle (handle 2 follows and stays inside the image), handle 2
+// resizes it along the diagonal through handle 1's corner; its other handles
+// do not move. Nothing happens for an index outside the table.
+void DragHandle(tObjectTable& objects, int32_t objectNr, int32_t handle, tPoint mouse,
+                tViewSize view, tHandleCorners& corners);

@@ -1,0 +1,243 @@
+#include "PanelRules.h"
+
+#include <cmath>
+#include <limits>
+
+#include "ObjectKinds.h"
+
+namespace {
+
+using tKind = tFillStep::tKind;
+
+tSliderRow Row(std::string control, std::u16string label, int32_t min, int32_t max, int32_t tick,
+               tSliderField field, tSliderScale scale = tSliderScale::Plain,
+               tDropRow row = tDropRow::Always, std::string rowName = {}) {
+  return {std::move(control), std::move(label), min, max, tick, field, scale, row,
+          std::move(rowName)};
+}
+
+// The four rows and two radio buttons of the rain and drop panels. `prefix`
+// names their controls ("...RainExciter..." or "...DropExciter..."), the
+// ticks differ between the two panels.
+tPanelLayout DropPanel(tPropertyPanel panel, const std::string& name, const std::u16string& title,
+                       const std::string& amplitude, const std::string& width,
+                       const std::string& probability, const std::string& time,
+                       const std::string& rowPrefix, const std::string& radioPrefix,
+                       int32_t amplitudeTicks, int32_t widthTicks, int32_t probabilityTicks,
+                       int32_t timeTicks) {
+  tPanelLayout layout{panel, name, title, {}, tDropModeRadios{radioPrefix + "Random",
+                                                              radioPrefix + "Time"}};
+  layout.Sliders = {
+      Row(amplitude, u"Amplitude:", 0, 200, amplitudeTicks, tSliderField::Amplitude),
+      Row(width, u"Tropfenbreite:", 0, 5, widthTicks, tSliderField::Width),
+      Row(probability, u"Häufigkeit:", 0, 100, probabilityTicks, tSliderField::DropProbability,
+          tSliderScale::Plain, tDropRow::WhileRandom, rowPrefix + "Probability"),
+      Row(time, u"Zeit (in s):", 1, 20, timeTicks, tSliderField::Frequency, tSliderScale::Seconds,
+          tDropRow::WhileTimed, rowPrefix + "DropFrequency"),
+  };
+  return layout;
+}
+
+std::vector<tPanelLayout> MakeLayouts() {
+  std::vector<tPanelLayout> layouts;
+  const auto exciterRows = [](const std::string& prefix) {
+    return std::vector<tSliderRow>{
+        Row(prefix + "Amplitude", u"Amplitude:", 0, 200, 10, tSliderField::Amplitude),
+        Row(prefix + "Frequency", u"Frequenz (1/Zeiteinheit):", 0, 100, 10,
+            tSliderField::Frequency),
+        Row(prefix + "Phase", u"Phasenverschiebung (°):", 0, 359, 45, tSliderField::InitPhase),
+    };
+  };
+  tPanelLayout single{tPropertyPanel::SingleExciter, "PanelPropertiesSingleExciter",
+                      u"Punktförmiger Erreger", exciterRows("TrackBarPropertiesSingleExciter")};
+  single.Sliders.push_back(Row("TrackBarPropertiesSingleExciterWidth", u"Erregerbreite:", 0, 5, 1,
+                               tSliderField::Width));
+  layouts.push_back(single);
+  layouts.push_back({tPropertyPanel::ParallelExciter, "PanelPropertiesParallelExciter",
+                     u"Linienförmiger Erreger", exciterRows("TrackBarPropertiesParallelExciter")});
+  layouts.push_back(DropPanel(
+      tPropertyPanel::RainExciter, "PanelPropertiesRandomExciter", u"Regenfeld",
+      "TrackBarPropertiesRainAmplitude", "TrackBarPropertiesRainWidth",
+      "TrackBarPropertiesRainProbability", "TrackbarPropertiesRainExciterFrequency",
+      "PanelPropertiesRainExciter", "RadioButtonPropertiesRainExciter", 0, 0, 0, 0));
+  layouts.push_back(DropPanel(
+      tPropertyPanel::DropExciter, "PanelPropertiesDropExciter", u"Wassertropfen",
+      "TrackbarPropertiesDropExciterAmplitude", "TrackbarPropertiesDropExciterWidth",
+      "TrackbarPropertiesDropExciterProbability", "TrackbarPropertiesDropExciterFrequency",
+      "PanelPropertiesDropExciter", "RadioButtonPropertiesDropExciter", 10, 1, 10, 100));
+  layouts.push_back({tPropertyPanel::Wall,
+                     "PanelPropertiesWall",
+                     u"Wand",
+                     {Row("TrackBarPropertiesWallGapWidth", u"Spaltbreite:", 0, 50, 5,
+                          tSliderField::Gap),
+                      Row("TrackBarPropertiesWallBarrierWidth", u"Barrierenbreite:", 1, 50, 5,
+                          tSliderField::Barrier)}});
+  tPanelLayout plain{tPropertyPanel::WallPlain, "PanelPropertiesWallPlain", u"Wand"};
+  plain.Note = u"Keine Einstellungsmöglichkeiten verfügbar";
+  layouts.push_back(plain);
+  layouts.push_back({tPropertyPanel::Prism,
+                     "PanelPropertiesPrism",
+                     u"Prisma",
+                     {Row("TrackBarPropertiesPrismSpeed", u"Ausbreitungsgeschwindigkeit:", 1, 12, 2,
+                          tSliderField::Amplitude)}});
+  tPanelLayout screen{tPropertyPanel::Screen,
+                      "PanelPropertiesScreen",
+                      u"Schirm",
+                      {Row("TrackBarPropertiesScreenStretchFactor", u"Streckfaktor:", 0, 500, 25,
+                           tSliderField::Stretch, tSliderScale::Hundredths)}};
+  screen.ScreenImage = true;
+  layouts.push_back(screen);
+  return layouts;
+}
+
+// Round half to even, saturated at the int32 limits; NaN gives 0.
+int32_t RoundToPosition(double value) {
+  if (std::isnan(value)) return 0;
+  const double rounded = std::nearbyint(value);
+  if (rounded <= std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+  if (rounded >= std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+  return static_cast<int32_t>(rounded);
+}
+
+bool IsDropKind(const tObjects& object) {
+  const tObjectKind kind = KindOf(object);
+  return kind == tObjectKind::RandomExciter || kind == tObjectKind::DropExciter;
+}
+
+const tSliderRow* FindRow(const tPanelLayout& layout, tSliderField field, tDropRow row) {
+  for (const tSliderRow& r : layout.Sliders)
+    if (r.Field == field && r.Row == row) return &r;
+  return nullptr;
+}
+
+tFillStep SetSlider(const tSliderRow& row, const tObjects& object) {
+  return {tKind::SetSlider, row.Control, SliderValue(object, row)};
+}
+
+std::vector<tFillStep> FillDropPanel(const tPanelLayout& layout, const tObjects& object) {
+  const tSliderRow& amplitude = *FindRow(layout, tSliderField::Amplitude, tDropRow::Always);
+  const tSliderRow& width = *FindRow(layout, tSliderField::Width, tDropRow::Always);
+  const tSliderRow& probability = *FindRow(layout, tSliderField::DropProbability,
+                                           tDropRow::WhileRandom);
+  const tSliderRow& time = *FindRow(layout, tSliderField::Frequency, tDropRow::WhileTimed);
+  std::vector<tFillStep> steps{SetSlider(amplitude, object)};
+  if (DropsAtRandom(object)) {
+    steps.push_back({tKind::CheckRadio, layout.Radios->RandomControl});
+    steps.push_back({tKind::ShowRow, probability.RowName});
+    steps.push_back({tKind::HideRow, time.RowName});
+    steps.push_back(SetSlider(probability, object));
+  } else if (DropsByTimer(object)) {
+    steps.push_back({tKind::CheckRadio, layout.Radios->TimedControl});
+    steps.push_back({tKind::HideRow, probability.RowName});
+    steps.push_back({tKind::ShowRow, time.RowName});
+    steps.push_back(SetSlider(time, object));
+  } else {
+    // A byte from a file that is neither mode: no button shows a mode the
+    // exciter does not have; choosing one sets it.
+    steps.push_back({tKind::ClearRadios, ""});
+    steps.push_back({tKind::HideRow, probability.RowName});
+    steps.push_back({tKind::HideRow, time.RowName});
+  }
+  steps.push_back(SetSlider(width, object));
+  return steps;
+}
+
+}  // namespace
+
+std::optional<tPropertyPanel> PanelOf(const tObjects& object) {
+  switch (KindOf(object)) {
+    case tObjectKind::SingleExciter:
+      return tPropertyPanel::SingleExciter;
+    case tObjectKind::ParallelExciter:
+      return tPropertyPanel::ParallelExciter;
+    case tObjectKind::RandomExciter:
+      return tPropertyPanel::RainExciter;
+    case tObjectKind::DropExciter:
+      return tPropertyPanel::DropExciter;
+    default:
+      break;
+  }
+  const tObjectKind kind = KindOf(object);
+  switch (FamilyOf(object)) {
+    case tObjectFamily::Wall:
+      if (kind == tObjectKind::LinearWall || kind == tObjectKind::CircleWall)
+        return tPropertyPanel::Wall;
+      if (kind == tObjectKind::RectangleWall || kind == tObjectKind::EllipseWall)
+        return tPropertyPanel::WallPlain;
+      return std::nullopt;
+    case tObjectFamily::Prism:
+      return tPropertyPanel::Prism;
+    case tObjectFamily::Screen:
+      return tPropertyPanel::Screen;
+    default:
+      return std::nullopt;
+  }
+}
+
+const std::vector<tPanelLayout>& PanelLayouts() {
+  static const std::vector<tPanelLayout> layouts = MakeLayouts();
+  return layouts;
+}
+
+const tPanelLayout& LayoutOf(tPropertyPanel panel) {
+  return PanelLayouts()[static_cast<size_t>(panel)];
+}
+
+int32_t SliderValue(const tObjects& object, const tSliderRow& row) {
+  switch (row.Field) {
+    case tSliderField::Amplitude:
+      return object.Amplitude;
+    case tSliderField::Frequency:
+      return row.Scale == tSliderScale::Seconds ? object.Frequency / 1000 : object.Frequency;
+    case tSliderField::InitPhase:
+      return object.InitPhase;
+    case tSliderField::Width:
+      return object.Width;
+    case tSliderField::DropProbability:
+      return object.DropProbability;
+    case tSliderField::Gap:
+      return object.Custom2Integer;
+    case tSliderField::Barrier:
+      return object.Custom1Integer;
+    case tSliderField::Stretch:
+      return RoundToPosition(static_cast<double>(object.Custom1Single) * 100);
+  }
+  return 0;
+}
+
+void WriteSlider(tObjects& object, const tSliderRow& row, int32_t position) {
+  switch (row.Field) {
+    case tSliderField::Amplitude:
+      object.Amplitude = position;
+      break;
+    case tSliderField::Frequency:
+      object.Frequency = IsDropKind(object) ? position * 1000 : position;
+      break;
+    case tSliderField::InitPhase:
+      object.InitPhase = position;
+      break;
+    case tSliderField::Width:
+      object.Width = position;
+      break;
+    case tSliderField::DropProbability:
+      object.DropProbability = position;
+      break;
+    case tSliderField::Gap:
+      object.Custom2Integer = position;
+      break;
+    case tSliderField::Barrier:
+      object.Custom1Integer = position;
+      break;
+    case tSliderField::Stretch:
+      object.Custom1Single = static_cast<float>(position / 100.0);
+      break;
+  }
+}
+
+std::vector<tFillStep> FillSteps(tPropertyPanel panel, const tObjects& object) {
+  const tPanelLayout& layout = LayoutOf(panel);
+  if (layout.Radios) return FillDropPanel(layout, object);
+  std::vector<tFillStep> steps;
+  for (const tSliderRow& row : layout.Sliders) steps.push_back(SetSlider(row, object));
+  return steps;
+}

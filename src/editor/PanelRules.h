@@ -1,0 +1,115 @@
+#pragma once
+// The rules of the object property panels, without widgets: which panel an
+// object gets, the rows of each panel (label, control, range, ticks), what a
+// slider shows for an object and what its position writes back, with which
+// scaling, and the order in which filling a panel sets its controls.
+// Implemented in PanelRules.cpp.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "TarvoRecords.h"
+
+enum class tPropertyPanel {
+  SingleExciter,
+  ParallelExciter,
+  RainExciter,
+  DropExciter,
+  Wall,       // linear and circle walls: gap and barrier
+  WallPlain,  // rectangle and ellipse walls: nothing to set
+  Prism,
+  Screen
+};
+inline constexpr int32_t PropertyPanelCount = 8;
+
+// The panel of an object, tested in this order: the four exciter categories;
+// family "WALL" with a linear or circle wall, then with a rectangle or ellipse
+// wall; family "PRISM"; family "SCREEN". Nothing for an object of no known
+// kind: the visible panel then stays as it is.
+std::optional<tPropertyPanel> PanelOf(const tObjects& object);
+
+// The field a slider edits. Its handler writes the position into that field
+// of the selected object.
+enum class tSliderField {
+  Amplitude,        // exciter strength; a prism's wave speed
+  Frequency,        // degrees per step; for rain and drops ms between drops
+  InitPhase,        // degrees
+  Width,            // half-width in tank units
+  DropProbability,  // percent per step
+  Gap,              // Custom2Integer: gap length of a dashed wall
+  Barrier,          // Custom1Integer: barrier length of a dashed wall
+  Stretch           // Custom1Single: the screen graph's stretch factor
+};
+
+// How a slider shows its field: as it is, ms as whole seconds, x 100.
+enum class tSliderScale { Plain, Seconds, Hundredths };
+
+// The rain and drop panels show one of two rows, by the drop mode.
+enum class tDropRow { Always, WhileRandom, WhileTimed };
+
+struct tSliderRow {
+  std::string Control;  // the control's name, e.g. "TrackBarPropertiesSingleExciterAmplitude"
+  std::u16string Label;
+  int32_t Min, Max;
+  int32_t TickInterval;  // 0: tick marks at the ends only
+  tSliderField Field;
+  tSliderScale Scale = tSliderScale::Plain;
+  tDropRow Row = tDropRow::Always;
+  std::string RowName = {};  // the row panel's name where it can hide
+};
+
+// A pair of radio buttons choosing DropRandom, each with a clickable text.
+struct tDropModeRadios {
+  std::string RandomControl;  // checked while DropRandom is 1
+  std::string TimedControl;   // checked while DropRandom is 0
+};
+
+struct tPanelLayout {
+  tPropertyPanel Panel;
+  std::string Name;      // e.g. "PanelPropertiesSingleExciter"
+  std::u16string Title;  // the bold title line
+  std::vector<tSliderRow> Sliders = {};            // in the order the rows appear
+  std::optional<tDropModeRadios> Radios = {};  // after the first two rows
+  std::u16string Note = {};                        // a line of text instead of controls
+  bool ScreenImage = false;  // the screen's graph above the rows
+};
+
+// The layout of every panel, in the order of tPropertyPanel.
+const std::vector<tPanelLayout>& PanelLayouts();
+const tPanelLayout& LayoutOf(tPropertyPanel panel);
+
+// ---- Values ----
+
+// What the slider shows for the object (before the slider clamps it to its
+// range): the field itself, ms as whole seconds truncated for the time rows,
+// the stretch factor x 100 rounded half to even.
+int32_t SliderValue(const tObjects& object, const tSliderRow& row);
+
+// What a slider position writes into the object. The frequency field takes
+// the position x 1000 (seconds to ms) for rain and drop exciters and the
+// position itself for the others; the stretch factor position / 100 as the
+// nearest single.
+void WriteSlider(tObjects& object, const tSliderRow& row, int32_t position);
+
+// ---- Filling a panel ----
+
+// One step of filling a panel, in order. Setting a slider or checking a radio
+// button is an ordinary change of that control: its handler runs when the
+// value changes.
+struct tFillStep {
+  // ClearRadios unchecks both radio buttons of the panel.
+  enum class tKind { SetSlider, CheckRadio, ClearRadios, ShowRow, HideRow } Kind;
+  std::string Control;
+  int32_t Value = 0;  // the slider's value (unclamped)
+
+  bool operator==(const tFillStep&) const = default;
+};
+
+// The steps that fill `panel` from `object`: the sliders in row order, except
+// that the rain and drop panels set their width last, after the radio button
+// matching DropRandom and its row (Häufigkeit while random, Zeit while timed).
+// A DropRandom byte other than 0 and 1 checks neither button and hides both
+// rows. The plain wall panel has nothing to fill.
+std::vector<tFillStep> FillSteps(tPropertyPanel panel, const tObjects& object);

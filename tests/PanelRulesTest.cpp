@@ -1,0 +1,151 @@
+// The rules of the property panels without widgets: which panel an object
+// gets, what a slider shows and writes, and the order of filling.
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <stdexcept>
+
+#include "PanelRules.h"
+#include "UTarvoObjectProcedures.h"
+
+namespace {
+
+using tKind = tFillStep::tKind;
+
+tObjects Object(const char16_t* model, const char16_t* category) {
+  tObjects o;
+  o.ObjectModel = model;
+  o.Category = category;
+  return o;
+}
+
+const tSliderRow& RowOf(tPropertyPanel panel, const std::string& control) {
+  for (const tSliderRow& row : LayoutOf(panel).Sliders)
+    if (row.Control == control) return row;
+  throw std::runtime_error("no such row " + control);
+}
+
+}  // namespace
+
+TEST(PanelRules, ChoosesThePanelByCategoryThenByFamily) {
+  using P = tPropertyPanel;
+  struct tCase {
+    const char16_t *model, *category;
+    std::optional<P> panel;
+  };
+  const tCase cases[] = {
+      {u"EXCITER", u"SINGLE EXCITER", P::SingleExciter},
+      {u"EXCITER", u"PARALLEL EXCITER", P::ParallelExciter},
+      {u"EXCITER", u"RANDOM EXCITER", P::RainExciter},
+      {u"EXCITER", u"DROP EXCITER", P::DropExciter},
+      {u"WALL", u"LINEAR WALL", P::Wall},
+      {u"WALL", u"CIRCLE WALL", P::Wall},
+      {u"WALL", u"RECTANGLE WALL", P::WallPlain},
+      {u"WALL", u"ELLIPSE WALL", P::WallPlain},
+      {u"PRISM", u"3-SIDED PRISM", P::Prism},
+      {u"PRISM", u"ELLIPSE PRISM", P::Prism},
+      {u"SCREEN", u"SCREEN", P::Screen},
+      // Odd records from files: the exciter categories win over the family,
+      // the prism and screen families take any category, walls need theirs.
+      {u"WALL", u"SINGLE EXCITER", P::SingleExciter},
+      {u"PRISM", u"ODD", P::Prism},
+      {u"SCREEN", u"LINEAR WALL", P::Screen},
+      {u"EXCITER", u"LINEAR WALL", std::nullopt},
+      {u"WALL", u"SCREEN", std::nullopt},
+      {u"LAMP", u"LAMP", std::nullopt},
+  };
+  for (const tCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << static_cast<int>(c.panel.value_or(P(-1))));
+    EXPECT_EQ(PanelOf(Object(c.model, c.category)), c.panel);
+  }
+}
+
+TEST(PanelRules, SlidersShowAndWriteTheirFieldInTheirScale) {
+  tObjects drop = Object(u"EXCITER", u"DROP EXCITER");
+  drop.Frequency = 1500;
+  EXPECT_EQ(SliderValue(drop, RowOf(tPropertyPanel::DropExciter,
+                                    "TrackbarPropertiesDropExciterFrequency")),
+            1);  // whole seconds, truncated
+  WriteSlider(drop, RowOf(tPropertyPanel::DropExciter, "TrackbarPropertiesDropExciterFrequency"),
+              3);
+  EXPECT_EQ(drop.Frequency, 3000);
+
+  // The frequency handler scales by the object's kind: a point exciter takes
+  // the position itself.
+  tObjects single = Object(u"EXCITER", u"SINGLE EXCITER");
+  WriteSlider(single, RowOf(tPropertyPanel::SingleExciter, "TrackBarPropertiesSingleExciterFrequency"),
+              37);
+  EXPECT_EQ(single.Frequency, 37);
+
+  const tSliderRow& stretch = RowOf(tPropertyPanel::Screen, "TrackBarPropertiesScreenStretchFactor");
+  struct tStretch {
+    float stored;
+    int32_t shown;
+  };
+  for (const tStretch& c : {tStretch{1.234f, 123}, tStretch{1.0f, 100}, tStretch{0.125f, 12},
+                            tStretch{0.135f, 14}, tStretch{std::numeric_limits<float>::quiet_NaN(), 0},
+                            tStretch{1e30f, std::numeric_limits<int32_t>::max()}}) {
+    tObjects screen = Object(u"SCREEN", u"SCREEN");
+    screen.Custom1Single = c.stored;
+    EXPECT_EQ(SliderValue(screen, stretch), c.shown) << c.stored;
+  }
+  tObjects screen = Object(u"SCREEN", u"SCREEN");
+  WriteSlider(screen, stretch, 123);
+  EXPECT_EQ(screen.Custom1Single, 1.23f);
+  WriteSlider(screen, stretch, 150);
+  EXPECT_EQ(screen.Custom1Single, 1.5f);
+
+  tObjects wall = Object(u"WALL", u"LINEAR WALL");
+  WriteSlider(wall, RowOf(tPropertyPanel::Wall, "TrackBarPropertiesWallGapWidth"), 7);
+  WriteSlider(wall, RowOf(tPropertyPanel::Wall, "TrackBarPropertiesWallBarrierWidth"), 9);
+  EXPECT_EQ(wall.Custom2Integer, 7);
+  EXPECT_EQ(wall.Custom1Integer, 9);
+
+  tObjects prism = Object(u"PRISM", u"3-SIDED PRISM");
+  WriteSlider(prism, RowOf(tPropertyPanel::Prism, "TrackBarPropertiesPrismSpeed"), 11);
+  EXPECT_EQ(prism.Amplitude, 11);  // a prism keeps its speed in Amplitude
+}
+
+TEST(PanelRules, FillingSetsTheControlsInTheirOrder) {
+  tObjects single = Object(u"EXCITER", u"SINGLE EXCITER");
+  single.Amplitude = 250, single.Frequency = 40, single.InitPhase = 90, single.Width = 2;
+  EXPECT_EQ(FillSteps(tPropertyPanel::SingleExciter, single),
+            (std::vector<tFillStep>{
+                {tKind::SetSlider, "TrackBarPropertiesSingleExciterAmplitude", 250},
+                {tKind::SetSlider, "TrackBarPropertiesSingleExciterFrequency", 40},
+                {tKind::SetSlider, "TrackBarPropertiesSingleExciterPhase", 90},
+                {tKind::SetSlider, "TrackBarPropertiesSingleExciterWidth", 2}}));
+
+  tObjects rain = Object(u"EXCITER", u"RANDOM EXCITER");
+  rain.Amplitude = 50, rain.Width = 3, rain.DropRandom = 1, rain.DropProbability = 20;
+  rain.Frequency = 4999;
+  EXPECT_EQ(FillSteps(tPropertyPanel::RainExciter, rain),
+            (std::vector<tFillStep>{
+                {tKind::SetSlider, "TrackBarPropertiesRainAmplitude", 50},
+                {tKind::CheckRadio, "RadioButtonPropertiesRainExciterRandom"},
+                {tKind::ShowRow, "PanelPropertiesRainExciterProbability"},
+                {tKind::HideRow, "PanelPropertiesRainExciterDropFrequency"},
+                {tKind::SetSlider, "TrackBarPropertiesRainProbability", 20},
+                {tKind::SetSlider, "TrackBarPropertiesRainWidth", 3}}));
+  rain.DropRandom = 0;
+  EXPECT_EQ(FillSteps(tPropertyPanel::RainExciter, rain),
+            (std::vector<tFillStep>{
+                {tKind::SetSlider, "TrackBarPropertiesRainAmplitude", 50},
+                {tKind::CheckRadio, "RadioButtonPropertiesRainExciterTime"},
+                {tKind::HideRow, "PanelPropertiesRainExciterProbability"},
+                {tKind::ShowRow, "PanelPropertiesRainExciterDropFrequency"},
+                {tKind::SetSlider, "TrackbarPropertiesRainExciterFrequency", 4},
+                {tKind::SetSlider, "TrackBarPropertiesRainWidth", 3}}));
+  rain.DropRandom = 2;  // neither mode
+  EXPECT_EQ(FillSteps(tPropertyPanel::RainExciter, rain),
+            (std::vector<tFillStep>{
+                {tKind::SetSlider, "TrackBarPropertiesRainAmplitude", 50},
+                {tKind::ClearRadios, ""},
+                {tKind::HideRow, "PanelPropertiesRainExciterProbability"},
+                {tKind::HideRow, "PanelPropertiesRainExciterDropFrequency"},
+                {tKind::SetSlider, "TrackBarPropertiesRainWidth", 3}}));
+
+  EXPECT_TRUE(FillSteps(tPropertyPanel::WallPlain, Object(u"WALL", u"ELLIPSE WALL")).empty());
+  EXPECT_EQ(LayoutOf(tPropertyPanel::WallPlain).Note, u"Keine Einstellungsmöglichkeiten verfügbar");
+}
