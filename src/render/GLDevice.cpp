@@ -1,19 +1,18 @@
 #include "GLDevice.h"
 
 #include <QOpenGLContext>
-#include <QOpenGLExtraFunctions>
 #include <QOpenGLFunctions_3_3_Core>
 #include <QOpenGLShaderProgram>
 #include <QOpenGLVertexArrayObject>
 #include <QPointer>
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <utility>
-#include <vector>
+
+#include "GLResources.h"
 
 namespace {
 
@@ -198,138 +197,6 @@ tUniforms LocateUniforms(QOpenGLShaderProgram& p) {
           .AlphaFunc = at("uAlphaFunc"),
           .AlphaRef = at("uAlphaRef")};
 }
-
-// ---- Resources ----
-
-// True when `context` still exists and it, or a context sharing its objects,
-// is current: only then may its GL objects be used or deleted.
-bool CurrentIn(const QPointer<QOpenGLContext>& context) {
-  QOpenGLContext* current = QOpenGLContext::currentContext();
-  return context && current &&
-         (current == context.data() || QOpenGLContext::areSharing(current, context.data()));
-}
-
-QOpenGLExtraFunctions* CurrentFunctions() {
-  return QOpenGLContext::currentContext()->extraFunctions();
-}
-
-// CPU memory of a fixed size and a GL buffer object that receives it on
-// Unlock (or, if no suitable context is current then, at the next draw).
-// The GL object is deleted with the buffer when its context is current;
-// otherwise it goes with the context.
-class tGLBuffer final : public tBuffer3D {
- public:
-  tGLBuffer(QOpenGLContext* context, uint32_t bytes) : context_(context), memory_(bytes, 0) {}
-  ~tGLBuffer() override {
-    if (name_ != 0 && CurrentIn(context_)) CurrentFunctions()->glDeleteBuffers(1, &name_);
-  }
-  uint32_t Size() const override { return static_cast<uint32_t>(memory_.size()); }
-  void* Lock() override { return memory_.data(); }
-  void Unlock() override {
-    pending_ = true;
-    indexRangeKnown_ = false;
-    Bind(GL_COPY_WRITE_BUFFER);
-  }
-  // Binds the GL object to `target`, uploading changed contents first; false
-  // when no suitable context is current.
-  bool Bind(GLenum target) {
-    if (!CurrentIn(context_)) return false;
-    QOpenGLExtraFunctions* gl = CurrentFunctions();
-    if (name_ == 0) gl->glGenBuffers(1, &name_);
-    gl->glBindBuffer(target, name_);
-    if (pending_) {
-      gl->glBufferData(target, static_cast<GLsizeiptr>(memory_.size()), memory_.data(),
-                       GL_STREAM_DRAW);
-      pending_ = false;
-    }
-    return true;
-  }
-  const uint8_t* Data() const { return memory_.data(); }
-
-  // The smallest and largest 16-bit index anywhere in the buffer, found once
-  // per content (a draw checks a whole water grid's indices every frame).
-  std::pair<uint16_t, uint16_t> IndexRange() {
-    if (!indexRangeKnown_) {
-      const size_t count = memory_.size() / 2;
-      uint16_t low = 0xFFFF, high = 0;
-      for (size_t i = 0; i < count; ++i) {
-        uint16_t index;
-        std::memcpy(&index, memory_.data() + 2 * i, 2);
-        low = std::min(low, index);
-        high = std::max(high, index);
-      }
-      indexRange_ = {low, high};
-      indexRangeKnown_ = true;
-    }
-    return indexRange_;
-  }
-
- private:
-  QPointer<QOpenGLContext> context_;
-  std::vector<uint8_t> memory_;
-  GLuint name_ = 0;
-  bool pending_ = true;
-  bool indexRangeKnown_ = false;
-  std::pair<uint16_t, uint16_t> indexRange_{};
-};
-
-// 16-bit A4R4G4B4 texels in CPU memory (rows of width texels, pitch 2 x width
-// bytes) and a GL texture of one level receiving them on UnlockRect. The
-// texel layout (blue in bits 0-3 up to alpha in 12-15) is GL's BGRA with
-// GL_UNSIGNED_SHORT_4_4_4_4_REV, so the memory is uploaded as it is.
-class tGLTexture final : public tTexture3D {
- public:
-  tGLTexture(QOpenGLContext* context, uint32_t width, uint32_t height)
-      : context_(context), width_(width), height_(height), texels_(size_t{width} * height, 0) {}
-  ~tGLTexture() override {
-    if (name_ != 0 && CurrentIn(context_)) CurrentFunctions()->glDeleteTextures(1, &name_);
-  }
-  uint32_t Width() const override { return width_; }
-  uint32_t Height() const override { return height_; }
-  uint16_t* LockRect(uint32_t& pitch) override {
-    pitch = width_ * 2;
-    return texels_.data();
-  }
-  int32_t UnlockRect() override {
-    pending_ = true;
-    Bind();
-    return 0;
-  }
-  // Binds the texture to GL_TEXTURE_2D of the active unit, uploading changed
-  // texels first; false when no suitable context is current.
-  bool Bind() {
-    if (!CurrentIn(context_)) return false;
-    QOpenGLExtraFunctions* gl = CurrentFunctions();
-    if (name_ == 0) gl->glGenTextures(1, &name_);
-    gl->glBindTexture(GL_TEXTURE_2D, name_);
-    if (pending_) {
-      Upload(*gl);
-      pending_ = false;
-    }
-    return true;
-  }
-
- private:
-  void Upload(QOpenGLExtraFunctions& gl) {
-    GLint alignment = 4;
-    gl.glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
-    gl.glBindBuffer(GL_PIXEL_UNPACK_BUFFER, 0);
-    gl.glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
-    gl.glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    gl.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, static_cast<GLsizei>(width_),
-                    static_cast<GLsizei>(height_), 0, GL_BGRA, GL_UNSIGNED_SHORT_4_4_4_4_REV,
-                    texels_.data());
-    gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
-    gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-    gl.glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
-  }
-
-  QPointer<QOpenGLContext> context_;
-  uint32_t width_, height_;
-  std::vector<uint16_t> texels_;
-  GLuint name_ = 0;
-  bool pending_ = true;
-};
 
 // ---- State values to GL ----
 

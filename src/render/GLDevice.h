@@ -12,6 +12,9 @@
 // is bound (a widget's, or tOffscreenGL's). States are kept by the device
 // and applied to GL at each draw, so other GL users of the context (Qt's
 // painting) may change GL state between draws without harm.
+//
+// Implemented in GLDevice.cpp; the buffers and the texture it creates are in
+// GLResources.h (GLResources.cpp).
 
 #include <array>
 #include <cstdint>
