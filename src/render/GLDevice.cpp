@@ -9,7 +9,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <iterator>
 #include <utility>
 
 #include "GLResources.h"
@@ -212,41 +211,63 @@ GLenum PrimitiveMode(tPrimitiveType type) {
   return 0;  // not a triangle type: nothing is drawn
 }
 
-// Blend constants 1..11 (zero, one, source colour, its inverse, source alpha,
-// its inverse, destination alpha, its inverse, destination colour, its
-// inverse, saturated source alpha); anything else counts as `fallback`.
+// The GL factor of a blend state value; anything else counts as `fallback`.
 GLenum BlendFactor(uint32_t value, GLenum fallback) {
-  static constexpr GLenum factors[] = {GL_ZERO,
-                                       GL_ONE,
-                                       GL_SRC_COLOR,
-                                       GL_ONE_MINUS_SRC_COLOR,
-                                       GL_SRC_ALPHA,
-                                       GL_ONE_MINUS_SRC_ALPHA,
-                                       GL_DST_ALPHA,
-                                       GL_ONE_MINUS_DST_ALPHA,
-                                       GL_DST_COLOR,
-                                       GL_ONE_MINUS_DST_COLOR,
-                                       GL_SRC_ALPHA_SATURATE};
-  if (value < 1 || value > std::size(factors)) return fallback;
-  return factors[value - 1];
+  switch (value) {
+    case BlendZero:
+      return GL_ZERO;
+    case BlendOne:
+      return GL_ONE;
+    case BlendSrcColor:
+      return GL_SRC_COLOR;
+    case BlendInvSrcColor:
+      return GL_ONE_MINUS_SRC_COLOR;
+    case BlendSrcAlpha:
+      return GL_SRC_ALPHA;
+    case BlendInvSrcAlpha:
+      return GL_ONE_MINUS_SRC_ALPHA;
+    case BlendDestAlpha:
+      return GL_DST_ALPHA;
+    case BlendInvDestAlpha:
+      return GL_ONE_MINUS_DST_ALPHA;
+    case BlendDestColor:
+      return GL_DST_COLOR;
+    case BlendInvDestColor:
+      return GL_ONE_MINUS_DST_COLOR;
+    case BlendSrcAlphaSat:
+      return GL_SRC_ALPHA_SATURATE;
+    default:
+      return fallback;
+  }
 }
 
-// Point (and none) sample the nearest texel; linear and anisotropic filter.
+// Point (and none, 0) sample the nearest texel; linear and anisotropic filter.
 GLint TextureFilter(uint32_t value) { return value >= TexfLinear ? GL_LINEAR : GL_NEAREST; }
 
-// Wrap, mirror, clamp (3), border (4); mirror-once (5) is taken as mirror.
+// Mirror-once is taken as mirror; an unknown value wraps.
 GLint TextureAddress(uint32_t value) {
   switch (value) {
     case TaddressMirror:
+    case TaddressMirrorOnce:
       return GL_MIRRORED_REPEAT;
-    case 3:
+    case TaddressClamp:
       return GL_CLAMP_TO_EDGE;
-    case 4:
+    case TaddressBorder:
       return GL_CLAMP_TO_BORDER;
-    case 5:
-      return GL_MIRRORED_REPEAT;
     default:
       return GL_REPEAT;
+  }
+}
+
+// Fill point, wireframe and solid; an unknown value fills.
+GLenum PolygonMode(uint32_t value) {
+  switch (value) {
+    case FillPoint:
+      return GL_POINT;
+    case FillWireframe:
+      return GL_LINE;
+    default:
+      return GL_FILL;
   }
 }
 
@@ -297,10 +318,10 @@ tGLDevice::tGLDevice() {
   auto set = [this](tRenderState state, uint32_t value) { SetRenderState(state, value); };
   set(tRenderState::ZEnable, True3D);
   set(tRenderState::FillMode, FillSolid);
-  set(tRenderState::SrcBlend, 2);   // one
-  set(tRenderState::DestBlend, 1);  // zero
+  set(tRenderState::SrcBlend, BlendOne);
+  set(tRenderState::DestBlend, BlendZero);
   set(tRenderState::CullMode, CullCCW);
-  set(tRenderState::AlphaFunc, 8);  // always
+  set(tRenderState::AlphaFunc, CmpAlways);
   set(tRenderState::Lighting, True3D);
 }
 
@@ -379,7 +400,7 @@ void tGLDevice::Clear(uint32_t flags, uint32_t color, float z, uint32_t stencil)
     f.glClearDepth(z);  // depth values 0..1 are GL's window depths unchanged
     bits |= GL_DEPTH_BUFFER_BIT;
   }
-  if (flags & 4) {  // stencil
+  if (flags & ClearStencil) {
     f.glClearStencil(static_cast<GLint>(stencil));
     bits |= GL_STENCIL_BUFFER_BIT;
   }
@@ -617,10 +638,7 @@ void tGLDevice::ApplyRasterStates() {
     f.glDisable(GL_DEPTH_TEST);
   }
 
-  const uint32_t fill = RenderState(tRenderState::FillMode);
-  f.glPolygonMode(GL_FRONT_AND_BACK, fill == FillWireframe ? GL_LINE
-                                     : fill == 1           ? GL_POINT
-                                                           : GL_FILL);
+  f.glPolygonMode(GL_FRONT_AND_BACK, PolygonMode(RenderState(tRenderState::FillMode)));
 
   const uint32_t cull = RenderState(tRenderState::CullMode);
   if (cull == CullCW || cull == CullCCW) {
