@@ -9,7 +9,8 @@
 //
 // Two implementations: tGLDevice (OpenGL 3.3 core, shaders that reproduce the
 // fixed-function behaviour the passes rely on) and tRecordingDevice (keeps
-// every call and state, for tests and benchmarks without a GPU).
+// every call and state, for tests and benchmarks without a GPU), implemented
+// in GLDevice.cpp and RecordingDevice.cpp; this header has no .cpp of its own.
 
 #include <cstdint>
 #include <memory>
@@ -42,7 +43,8 @@ enum class tTransformType : uint32_t { View = 2, Projection = 3, World = 256 };
 enum class tPrimitiveType : uint32_t { TriangleList = 4, TriangleStrip = 5, TriangleFan = 6 };
 
 // Values of the states above, numbered as the classic fixed-function pipeline
-// numbers them.
+// numbers them. The OpenGL device's shaders get the same values as #defines
+// (GLShaders.cpp), so no number is written twice.
 // clang-format off
 inline constexpr uint32_t False3D = 0, True3D = 1;
 inline constexpr uint32_t FillPoint = 1, FillWireframe = 2, FillSolid = 3;

@@ -12,153 +12,13 @@
 #include <utility>
 
 #include "GLResources.h"
+#include "GLShaders.h"
 
 namespace {
 
-// ---- Shaders ----
+// ---- Shader interface ----
 
-// Attribute locations of the tVertex fields.
-constexpr GLuint AttribPosition = 0, AttribNormal = 1, AttribColor = 2, AttribTexCoord = 3;
-
-// Transforms with the row-vector matrices (uploaded untransposed, so GLSL sees
-// their transposes and Proj * View * World * pos is the row-vector product),
-// maps depth 0..1 onto GL's -w..w, and lights per vertex in view space.
-constexpr const char* VertexShader = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec4 aColor;      // the vertex's diffuse colour and alpha
-layout(location = 3) in vec2 aTexCoord;
-
-uniform mat4 uWorld;
-uniform mat4 uView;
-uniform mat4 uProjection;
-uniform mat3 uNormalMatrix;               // inverse transpose of world * view
-uniform bool uLighting;
-uniform bool uNormalize;
-uniform bool uSpecularEnable;
-uniform vec3 uGlobalAmbient;
-uniform vec3 uMaterialAmbient;
-uniform vec3 uMaterialSpecular;
-uniform vec3 uMaterialEmissive;
-uniform float uMaterialPower;
-
-const int MaxLights = 8;
-uniform bool uLightOn[MaxLights];
-uniform vec3 uLightPosition[MaxLights];   // view space
-uniform vec3 uLightDiffuse[MaxLights];
-uniform vec3 uLightSpecular[MaxLights];
-uniform vec3 uLightAmbient[MaxLights];
-uniform vec4 uLightFactors[MaxLights];    // range, attenuation 0, 1, 2
-
-out vec4 vColor;
-out vec3 vSpecular;
-out vec2 vTexCoord;
-
-void main() {
-  vec4 viewPosition = uView * (uWorld * vec4(aPosition, 1.0));
-  vec4 clip = uProjection * viewPosition;
-  clip.z = clip.z * 2.0 - clip.w;
-  gl_Position = clip;
-  vTexCoord = aTexCoord;
-  vSpecular = vec3(0.0);
-  if (!uLighting) {
-    vColor = aColor;
-    return;
-  }
-
-  vec3 n = uNormalMatrix * aNormal;
-  float normalLength = length(n);
-  if (uNormalize && normalLength > 0.0) n /= normalLength;
-  vec3 p = viewPosition.xyz;
-  float eyeDistance = length(p);
-  vec3 toEye = eyeDistance > 0.0 ? -p / eyeDistance : vec3(0.0, 0.0, -1.0);
-
-  vec3 ambient = uGlobalAmbient;
-  vec3 diffuse = vec3(0.0);
-  vec3 specular = vec3(0.0);
-  for (int i = 0; i < MaxLights; ++i) {
-    if (!uLightOn[i]) continue;
-    vec3 toLight = uLightPosition[i] - p;
-    float d = length(toLight);
-    vec4 f = uLightFactors[i];
-    if (d > f.x) continue;
-    float denominator = f.y + f.z * d + f.w * d * d;
-    float attenuation = denominator > 0.0 ? 1.0 / denominator : 1.0;
-    vec3 l = d > 0.0 ? toLight / d : n;
-    diffuse += attenuation * uLightDiffuse[i] * max(dot(n, l), 0.0);
-    ambient += attenuation * uLightAmbient[i];
-    if (uSpecularEnable) {
-      vec3 halfway = l + toEye;
-      float halfwayLength = length(halfway);
-      float nh = halfwayLength > 0.0 ? max(dot(n, halfway / halfwayLength), 0.0) : 0.0;
-      float highlight = nh > 0.0 ? pow(nh, uMaterialPower) : 0.0;
-      specular += attenuation * uLightSpecular[i] * highlight;
-    }
-  }
-  vec3 lit = uMaterialEmissive + uMaterialAmbient * ambient + aColor.rgb * diffuse;
-  vColor = vec4(clamp(lit, 0.0, 1.0), aColor.a);
-  vSpecular = clamp(uMaterialSpecular * specular, 0.0, 1.0);
-}
-)";
-
-// Texture stage 0 (colour: texture op lit colour; alpha: argument 1 op lit
-// alpha), the specular sum, then the alpha test on the 0..255 scale.
-constexpr const char* FragmentShader = R"(#version 330 core
-in vec4 vColor;
-in vec3 vSpecular;
-in vec2 vTexCoord;
-
-uniform sampler2D uTexture;
-uniform bool uTextured;
-uniform int uColorOp;
-uniform int uAlphaOp;
-uniform int uAlphaArg1;
-uniform bool uAlphaTest;
-uniform int uAlphaFunc;
-uniform int uAlphaRef;
-
-out vec4 fragColor;
-
-vec4 Combine(int op, vec4 arg1, vec4 arg2) {
-  switch (op) {
-    case 2: return arg1;                  // select argument 1
-    case 3: return arg2;                  // select argument 2
-    case 4: return arg1 * arg2;           // modulate
-    case 5: return 2.0 * arg1 * arg2;     // modulate 2x
-    case 6: return 4.0 * arg1 * arg2;     // modulate 4x
-    case 7: return arg1 + arg2;           // add
-    default: return arg2;                 // disabled or unsupported: the lit colour
-  }
-}
-
-bool PassesAlphaTest(int value) {
-  switch (uAlphaFunc) {
-    case 1: return false;
-    case 2: return value < uAlphaRef;
-    case 3: return value == uAlphaRef;
-    case 4: return value <= uAlphaRef;
-    case 5: return value > uAlphaRef;
-    case 6: return value != uAlphaRef;
-    case 7: return value >= uAlphaRef;
-    default: return true;
-  }
-}
-
-void main() {
-  vec4 texel = uTextured ? texture(uTexture, vTexCoord) : vec4(1.0);
-  vec3 colour = vColor.rgb;
-  float alpha = vColor.a;
-  if (uColorOp != 1) {
-    colour = clamp(Combine(uColorOp, texel, vColor), 0.0, 1.0).rgb;
-    vec4 alphaArg1 = uAlphaArg1 == 2 ? texel : vColor;
-    alpha = clamp(Combine(uAlphaOp, alphaArg1, vColor), 0.0, 1.0).a;
-  }
-  colour = clamp(colour + vSpecular, 0.0, 1.0);
-  if (uAlphaTest && !PassesAlphaTest(int(floor(alpha * 255.0 + 0.5)))) discard;
-  fragColor = vec4(colour, alpha);
-}
-)";
-
+// The uniform locations of the linked program.
 struct tUniforms {
   int World, View, Projection, NormalMatrix;
   int Lighting, Normalize, SpecularEnable, GlobalAmbient;
@@ -341,8 +201,13 @@ bool tGLDevice::Initialize() {
   gl->Context = context;
   if (!gl->F.initializeOpenGLFunctions())
     return Fail("the current context does not offer OpenGL 3.3 core");
-  if (!gl->Program.addShaderFromSourceCode(QOpenGLShader::Vertex, VertexShader) ||
-      !gl->Program.addShaderFromSourceCode(QOpenGLShader::Fragment, FragmentShader) ||
+  std::string sourceError;
+  const auto vertexSource = LoadShaderSource(VertexShaderResource, sourceError);
+  if (!vertexSource) return Fail(sourceError);
+  const auto fragmentSource = LoadShaderSource(FragmentShaderResource, sourceError);
+  if (!fragmentSource) return Fail(sourceError);
+  if (!gl->Program.addShaderFromSourceCode(QOpenGLShader::Vertex, vertexSource->c_str()) ||
+      !gl->Program.addShaderFromSourceCode(QOpenGLShader::Fragment, fragmentSource->c_str()) ||
       !gl->Program.link())
     return Fail("shader program: " + gl->Program.log().toStdString());
   if (!gl->VertexArray.create()) return Fail("the vertex array object could not be created");
