@@ -6,10 +6,11 @@
 
 #include <QOpenGLShader>
 #include <QOpenGLShaderProgram>
+#include <cctype>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "Device3D.h"
 #include "GLDevice.h"
@@ -36,6 +37,30 @@ std::map<std::string, long> ParseDefines(const std::string& lines, int& repeats)
     defines[name] = value;
   }
   return defines;
+}
+
+// The first integer written where a shader should name a constant — after
+// "case", "location =", "==" or "!=", or as an array size — with what leads
+// to it; empty when there is none.
+std::string BareNumber(const std::string& source) {
+  auto blanks = [&source](size_t i) {
+    while (i < source.size() && (source[i] == ' ' || source[i] == '\t')) ++i;
+    return i;
+  };
+  for (const std::string_view lead : {"case", "location", "==", "!=", "["}) {
+    for (size_t at = source.find(lead); at != std::string::npos; at = source.find(lead, at + 1)) {
+      size_t i = blanks(at + lead.size());
+      if (lead == "location") {
+        if (i == source.size() || source[i] != '=') continue;
+        i = blanks(i + 1);
+      }
+      size_t end = i;
+      while (end < source.size() && std::isdigit(static_cast<unsigned char>(source[end]))) ++end;
+      if (end > i && (end == source.size() || source[end] != '.'))
+        return source.substr(at, end - at);
+    }
+  }
+  return {};
 }
 
 }  // namespace
@@ -136,8 +161,6 @@ TEST(GLShaders, BothLoadFromTheResourcesAndCompile) {
   };
   const tCase cases[] = {{VertexShaderResource, QOpenGLShader::Vertex},
                          {FragmentShaderResource, QOpenGLShader::Fragment}};
-  // An integer after "case", "location =", "==" or "!=", or as an array size.
-  const std::regex BareNumber(R"((case\s+|location\s*=\s*|[=!]=\s*|\[)\d+([^.\d]|$))");
   QOpenGLShaderProgram program;
   for (const tCase& test : cases) {
     SCOPED_TRACE(test.Path);
@@ -147,8 +170,7 @@ TEST(GLShaders, BothLoadFromTheResourcesAndCompile) {
     EXPECT_TRUE(error.empty()) << error;
     EXPECT_TRUE(source->starts_with("#version 330 core\n" + ShaderDefineLines() + "#line 2\n"));
     EXPECT_GT(source->size(), 1000u);  // the whole file, not a stub
-    std::smatch number;
-    EXPECT_FALSE(std::regex_search(*source, number, BareNumber)) << number.str();
+    EXPECT_EQ(BareNumber(*source), "");
     EXPECT_TRUE(program.addShaderFromSourceCode(test.Type, source->c_str()))
         << program.log().toStdString();
   }
