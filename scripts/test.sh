@@ -6,9 +6,11 @@ cd "$(dirname "$0")/.."
 ./scripts/build.sh -DVELMORA_WERROR=ON
 BUILD_DIR=${BUILD_DIR:-build}
 # The GUI and OpenGL tests draw real frames: a virtual X display with Mesa's
-# software renderer. A test process that dies is tried once more (a rare abort
-# of one OpenGL test process was seen once in many runs); a test that fails
-# twice fails the run.
+# software renderer. -noreset keeps the X server as it is when its last client
+# leaves: otherwise it resets then, and a test process connecting during the
+# reset cannot open the display, so Qt aborts it before any test runs (about
+# one GUI test process in 250 with two running side by side). A test process
+# that dies is tried once more; a test that fails twice fails the run.
 export LIBGL_ALWAYS_SOFTWARE=1
-xvfb-run -a -s "-screen 0 1600x1000x24" \
+xvfb-run -a -s "-noreset -screen 0 1600x1000x24" \
   ctest --test-dir "$BUILD_DIR" --output-on-failure -j2 --repeat until-pass:2

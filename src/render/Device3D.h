@@ -9,7 +9,8 @@
 //
 // Two implementations: tGLDevice (OpenGL 3.3 core, shaders that reproduce the
 // fixed-function behaviour the passes rely on) and tRecordingDevice (keeps
-// every call and state, for tests and benchmarks without a GPU).
+// every call and state, for tests and benchmarks without a GPU), implemented
+// in GLDevice.cpp and RecordingDevice.cpp; this header has no .cpp of its own.
 
 #include <cstdint>
 #include <memory>
@@ -41,17 +42,35 @@ enum class tSamplerState : uint32_t { AddressU = 1, AddressV = 2, MagFilter = 5,
 enum class tTransformType : uint32_t { View = 2, Projection = 3, World = 256 };
 enum class tPrimitiveType : uint32_t { TriangleList = 4, TriangleStrip = 5, TriangleFan = 6 };
 
-// Values of the states above.
+// Values of the states above, numbered as the classic fixed-function pipeline
+// numbers them. The OpenGL device's shaders get the same values as #defines
+// (GLShaders.cpp), so no number is written twice.
+// clang-format off
 inline constexpr uint32_t False3D = 0, True3D = 1;
-inline constexpr uint32_t FillWireframe = 2, FillSolid = 3;
-inline constexpr uint32_t CullNone = 1, CullCW = 2, CullCCW = 3;
-inline constexpr uint32_t CmpGreaterEqual = 7;
-inline constexpr uint32_t BlendSrcAlpha = 5, BlendInvSrcAlpha = 6;
-inline constexpr uint32_t TopModulate = 4, TopSelectArg1 = 2;  // texture stage operations
-inline constexpr uint32_t TaDiffuse = 0, TaTexture = 2;        // texture stage arguments
+inline constexpr uint32_t FillPoint = 1, FillWireframe = 2, FillSolid = 3;
+inline constexpr uint32_t CullNone = 1, CullCW = 2, CullCCW = 3;  // the screen winding dropped
+// Compare functions (the alpha test: the pixel's alpha against the reference).
+inline constexpr uint32_t CmpNever = 1, CmpLess = 2, CmpEqual = 3, CmpLessEqual = 4,
+                          CmpGreater = 5, CmpNotEqual = 6, CmpGreaterEqual = 7, CmpAlways = 8;
+// Blend factors (Blend...Dest... are the colour already in the picture).
+inline constexpr uint32_t BlendZero = 1, BlendOne = 2,
+                          BlendSrcColor = 3, BlendInvSrcColor = 4,
+                          BlendSrcAlpha = 5, BlendInvSrcAlpha = 6,
+                          BlendDestAlpha = 7, BlendInvDestAlpha = 8,
+                          BlendDestColor = 9, BlendInvDestColor = 10,
+                          BlendSrcAlphaSat = 11;  // min(source alpha, 1 - destination alpha)
+// Texture stage operations.
+inline constexpr uint32_t TopDisable = 1, TopSelectArg1 = 2, TopSelectArg2 = 3, TopModulate = 4,
+                          TopModulate2X = 5, TopModulate4X = 6, TopAdd = 7;
+// Texture stage arguments.
+inline constexpr uint32_t TaDiffuse = 0, TaTexture = 2;
+// Sampler filters and texture addressing.
 inline constexpr uint32_t TexfPoint = 1, TexfLinear = 2, TexfAnisotropic = 3;
-inline constexpr uint32_t TaddressWrap = 1, TaddressMirror = 2;
-inline constexpr uint32_t ClearTarget = 1, ClearZBuffer = 2;
+inline constexpr uint32_t TaddressWrap = 1, TaddressMirror = 2, TaddressClamp = 3,
+                          TaddressBorder = 4, TaddressMirrorOnce = 5;
+// Flags of Clear.
+inline constexpr uint32_t ClearTarget = 1, ClearZBuffer = 2, ClearStencil = 4;
+// clang-format on
 inline constexpr uint32_t UsageWriteOnly = 8;
 inline constexpr uint32_t PoolDefault = 0, PoolManaged = 1;
 inline constexpr uint32_t FormatIndex16 = 101, FormatA4R4G4B4 = 26;

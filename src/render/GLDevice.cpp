@@ -1,166 +1,24 @@
 #include "GLDevice.h"
 
 #include <QOpenGLContext>
-#include <QOpenGLExtraFunctions>
 #include <QOpenGLFunctions_3_3_Core>
 #include <QOpenGLShaderProgram>
 #include <QOpenGLVertexArrayObject>
 #include <QPointer>
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <iterator>
 #include <utility>
-#include <vector>
+
+#include "GLResources.h"
+#include "GLShaders.h"
 
 namespace {
 
-// ---- Shaders ----
+// ---- Shader interface ----
 
-// Attribute locations of the tVertex fields.
-constexpr GLuint AttribPosition = 0, AttribNormal = 1, AttribColor = 2, AttribTexCoord = 3;
-
-// Transforms with the row-vector matrices (uploaded untransposed, so GLSL sees
-// their transposes and Proj * View * World * pos is the row-vector product),
-// maps depth 0..1 onto GL's -w..w, and lights per vertex in view space.
-constexpr const char* VertexShader = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec4 aColor;      // the vertex's diffuse colour and alpha
-layout(location = 3) in vec2 aTexCoord;
-
-uniform mat4 uWorld;
-uniform mat4 uView;
-uniform mat4 uProjection;
-uniform mat3 uNormalMatrix;               // inverse transpose of world * view
-uniform bool uLighting;
-uniform bool uNormalize;
-uniform bool uSpecularEnable;
-uniform vec3 uGlobalAmbient;
-uniform vec3 uMaterialAmbient;
-uniform vec3 uMaterialSpecular;
-uniform vec3 uMaterialEmissive;
-uniform float uMaterialPower;
-
-const int MaxLights = 8;
-uniform bool uLightOn[MaxLights];
-uniform vec3 uLightPosition[MaxLights];   // view space
-uniform vec3 uLightDiffuse[MaxLights];
-uniform vec3 uLightSpecular[MaxLights];
-uniform vec3 uLightAmbient[MaxLights];
-uniform vec4 uLightFactors[MaxLights];    // range, attenuation 0, 1, 2
-
-out vec4 vColor;
-out vec3 vSpecular;
-out vec2 vTexCoord;
-
-void main() {
-  vec4 viewPosition = uView * (uWorld * vec4(aPosition, 1.0));
-  vec4 clip = uProjection * viewPosition;
-  clip.z = clip.z * 2.0 - clip.w;
-  gl_Position = clip;
-  vTexCoord = aTexCoord;
-  vSpecular = vec3(0.0);
-  if (!uLighting) {
-    vColor = aColor;
-    return;
-  }
-
-  vec3 n = uNormalMatrix * aNormal;
-  float normalLength = length(n);
-  if (uNormalize && normalLength > 0.0) n /= normalLength;
-  vec3 p = viewPosition.xyz;
-  float eyeDistance = length(p);
-  vec3 toEye = eyeDistance > 0.0 ? -p / eyeDistance : vec3(0.0, 0.0, -1.0);
-
-  vec3 ambient = uGlobalAmbient;
-  vec3 diffuse = vec3(0.0);
-  vec3 specular = vec3(0.0);
-  for (int i = 0; i < MaxLights; ++i) {
-    if (!uLightOn[i]) continue;
-    vec3 toLight = uLightPosition[i] - p;
-    float d = length(toLight);
-    vec4 f = uLightFactors[i];
-    if (d > f.x) continue;
-    float denominator = f.y + f.z * d + f.w * d * d;
-    float attenuation = denominator > 0.0 ? 1.0 / denominator : 1.0;
-    vec3 l = d > 0.0 ? toLight / d : n;
-    diffuse += attenuation * uLightDiffuse[i] * max(dot(n, l), 0.0);
-    ambient += attenuation * uLightAmbient[i];
-    if (uSpecularEnable) {
-      vec3 halfway = l + toEye;
-      float halfwayLength = length(halfway);
-      float nh = halfwayLength > 0.0 ? max(dot(n, halfway / halfwayLength), 0.0) : 0.0;
-      float highlight = nh > 0.0 ? pow(nh, uMaterialPower) : 0.0;
-      specular += attenuation * uLightSpecular[i] * highlight;
-    }
-  }
-  vec3 lit = uMaterialEmissive + uMaterialAmbient * ambient + aColor.rgb * diffuse;
-  vColor = vec4(clamp(lit, 0.0, 1.0), aColor.a);
-  vSpecular = clamp(uMaterialSpecular * specular, 0.0, 1.0);
-}
-)";
-
-// Texture stage 0 (colour: texture op lit colour; alpha: argument 1 op lit
-// alpha), the specular sum, then the alpha test on the 0..255 scale.
-constexpr const char* FragmentShader = R"(#version 330 core
-in vec4 vColor;
-in vec3 vSpecular;
-in vec2 vTexCoord;
-
-uniform sampler2D uTexture;
-uniform bool uTextured;
-uniform int uColorOp;
-uniform int uAlphaOp;
-uniform int uAlphaArg1;
-uniform bool uAlphaTest;
-uniform int uAlphaFunc;
-uniform int uAlphaRef;
-
-out vec4 fragColor;
-
-vec4 Combine(int op, vec4 arg1, vec4 arg2) {
-  switch (op) {
-    case 2: return arg1;                  // select argument 1
-    case 3: return arg2;                  // select argument 2
-    case 4: return arg1 * arg2;           // modulate
-    case 5: return 2.0 * arg1 * arg2;     // modulate 2x
-    case 6: return 4.0 * arg1 * arg2;     // modulate 4x
-    case 7: return arg1 + arg2;           // add
-    default: return arg2;                 // disabled or unsupported: the lit colour
-  }
-}
-
-bool PassesAlphaTest(int value) {
-  switch (uAlphaFunc) {
-    case 1: return false;
-    case 2: return value < uAlphaRef;
-    case 3: return value == uAlphaRef;
-    case 4: return value <= uAlphaRef;
-    case 5: return value > uAlphaRef;
-    case 6: return value != uAlphaRef;
-    case 7: return value >= uAlphaRef;
-    default: return true;
-  }
-}
-
-void main() {
-  vec4 texel = uTextured ? texture(uTexture, vTexCoord) : vec4(1.0);
-  vec3 colour = vColor.rgb;
-  float alpha = vColor.a;
-  if (uColorOp != 1) {
-    colour = clamp(Combine(uColorOp, texel, vColor), 0.0, 1.0).rgb;
-    vec4 alphaArg1 = uAlphaArg1 == 2 ? texel : vColor;
-    alpha = clamp(Combine(uAlphaOp, alphaArg1, vColor), 0.0, 1.0).a;
-  }
-  colour = clamp(colour + vSpecular, 0.0, 1.0);
-  if (uAlphaTest && !PassesAlphaTest(int(floor(alpha * 255.0 + 0.5)))) discard;
-  fragColor = vec4(colour, alpha);
-}
-)";
-
+// The uniform locations of the linked program.
 struct tUniforms {
   int World, View, Projection, NormalMatrix;
   int Lighting, Normalize, SpecularEnable, GlobalAmbient;
@@ -199,138 +57,6 @@ tUniforms LocateUniforms(QOpenGLShaderProgram& p) {
           .AlphaRef = at("uAlphaRef")};
 }
 
-// ---- Resources ----
-
-// True when `context` still exists and it, or a context sharing its objects,
-// is current: only then may its GL objects be used or deleted.
-bool CurrentIn(const QPointer<QOpenGLContext>& context) {
-  QOpenGLContext* current = QOpenGLContext::currentContext();
-  return context && current &&
-         (current == context.data() || QOpenGLContext::areSharing(current, context.data()));
-}
-
-QOpenGLExtraFunctions* CurrentFunctions() {
-  return QOpenGLContext::currentContext()->extraFunctions();
-}
-
-// CPU memory of a fixed size and a GL buffer object that receives it on
-// Unlock (or, if no suitable context is current then, at the next draw).
-// The GL object is deleted with the buffer when its context is current;
-// otherwise it goes with the context.
-class tGLBuffer final : public tBuffer3D {
- public:
-  tGLBuffer(QOpenGLContext* context, uint32_t bytes) : context_(context), memory_(bytes, 0) {}
-  ~tGLBuffer() override {
-    if (name_ != 0 && CurrentIn(context_)) CurrentFunctions()->glDeleteBuffers(1, &name_);
-  }
-  uint32_t Size() const override { return static_cast<uint32_t>(memory_.size()); }
-  void* Lock() override { return memory_.data(); }
-  void Unlock() override {
-    pending_ = true;
-    indexRangeKnown_ = false;
-    Bind(GL_COPY_WRITE_BUFFER);
-  }
-  // Binds the GL object to `target`, uploading changed contents first; false
-  // when no suitable context is current.
-  bool Bind(GLenum target) {
-    if (!CurrentIn(context_)) return false;
-    QOpenGLExtraFunctions* gl = CurrentFunctions();
-    if (name_ == 0) gl->glGenBuffers(1, &name_);
-    gl->glBindBuffer(target, name_);
-    if (pending_) {
-      gl->glBufferData(target, static_cast<GLsizeiptr>(memory_.size()), memory_.data(),
-                       GL_STREAM_DRAW);
-      pending_ = false;
-    }
-    return true;
-  }
-  const uint8_t* Data() const { return memory_.data(); }
-
-  // The smallest and largest 16-bit index anywhere in the buffer, found once
-  // per content (a draw checks a whole water grid's indices every frame).
-  std::pair<uint16_t, uint16_t> IndexRange() {
-    if (!indexRangeKnown_) {
-      const size_t count = memory_.size() / 2;
-      uint16_t low = 0xFFFF, high = 0;
-      for (size_t i = 0; i < count; ++i) {
-        uint16_t index;
-        std::memcpy(&index, memory_.data() + 2 * i, 2);
-        low = std::min(low, index);
-        high = std::max(high, index);
-      }
-      indexRange_ = {low, high};
-      indexRangeKnown_ = true;
-    }
-    return indexRange_;
-  }
-
- private:
-  QPointer<QOpenGLContext> context_;
-  std::vector<uint8_t> memory_;
-  GLuint name_ = 0;
-  bool pending_ = true;
-  bool indexRangeKnown_ = false;
-  std::pair<uint16_t, uint16_t> indexRange_{};
-};
-
-// 16-bit A4R4G4B4 texels in CPU memory (rows of width texels, pitch 2 x width
-// bytes) and a GL texture of one level receiving them on UnlockRect. The
-// texel layout (blue in bits 0-3 up to alpha in 12-15) is GL's BGRA with
-// GL_UNSIGNED_SHORT_4_4_4_4_REV, so the memory is uploaded as it is.
-class tGLTexture final : public tTexture3D {
- public:
-  tGLTexture(QOpenGLContext* context, uint32_t width, uint32_t height)
-      : context_(context), width_(width), height_(height), texels_(size_t{width} * height, 0) {}
-  ~tGLTexture() override {
-    if (name_ != 0 && CurrentIn(context_)) CurrentFunctions()->glDeleteTextures(1, &name_);
-  }
-  uint32_t Width() const override { return width_; }
-  uint32_t Height() const override { return height_; }
-  uint16_t* LockRect(uint32_t& pitch) override {
-    pitch = width_ * 2;
-    return texels_.data();
-  }
-  int32_t UnlockRect() override {
-    pending_ = true;
-    Bind();
-    return 0;
-  }
-  // Binds the texture to GL_TEXTURE_2D of the active unit, uploading changed
-  // texels first; false when no suitable context is current.
-  bool Bind() {
-    if (!CurrentIn(context_)) return false;
-    QOpenGLExtraFunctions* gl = CurrentFunctions();
-    if (name_ == 0) gl->glGenTextures(1, &name_);
-    gl->glBindTexture(GL_TEXTURE_2D, name_);
-    if (pending_) {
-      Upload(*gl);
-      pending_ = false;
-    }
-    return true;
-  }
-
- private:
-  void Upload(QOpenGLExtraFunctions& gl) {
-    GLint alignment = 4;
-    gl.glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
-    gl.glBindBuffer(GL_PIXEL_UNPACK_BUFFER, 0);
-    gl.glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
-    gl.glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    gl.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, static_cast<GLsizei>(width_),
-                    static_cast<GLsizei>(height_), 0, GL_BGRA, GL_UNSIGNED_SHORT_4_4_4_4_REV,
-                    texels_.data());
-    gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
-    gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-    gl.glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
-  }
-
-  QPointer<QOpenGLContext> context_;
-  uint32_t width_, height_;
-  std::vector<uint16_t> texels_;
-  GLuint name_ = 0;
-  bool pending_ = true;
-};
-
 // ---- State values to GL ----
 
 GLenum PrimitiveMode(tPrimitiveType type) {
@@ -345,41 +71,63 @@ GLenum PrimitiveMode(tPrimitiveType type) {
   return 0;  // not a triangle type: nothing is drawn
 }
 
-// Blend constants 1..11 (zero, one, source colour, its inverse, source alpha,
-// its inverse, destination alpha, its inverse, destination colour, its
-// inverse, saturated source alpha); anything else counts as `fallback`.
+// The GL factor of a blend state value; anything else counts as `fallback`.
 GLenum BlendFactor(uint32_t value, GLenum fallback) {
-  static constexpr GLenum factors[] = {GL_ZERO,
-                                       GL_ONE,
-                                       GL_SRC_COLOR,
-                                       GL_ONE_MINUS_SRC_COLOR,
-                                       GL_SRC_ALPHA,
-                                       GL_ONE_MINUS_SRC_ALPHA,
-                                       GL_DST_ALPHA,
-                                       GL_ONE_MINUS_DST_ALPHA,
-                                       GL_DST_COLOR,
-                                       GL_ONE_MINUS_DST_COLOR,
-                                       GL_SRC_ALPHA_SATURATE};
-  if (value < 1 || value > std::size(factors)) return fallback;
-  return factors[value - 1];
+  switch (value) {
+    case BlendZero:
+      return GL_ZERO;
+    case BlendOne:
+      return GL_ONE;
+    case BlendSrcColor:
+      return GL_SRC_COLOR;
+    case BlendInvSrcColor:
+      return GL_ONE_MINUS_SRC_COLOR;
+    case BlendSrcAlpha:
+      return GL_SRC_ALPHA;
+    case BlendInvSrcAlpha:
+      return GL_ONE_MINUS_SRC_ALPHA;
+    case BlendDestAlpha:
+      return GL_DST_ALPHA;
+    case BlendInvDestAlpha:
+      return GL_ONE_MINUS_DST_ALPHA;
+    case BlendDestColor:
+      return GL_DST_COLOR;
+    case BlendInvDestColor:
+      return GL_ONE_MINUS_DST_COLOR;
+    case BlendSrcAlphaSat:
+      return GL_SRC_ALPHA_SATURATE;
+    default:
+      return fallback;
+  }
 }
 
-// Point (and none) sample the nearest texel; linear and anisotropic filter.
+// Point (and none, 0) sample the nearest texel; linear and anisotropic filter.
 GLint TextureFilter(uint32_t value) { return value >= TexfLinear ? GL_LINEAR : GL_NEAREST; }
 
-// Wrap, mirror, clamp (3), border (4); mirror-once (5) is taken as mirror.
+// Mirror-once is taken as mirror; an unknown value wraps.
 GLint TextureAddress(uint32_t value) {
   switch (value) {
     case TaddressMirror:
+    case TaddressMirrorOnce:
       return GL_MIRRORED_REPEAT;
-    case 3:
+    case TaddressClamp:
       return GL_CLAMP_TO_EDGE;
-    case 4:
+    case TaddressBorder:
       return GL_CLAMP_TO_BORDER;
-    case 5:
-      return GL_MIRRORED_REPEAT;
     default:
       return GL_REPEAT;
+  }
+}
+
+// Fill point, wireframe and solid; an unknown value fills.
+GLenum PolygonMode(uint32_t value) {
+  switch (value) {
+    case FillPoint:
+      return GL_POINT;
+    case FillWireframe:
+      return GL_LINE;
+    default:
+      return GL_FILL;
   }
 }
 
@@ -430,10 +178,10 @@ tGLDevice::tGLDevice() {
   auto set = [this](tRenderState state, uint32_t value) { SetRenderState(state, value); };
   set(tRenderState::ZEnable, True3D);
   set(tRenderState::FillMode, FillSolid);
-  set(tRenderState::SrcBlend, 2);   // one
-  set(tRenderState::DestBlend, 1);  // zero
+  set(tRenderState::SrcBlend, BlendOne);
+  set(tRenderState::DestBlend, BlendZero);
   set(tRenderState::CullMode, CullCCW);
-  set(tRenderState::AlphaFunc, 8);  // always
+  set(tRenderState::AlphaFunc, CmpAlways);
   set(tRenderState::Lighting, True3D);
 }
 
@@ -453,8 +201,13 @@ bool tGLDevice::Initialize() {
   gl->Context = context;
   if (!gl->F.initializeOpenGLFunctions())
     return Fail("the current context does not offer OpenGL 3.3 core");
-  if (!gl->Program.addShaderFromSourceCode(QOpenGLShader::Vertex, VertexShader) ||
-      !gl->Program.addShaderFromSourceCode(QOpenGLShader::Fragment, FragmentShader) ||
+  std::string sourceError;
+  const auto vertexSource = LoadShaderSource(VertexShaderResource, sourceError);
+  if (!vertexSource) return Fail(sourceError);
+  const auto fragmentSource = LoadShaderSource(FragmentShaderResource, sourceError);
+  if (!fragmentSource) return Fail(sourceError);
+  if (!gl->Program.addShaderFromSourceCode(QOpenGLShader::Vertex, vertexSource->c_str()) ||
+      !gl->Program.addShaderFromSourceCode(QOpenGLShader::Fragment, fragmentSource->c_str()) ||
       !gl->Program.link())
     return Fail("shader program: " + gl->Program.log().toStdString());
   if (!gl->VertexArray.create()) return Fail("the vertex array object could not be created");
@@ -512,7 +265,7 @@ void tGLDevice::Clear(uint32_t flags, uint32_t color, float z, uint32_t stencil)
     f.glClearDepth(z);  // depth values 0..1 are GL's window depths unchanged
     bits |= GL_DEPTH_BUFFER_BIT;
   }
-  if (flags & 4) {  // stencil
+  if (flags & ClearStencil) {
     f.glClearStencil(static_cast<GLint>(stencil));
     bits |= GL_STENCIL_BUFFER_BIT;
   }
@@ -750,10 +503,7 @@ void tGLDevice::ApplyRasterStates() {
     f.glDisable(GL_DEPTH_TEST);
   }
 
-  const uint32_t fill = RenderState(tRenderState::FillMode);
-  f.glPolygonMode(GL_FRONT_AND_BACK, fill == FillWireframe ? GL_LINE
-                                     : fill == 1           ? GL_POINT
-                                                           : GL_FILL);
+  f.glPolygonMode(GL_FRONT_AND_BACK, PolygonMode(RenderState(tRenderState::FillMode)));
 
   const uint32_t cull = RenderState(tRenderState::CullMode);
   if (cull == CullCW || cull == CullCCW) {

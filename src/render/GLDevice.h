@@ -12,6 +12,10 @@
 // is bound (a widget's, or tOffscreenGL's). States are kept by the device
 // and applied to GL at each draw, so other GL users of the context (Qt's
 // painting) may change GL state between draws without harm.
+//
+// Implemented in GLDevice.cpp; the buffers and the texture it creates are in
+// GLResources.h (GLResources.cpp), its shader sources in shaders/*.glsl,
+// loaded through GLShaders.h (GLShaders.cpp).
 
 #include <array>
 #include <cstdint>
@@ -30,8 +34,9 @@ class tGLDevice final : public tDevice3D {
   tGLDevice& operator=(const tGLDevice&) = delete;
 
   // Compiles the shaders and creates the vertex array on the current context.
-  // False (with ErrorText) when no OpenGL 3.3 context is current or a shader
-  // does not compile; the device then draws and creates nothing.
+  // False (with ErrorText) when no OpenGL 3.3 context is current, a shader
+  // source is missing from the program's resources or a shader does not
+  // compile; the device then draws and creates nothing.
   bool Initialize();
   bool IsInitialized() const { return gl_ != nullptr; }
   const std::string& ErrorText() const { return error_; }
