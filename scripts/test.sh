@@ -9,8 +9,8 @@ BUILD_DIR=${BUILD_DIR:-build}
 # software renderer. -noreset keeps the X server as it is when its last client
 # leaves: otherwise it resets then, and a test process connecting during the
 # reset cannot open the display, so Qt aborts it before any test runs (about
-# one GUI test process in 250 with two running side by side). A test process
-# that dies is tried once more; a test that fails twice fails the run.
+# one GUI test process in 250 with two running side by side). No test is
+# retried: a test process that dies is a fault to find.
 export LIBGL_ALWAYS_SOFTWARE=1
 xvfb-run -a -s "-noreset -screen 0 1600x1000x24" \
-  ctest --test-dir "$BUILD_DIR" --output-on-failure -j2 --repeat until-pass:2
+  ctest --test-dir "$BUILD_DIR" --output-on-failure -j2

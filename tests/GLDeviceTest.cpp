@@ -146,7 +146,7 @@ TEST(GLDeviceSetup, InitializeNeedsACurrentContext) {
   offscreen.DoneCurrent();
   tGLDevice device;
   EXPECT_FALSE(device.Initialize());
-  EXPECT_FALSE(device.ErrorText().empty());
+  EXPECT_EQ(device.ErrorText(), "Es ist kein OpenGL-Kontext aktiv.");
   EXPECT_EQ(device.CreateVertexBuffer(36, UsageWriteOnly, VertexFormat, PoolDefault), nullptr);
   device.Clear(ClearTarget, Black, 1.0f, 0);  // does nothing, does not crash
 

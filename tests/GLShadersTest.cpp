@@ -146,7 +146,7 @@ TEST(GLShaders, LoadMissingResourceSaysWhichAndWhy) {
   std::string error;
   EXPECT_FALSE(LoadShaderSource(":/render/shaders/Missing.glsl", error).has_value());
   EXPECT_NE(error.find(":/render/shaders/Missing.glsl"), std::string::npos) << error;
-  EXPECT_NE(error.find("missing"), std::string::npos) << error;
+  EXPECT_NE(error.find("fehlt"), std::string::npos) << error;
 }
 
 // Both sources come from the resources linked into this program, carry the

@@ -38,11 +38,19 @@ TEST(Handles, EachKindShowsTheHandlesOfItsSlots) {
   const tObjectTable t = OneOfEach();
   const tHandleFlags one{true, false, false, false, false};
   const tHandleFlags two{true, true, false, false, false};
-  const tHandleFlags expected[] = {one, two, two, one, two, two, two, two,
+  const tHandleFlags expected[] = {one,
+                                   two,
+                                   two,
+                                   one,
+                                   two,
+                                   two,
+                                   two,
+                                   two,
                                    tHandleFlags{true, true, true, false, false},
                                    tHandleFlags{true, true, true, true, false},
                                    tHandleFlags{true, true, true, true, true},
-                                   two, two};
+                                   two,
+                                   two};
   for (size_t i = 0; i < t.size(); ++i) {
     SCOPED_TRACE(i);
     ASSERT_TRUE(HandlesShown(t[i]).has_value());
@@ -64,12 +72,10 @@ TEST(Handles, SitCentredOnTheirSlotAndNeverFarOutside) {
     tPoint corner;
   };
   const tCase cases[] = {
-      {{0, 0}, {-12, -12}},
-      {{100, 100}, {303, 303}},
-      {{50, 10}, {146, 20}},       // 157.5 -> 158, 31.5 -> 32
+      {{0, 0}, {-12, -12}},          {{100, 100}, {303, 303}},
+      {{50, 10}, {146, 20}},          // 157.5 -> 158, 31.5 -> 32
       {{-99999, 1e30f}, {-12, 303}},  // far away: pulled to the edge
-      {{NaN, -1e30f}, {-12, -12}},
-      {{120, 50}, {303, 146}},
+      {{NaN, -1e30f}, {-12, -12}},   {{120, 50}, {303, 146}},
   };
   for (const tCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.slot.x << ", " << c.slot.y);
@@ -84,8 +90,8 @@ TEST(Pick, TakesSlotsLessThanEightUnitsAwayInBothAxes) {
     float dx, dy;
     bool picked;
   };
-  const tCase cases[] = {{0, 0, true},     {7.9f, 7.9f, true},  {-7.9f, 7.9f, true},
-                         {8, 0, false},    {0, -8, false},      {8, 8, false},
+  const tCase cases[] = {{0, 0, true},     {7.9f, 7.9f, true}, {-7.9f, 7.9f, true},
+                         {8, 0, false},    {0, -8, false},     {8, 8, false},
                          {7.9f, 8, false}, {-8.5f, 0, false}};
   for (const tCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.dx << ", " << c.dy);
@@ -126,7 +132,8 @@ TEST(Drag, MovesTheSlotWithTheMouseAndPinsItAtTheEdges) {
       {{63, 126}, {20, 40}, {51, 114}},
       {{-50, 400}, {0, 100}, {-12, 303}},
       {{1000, -1}, {100, 0}, {303, -12}},
-      {{1, 314}, {static_cast<float>(1.0 / 315 * 100), static_cast<float>(314.0 / 315 * 100)},
+      {{1, 314},
+       {static_cast<float>(1.0 / 315 * 100), static_cast<float>(314.0 / 315 * 100)},
        {-11, 302}},
   };
   for (const tCase& c : cases) {

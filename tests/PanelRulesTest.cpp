@@ -64,8 +64,8 @@ TEST(PanelRules, ChoosesThePanelByCategoryThenByFamily) {
 TEST(PanelRules, SlidersShowAndWriteTheirFieldInTheirScale) {
   tObjects drop = Object(u"EXCITER", u"DROP EXCITER");
   drop.Frequency = 1500;
-  EXPECT_EQ(SliderValue(drop, RowOf(tPropertyPanel::DropExciter,
-                                    "TrackbarPropertiesDropExciterFrequency")),
+  EXPECT_EQ(SliderValue(
+                drop, RowOf(tPropertyPanel::DropExciter, "TrackbarPropertiesDropExciterFrequency")),
             1);  // whole seconds, truncated
   WriteSlider(drop, RowOf(tPropertyPanel::DropExciter, "TrackbarPropertiesDropExciterFrequency"),
               3);
@@ -74,18 +74,20 @@ TEST(PanelRules, SlidersShowAndWriteTheirFieldInTheirScale) {
   // The frequency handler scales by the object's kind: a point exciter takes
   // the position itself.
   tObjects single = Object(u"EXCITER", u"SINGLE EXCITER");
-  WriteSlider(single, RowOf(tPropertyPanel::SingleExciter, "TrackBarPropertiesSingleExciterFrequency"),
-              37);
+  WriteSlider(single,
+              RowOf(tPropertyPanel::SingleExciter, "TrackBarPropertiesSingleExciterFrequency"), 37);
   EXPECT_EQ(single.Frequency, 37);
 
-  const tSliderRow& stretch = RowOf(tPropertyPanel::Screen, "TrackBarPropertiesScreenStretchFactor");
+  const tSliderRow& stretch =
+      RowOf(tPropertyPanel::Screen, "TrackBarPropertiesScreenStretchFactor");
   struct tStretch {
     float stored;
     int32_t shown;
   };
-  for (const tStretch& c : {tStretch{1.234f, 123}, tStretch{1.0f, 100}, tStretch{0.125f, 12},
-                            tStretch{0.135f, 14}, tStretch{std::numeric_limits<float>::quiet_NaN(), 0},
-                            tStretch{1e30f, std::numeric_limits<int32_t>::max()}}) {
+  for (const tStretch& c :
+       {tStretch{1.234f, 123}, tStretch{1.0f, 100}, tStretch{0.125f, 12}, tStretch{0.135f, 14},
+        tStretch{std::numeric_limits<float>::quiet_NaN(), 0},
+        tStretch{1e30f, std::numeric_limits<int32_t>::max()}}) {
     tObjects screen = Object(u"SCREEN", u"SCREEN");
     screen.Custom1Single = c.stored;
     EXPECT_EQ(SliderValue(screen, stretch), c.shown) << c.stored;
@@ -110,41 +112,38 @@ TEST(PanelRules, SlidersShowAndWriteTheirFieldInTheirScale) {
 TEST(PanelRules, FillingSetsTheControlsInTheirOrder) {
   tObjects single = Object(u"EXCITER", u"SINGLE EXCITER");
   single.Amplitude = 250, single.Frequency = 40, single.InitPhase = 90, single.Width = 2;
-  EXPECT_EQ(FillSteps(tPropertyPanel::SingleExciter, single),
-            (std::vector<tFillStep>{
-                {tKind::SetSlider, "TrackBarPropertiesSingleExciterAmplitude", 250},
-                {tKind::SetSlider, "TrackBarPropertiesSingleExciterFrequency", 40},
-                {tKind::SetSlider, "TrackBarPropertiesSingleExciterPhase", 90},
-                {tKind::SetSlider, "TrackBarPropertiesSingleExciterWidth", 2}}));
+  EXPECT_EQ(
+      FillSteps(tPropertyPanel::SingleExciter, single),
+      (std::vector<tFillStep>{{tKind::SetSlider, "TrackBarPropertiesSingleExciterAmplitude", 250},
+                              {tKind::SetSlider, "TrackBarPropertiesSingleExciterFrequency", 40},
+                              {tKind::SetSlider, "TrackBarPropertiesSingleExciterPhase", 90},
+                              {tKind::SetSlider, "TrackBarPropertiesSingleExciterWidth", 2}}));
 
   tObjects rain = Object(u"EXCITER", u"RANDOM EXCITER");
   rain.Amplitude = 50, rain.Width = 3, rain.DropRandom = 1, rain.DropProbability = 20;
   rain.Frequency = 4999;
   EXPECT_EQ(FillSteps(tPropertyPanel::RainExciter, rain),
-            (std::vector<tFillStep>{
-                {tKind::SetSlider, "TrackBarPropertiesRainAmplitude", 50},
-                {tKind::CheckRadio, "RadioButtonPropertiesRainExciterRandom"},
-                {tKind::ShowRow, "PanelPropertiesRainExciterProbability"},
-                {tKind::HideRow, "PanelPropertiesRainExciterDropFrequency"},
-                {tKind::SetSlider, "TrackBarPropertiesRainProbability", 20},
-                {tKind::SetSlider, "TrackBarPropertiesRainWidth", 3}}));
+            (std::vector<tFillStep>{{tKind::SetSlider, "TrackBarPropertiesRainAmplitude", 50},
+                                    {tKind::CheckRadio, "RadioButtonPropertiesRainExciterRandom"},
+                                    {tKind::ShowRow, "PanelPropertiesRainExciterProbability"},
+                                    {tKind::HideRow, "PanelPropertiesRainExciterDropFrequency"},
+                                    {tKind::SetSlider, "TrackBarPropertiesRainProbability", 20},
+                                    {tKind::SetSlider, "TrackBarPropertiesRainWidth", 3}}));
   rain.DropRandom = 0;
   EXPECT_EQ(FillSteps(tPropertyPanel::RainExciter, rain),
-            (std::vector<tFillStep>{
-                {tKind::SetSlider, "TrackBarPropertiesRainAmplitude", 50},
-                {tKind::CheckRadio, "RadioButtonPropertiesRainExciterTime"},
-                {tKind::HideRow, "PanelPropertiesRainExciterProbability"},
-                {tKind::ShowRow, "PanelPropertiesRainExciterDropFrequency"},
-                {tKind::SetSlider, "TrackbarPropertiesRainExciterFrequency", 4},
-                {tKind::SetSlider, "TrackBarPropertiesRainWidth", 3}}));
+            (std::vector<tFillStep>{{tKind::SetSlider, "TrackBarPropertiesRainAmplitude", 50},
+                                    {tKind::CheckRadio, "RadioButtonPropertiesRainExciterTime"},
+                                    {tKind::HideRow, "PanelPropertiesRainExciterProbability"},
+                                    {tKind::ShowRow, "PanelPropertiesRainExciterDropFrequency"},
+                                    {tKind::SetSlider, "TrackbarPropertiesRainExciterFrequency", 4},
+                                    {tKind::SetSlider, "TrackBarPropertiesRainWidth", 3}}));
   rain.DropRandom = 2;  // neither mode
   EXPECT_EQ(FillSteps(tPropertyPanel::RainExciter, rain),
-            (std::vector<tFillStep>{
-                {tKind::SetSlider, "TrackBarPropertiesRainAmplitude", 50},
-                {tKind::ClearRadios, ""},
-                {tKind::HideRow, "PanelPropertiesRainExciterProbability"},
-                {tKind::HideRow, "PanelPropertiesRainExciterDropFrequency"},
-                {tKind::SetSlider, "TrackBarPropertiesRainWidth", 3}}));
+            (std::vector<tFillStep>{{tKind::SetSlider, "TrackBarPropertiesRainAmplitude", 50},
+                                    {tKind::ClearRadios, ""},
+                                    {tKind::HideRow, "PanelPropertiesRainExciterProbability"},
+                                    {tKind::HideRow, "PanelPropertiesRainExciterDropFrequency"},
+                                    {tKind::SetSlider, "TrackBarPropertiesRainWidth", 3}}));
 
   EXPECT_TRUE(FillSteps(tPropertyPanel::WallPlain, Object(u"WALL", u"ELLIPSE WALL")).empty());
   EXPECT_EQ(LayoutOf(tPropertyPanel::WallPlain).Note, u"Keine Einstellungsmöglichkeiten verfügbar");

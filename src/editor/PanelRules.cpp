@@ -25,8 +25,8 @@ tPanelLayout DropPanel(tPropertyPanel panel, const std::string& name, const std:
                        const std::string& rowPrefix, const std::string& radioPrefix,
                        int32_t amplitudeTicks, int32_t widthTicks, int32_t probabilityTicks,
                        int32_t timeTicks) {
-  tPanelLayout layout{panel, name, title, {}, tDropModeRadios{radioPrefix + "Random",
-                                                              radioPrefix + "Time"}};
+  tPanelLayout layout{
+      panel, name, title, {}, tDropModeRadios{radioPrefix + "Random", radioPrefix + "Time"}};
   layout.Sliders = {
       Row(amplitude, u"Amplitude:", 0, 200, amplitudeTicks, tSliderField::Amplitude),
       Row(width, u"Tropfenbreite:", 0, 5, widthTicks, tSliderField::Width),
@@ -50,28 +50,28 @@ std::vector<tPanelLayout> MakeLayouts() {
   };
   tPanelLayout single{tPropertyPanel::SingleExciter, "PanelPropertiesSingleExciter",
                       u"Punktförmiger Erreger", exciterRows("TrackBarPropertiesSingleExciter")};
-  single.Sliders.push_back(Row("TrackBarPropertiesSingleExciterWidth", u"Erregerbreite:", 0, 5, 1,
-                               tSliderField::Width));
+  single.Sliders.push_back(
+      Row("TrackBarPropertiesSingleExciterWidth", u"Erregerbreite:", 0, 5, 1, tSliderField::Width));
   layouts.push_back(single);
   layouts.push_back({tPropertyPanel::ParallelExciter, "PanelPropertiesParallelExciter",
                      u"Linienförmiger Erreger", exciterRows("TrackBarPropertiesParallelExciter")});
-  layouts.push_back(DropPanel(
-      tPropertyPanel::RainExciter, "PanelPropertiesRandomExciter", u"Regenfeld",
-      "TrackBarPropertiesRainAmplitude", "TrackBarPropertiesRainWidth",
-      "TrackBarPropertiesRainProbability", "TrackbarPropertiesRainExciterFrequency",
-      "PanelPropertiesRainExciter", "RadioButtonPropertiesRainExciter", 0, 0, 0, 0));
+  layouts.push_back(
+      DropPanel(tPropertyPanel::RainExciter, "PanelPropertiesRandomExciter", u"Regenfeld",
+                "TrackBarPropertiesRainAmplitude", "TrackBarPropertiesRainWidth",
+                "TrackBarPropertiesRainProbability", "TrackbarPropertiesRainExciterFrequency",
+                "PanelPropertiesRainExciter", "RadioButtonPropertiesRainExciter", 0, 0, 0, 0));
   layouts.push_back(DropPanel(
       tPropertyPanel::DropExciter, "PanelPropertiesDropExciter", u"Wassertropfen",
       "TrackbarPropertiesDropExciterAmplitude", "TrackbarPropertiesDropExciterWidth",
       "TrackbarPropertiesDropExciterProbability", "TrackbarPropertiesDropExciterFrequency",
       "PanelPropertiesDropExciter", "RadioButtonPropertiesDropExciter", 10, 1, 10, 100));
-  layouts.push_back({tPropertyPanel::Wall,
-                     "PanelPropertiesWall",
-                     u"Wand",
-                     {Row("TrackBarPropertiesWallGapWidth", u"Spaltbreite:", 0, 50, 5,
-                          tSliderField::Gap),
-                      Row("TrackBarPropertiesWallBarrierWidth", u"Barrierenbreite:", 1, 50, 5,
-                          tSliderField::Barrier)}});
+  layouts.push_back(
+      {tPropertyPanel::Wall,
+       "PanelPropertiesWall",
+       u"Wand",
+       {Row("TrackBarPropertiesWallGapWidth", u"Spaltbreite:", 0, 50, 5, tSliderField::Gap),
+        Row("TrackBarPropertiesWallBarrierWidth", u"Barrierenbreite:", 1, 50, 5,
+            tSliderField::Barrier)}});
   tPanelLayout plain{tPropertyPanel::WallPlain, "PanelPropertiesWallPlain", u"Wand"};
   plain.Note = u"Keine Einstellungsmöglichkeiten verfügbar";
   layouts.push_back(plain);
@@ -117,8 +117,8 @@ tFillStep SetSlider(const tSliderRow& row, const tObjects& object) {
 std::vector<tFillStep> FillDropPanel(const tPanelLayout& layout, const tObjects& object) {
   const tSliderRow& amplitude = *FindRow(layout, tSliderField::Amplitude, tDropRow::Always);
   const tSliderRow& width = *FindRow(layout, tSliderField::Width, tDropRow::Always);
-  const tSliderRow& probability = *FindRow(layout, tSliderField::DropProbability,
-                                           tDropRow::WhileRandom);
+  const tSliderRow& probability =
+      *FindRow(layout, tSliderField::DropProbability, tDropRow::WhileRandom);
   const tSliderRow& time = *FindRow(layout, tSliderField::Frequency, tDropRow::WhileTimed);
   std::vector<tFillStep> steps{SetSlider(amplitude, object)};
   if (DropsAtRandom(object)) {

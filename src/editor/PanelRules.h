@@ -68,12 +68,12 @@ struct tDropModeRadios {
 
 struct tPanelLayout {
   tPropertyPanel Panel;
-  std::string Name;      // e.g. "PanelPropertiesSingleExciter"
-  std::u16string Title;  // the bold title line
-  std::vector<tSliderRow> Sliders = {};            // in the order the rows appear
+  std::string Name;                            // e.g. "PanelPropertiesSingleExciter"
+  std::u16string Title;                        // the bold title line
+  std::vector<tSliderRow> Sliders = {};        // in the order the rows appear
   std::optional<tDropModeRadios> Radios = {};  // after the first two rows
-  std::u16string Note = {};                        // a line of text instead of controls
-  bool ScreenImage = false;  // the screen's graph above the rows
+  std::u16string Note = {};                    // a line of text instead of controls
+  bool ScreenImage = false;                    // the screen's graph above the rows
 };
 
 // The layout of every panel, in the order of tPropertyPanel.

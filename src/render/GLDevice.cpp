@@ -1,14 +1,17 @@
 #include "GLDevice.h"
 
 #include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QOpenGLFunctions_3_3_Core>
 #include <QOpenGLShaderProgram>
 #include <QOpenGLVertexArrayObject>
 #include <QPointer>
+#include <QSurfaceFormat>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <utility>
 
 #include "GLResources.h"
@@ -187,6 +190,23 @@ tGLDevice::tGLDevice() {
 
 tGLDevice::~tGLDevice() = default;
 
+namespace {
+
+// What the driver gave instead of an OpenGL 3.3 core context.
+std::string ContextDescription(QOpenGLContext& context) {
+  const QSurfaceFormat format = context.format();
+  std::string text = "Der Grafiktreiber bietet kein OpenGL 3.3 (Core Profile), sondern OpenGL " +
+                     std::to_string(format.majorVersion()) + "." +
+                     std::to_string(format.minorVersion());
+  if (format.profile() != QSurfaceFormat::CoreProfile) text += " ohne Core Profile";
+  if (const auto* renderer =
+          reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER)))
+    text += std::string(" (") + renderer + ")";
+  return text + ".";
+}
+
+}  // namespace
+
 bool tGLDevice::Fail(std::string message) {
   error_ = std::move(message);
   return false;
@@ -196,11 +216,10 @@ bool tGLDevice::Initialize() {
   gl_.reset();
   error_.clear();
   QOpenGLContext* context = QOpenGLContext::currentContext();
-  if (context == nullptr) return Fail("no OpenGL context is current");
+  if (context == nullptr) return Fail("Es ist kein OpenGL-Kontext aktiv.");
   auto gl = std::make_unique<tGL>();
   gl->Context = context;
-  if (!gl->F.initializeOpenGLFunctions())
-    return Fail("the current context does not offer OpenGL 3.3 core");
+  if (!gl->F.initializeOpenGLFunctions()) return Fail(ContextDescription(*context));
   std::string sourceError;
   const auto vertexSource = LoadShaderSource(VertexShaderResource, sourceError);
   if (!vertexSource) return Fail(sourceError);
@@ -209,8 +228,9 @@ bool tGLDevice::Initialize() {
   if (!gl->Program.addShaderFromSourceCode(QOpenGLShader::Vertex, vertexSource->c_str()) ||
       !gl->Program.addShaderFromSourceCode(QOpenGLShader::Fragment, fragmentSource->c_str()) ||
       !gl->Program.link())
-    return Fail("shader program: " + gl->Program.log().toStdString());
-  if (!gl->VertexArray.create()) return Fail("the vertex array object could not be created");
+    return Fail("Die Shader lassen sich nicht übersetzen: " + gl->Program.log().toStdString());
+  if (!gl->VertexArray.create())
+    return Fail("Das Vertex-Array-Objekt konnte nicht angelegt werden.");
   gl->U = LocateUniforms(gl->Program);
   gl_ = std::move(gl);
   return true;

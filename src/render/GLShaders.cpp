@@ -79,12 +79,12 @@ std::optional<std::string> LoadShaderSource(const char* path, std::string& error
   (void)initialised;
   QFile file(QString::fromUtf8(path));
   if (!file.open(QIODevice::ReadOnly)) {
-    error = std::string("shader source ") + path +
-            " is missing: the shader resources are not linked into this program";
+    error = std::string("Die Shader-Quelle ") + path +
+            " fehlt: die Shader-Ressourcen sind nicht in dieses Programm eingebunden.";
     return std::nullopt;
   }
   const QByteArray text = file.readAll();
   auto source = InsertShaderDefines(std::string_view(text.constData(), text.size()));
-  if (!source) error = std::string("shader source ") + path + " does not begin with #version";
+  if (!source) error = std::string("Die Shader-Quelle ") + path + " beginnt nicht mit #version.";
   return source;
 }
