@@ -12,33 +12,18 @@
 #include <string>
 #include <vector>
 
+#include "support/RunCommand.h"
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct tRun {
-  int status;
-  std::string out, err;
-};
-
-std::string ReadText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 class CliTest : public TempFolderTest {
  protected:
   // Runs the tool with `arguments` (already quoted where needed).
   tRun Cli(const std::string& arguments) const {
-    const std::string command = std::string("'") + VELMORA_CLI + "' " + arguments + " >'" +
-                                Path("out.txt") + "' 2>'" + Path("err.txt") + "'";
-    const int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadText(Path("out.txt")),
-            ReadText(Path("err.txt"))};
+    return RunCommand(std::string("'") + VELMORA_CLI + "' " + arguments, folder_);
   }
 };
 

@@ -14,6 +14,7 @@
 
 #include "StartArguments.h"
 #include "VelmoraVersion.h"
+#include "support/RunCommand.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -95,30 +96,15 @@ TEST(Version, TheDisplayFormIsMajorDotMinorOfTheFullVersion) {
 
 // ---- Both programs as processes ----
 
-struct tRun {
-  int status;
-  std::string out, err;
-};
-
-std::string ReadText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 class ProgramCommandLine : public TempFolderTest {
  protected:
   // Runs `program` with `arguments` (already quoted) where no window system
   // can be reached, so only a program that parses before it opens a display
   // can answer.
   tRun Run(const std::string& program, const std::string& arguments) const {
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb '" +
-                                program + "' " + arguments + " >'" + Path("out.txt") + "' 2>'" +
-                                Path("err.txt") + "'";
-    const int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadText(Path("out.txt")),
-            ReadText(Path("err.txt"))};
+    return RunCommand(
+        "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb '" + program + "' " + arguments,
+        folder_);
   }
 };
 

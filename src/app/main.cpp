@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
 
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Velmora3D"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Velmora3D"));
+  // No display name: Qt would append it to every window title, and the
+  // caption is exactly "Velmora3D - [project]".
   QApplication::setApplicationVersion(QString::fromLatin1(VelmoraVersion));
   // The launcher's name without ".desktop": lets the desktop match our
   // windows to the menu entry and its icon.
