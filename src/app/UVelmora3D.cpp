@@ -7,8 +7,12 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include "ChoiceMenu.h"
 #include "Icons.h"
+#include "LeftColumn.h"
 #include "Messages.h"
+#include "PropertyPanel.h"
+#include "TankView.h"
 #include "TarvoStrings.h"
 #include "UTarvoDiskProcedures.h"
 #include "UTarvoRippleTankProcedures.h"
@@ -17,8 +21,6 @@
 
 namespace {
 
-constexpr int ButtonSize = 35;
-constexpr int LeftColumnWidth = 341;
 const QColor GlyphColor(27, 27, 27);
 
 QString ToQString(const tString& text) {
@@ -27,7 +29,8 @@ QString ToQString(const tString& text) {
 
 }  // namespace
 
-tFormVelmora::tFormVelmora(tProgramData& data, QWidget* parent) : QMainWindow(parent), data_(data) {
+tFormVelmora::tFormVelmora(tProgramData& data, QWidget* parent)
+    : QMainWindow(parent), data_(data), colors_(FormColors(false)) {
   setObjectName("FormVelmora");
   // Start-up: defaults, then a still tank; the device's creation (when the 3D
   // view first gets its context) runs the reset command.
@@ -37,6 +40,7 @@ tFormVelmora::tFormVelmora(tProgramData& data, QWidget* parent) : QMainWindow(pa
     QMessageBox::warning(this, QStringLiteral("Velmora3D"), ToQString(text));
   });
   BuildLayout();
+  WireEditor();
   SetCaption(QStringLiteral("Velmora3D - []"));
   pumpTimer_.setSingleShot(true);
   pumpTimer_.setTimerType(Qt::PreciseTimer);
@@ -48,17 +52,6 @@ tFormVelmora::~tFormVelmora() { SetMessageHook({}); }
 
 // ---- Layout ----
 
-QToolButton* tFormVelmora::MakeButton(const char* name, QIcon icon, QWidget* parent) {
-  auto* button = new QToolButton(parent);
-  button->setObjectName(name);
-  button->setAutoRaise(true);
-  button->setFixedSize(ButtonSize, ButtonSize);
-  button->setIcon(icon);
-  button->setIconSize(QSize(16, 16));
-  button->setFocusPolicy(Qt::NoFocus);
-  return button;
-}
-
 QToolButton* tFormVelmora::Button(const char* name) const {
   return findChild<QToolButton*>(QString::fromLatin1(name));
 }
@@ -69,26 +62,34 @@ void tFormVelmora::BuildLayout() {
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(0);
 
-  // The editor column; its panels and menus come later, the top view is here.
-  auto* left = new QFrame(central);
-  left->setObjectName("PanelLeft");
-  left->setFixedWidth(LeftColumnWidth);
-  left->setFrameShape(QFrame::Box);
-  auto* column = new QVBoxLayout(left);
-  column->setContentsMargins(12, 40, 12, 5);
-  imageVirtualTank_ = new QLabel(left);
-  imageVirtualTank_->setObjectName("ImageVirtualTank");
-  imageVirtualTank_->setFixedSize(315, 315);
-  column->addWidget(imageVirtualTank_);
-  column->addStretch(1);
-  row->addWidget(left);
+  leftColumn_ = new tLeftColumn(central);
+  leftColumn_->SetGlyphColors(colors_.colorNormalLabel, colors_.colorDeleteLabel);
+  row->addWidget(leftColumn_);
 
   view_ = new tView3D(data_, central);
-  view_->SelectedObject = [this] { return GetSelectedObjectIndex(objectList_, data_.Objects); };
+  view_->SelectedObject = [this] { return SelectedObject(); };
+  view_->ScreenGraph = {&imageScreen_, ScreenGraphColors(colors_, topViewColors_.colorGridLine)};
   view_->OnDeviceCreated = [this] { SpeedButtonResetClick(); };
   view_->OnCameraInput = [this] { RequestFrame(); };
+  view_->OnFrameDrawn = [this] { AfterFrame(); };
   row->addWidget(view_, 1);
   setCentralWidget(central);
+
+  // The caption of the 3D panel until its first frame.
+  caption3D_ = new QLabel(QStringLiteral("Initializing OpenGL..."), view_);
+  caption3D_->setObjectName("CaptionDirect3D");
+  QFont italic(QStringLiteral("Arial"));
+  italic.setPixelSize(15);
+  italic.setItalic(true);
+  caption3D_->setFont(italic);
+  caption3D_->setAlignment(Qt::AlignCenter);
+  caption3D_->setAutoFillBackground(true);
+  QPalette captionPalette = caption3D_->palette();
+  captionPalette.setColor(QPalette::Window, Qt::white);
+  captionPalette.setColor(QPalette::WindowText, GlyphColor);
+  caption3D_->setPalette(captionPalette);
+
+  choiceMenu_ = new tChoiceMenu(this);
 
   // The play and zoom buttons, centred at the top of the 3D view.
   zoomControls_ = new QFrame(view_);
@@ -99,21 +100,24 @@ void tFormVelmora::BuildLayout() {
   auto* buttons = new QHBoxLayout(zoomControls_);
   buttons->setContentsMargins(1, 1, 1, 1);
   buttons->setSpacing(0);
-  auto* start = MakeButton("SpeedButtonStart", GlyphIcon(tGlyph::Play, GlyphColor), zoomControls_);
-  auto* pause = MakeButton("SpeedButtonPause", GlyphIcon(tGlyph::Pause, GlyphColor), zoomControls_);
-  auto* next =
-      MakeButton("SpeedButtonNextFrame", GlyphIcon(tGlyph::NextFrame, GlyphColor), zoomControls_);
-  auto* reset = MakeButton("SpeedButtonReset", GlyphIcon(tGlyph::Reset, GlyphColor), zoomControls_);
+  auto* start =
+      MakeGlyphButton("SpeedButtonStart", GlyphIcon(tGlyph::Play, GlyphColor), zoomControls_);
+  auto* pause =
+      MakeGlyphButton("SpeedButtonPause", GlyphIcon(tGlyph::Pause, GlyphColor), zoomControls_);
+  auto* next = MakeGlyphButton("SpeedButtonNextFrame", GlyphIcon(tGlyph::NextFrame, GlyphColor),
+                               zoomControls_);
+  auto* reset =
+      MakeGlyphButton("SpeedButtonReset", GlyphIcon(tGlyph::Reset, GlyphColor), zoomControls_);
   auto* separator = new QFrame(zoomControls_);
   separator->setObjectName("PanelSeparator");
   separator->setFrameShape(QFrame::VLine);
   separator->setFixedWidth(1);
   auto* zoomOut =
-      MakeButton("SpeedButtonZoomOut", GlyphIcon(tGlyph::ZoomOut, GlyphColor), zoomControls_);
+      MakeGlyphButton("SpeedButtonZoomOut", GlyphIcon(tGlyph::ZoomOut, GlyphColor), zoomControls_);
   auto* zoomIn =
-      MakeButton("SpeedButtonZoomIn", GlyphIcon(tGlyph::ZoomIn, GlyphColor), zoomControls_);
+      MakeGlyphButton("SpeedButtonZoomIn", GlyphIcon(tGlyph::ZoomIn, GlyphColor), zoomControls_);
   auto* switch3D =
-      MakeButton("SpeedButtonSwitch3D", GlyphIcon(tGlyph::View3D, GlyphColor), zoomControls_);
+      MakeGlyphButton("SpeedButtonSwitch3D", GlyphIcon(tGlyph::View3D, GlyphColor), zoomControls_);
   switch3D->setCheckable(true);  // down = 3D view
   switch3D->setChecked(true);
   for (QWidget* w : {static_cast<QWidget*>(start), static_cast<QWidget*>(pause),
@@ -145,6 +149,7 @@ void tFormVelmora::PlaceZoomControls() {
 void tFormVelmora::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   PlaceZoomControls();
+  if (caption3D_) caption3D_->setGeometry(view_->rect());
 }
 
 void tFormVelmora::SetCaption(const QString& caption) { setWindowTitle(caption); }
@@ -153,9 +158,11 @@ void tFormVelmora::SetCaption(const QString& caption) { setWindowTitle(caption);
 
 void tFormVelmora::FormShow(const QString& projectPath) {
   BuildObstacleMaps();
-  UpdateObjectList(objectList_, data_.Objects);
+  UpdateObjectList();
   UpdateVirtualTank();
+  ShowRippleTankProperties();
   PlaceZoomControls();
+  caption3D_->setGeometry(view_->rect());
   if (!projectPath.isEmpty()) OpenProjectFile(projectPath);
   RequestFrame();
 }
@@ -172,27 +179,27 @@ bool tFormVelmora::OpenProjectFile(const QString& path) {
 }
 
 // What the window refreshes after a load: play buttons for the paused tank,
-// the view button for the stored mode, caption, list, top view and maps. The
-// load itself already flattened the water and restarted the objects.
+// the view button for the stored mode, caption, list, top view and maps, no
+// panel and no handles. The load itself already flattened the water and
+// restarted the objects.
 void tFormVelmora::AfterProjectLoaded(const QString& caption) {
   SetCaption(caption);
   ShowPlayState();
   Button("SpeedButtonSwitch3D")->setChecked(!data_.RippleTank->Mode2D);
-  UpdateObjectList(objectList_, data_.Objects);
+  UpdateObjectList();
   UpdateVirtualTank();
   BuildObstacleMaps();
+  leftColumn_->SettingButton()->setChecked(false);
+  HideObjectPanels();
+  ShowRippleTankProperties();
+  ShowComponentsInVirtualTank(-1);
+  leftColumn_->DeleteButton()->hide();
   RequestFrame();
 }
 
 void tFormVelmora::BuildObstacleMaps() {
   BuildWallMap(*data_.RippleTank, data_.Objects, imageWalls_);
   BuildPrismMap(*data_.RippleTank, data_.Objects, imagePrism_);
-}
-
-void tFormVelmora::UpdateVirtualTank() {
-  DrawVirtualTank(virtualTank_, *data_.RippleTank, data_.Objects, isDarkMode_, true, filters_,
-                  topViewColors_);
-  imageVirtualTank_->setPixmap(QPixmap::fromImage(virtualTank_.Image()));
 }
 
 // ---- Play controls ----

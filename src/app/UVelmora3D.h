@@ -1,24 +1,35 @@
 #pragma once
-// The main window: the editor column on the left (for now the top view) and
-// the 3D view with its play and zoom buttons on the right. The frame pump,
-// the play controls, the view switch and opening a project from the command
-// line live here; everything else is done by the core's procedures.
-// Implemented in UVelmora3D.cpp.
+// The main window: the editor column on the left (tank view with handles,
+// property panels) and the 3D view with its play and zoom buttons on the
+// right. The window wires its parts together and runs the handlers in the
+// order the program's behaviour needs; the parts and the rules behind them
+// live elsewhere (editor/, panels/, the core's procedures).
+// Implemented in UVelmora3D.cpp (layout, start, projects, play controls, the
+// frame pump) and UVelmora3DEditing.cpp (selection, handles, property panels).
 
 #include <QLabel>
 #include <QMainWindow>
 #include <QTimer>
 #include <QToolButton>
 #include <memory>
+#include <optional>
+#include <vector>
 
+#include "FormColors.h"
 #include "FramePump.h"
 #include "ImageCanvas.h"
 #include "ObjectList.h"
+#include "PanelRules.h"
 #include "TarvoClock.h"
 #include "TarvoRandom.h"
 #include "UTarvoCanvasProcedures.h"
 #include "UTarvoData.h"
 #include "View3D.h"
+
+class tChoiceMenu;
+class tLeftColumn;
+class tTankView;
+class tPropertyPanelWidget;
 
 class tFormVelmora final : public QMainWindow {
  public:
@@ -40,6 +51,39 @@ class tFormVelmora final : public QMainWindow {
   void SpeedButtonZoomInClick();
   void SpeedButtonZoomOutClick();
 
+  // ---- The object list and the selection ----
+  // Rebuilds the list; the selection is lost.
+  void UpdateObjectList();
+  // Rebuilds the list and selects the object `name` (after adding or
+  // duplicating): its panel and handles show, the maps are rebuilt.
+  void UpdateObjectListAndSelectObjectByName(const tString& name);
+  // Shows and fills the panel of the selected object, redraws the top view
+  // and places the handles.
+  void CheckListBoxObjectListClick();
+  // Switches the object of list row `row` on or off (the tank row stays on)
+  // and rebuilds both maps: the command behind the list's check marks.
+  void CheckListBoxObjectListClickCheck(int32_t row, bool checked);
+  // The index of the selected object, -1 for none.
+  int32_t SelectedObject() const;
+  const tObjectList& ObjectList() const { return objectList_; }
+
+  // ---- The tank view ----
+  void UpdateVirtualTank();
+  void ShowComponentsInVirtualTank(int32_t objectNr);  // -1 hides the handles
+  void ImageVirtualTankClick(QPoint pixel);            // left click on the picture
+  void PopupItemSelectObject(const QString& name);     // a choice of the choice menu
+  void MoveShapeInVirtualTankAndSetObjectPosition(int32_t handle, QPoint pixel);
+  void ShapeVirtualTankPosition1BackMouseUp();  // a drag ended: both maps rebuilt
+  const std::vector<int32_t>& ClickedObjects() const { return clickedObjects_; }
+
+  // ---- The property panels ----
+  void HideObjectPanels();
+  // Fills the panel of the object `objectNr` from its record.
+  void ShowObjectProperties(tPropertyPanel panel, int32_t objectNr);
+  // Fills the tank section of the settings panel; the settings panel is
+  // built on this hook.
+  void ShowRippleTankProperties();
+
   // ---- The frame pump ----
   // One pass of the pump; the timer calls it at the next due time.
   void PumpTick();
@@ -55,6 +99,10 @@ class tFormVelmora final : public QMainWindow {
   int FramesRequested() const { return framesRequested_; }
 
   tView3D* View() { return view_; }
+  tLeftColumn* LeftColumn() { return leftColumn_; }
+  tTankView* TankView();
+  tPropertyPanelWidget* Panel(tPropertyPanel panel);
+  tChoiceMenu* ChoiceMenu() { return choiceMenu_; }
   QToolButton* Button(const char* name) const;
 
  protected:
@@ -64,27 +112,36 @@ class tFormVelmora final : public QMainWindow {
 
  private:
   void BuildLayout();
-  QToolButton* MakeButton(const char* name, QIcon icon, QWidget* parent);
+  void WireEditor();
   void PlaceZoomControls();
   void ShowPlayState();
   void SetCaption(const QString& caption);
   void BuildObstacleMaps();
-  void UpdateVirtualTank();
   void AfterProjectLoaded(const QString& caption);
   bool AnythingMoving() const;
   void SchedulePump();
+  void AfterFrame();
+
+  // Panel handlers: a slider moved, a drop-mode button was chosen.
+  void PropertySliderChanged(const tSliderRow& row, int32_t position);
+  void DropModeChosen(bool random);
 
   tProgramData& data_;
   tObjectList objectList_;
   tImageCanvas imageWalls_{100, 100};
   tImageCanvas imagePrism_{100, 100};
   tImageCanvas virtualTank_{315, 315};
+  tImageCanvas imageScreen_{313, 177};
   tTopViewFilters filters_;
   tTopViewColors topViewColors_{};
   bool isDarkMode_ = false;
+  tFormColors colors_;
+  std::vector<int32_t> clickedObjects_;  // ClickedObjects: the last click's picks
 
-  QLabel* imageVirtualTank_ = nullptr;
+  tLeftColumn* leftColumn_ = nullptr;
+  tChoiceMenu* choiceMenu_ = nullptr;
   tView3D* view_ = nullptr;
+  QLabel* caption3D_ = nullptr;  // shown until the first frame
   QWidget* zoomControls_ = nullptr;
 
   QTimer pumpTimer_;

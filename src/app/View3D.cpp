@@ -57,9 +57,11 @@ void tView3D::paintGL() {
   if (!renderer_) return;
   renderer_->isDarkMode = isDarkMode;
   renderer_->SelectedObject = SelectedObject ? SelectedObject() : -1;
+  renderer_->ScreenGraph = ScreenGraph;
   const qreal ratio = devicePixelRatioF();
   renderer_->RenderFrame(static_cast<int32_t>(width() * ratio),
                          static_cast<int32_t>(height() * ratio));
+  if (OnFrameDrawn) OnFrameDrawn();
 }
 
 // Any button starts an orbit (outside the 2D view); the release always ends it.

@@ -34,6 +34,10 @@ class tView3D final : public QOpenGLWidget {
   // Index of the selected object (-1 for none), asked before every frame so
   // the screen pass refreshes the selected screen's graph.
   std::function<int32_t()> SelectedObject;
+  // Where the screen pass draws the selected screen's graph (no image: none).
+  tScreenGraphTarget ScreenGraph;
+  // Runs after every frame drawn, so the window can show the screen graph.
+  std::function<void()> OnFrameDrawn;
 
  protected:
   void initializeGL() override;

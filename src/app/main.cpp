@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "AppIcon.h"
+#include "AppStyle.h"
 #include "StartArguments.h"
 #include "TarvoRandom.h"
 #include "UVelmora3D.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
   QSurfaceFormat::setDefaultFormat(format);
 
   QApplication application(argc, argv);
+  QApplication::setStyle(new tAppStyle);
   QApplication::setApplicationName(QStringLiteral("Velmora3D"));
   // No display name: Qt would append it to every window title, and the
   // caption is exactly "Velmora3D - [project]".

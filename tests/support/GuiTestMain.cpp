@@ -5,8 +5,11 @@
 
 #include <QApplication>
 
+#include "AppStyle.h"
+
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QApplication application(argc, argv);
+  QApplication::setStyle(new tAppStyle);  // as the program runs
   return RUN_ALL_TESTS();
 }

@@ -1,0 +1,21 @@
+#pragma once
+// The application's style: Qt's Fusion style with one change of ours. Items
+// of menus tagged with MarkTallMenu are one and a half times as tall as
+// usual (separators keep their height), which makes the add menu, the main
+// menu and the choice menu of the tank view easy to hit. Set once at start.
+// Implemented in AppStyle.cpp.
+
+#include <QProxyStyle>
+
+class QMenu;
+
+class tAppStyle final : public QProxyStyle {
+ public:
+  tAppStyle();
+  QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                         const QWidget* widget) const override;
+};
+
+// Tags a menu (and the submenus added to it later must be tagged themselves).
+void MarkTallMenu(QMenu* menu);
+bool IsTallMenu(const QWidget* menu);

@@ -1,0 +1,219 @@
+// The window's editing handlers: the object list and the selection, the tank
+// view's click, choice menu and handle drags, and the property panels. Each
+// handler calls the rules (HandlePlacement.h, PanelRules.h) and the core's
+// procedures in the order the program's behaviour needs.
+
+#include "ChoiceMenu.h"
+#include "LeftColumn.h"
+#include "ObjectKinds.h"
+#include "PropertyPanel.h"
+#include "TankView.h"
+#include "UTarvoObjectProcedures.h"
+#include "UTarvoRippleTankProcedures.h"
+#include "UVelmora3D.h"
+
+namespace {
+
+QString ToQString(const tString& text) {
+  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+tString FromQString(const QString& text) {
+  return tString(reinterpret_cast<const char16_t*>(text.utf16()),
+                 static_cast<size_t>(text.size()));
+}
+
+bool IsExciterPanel(tPropertyPanel panel) {
+  return panel == tPropertyPanel::SingleExciter || panel == tPropertyPanel::ParallelExciter ||
+         panel == tPropertyPanel::RainExciter || panel == tPropertyPanel::DropExciter;
+}
+
+}  // namespace
+
+void tFormVelmora::WireEditor() {
+  objectList_.OnClick = [this] { CheckListBoxObjectListClick(); };
+  tTankView* tank = TankView();
+  tank->SetHandleColors(colors_.colorPanelEquation, colors_.colorNormalLabel);
+  tank->OnClick = [this](QPoint pixel) { ImageVirtualTankClick(pixel); };
+  tank->OnHandleDrag = [this](int handle, QPoint pixel) {
+    MoveShapeInVirtualTankAndSetObjectPosition(handle, pixel);
+  };
+  tank->OnHandleReleased = [this](int) { ShapeVirtualTankPosition1BackMouseUp(); };
+  // The right clicks (add menu, edit menu) are the project commands' to answer.
+  choiceMenu_->OnChoose = [this](const QString& name) { PopupItemSelectObject(name); };
+  for (tPropertyPanelWidget* panel : leftColumn_->Panels()) {
+    panel->OnSliderChanged = [this](const tSliderRow& row, int position) {
+      PropertySliderChanged(row, position);
+    };
+    panel->OnDropModeChosen = [this](bool random) { DropModeChosen(random); };
+  }
+}
+
+tTankView* tFormVelmora::TankView() { return leftColumn_->TankView(); }
+
+tPropertyPanelWidget* tFormVelmora::Panel(tPropertyPanel panel) {
+  return leftColumn_->Panel(panel);
+}
+
+// ---- The object list and the selection ----
+
+int32_t tFormVelmora::SelectedObject() const {
+  return GetSelectedObjectIndex(objectList_, data_.Objects);
+}
+
+void tFormVelmora::UpdateObjectList() { ::UpdateObjectList(objectList_, data_.Objects); }
+
+void tFormVelmora::UpdateObjectListAndSelectObjectByName(const tString& name) {
+  UpdateObjectList();
+  UpdateVirtualTank();
+  for (int32_t row = 0; row < objectList_.Count(); ++row)
+    if (objectList_.Row(row).Text == name) objectList_.SetSelectedRow(row);
+  CheckListBoxObjectListClick();
+  BuildObstacleMaps();
+  leftColumn_->DeleteButton()->show();
+}
+
+void tFormVelmora::CheckListBoxObjectListClick() {
+  const int32_t index = SelectedObject();
+  const int32_t row = objectList_.SelectedRow();
+  if (row >= 0) {
+    if (index < 0) {
+      HideObjectPanels();
+      if (objectList_.Row(row).Text == TankRowText) ShowRippleTankProperties();
+    } else if (const auto panel = PanelOf(data_.Objects[index])) {
+      leftColumn_->ShowOnlyPanel(*panel);
+      ShowObjectProperties(*panel, index);
+    }
+  }
+  UpdateVirtualTank();
+  ShowComponentsInVirtualTank(index);
+  RequestFrame();  // the screen graph follows the selection
+}
+
+void tFormVelmora::CheckListBoxObjectListClickCheck(int32_t row, bool checked) {
+  if (row < 0 || row >= objectList_.Count()) return;
+  objectList_.SetChecked(row, checked);
+  const int32_t index = GetObjectIndexByName(data_.Objects, objectList_.Row(row).Text);
+  if (row > 0 && index >= 0) SetObjectEnabled(data_.Objects, index, checked);
+  BuildObstacleMaps();
+  objectList_.SetChecked(0, true);  // the tank row cannot be switched off
+  // The top view and the 3D view show the object's new state at once.
+  UpdateVirtualTank();
+  RequestFrame();
+}
+
+// ---- The tank view ----
+
+void tFormVelmora::UpdateVirtualTank() {
+  DrawVirtualTank(virtualTank_, *data_.RippleTank, data_.Objects, isDarkMode_, true, filters_,
+                  topViewColors_);
+  TankView()->SetPicture(virtualTank_.Image());
+  // The screen graph's frame takes the grid line colour of this redraw.
+  view_->ScreenGraph.Colors = ScreenGraphColors(colors_, topViewColors_.colorGridLine);
+}
+
+void tFormVelmora::ShowComponentsInVirtualTank(int32_t objectNr) {
+  const bool valid = objectNr >= 0 && objectNr < static_cast<int32_t>(data_.Objects.size());
+  TankView()->ShowHandlesOf(valid ? &data_.Objects[objectNr] : nullptr);
+}
+
+void tFormVelmora::ImageVirtualTankClick(QPoint pixel) {
+  clickedObjects_ = PickObjects(data_.Objects, ImageToTankX(virtualTank_, pixel.x()),
+                                ImageToTankY(virtualTank_, pixel.y()));
+  if (clickedObjects_.empty()) {
+    ClearObjectListSelection(objectList_);
+    HideObjectPanels();
+    leftColumn_->DeleteButton()->hide();
+  } else if (clickedObjects_.size() == 1) {
+    SelectObjectInList(objectList_, data_.Objects, clickedObjects_.front());
+    leftColumn_->DeleteButton()->show();
+  } else {
+    QStringList names;
+    for (int32_t index : clickedObjects_) names << ToQString(data_.Objects[index].Name);
+    choiceMenu_->Open(names, TankView()->Image()->mapToGlobal(pixel));
+  }
+}
+
+void tFormVelmora::PopupItemSelectObject(const QString& name) {
+  const int32_t index = GetObjectIndexByName(data_.Objects, FromQString(name));
+  if (index < 0) return;  // deleted while the menu was open
+  SelectObjectInList(objectList_, data_.Objects, index);
+  leftColumn_->DeleteButton()->show();
+}
+
+void tFormVelmora::MoveShapeInVirtualTankAndSetObjectPosition(int32_t handle, QPoint pixel) {
+  tTankView* tank = TankView();
+  DragHandle(data_.Objects, SelectedObject(), handle, {pixel.x(), pixel.y()}, tank->Size(),
+             tank->Corners());
+  tank->MoveHandles();
+  // The drawing follows at once; the waves see the change on mouse-up.
+  UpdateVirtualTank();
+  RequestFrame();
+}
+
+void tFormVelmora::ShapeVirtualTankPosition1BackMouseUp() {
+  BuildObstacleMaps();
+  RequestFrame();
+}
+
+// ---- The property panels ----
+
+void tFormVelmora::HideObjectPanels() { leftColumn_->ShowOnlyPanel(std::nullopt); }
+
+void tFormVelmora::ShowObjectProperties(tPropertyPanel panel, int32_t objectNr) {
+  Panel(panel)->Apply(FillSteps(panel, data_.Objects[objectNr]));
+  if (panel == tPropertyPanel::Prism) {
+    UpdateVirtualTank();
+    BuildPrismMap(*data_.RippleTank, data_.Objects, imagePrism_);
+  }
+}
+
+void tFormVelmora::ShowRippleTankProperties() {
+  // The tank section of the settings panel fills itself here.
+}
+
+void tFormVelmora::PropertySliderChanged(const tSliderRow& row, int32_t position) {
+  const int32_t index = SelectedObject();
+  const bool phase = row.Field == tSliderField::InitPhase;
+  if (index >= 0) {
+    tObjects& object = data_.Objects[index];
+    WriteSlider(object, row, position);
+    const std::optional<tPropertyPanel> own = PanelOf(object);
+    switch (row.Field) {
+      case tSliderField::Gap:
+      case tSliderField::Barrier:
+        BuildWallMap(*data_.RippleTank, data_.Objects, imageWalls_);
+        UpdateVirtualTank();
+        break;
+      case tSliderField::Stretch:
+        if (own == tPropertyPanel::Screen) ShowObjectProperties(*own, index);
+        break;
+      default:
+        // The exciter sliders refill the object's exciter panel; the
+        // amplitude slider, which the prism's speed shares, also a prism's.
+        if (own && (IsExciterPanel(*own) ||
+                    (row.Field == tSliderField::Amplitude && *own == tPropertyPanel::Prism)))
+          ShowObjectProperties(*own, index);
+        break;
+    }
+  }
+  // A new start phase restarts every exciter on flat water.
+  if (phase) SpeedButtonResetClick();
+  RequestFrame();
+}
+
+void tFormVelmora::DropModeChosen(bool random) {
+  const int32_t index = SelectedObject();
+  if (index < 0) return;
+  tObjects& object = data_.Objects[index];
+  object.DropRandom = random ? 1 : 0;
+  const std::optional<tPropertyPanel> own = PanelOf(object);
+  if (own == tPropertyPanel::RainExciter || own == tPropertyPanel::DropExciter)
+    ShowObjectProperties(*own, index);
+}
+
+void tFormVelmora::AfterFrame() {
+  caption3D_->hide();  // the first frame replaces the caption
+  tPropertyPanelWidget* screen = Panel(tPropertyPanel::Screen);
+  if (screen->isVisible()) screen->SetScreenImage(imageScreen_.Image());
+}

@@ -1,0 +1,104 @@
+#include "LeftColumn.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "Icons.h"
+#include "PropertyPanel.h"
+#include "TankView.h"
+
+namespace {
+
+constexpr int ButtonSize = 35;
+constexpr int Inset = 12;  // pixels between the column's frame and its contents
+
+QFrame* Strip(const char* name, QWidget* parent) {
+  auto* strip = new QFrame(parent);
+  strip->setObjectName(name);
+  strip->setFixedHeight(tLeftColumn::StripHeight);
+  auto* row = new QHBoxLayout(strip);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+  return strip;
+}
+
+}  // namespace
+
+QToolButton* MakeGlyphButton(const char* name, const QIcon& icon, QWidget* parent) {
+  auto* button = new QToolButton(parent);
+  button->setObjectName(name);
+  button->setAutoRaise(true);
+  button->setFixedSize(ButtonSize, ButtonSize);
+  button->setIcon(icon);
+  button->setIconSize(QSize(16, 16));
+  button->setFocusPolicy(Qt::NoFocus);
+  return button;
+}
+
+tLeftColumn::tLeftColumn(QWidget* parent) : QFrame(parent) {
+  setObjectName("PanelLeft");
+  setFixedWidth(Width);
+  setFrameShape(QFrame::Box);
+  setLineWidth(1);
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(1, 1, 1, 1);
+  column->setSpacing(0);
+
+  QFrame* menu = Strip("PanelMenu", this);
+  mainMenu_ = MakeGlyphButton("SpeedButtonMainMenu", {}, menu);
+  setting_ = MakeGlyphButton("SpeedButtonSetting", {}, menu);
+  setting_->setCheckable(true);  // latching: down while the settings panel shows
+  menu->layout()->addWidget(mainMenu_);
+  static_cast<QHBoxLayout*>(menu->layout())->addStretch(1);
+  menu->layout()->addWidget(setting_);
+  column->addWidget(menu);
+
+  auto* controls = new QWidget(this);
+  controls->setObjectName("PanelControls");
+  auto* inner = new QVBoxLayout(controls);
+  // The tank view brings its own margin of half a handle around the picture;
+  // the strips and panels below keep the column's 12-pixel margins.
+  inner->setContentsMargins(Inset - tTankView::Margin, 5, Inset - tTankView::Margin, 5);
+  inner->setSpacing(0);
+  tankView_ = new tTankView(controls);
+  inner->addWidget(tankView_, 0, Qt::AlignHCenter);
+
+  QFrame* footer = Strip("PanelFooter", controls);
+  footer->layout()->setContentsMargins(tTankView::Margin, 0, tTankView::Margin, 0);
+  add_ = MakeGlyphButton("SpeedButtonAddObject", {}, footer);
+  delete_ = MakeGlyphButton("SpeedButtonDeleteObject", {}, footer);
+  delete_->hide();  // shown while an object is selected
+  footer->layout()->addWidget(add_);
+  static_cast<QHBoxLayout*>(footer->layout())->addStretch(1);
+  footer->layout()->addWidget(delete_);
+  inner->addWidget(footer);
+
+  auto* properties = new QWidget(controls);
+  properties->setObjectName("PanelProperties");
+  auto* stack = new QVBoxLayout(properties);
+  stack->setContentsMargins(tTankView::Margin, 0, tTankView::Margin, 0);
+  stack->setSpacing(0);
+  for (const tPanelLayout& layout : PanelLayouts()) {
+    auto* panel = new tPropertyPanelWidget(layout, properties);
+    panel->hide();
+    stack->addWidget(panel);
+    panels_[static_cast<size_t>(layout.Panel)] = panel;
+  }
+  stack->addStretch(1);
+  inner->addWidget(properties, 1);
+  column->addWidget(controls, 1);
+}
+
+void tLeftColumn::ShowOnlyPanel(std::optional<tPropertyPanel> panel) {
+  // Hide first, so two panels never show at once, even for a moment.
+  for (tPropertyPanelWidget* p : panels_)
+    if (!panel || p->Panel() != *panel) p->hide();
+  if (panel) Panel(*panel)->show();
+}
+
+void tLeftColumn::SetGlyphColors(const QColor& normal, const QColor& remove) {
+  mainMenu_->setIcon(GlyphIcon(tGlyph::Menu, normal));
+  setting_->setIcon(GlyphIcon(tGlyph::Settings, normal));
+  add_->setIcon(GlyphIcon(tGlyph::Add, normal));
+  delete_->setIcon(GlyphIcon(tGlyph::Delete, remove));
+}

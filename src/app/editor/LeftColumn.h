@@ -1,0 +1,53 @@
+#pragma once
+// The left column `PanelLeft` of the main window, 341 pixels wide with a
+// 1-pixel frame: the strip `PanelMenu` (main menu button left, the latching
+// settings button right), then `PanelControls` with the tank view, the strip
+// `PanelFooter` (add left, delete right) and `PanelProperties`, which holds
+// the object property panels, at most one of them visible. The column only
+// builds and holds these widgets; the window wires them.
+// Implemented in LeftColumn.cpp.
+
+#include <QFrame>
+#include <QToolButton>
+#include <array>
+#include <optional>
+
+#include "PanelRules.h"
+
+class tTankView;
+class tPropertyPanelWidget;
+
+class tLeftColumn final : public QFrame {
+ public:
+  static constexpr int Width = 341;
+  static constexpr int StripHeight = 35;
+
+  explicit tLeftColumn(QWidget* parent = nullptr);
+
+  QToolButton* MainMenuButton() const { return mainMenu_; }
+  QToolButton* SettingButton() const { return setting_; }
+  QToolButton* AddButton() const { return add_; }
+  QToolButton* DeleteButton() const { return delete_; }
+  tTankView* TankView() const { return tankView_; }
+  tPropertyPanelWidget* Panel(tPropertyPanel panel) const {
+    return panels_[static_cast<size_t>(panel)];
+  }
+  const std::array<tPropertyPanelWidget*, PropertyPanelCount>& Panels() const { return panels_; }
+
+  // Shows `panel` and hides the others; nullptr-like `std::nullopt` hides all.
+  void ShowOnlyPanel(std::optional<tPropertyPanel> panel);
+
+  // The glyph colours of the buttons: the normal one, and the delete button's.
+  void SetGlyphColors(const QColor& normal, const QColor& remove);
+
+ private:
+  QToolButton* mainMenu_ = nullptr;
+  QToolButton* setting_ = nullptr;
+  QToolButton* add_ = nullptr;
+  QToolButton* delete_ = nullptr;
+  tTankView* tankView_ = nullptr;
+  std::array<tPropertyPanelWidget*, PropertyPanelCount> panels_{};
+};
+
+// A flat 35 x 35 glyph button like every button of the window.
+QToolButton* MakeGlyphButton(const char* name, const QIcon& icon, QWidget* parent);

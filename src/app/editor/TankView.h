@@ -1,0 +1,82 @@
+#pragma once
+// The tank view of the left column: the 315 x 315 top view `ImageVirtualTank`
+// and the five round handles `ShapeVirtualTankPosition1` to `...5` lying on
+// it. The view only shows and reports: a left click on the picture, a right
+// click on the picture (the add menu) or on a handle (the edit menu), and a
+// handle dragged with the left button. What these do is the window's; the
+// rules behind them are in HandlePlacement.h.
+// Implemented in TankView.cpp.
+
+#include <QImage>
+#include <QPoint>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+#include "HandlePlacement.h"
+#include "TarvoRecords.h"
+
+class tTankHandle;
+
+class tTankView final : public QWidget {
+ public:
+  static constexpr int ImageSize = 315;  // pixels
+  // The picture sits this far from the view's edges, so handles on the rim
+  // of the tank are whole.
+  static constexpr int Margin = HandleSize / 2;
+
+  explicit tTankView(QWidget* parent = nullptr);
+
+  void SetPicture(const QImage& picture);
+  QWidget* Image() const { return image_; }
+  tViewSize Size() const { return {ImageSize, ImageSize}; }
+
+  // Shows the handles of `object` on its slots and hides the others; nullptr
+  // hides all five. An object of no known kind changes no handle.
+  void ShowHandlesOf(const tObjects* object);
+  // The handles' top-left corners in picture pixels; MoveHandles shows them
+  // where `Corners()` says after a drag step changed them.
+  tHandleCorners& Corners() { return corners_; }
+  void MoveHandles();
+  tTankHandle* Handle(int number) const { return handles_[number - 1]; }
+
+  // The colours of the handles: fill and outline.
+  void SetHandleColors(const QColor& fill, const QColor& outline);
+
+  std::function<void(QPoint pixel)> OnClick;  // left click on the picture
+  std::function<void(QPoint globalPosition)> OnRightClick;
+  std::function<void(int handle, QPoint globalPosition)> OnHandleRightClick;
+  std::function<void(int handle, QPoint pixel)> OnHandleDrag;  // left button held
+  std::function<void(int handle)> OnHandleReleased;
+
+ private:
+  QWidget* image_ = nullptr;
+  std::array<tTankHandle*, HandleCount> handles_{};
+  tHandleCorners corners_{};
+};
+
+// One round handle. It follows the mouse while the left button is held and
+// tells the view; its position is the view's business.
+class tTankHandle final : public QWidget {
+ public:
+  tTankHandle(int number, QWidget* parent);
+  void SetColors(const QColor& fill, const QColor& outline);
+
+  std::function<void(QPoint globalPosition)> OnDrag;
+  std::function<void()> OnRelease;
+  std::function<void(QPoint globalPosition)> OnRightClick;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void enterEvent(QEnterEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+
+ private:
+  QColor fill_ = Qt::white;
+  QColor outline_ = Qt::black;
+  bool dragging_ = false;
+  bool hovered_ = false;
+};

@@ -1,0 +1,172 @@
+#include "PropertyPanel.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "ValueSlider.h"
+
+namespace {
+
+constexpr int LabelPixels = 13;
+constexpr int TitlePixels = 15;
+
+QString ToQString(const std::u16string& text) {
+  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QFont PixelFont(int pixels, bool bold = false) {
+  QFont font;
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  return font;
+}
+
+// The text beside a radio button; a click on it is a click on the button.
+class tRadioText final : public QLabel {
+ public:
+  tRadioText(const QString& text, QRadioButton* button, QWidget* parent)
+      : QLabel(text, parent), button_(button) {
+    setFont(PixelFont(LabelPixels));
+    setCursor(Qt::PointingHandCursor);
+  }
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+      button_->click();
+  }
+
+ private:
+  QRadioButton* button_;
+};
+
+}  // namespace
+
+tPropertyPanelWidget::tPropertyPanelWidget(const tPanelLayout& layout, QWidget* parent)
+    : QFrame(parent), layout_(layout) {
+  setObjectName(QString::fromStdString(layout_.Name));
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  AddTitle();
+  if (layout_.ScreenImage) {
+    auto* frame = new QFrame(this);
+    frame->setFixedSize(ScreenImageWidth + 2, ScreenImageHeight + 2);
+    screenImage_ = new QLabel(frame);
+    screenImage_->setObjectName("ImageScreen");
+    screenImage_->setGeometry(1, 1, ScreenImageWidth, ScreenImageHeight);
+    column->addWidget(frame);
+  }
+  if (!layout_.Note.empty()) {
+    auto* note = new QLabel(ToQString(layout_.Note), this);
+    note->setFont(PixelFont(LabelPixels));
+    note->setFixedHeight(RowHeight);
+    column->addWidget(note);
+  }
+  for (size_t i = 0; i < layout_.Sliders.size(); ++i) {
+    if (layout_.Radios && i == 2) AddRadioRow();
+    AddSliderRow(layout_.Sliders[i]);
+  }
+  column->addStretch(1);
+}
+
+void tPropertyPanelWidget::AddTitle() {
+  auto* title = new QLabel(ToQString(layout_.Title), this);
+  title->setFont(PixelFont(TitlePixels, true));
+  title->setFixedHeight(TitleHeight);
+  layout()->addWidget(title);
+}
+
+QWidget* tPropertyPanelWidget::NewRow(const std::string& name) {
+  auto* row = new QWidget(this);
+  if (!name.empty()) {
+    row->setObjectName(QString::fromStdString(name));
+    rows_[name] = row;
+  }
+  row->setFixedHeight(RowHeight);
+  auto* line = new QHBoxLayout(row);
+  line->setContentsMargins(0, 0, 0, 0);
+  line->setSpacing(0);
+  layout()->addWidget(row);
+  return row;
+}
+
+void tPropertyPanelWidget::AddSliderRow(const tSliderRow& row) {
+  QWidget* line = NewRow(row.RowName);
+  auto* label = new QLabel(ToQString(row.Label), line);
+  label->setFont(PixelFont(LabelPixels));
+  label->setFixedWidth(LabelWidth);
+  auto* slider = new tValueSlider(row.Min, row.Max, row.TickInterval, line);
+  slider->setObjectName(QString::fromStdString(row.Control));
+  line->layout()->addWidget(label);
+  line->layout()->addWidget(slider);
+  sliders_[row.Control] = slider;
+  const tSliderRow* rowInLayout = &row;
+  connect(slider, &QSlider::valueChanged, this, [this, rowInLayout](int position) {
+    if (OnSliderChanged) OnSliderChanged(*rowInLayout, position);
+  });
+}
+
+QRadioButton* tPropertyPanelWidget::AddRadio(QWidget* row, const std::string& name,
+                                             const QString& text, bool random) {
+  auto* button = new QRadioButton(row);
+  button->setObjectName(QString::fromStdString(name));
+  auto* label = new tRadioText(text, button, row);
+  label->setObjectName(QString::fromStdString(name) + "Text");
+  row->layout()->addWidget(button);
+  row->layout()->addWidget(label);
+  radioGroup_->addButton(button);
+  radios_[name] = button;
+  // Checking a button, by a click or by filling, chooses its mode.
+  connect(button, &QRadioButton::toggled, this, [this, random](bool checked) {
+    if (checked && OnDropModeChosen) OnDropModeChosen(random);
+  });
+  return button;
+}
+
+void tPropertyPanelWidget::AddRadioRow() {
+  QWidget* row = NewRow({});
+  radioGroup_ = new QButtonGroup(this);
+  AddRadio(row, layout_.Radios->RandomControl, QStringLiteral("zufällig"), true);
+  static_cast<QHBoxLayout*>(row->layout())->addSpacing(24);
+  AddRadio(row, layout_.Radios->TimedControl, QStringLiteral("nach Zeitvorgabe"), false);
+  static_cast<QHBoxLayout*>(row->layout())->addStretch(1);
+}
+
+void tPropertyPanelWidget::Apply(const std::vector<tFillStep>& steps) {
+  using tKind = tFillStep::tKind;
+  for (const tFillStep& step : steps) {
+    switch (step.Kind) {
+      case tKind::SetSlider:
+        // Qt clamps to the range and reports a change, as a user's move would.
+        if (QSlider* slider = Slider(step.Control)) slider->setValue(step.Value);
+        break;
+      case tKind::CheckRadio:
+        if (radios_.count(step.Control)) radios_.at(step.Control)->setChecked(true);
+        break;
+      case tKind::ClearRadios:
+        if (!radioGroup_) break;
+        radioGroup_->setExclusive(false);
+        for (auto& [name, button] : radios_) button->setChecked(false);
+        radioGroup_->setExclusive(true);
+        break;
+      case tKind::ShowRow:
+      case tKind::HideRow:
+        if (rows_.count(step.Control)) rows_.at(step.Control)->setVisible(step.Kind == tKind::ShowRow);
+        break;
+    }
+  }
+}
+
+void tPropertyPanelWidget::SetScreenImage(const QImage& image) {
+  if (screenImage_) screenImage_->setPixmap(QPixmap::fromImage(image));
+}
+
+QSlider* tPropertyPanelWidget::Slider(const std::string& control) const {
+  const auto it = sliders_.find(control);
+  return it == sliders_.end() ? nullptr : it->second;
+}

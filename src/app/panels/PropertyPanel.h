@@ -1,0 +1,61 @@
+#pragma once
+// One object property panel, built from its layout (PanelRules.h): a bold
+// title line, then rows of a 170-pixel label and a slider, the two drop-mode
+// radio buttons with their clickable texts, a note, or a screen's graph.
+// Controls carry the names of the layout, so tests find them by name. The
+// panel fills itself from fill steps; what a change writes is the window's.
+// Implemented in PropertyPanel.cpp.
+
+#include <QFrame>
+#include <QImage>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "PanelRules.h"
+
+class QButtonGroup;
+class QLabel;
+class QRadioButton;
+class QSlider;
+
+class tPropertyPanelWidget final : public QFrame {
+ public:
+  static constexpr int TitleHeight = 30;
+  static constexpr int RowHeight = 40;
+  static constexpr int LabelWidth = 170;
+  static constexpr int ScreenImageWidth = 313, ScreenImageHeight = 177;
+
+  tPropertyPanelWidget(const tPanelLayout& layout, QWidget* parent = nullptr);
+
+  tPropertyPanel Panel() const { return layout_.Panel; }
+  const tPanelLayout& Layout() const { return layout_; }
+
+  // Runs the steps in order. Slider positions are clamped to their range;
+  // a change of a slider or radio button runs its handler, as if the user
+  // had moved it.
+  void Apply(const std::vector<tFillStep>& steps);
+  void SetScreenImage(const QImage& image);
+
+  // A slider moved (by the user or by filling), with its new position.
+  std::function<void(const tSliderRow& row, int position)> OnSliderChanged;
+  // A drop-mode button became checked: true for "zufällig".
+  std::function<void(bool random)> OnDropModeChosen;
+
+  QSlider* Slider(const std::string& control) const;
+
+ private:
+  void AddTitle();
+  void AddSliderRow(const tSliderRow& row);
+  void AddRadioRow();
+  QWidget* NewRow(const std::string& name);
+  QRadioButton* AddRadio(QWidget* row, const std::string& name, const QString& text, bool random);
+
+  tPanelLayout layout_;
+  std::map<std::string, QSlider*> sliders_;
+  std::map<std::string, QWidget*> rows_;
+  std::map<std::string, QRadioButton*> radios_;
+  QButtonGroup* radioGroup_ = nullptr;
+  QLabel* screenImage_ = nullptr;
+};

@@ -1,0 +1,28 @@
+#include "ValueSlider.h"
+
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QToolTip>
+#include <algorithm>
+
+tValueSlider::tValueSlider(int minimum, int maximum, int tickInterval, QWidget* parent)
+    : QSlider(Qt::Horizontal, parent) {
+  setRange(minimum, maximum);
+  setTickPosition(QSlider::TicksBothSides);
+  // An interval of the whole range puts ticks on the ends only.
+  const int range = std::max(1, maximum - minimum);
+  setTickInterval(tickInterval > 0 ? std::min(tickInterval, range) : range);
+  setPageStep(std::max(1, tickInterval > 0 ? std::min(tickInterval, range) : range / 10));
+  setFocusPolicy(Qt::StrongFocus);
+  connect(this, &QSlider::sliderMoved, this, [this](int value) { ShowValueTip(value); });
+  connect(this, &QSlider::sliderReleased, this, [] { QToolTip::hideText(); });
+}
+
+void tValueSlider::ShowValueTip(int value) {
+  QStyleOptionSlider option;
+  initStyleOption(&option);
+  const QRect thumb = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle,
+                                              this);
+  const QPoint above = mapToGlobal(QPoint(thumb.center().x(), thumb.top() - 28));
+  QToolTip::showText(above, QString::number(value), this);
+}
