@@ -12,7 +12,7 @@
 #include "UTarvoDiskProcedures.h"
 #include "UTarvoObjectProcedures.h"
 #include "UVelmora3D.h"
-#include "support/TempFolder.h"
+#include "support/WindowFixture.h"
 
 namespace {
 
@@ -21,45 +21,7 @@ float Distance(const tVector3f& a, const tVector3f& b) {
                    (a.z - b.z) * (a.z - b.z));
 }
 
-bool FlatWater(const tRippleTank& tank) {
-  for (int x = 0; x < 100; ++x)
-    for (int y = 0; y < 100; ++y)
-      if (tank.Height[x][y] != 0.0f) return false;
-  return true;
-}
-
-class WindowTest : public TempFolderTest {
- protected:
-  void SetUp() override {
-    TempFolderTest::SetUp();
-    window = std::make_unique<tFormVelmora>(data);
-    window->SetClock(&clock);
-    window->resize(1000, 700);
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    window->FormShow(QString());
-    QApplication::processEvents();
-  }
-  void TearDown() override {
-    window.reset();
-    TempFolderTest::TearDown();
-  }
-
-  // `ticks` passes of the pump, 26 ms apart.
-  void Pump(int ticks) {
-    for (int i = 0; i < ticks; ++i) {
-      clock.Advance(26);
-      window->PumpTick();
-      QApplication::processEvents();
-    }
-  }
-  void Click(const char* button) { QTest::mouseClick(window->Button(button), Qt::LeftButton); }
-  QImage Frame() { return window->View()->grabFramebuffer(); }
-
-  tProgramData data;
-  tManualClock clock{1000000};
-  std::unique_ptr<tFormVelmora> window;
-};
+class WindowTest : public tWindowFixture {};
 
 }  // namespace
 

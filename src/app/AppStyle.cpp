@@ -10,8 +10,8 @@ constexpr const char* TallMenuProperty = "velmoraTallItems";
 
 tAppStyle::tAppStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
-QSize tAppStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
-                                  const QSize& size, const QWidget* widget) const {
+QSize tAppStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                                  const QWidget* widget) const {
   QSize result = QProxyStyle::sizeFromContents(type, option, size, widget);
   if (type != CT_MenuItem || !IsTallMenu(widget)) return result;
   const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
@@ -22,6 +22,4 @@ QSize tAppStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
 
 void MarkTallMenu(QMenu* menu) { menu->setProperty(TallMenuProperty, true); }
 
-bool IsTallMenu(const QWidget* menu) {
-  return menu && menu->property(TallMenuProperty).toBool();
-}
+bool IsTallMenu(const QWidget* menu) { return menu && menu->property(TallMenuProperty).toBool(); }

@@ -19,8 +19,7 @@ QString ToQString(const tString& text) {
 }
 
 tString FromQString(const QString& text) {
-  return tString(reinterpret_cast<const char16_t*>(text.utf16()),
-                 static_cast<size_t>(text.size()));
+  return tString(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<size_t>(text.size()));
 }
 
 bool IsExciterPanel(tPropertyPanel panel) {

@@ -156,7 +156,8 @@ void tPropertyPanelWidget::Apply(const std::vector<tFillStep>& steps) {
         break;
       case tKind::ShowRow:
       case tKind::HideRow:
-        if (rows_.count(step.Control)) rows_.at(step.Control)->setVisible(step.Kind == tKind::ShowRow);
+        if (rows_.count(step.Control))
+          rows_.at(step.Control)->setVisible(step.Kind == tKind::ShowRow);
         break;
     }
   }

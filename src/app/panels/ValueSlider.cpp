@@ -21,8 +21,8 @@ tValueSlider::tValueSlider(int minimum, int maximum, int tickInterval, QWidget* 
 void tValueSlider::ShowValueTip(int value) {
   QStyleOptionSlider option;
   initStyleOption(&option);
-  const QRect thumb = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle,
-                                              this);
+  const QRect thumb =
+      style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
   const QPoint above = mapToGlobal(QPoint(thumb.center().x(), thumb.top() - 28));
   QToolTip::showText(above, QString::number(value), this);
 }

@@ -1,0 +1,347 @@
+// Editing on the tank view in the real window: selection by click and by the
+// choice menu, handles and their drags, and the property panels with what
+// filling and moving their controls writes (under Xvfb).
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTest>
+
+#include "ChoiceMenu.h"
+#include "LeftColumn.h"
+#include "PropertyPanel.h"
+#include "TankView.h"
+#include "UTarvoCanvasProcedures.h"
+#include "UTarvoDiskProcedures.h"
+#include "UTarvoObjectProcedures.h"
+#include "support/WindowFixture.h"
+
+namespace {
+
+using P = tPropertyPanel;
+
+class EditorTest : public tWindowFixture {
+ protected:
+  // After objects were put into the table by the test: list, maps, top view.
+  void Refresh() {
+    window->UpdateObjectList();
+    window->UpdateVirtualTank();
+    BuildWallMap(*data.RippleTank, data.Objects, walls_);
+  }
+
+  QPoint Pixel(float x, float y) const { return {TankToPixel(x, 315), TankToPixel(y, 315)}; }
+
+  void ClickTank(QPoint pixel) {
+    QTest::mouseClick(window->TankView()->Image(), Qt::LeftButton, Qt::NoModifier, pixel);
+    QApplication::processEvents();
+  }
+  void ClickTank(float x, float y) { ClickTank(Pixel(x, y)); }
+
+  QWidget* Handle(int k) const { return window->TankView()->Handle(k); }
+  // The centre of handle k in picture pixels.
+  QPoint HandleCentre(int k) const {
+    return window->TankView()->Image()->mapFromGlobal(Handle(k)->mapToGlobal(QPoint(12, 12)));
+  }
+
+  // Presses handle k, moves the mouse through `path` (picture pixels) with
+  // the left button held, and releases it at the end unless `release` is false.
+  void DragHandle(int k, std::initializer_list<QPoint> path, bool release = true) {
+    QWidget* handle = Handle(k);
+    QWidget* image = window->TankView()->Image();
+    const auto send = [&](QEvent::Type type, QPoint picture, Qt::MouseButton button,
+                          Qt::MouseButtons buttons) {
+      const QPoint global = image->mapToGlobal(picture);
+      QMouseEvent event(type, handle->mapFromGlobal(global), global, button, buttons,
+                        Qt::NoModifier);
+      QApplication::sendEvent(handle, &event);
+    };
+    send(QEvent::MouseButtonPress, HandleCentre(k), Qt::LeftButton, Qt::LeftButton);
+    QPoint last = HandleCentre(k);
+    for (const QPoint& p : path) {
+      send(QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton);
+      last = p;
+    }
+    if (release) send(QEvent::MouseButtonRelease, last, Qt::LeftButton, Qt::NoButton);
+    QApplication::processEvents();
+  }
+
+  bool Visible(P panel) const { return window->Panel(panel)->isVisible(); }
+  QSlider* Slider(P panel, const char* name) const { return window->Panel(panel)->Slider(name); }
+  QAbstractButton* DeleteButton() const { return window->LeftColumn()->DeleteButton(); }
+  std::vector<bool> HandlesVisible() const {
+    std::vector<bool> shown;
+    for (int k = 1; k <= 5; ++k) shown.push_back(Handle(k)->isVisible());
+    return shown;
+  }
+  bool AnyPanelVisible() const {
+    for (auto* panel : window->LeftColumn()->Panels())
+      if (panel->isVisible()) return true;
+    return false;
+  }
+
+  tImageCanvas walls_{100, 100};
+};
+
+// ---- Selection ----
+
+TEST_F(EditorTest, ClickNearOneObjectSelectsItAndOnOpenWaterClearsTheSelection) {
+  AddSingleExciter(data.Objects, u"Erreger", 2, 250, 30, 30, 40, 0, true);
+  Refresh();
+  EXPECT_FALSE(DeleteButton()->isVisible());
+
+  ClickTank(33, 27);  // 3 units away from the exciter
+  EXPECT_EQ(window->SelectedObject(), 0);
+  EXPECT_TRUE(Visible(P::SingleExciter));
+  EXPECT_TRUE(DeleteButton()->isVisible());
+  EXPECT_EQ(HandlesVisible(), (std::vector<bool>{true, false, false, false, false}));
+  EXPECT_EQ(HandleCentre(1), Pixel(30, 30));
+  // Filled: a value the slider cannot show is written back clamped.
+  EXPECT_EQ(Slider(P::SingleExciter, "TrackBarPropertiesSingleExciterAmplitude")->value(), 200);
+  EXPECT_EQ(data.Objects[0].Amplitude, 200);
+  EXPECT_EQ(Slider(P::SingleExciter, "TrackBarPropertiesSingleExciterWidth")->value(), 2);
+
+  ClickTank(80, 80);
+  EXPECT_EQ(window->SelectedObject(), -1);
+  EXPECT_FALSE(AnyPanelVisible());
+  EXPECT_FALSE(DeleteButton()->isVisible());
+  EXPECT_EQ(HandlesVisible(), std::vector<bool>(5, false));
+}
+
+TEST_F(EditorTest, ClickNearTwoObjectsOffersBothInTableOrder) {
+  AddScreen(data.Objects, u"Schirm", true, 50, 50, 90, 50, 1.0f);
+  AddLinearWall(data.Objects, u"Wand", 10, 0, 52, 48, 52, 10, true);
+  AddSingleExciter(data.Objects, u"Fern", 0, 50, 10, 90, 40, 0, true);
+  Refresh();
+  ClickTank(51, 49);
+  EXPECT_EQ(window->ClickedObjects(), (std::vector<int32_t>{0, 1}));
+  tChoiceMenu* menu = window->ChoiceMenu();
+  ASSERT_TRUE(menu->isVisible());
+  const QList<QAction*> items = menu->actions();
+  ASSERT_EQ(items.size(), 2);
+  EXPECT_EQ(items[0]->text(), "Schirm");
+  EXPECT_EQ(items[1]->text(), "Wand");
+  // The choice menu's items are one and a half times the height of a plain menu's.
+  QMenu plain;
+  QAction* plainItem = plain.addAction(QStringLiteral("Schirm"));
+  plain.popup(QPoint(0, 0));
+  QApplication::processEvents();
+  EXPECT_EQ(menu->actionGeometry(items[0]).height(), plain.actionGeometry(plainItem).height() * 3 / 2);
+  plain.close();
+
+  items[1]->trigger();
+  menu->close();
+  QApplication::processEvents();
+  EXPECT_EQ(window->SelectedObject(), 1);
+  EXPECT_TRUE(Visible(P::Wall));
+  EXPECT_TRUE(DeleteButton()->isVisible());
+  EXPECT_EQ(HandlesVisible(), (std::vector<bool>{true, true, false, false, false}));
+}
+
+TEST_F(EditorTest, APrismShowsAHandleOnEachSetCorner) {
+  Add3SidedPrism(data.Objects, u"Dreieck", 4, true, 50, 20, 20, 70, 80, 70);
+  // A corner far outside the tank (from a file) keeps its handle on the picture's edge.
+  Add4SidedPrism(data.Objects, u"Viereck", 4, true, 30, 30, 1e30f, 70, 70, 70, 70, 30);
+  Refresh();
+  ClickTank(50, 21);
+  EXPECT_EQ(HandlesVisible(), (std::vector<bool>{true, true, true, false, false}));
+  EXPECT_TRUE(Visible(P::Prism));
+  ClickTank(70, 31);
+  EXPECT_EQ(HandlesVisible(), (std::vector<bool>{true, true, true, true, false}));
+  EXPECT_EQ(HandleCentre(2).x(), 315);
+}
+
+// ---- Dragging ----
+
+TEST_F(EditorTest, DraggingMovesTheDrawingAtOnceAndTheWavesOnlyOnRelease) {
+  AddLinearWall(data.Objects, u"Wand", 10, 0, 20, 50, 40, 50, true);
+  Refresh();
+  ClickTank(40, 50);
+  ASSERT_EQ(window->SelectedObject(), 0);
+  ASSERT_EQ(data.RippleTank->WallMap[30][50], 1);
+  const QImage before = window->TankView()->grab().toImage();
+
+  DragHandle(2, {Pixel(45, 60), Pixel(60, 80)}, false);
+  EXPECT_FLOAT_EQ(data.Objects[0].Position2.x, static_cast<float>(189.0 / 315 * 100));
+  EXPECT_FLOAT_EQ(data.Objects[0].Position2.y, static_cast<float>(252.0 / 315 * 100));
+  EXPECT_EQ(HandleCentre(2), Pixel(60, 80));
+  EXPECT_NE(window->TankView()->grab().toImage(), before);  // the top view follows
+  EXPECT_EQ(data.RippleTank->WallMap[30][50], 1);          // the waves do not yet
+  EXPECT_EQ(data.RippleTank->WallMap[40][65], 0);
+
+  DragHandle(2, {}, true);  // the release
+  EXPECT_EQ(data.RippleTank->WallMap[30][50], 0);
+  EXPECT_EQ(data.RippleTank->WallMap[40][65], 1);
+
+  // Beyond the picture's edges the slot stays at 0 or 100.
+  DragHandle(1, {QPoint(-40, 500)});
+  EXPECT_EQ(data.Objects[0].Position1.x, 0.0f);
+  EXPECT_EQ(data.Objects[0].Position1.y, 100.0f);
+}
+
+TEST_F(EditorTest, CircleWallHandlesMoveAndResizeTheCircle) {
+  AddCircleWall(data.Objects, u"Kreis", 10, 0, 40, 40, 60, 60, true);
+  Refresh();
+  ClickTank(40, 40);
+  const QPoint one = HandleCentre(1), two = HandleCentre(2);
+  DragHandle(1, {one + QPoint(30, 20)});
+  EXPECT_EQ(HandleCentre(1), one + QPoint(30, 20));
+  EXPECT_EQ(HandleCentre(2), two + QPoint(30, 20));  // the whole circle moved
+  // Handle 2, 40 right of and 10 below handle 1's corner: 10 and 10.
+  const QPoint corner = HandleCentre(1) - QPoint(12, 12);
+  DragHandle(2, {corner + QPoint(40, 10)});
+  EXPECT_EQ(HandleCentre(2), corner + QPoint(10, 10));
+  EXPECT_FLOAT_EQ(data.Objects[0].Position2.x, (corner.x() + 10) / 315.0f * 100);
+  EXPECT_FLOAT_EQ(data.Objects[0].Position2.y, (corner.y() + 10) / 315.0f * 100);
+}
+
+// ---- Property panels ----
+
+TEST_F(EditorTest, FillingWritesBackWhatTheSlidersCannotShow) {
+  AddDropExciter(data.Objects, u"Tropfen", 1, 50, 20, 20, 1500, false, 10, true);
+  AddScreen(data.Objects, u"Schirm", true, 10, 80, 90, 80, 1.234f);
+  AddDropExciter(data.Objects, u"Langsam", 1, 50, 50, 20, 3000, false, 10, true);
+  Refresh();
+  ClickTank(50, 20);  // the time slider now stands at 3
+  ClickTank(20, 20);
+  EXPECT_TRUE(Visible(P::DropExciter));
+  EXPECT_EQ(Slider(P::DropExciter, "TrackbarPropertiesDropExciterFrequency")->value(), 1);
+  EXPECT_EQ(data.Objects[0].Frequency, 1000);  // 1500 ms shows as 1 s and becomes 1000 ms
+  EXPECT_EQ(data.Objects[2].Frequency, 3000);
+
+  ClickTank(10, 80);
+  EXPECT_TRUE(Visible(P::Screen));
+  EXPECT_FALSE(Visible(P::DropExciter));
+  EXPECT_EQ(Slider(P::Screen, "TrackBarPropertiesScreenStretchFactor")->value(), 123);
+  EXPECT_EQ(data.Objects[1].Custom1Single, 1.23f);
+  Slider(P::Screen, "TrackBarPropertiesScreenStretchFactor")->setValue(150);
+  EXPECT_EQ(data.Objects[1].Custom1Single, 1.5f);
+  // The screen's graph shows in the panel with the next frame.
+  Frame();
+  const auto* image = window->Panel(P::Screen)->findChild<QLabel*>("ImageScreen");
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->pixmap().size(), QSize(313, 177));
+}
+
+TEST_F(EditorTest, DropModeButtonsAndTheirTextsSwitchTheRows) {
+  AddRandomExciter(data.Objects, u"Regen", 0, 50, 20, 20, 60, 60, 500, true, 20, true);
+  Refresh();
+  ClickTank(20, 20);
+  auto* panel = window->Panel(P::RainExciter);
+  QWidget* probability = panel->findChild<QWidget*>("PanelPropertiesRainExciterProbability");
+  QWidget* time = panel->findChild<QWidget*>("PanelPropertiesRainExciterDropFrequency");
+  EXPECT_TRUE(probability->isVisible());
+  EXPECT_FALSE(time->isVisible());
+
+  // A click on the text "nach Zeitvorgabe" is a click on its button.
+  QTest::mouseClick(panel->findChild<QLabel*>("RadioButtonPropertiesRainExciterTimeText"),
+                    Qt::LeftButton);
+  EXPECT_EQ(data.Objects[0].DropRandom, 0);
+  EXPECT_FALSE(probability->isVisible());
+  EXPECT_TRUE(time->isVisible());
+  // 500 ms shows as 0 s, clamped to 1 s; the slider already stood at 1, so
+  // nothing moved and nothing is written back.
+  EXPECT_EQ(Slider(P::RainExciter, "TrackbarPropertiesRainExciterFrequency")->value(), 1);
+  EXPECT_EQ(data.Objects[0].Frequency, 500);
+  Slider(P::RainExciter, "TrackbarPropertiesRainExciterFrequency")->setValue(3);
+  EXPECT_EQ(data.Objects[0].Frequency, 3000);
+
+  QTest::mouseClick(panel->findChild<QRadioButton*>("RadioButtonPropertiesRainExciterRandom"),
+                    Qt::LeftButton);
+  EXPECT_EQ(data.Objects[0].DropRandom, 1);
+  EXPECT_TRUE(probability->isVisible());
+  EXPECT_FALSE(time->isVisible());
+}
+
+TEST_F(EditorTest, APhaseChangeRestartsTheWaves) {
+  AddSingleExciter(data.Objects, u"A", 0, 50, 20, 20, 40, 0, true);
+  AddSingleExciter(data.Objects, u"B", 0, 50, 80, 80, 40, 90, true);
+  Refresh();
+  const auto wavesRun = [&] {
+    Click("SpeedButtonNextFrame");
+    Click("SpeedButtonNextFrame");
+    return !FlatWater(*data.RippleTank);
+  };
+  ClickTank(20, 20);
+  ASSERT_TRUE(wavesRun());
+  ClickTank(80, 80);  // the phase slider moves from 0 to 90: the water restarts
+  EXPECT_TRUE(FlatWater(*data.RippleTank));
+
+  ASSERT_TRUE(wavesRun());
+  Slider(P::SingleExciter, "TrackBarPropertiesSingleExciterPhase")->setValue(45);
+  EXPECT_EQ(data.Objects[1].InitPhase, 45);
+  EXPECT_TRUE(FlatWater(*data.RippleTank));
+
+  // The keyboard moves a focused slider too.
+  QSlider* amplitude = Slider(P::SingleExciter, "TrackBarPropertiesSingleExciterAmplitude");
+  amplitude->setFocus();
+  QTest::keyClick(amplitude, Qt::Key_Right);
+  EXPECT_EQ(data.Objects[1].Amplitude, 51);
+}
+
+TEST_F(EditorTest, RectangleAndEllipseWallsHaveNothingToSet) {
+  AddRectangleWall(data.Objects, u"Rechteck", 1, 0, 20, 20, 40, 40, true);
+  AddEllipseWall(data.Objects, u"Ellipse", 1, 0, 60, 60, 80, 80, true);
+  Refresh();
+  for (const float at : {20.0f, 80.0f}) {
+    ClickTank(at, at);
+    ASSERT_TRUE(Visible(P::WallPlain));
+    const auto labels = window->Panel(P::WallPlain)->findChildren<QLabel*>();
+    bool note = false;
+    for (const QLabel* label : labels)
+      note = note || label->text() == "Keine Einstellungsmöglichkeiten verfügbar";
+    EXPECT_TRUE(note);
+    EXPECT_TRUE(window->Panel(P::WallPlain)->findChildren<QSlider*>().empty());
+  }
+}
+
+TEST_F(EditorTest, WallSlidersReshapeTheWallMapAtOnce) {
+  AddLinearWall(data.Objects, u"Wand", 10, 0, 10, 50, 90, 50, true);
+  Refresh();
+  ClickTank(10, 50);
+  ASSERT_TRUE(Visible(P::Wall));
+  int before = 0;
+  for (int x = 0; x < 100; ++x) before += data.RippleTank->WallMap[x][50];
+  Slider(P::Wall, "TrackBarPropertiesWallGapWidth")->setValue(10);
+  EXPECT_EQ(data.Objects[0].Custom2Integer, 10);
+  int after = 0;
+  for (int x = 0; x < 100; ++x) after += data.RippleTank->WallMap[x][50];
+  EXPECT_LT(after, before);  // slits opened
+}
+
+TEST_F(EditorTest, SwitchingAnObjectOffTakesItOutOfTheTank) {
+  AddLinearWall(data.Objects, u"Wand", 10, 0, 10, 50, 90, 50, true);
+  Refresh();
+  ASSERT_EQ(data.RippleTank->WallMap[50][50], 1);
+  window->CheckListBoxObjectListClickCheck(1, false);
+  EXPECT_EQ(data.Objects[0].Enabled, 0);
+  EXPECT_EQ(data.RippleTank->WallMap[50][50], 0);
+  window->CheckListBoxObjectListClickCheck(0, false);  // the tank row stays checked
+  EXPECT_TRUE(window->ObjectList().Row(0).Checked);
+}
+
+TEST_F(EditorTest, AProjectFromTheCommandLineOpensWithoutPanelOrHandles) {
+  tProgramData other;
+  SetDefaults(other);
+  AddSingleExciter(other.Objects, u"Erreger", 0, 50, 20, 20, 40, 0, true);
+  SaveProject(other, Path("p.velmora3d"));
+  ClickTank(80, 80);
+  AddSingleExciter(data.Objects, u"Alt", 0, 50, 50, 50, 40, 0, true);
+  Refresh();
+  ClickTank(50, 50);
+  ASSERT_TRUE(AnyPanelVisible());
+  window->FormShow(QString::fromStdString(Path("p.velmora3d")));
+  EXPECT_FALSE(AnyPanelVisible());
+  EXPECT_EQ(HandlesVisible(), std::vector<bool>(5, false));
+  EXPECT_FALSE(DeleteButton()->isVisible());
+  EXPECT_EQ(window->ObjectList().Count(), 2);
+  Frame();
+  EXPECT_FALSE(window->findChild<QLabel*>("CaptionDirect3D")->isVisible());  // frames drawn
+}
+
+}  // namespace
