@@ -118,6 +118,7 @@ QRadioButton* tPropertyPanelWidget::AddRadio(QWidget* row, const std::string& na
   auto* label = new tRadioText(text, button, row);
   label->setObjectName(QString::fromStdString(name) + "Text");
   row->layout()->addWidget(button);
+  static_cast<QHBoxLayout*>(row->layout())->addSpacing(4);
   row->layout()->addWidget(label);
   radioGroup_->addButton(button);
   radios_[name] = button;
