@@ -131,7 +131,8 @@ TEST_F(EditorTest, ClickNearTwoObjectsOffersBothInTableOrder) {
   QAction* plainItem = plain.addAction(QStringLiteral("Schirm"));
   plain.popup(QPoint(0, 0));
   QApplication::processEvents();
-  EXPECT_EQ(menu->actionGeometry(items[0]).height(), plain.actionGeometry(plainItem).height() * 3 / 2);
+  EXPECT_EQ(menu->actionGeometry(items[0]).height(),
+            plain.actionGeometry(plainItem).height() * 3 / 2);
   plain.close();
 
   items[1]->trigger();
@@ -171,7 +172,7 @@ TEST_F(EditorTest, DraggingMovesTheDrawingAtOnceAndTheWavesOnlyOnRelease) {
   EXPECT_FLOAT_EQ(data.Objects[0].Position2.y, static_cast<float>(252.0 / 315 * 100));
   EXPECT_EQ(HandleCentre(2), Pixel(60, 80));
   EXPECT_NE(window->TankView()->grab().toImage(), before);  // the top view follows
-  EXPECT_EQ(data.RippleTank->WallMap[30][50], 1);          // the waves do not yet
+  EXPECT_EQ(data.RippleTank->WallMap[30][50], 1);           // the waves do not yet
   EXPECT_EQ(data.RippleTank->WallMap[40][65], 0);
 
   DragHandle(2, {}, true);  // the release

@@ -11,9 +11,9 @@
 #include <memory>
 
 #include "TarvoClock.h"
+#include "TempFolder.h"
 #include "UTarvoData.h"
 #include "UVelmora3D.h"
-#include "TempFolder.h"
 
 inline bool FlatWater(const tRippleTank& tank) {
   for (int x = 0; x < 100; ++x)

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ValueSlider.h"
 
@@ -45,6 +46,16 @@ class tRadioText final : public QLabel {
 };
 
 }  // namespace
+
+// 170 pixels, or wider where a label of this panel needs more in the
+// platform's font, so that no label is cut and the sliders stay aligned.
+int tPropertyPanelWidget::LabelColumnWidth(const QFont& font) const {
+  const QFontMetrics metrics(font);
+  int width = LabelWidth;
+  for (const tSliderRow& row : layout_.Sliders)
+    width = std::max(width, metrics.horizontalAdvance(ToQString(row.Label)) + 8);
+  return width;
+}
 
 tPropertyPanelWidget::tPropertyPanelWidget(const tPanelLayout& layout, QWidget* parent)
     : QFrame(parent), layout_(layout) {
@@ -99,7 +110,7 @@ void tPropertyPanelWidget::AddSliderRow(const tSliderRow& row) {
   QWidget* line = NewRow(row.RowName);
   auto* label = new QLabel(ToQString(row.Label), line);
   label->setFont(PixelFont(LabelPixels));
-  label->setFixedWidth(LabelWidth);
+  label->setFixedWidth(LabelColumnWidth(label->font()));
   auto* slider = new tValueSlider(row.Min, row.Max, row.TickInterval, line);
   slider->setObjectName(QString::fromStdString(row.Control));
   line->layout()->addWidget(label);

@@ -46,6 +46,7 @@ class tPropertyPanelWidget final : public QFrame {
   QSlider* Slider(const std::string& control) const;
 
  private:
+  int LabelColumnWidth(const QFont& font) const;
   void AddTitle();
   void AddSliderRow(const tSliderRow& row);
   void AddRadioRow();
