@@ -12,6 +12,7 @@
 #include "LeftColumn.h"
 #include "Messages.h"
 #include "PropertyPanel.h"
+#include "QtStrings.h"
 #include "TankView.h"
 #include "TarvoStrings.h"
 #include "UTarvoDiskProcedures.h"
@@ -22,10 +23,6 @@
 namespace {
 
 const QColor GlyphColor(27, 27, 27);
-
-QString ToQString(const tString& text) {
-  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 }  // namespace
 

@@ -7,20 +7,13 @@
 #include "LeftColumn.h"
 #include "ObjectKinds.h"
 #include "PropertyPanel.h"
+#include "QtStrings.h"
 #include "TankView.h"
 #include "UTarvoObjectProcedures.h"
 #include "UTarvoRippleTankProcedures.h"
 #include "UVelmora3D.h"
 
 namespace {
-
-QString ToQString(const tString& text) {
-  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-tString FromQString(const QString& text) {
-  return tString(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<size_t>(text.size()));
-}
 
 bool IsExciterPanel(tPropertyPanel panel) {
   return panel == tPropertyPanel::SingleExciter || panel == tPropertyPanel::ParallelExciter ||

@@ -8,16 +8,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "QtStrings.h"
 #include "ValueSlider.h"
 
 namespace {
 
 constexpr int LabelPixels = 13;
 constexpr int TitlePixels = 15;
-
-QString ToQString(const std::u16string& text) {
-  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QFont PixelFont(int pixels, bool bold = false) {
   QFont font;
