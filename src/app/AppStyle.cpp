@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QStyleFactory>
 #include <QStyleOptionMenuItem>
+#include <QStyleOptionSlider>
 
 namespace {
 constexpr const char* TallMenuProperty = "velmoraTallItems";
@@ -18,6 +19,17 @@ QSize tAppStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
   if (item && item->menuItemType == QStyleOptionMenuItem::Separator) return result;
   result.setHeight(result.height() * 3 / 2);
   return result;
+}
+
+void tAppStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                   QPainter* painter, const QWidget* widget) const {
+  if (control != CC_Slider || option->palette.color(QPalette::Window).lightness() >= 128) {
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    return;
+  }
+  QStyleOptionSlider slider = *qstyleoption_cast<const QStyleOptionSlider*>(option);
+  slider.palette.setColor(QPalette::Window, QColor(140, 140, 140));
+  QProxyStyle::drawComplexControl(control, &slider, painter, widget);
 }
 
 void MarkTallMenu(QMenu* menu) { menu->setProperty(TallMenuProperty, true); }

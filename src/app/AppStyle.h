@@ -2,7 +2,10 @@
 // The application's style: Qt's Fusion style with one change of ours. Items
 // of menus tagged with MarkTallMenu are one and a half times as tall as
 // usual (separators keep their height), which makes the add menu, the main
-// menu and the choice menu of the tank view easy to hit. Set once at start.
+// menu and the choice menu of the tank view easy to hit. On a dark palette
+// the sliders' grooves and tick marks are drawn light enough to be seen (the
+// base style derives them from the window colour, which would hide them).
+// Set once at start.
 // Implemented in AppStyle.cpp.
 
 #include <QProxyStyle>
@@ -14,6 +17,8 @@ class tAppStyle final : public QProxyStyle {
   tAppStyle();
   QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
                          const QWidget* widget) const override;
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                          QPainter* painter, const QWidget* widget) const override;
 };
 
 // Tags a menu (and the submenus added to it later must be tagged themselves).

@@ -1,9 +1,12 @@
 #pragma once
-// The window's colour fields for the light and the dark theme: panels, frames,
-// labels, the delete glyph, the handles and the screen graph.
+// The two themes: the application palette of each (so menus and dialogs
+// follow the window), and the window's colour fields for the light and the
+// dark theme: panels, frames, labels, the delete glyph, the handles and the
+// screen graph. The about box takes its colours from here too.
 // Implemented in FormColors.cpp.
 
 #include <QColor>
+#include <QPalette>
 
 #include "UTarvoRippleTankProcedures.h"
 
@@ -18,8 +21,13 @@ struct tFormColors {
   QColor colorScreenLine;   // its zero line
 };
 
-// The light set (button face and shadow from the palette) or the dark set.
+// The light set (the platform's button face and shadow) or the dark set.
 tFormColors FormColors(bool isDarkMode);
+
+// The application palette of a theme: the style's standard palette for the
+// light one; for the dark one panels 34, 34, 34, white texts, frames and
+// shadows 51, 51, 51.
+QPalette ThemePalette(bool isDarkMode);
 
 // The colours the screen graph is drawn with; its frame takes the top view's
 // grid line colour of the last redraw.

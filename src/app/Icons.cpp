@@ -3,6 +3,7 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QToolButton>
 
 namespace {
 
@@ -118,3 +119,25 @@ class tGlyphEngine final : public QIconEngine {
 }  // namespace
 
 QIcon GlyphIcon(tGlyph glyph, const QColor& color) { return QIcon(new tGlyphEngine(glyph, color)); }
+
+namespace {
+constexpr const char* GlyphProperty = "velmoraGlyph";
+constexpr int ButtonSize = 35;
+}  // namespace
+
+QToolButton* MakeGlyphButton(const char* name, tGlyph glyph, QWidget* parent) {
+  auto* button = new QToolButton(parent);
+  button->setObjectName(name);
+  button->setAutoRaise(true);
+  button->setFixedSize(ButtonSize, ButtonSize);
+  button->setIconSize(QSize(16, 16));
+  button->setFocusPolicy(Qt::NoFocus);
+  button->setProperty(GlyphProperty, static_cast<int>(glyph));
+  SetGlyphColor(button, Qt::black);
+  return button;
+}
+
+void SetGlyphColor(QToolButton* button, const QColor& color) {
+  const QVariant glyph = button->property(GlyphProperty);
+  if (glyph.isValid()) button->setIcon(GlyphIcon(static_cast<tGlyph>(glyph.toInt()), color));
+}

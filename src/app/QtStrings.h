@@ -11,6 +11,5 @@ inline QString ToQString(const tString& text) {
 }
 
 inline tString FromQString(const QString& text) {
-  return tString(reinterpret_cast<const char16_t*>(text.utf16()),
-                 static_cast<size_t>(text.size()));
+  return tString(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<size_t>(text.size()));
 }

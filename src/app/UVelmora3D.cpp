@@ -8,13 +8,16 @@
 #include <QWheelEvent>
 
 #include "ChoiceMenu.h"
+#include "FramedPanel.h"
 #include "Icons.h"
 #include "LeftColumn.h"
 #include "Messages.h"
 #include "PropertyPanel.h"
 #include "QtStrings.h"
+#include "SettingsPanel.h"
 #include "TankView.h"
 #include "TarvoStrings.h"
+#include "ThemeStore.h"
 #include "UTarvoDiskProcedures.h"
 #include "UTarvoRippleTankProcedures.h"
 #include "UTarvoSceneProcedures.h"
@@ -38,6 +41,7 @@ tFormVelmora::tFormVelmora(tProgramData& data, QWidget* parent)
   });
   BuildLayout();
   WireEditor();
+  WireSettings();
   SetCaption(QStringLiteral("Velmora3D - []"));
   pumpTimer_.setSingleShot(true);
   pumpTimer_.setTimerType(Qt::PreciseTimer);
@@ -60,7 +64,6 @@ void tFormVelmora::BuildLayout() {
   row->setSpacing(0);
 
   leftColumn_ = new tLeftColumn(central);
-  leftColumn_->SetGlyphColors(colors_.colorNormalLabel, colors_.colorDeleteLabel);
   row->addWidget(leftColumn_);
 
   view_ = new tView3D(data_, central);
@@ -89,37 +92,27 @@ void tFormVelmora::BuildLayout() {
   choiceMenu_ = new tChoiceMenu(this);
 
   // The play and zoom buttons, centred at the top of the 3D view.
-  zoomControls_ = new QFrame(view_);
+  zoomControls_ = new tFramedPanel(view_);
   zoomControls_->setObjectName("PanelZoomControls");
   zoomControls_->setFixedSize(212, 37);
-  zoomControls_->setAutoFillBackground(true);
-  static_cast<QFrame*>(zoomControls_)->setFrameShape(QFrame::Box);
   auto* buttons = new QHBoxLayout(zoomControls_);
   buttons->setContentsMargins(1, 1, 1, 1);
   buttons->setSpacing(0);
-  auto* start =
-      MakeGlyphButton("SpeedButtonStart", GlyphIcon(tGlyph::Play, GlyphColor), zoomControls_);
-  auto* pause =
-      MakeGlyphButton("SpeedButtonPause", GlyphIcon(tGlyph::Pause, GlyphColor), zoomControls_);
-  auto* next = MakeGlyphButton("SpeedButtonNextFrame", GlyphIcon(tGlyph::NextFrame, GlyphColor),
-                               zoomControls_);
-  auto* reset =
-      MakeGlyphButton("SpeedButtonReset", GlyphIcon(tGlyph::Reset, GlyphColor), zoomControls_);
-  auto* separator = new QFrame(zoomControls_);
-  separator->setObjectName("PanelSeparator");
-  separator->setFrameShape(QFrame::VLine);
-  separator->setFixedWidth(1);
-  auto* zoomOut =
-      MakeGlyphButton("SpeedButtonZoomOut", GlyphIcon(tGlyph::ZoomOut, GlyphColor), zoomControls_);
-  auto* zoomIn =
-      MakeGlyphButton("SpeedButtonZoomIn", GlyphIcon(tGlyph::ZoomIn, GlyphColor), zoomControls_);
-  auto* switch3D =
-      MakeGlyphButton("SpeedButtonSwitch3D", GlyphIcon(tGlyph::View3D, GlyphColor), zoomControls_);
+  auto* start = MakeGlyphButton("SpeedButtonStart", tGlyph::Play, zoomControls_);
+  auto* pause = MakeGlyphButton("SpeedButtonPause", tGlyph::Pause, zoomControls_);
+  auto* next = MakeGlyphButton("SpeedButtonNextFrame", tGlyph::NextFrame, zoomControls_);
+  auto* reset = MakeGlyphButton("SpeedButtonReset", tGlyph::Reset, zoomControls_);
+  separator_ = new tFramedPanel(zoomControls_);
+  separator_->setObjectName("PanelSeparator");
+  separator_->setFixedWidth(1);
+  auto* zoomOut = MakeGlyphButton("SpeedButtonZoomOut", tGlyph::ZoomOut, zoomControls_);
+  auto* zoomIn = MakeGlyphButton("SpeedButtonZoomIn", tGlyph::ZoomIn, zoomControls_);
+  auto* switch3D = MakeGlyphButton("SpeedButtonSwitch3D", tGlyph::View3D, zoomControls_);
   switch3D->setCheckable(true);  // down = 3D view
   switch3D->setChecked(true);
   for (QWidget* w : {static_cast<QWidget*>(start), static_cast<QWidget*>(pause),
                      static_cast<QWidget*>(next), static_cast<QWidget*>(reset),
-                     static_cast<QWidget*>(separator), static_cast<QWidget*>(zoomOut),
+                     static_cast<QWidget*>(separator_), static_cast<QWidget*>(zoomOut),
                      static_cast<QWidget*>(zoomIn), static_cast<QWidget*>(switch3D)})
     buttons->addWidget(w);
   connect(start, &QToolButton::clicked, this, [this] { SpeedButtonStartClick(); });
@@ -129,6 +122,12 @@ void tFormVelmora::BuildLayout() {
   connect(zoomOut, &QToolButton::clicked, this, [this] { SpeedButtonZoomOutClick(); });
   connect(zoomIn, &QToolButton::clicked, this, [this] { SpeedButtonZoomInClick(); });
   connect(switch3D, &QToolButton::clicked, this, [this] { SpeedButtonSwitch3DClick(); });
+
+  // The settings panel over the top-left corner of the 3D view, shown while
+  // the settings button is down.
+  settingsPanel_ = new tSettingsPanel(view_);
+  settingsPanel_->move(0, 0);
+  settingsPanel_->hide();
 
   // The zoom slider strip at the right edge; nothing in the window shows it.
   auto* slider = new tZoomSlider(
@@ -154,6 +153,8 @@ void tFormVelmora::SetCaption(const QString& caption) { setWindowTitle(caption);
 // ---- Start-up and projects ----
 
 void tFormVelmora::FormShow(const QString& projectPath) {
+  SetTheme(StoredDarkMode(), false);
+  settingsPanel_->ShowScene(data_.Scene);
   BuildObstacleMaps();
   UpdateObjectList();
   UpdateVirtualTank();
@@ -186,7 +187,8 @@ void tFormVelmora::AfterProjectLoaded(const QString& caption) {
   UpdateObjectList();
   UpdateVirtualTank();
   BuildObstacleMaps();
-  leftColumn_->SettingButton()->setChecked(false);
+  HideSettingsPanel();
+  settingsPanel_->ShowScene(data_.Scene);
   HideObjectPanels();
   ShowRippleTankProperties();
   ShowComponentsInVirtualTank(-1);

@@ -5,7 +5,8 @@
 // order the program's behaviour needs; the parts and the rules behind them
 // live elsewhere (editor/, panels/, the core's procedures).
 // Implemented in UVelmora3D.cpp (layout, start, projects, play controls, the
-// frame pump) and UVelmora3DEditing.cpp (selection, handles, property panels).
+// frame pump), UVelmora3DEditing.cpp (selection, handles, property panels) and
+// UVelmora3DSettings.cpp (the settings panel and the theme).
 
 #include <QLabel>
 #include <QMainWindow>
@@ -27,6 +28,8 @@
 #include "View3D.h"
 
 class tChoiceMenu;
+class tFramedPanel;
+class tSettingsPanel;
 class tLeftColumn;
 class tTankView;
 class tPropertyPanelWidget;
@@ -80,9 +83,20 @@ class tFormVelmora final : public QMainWindow {
   void HideObjectPanels();
   // Fills the panel of the object `objectNr` from its record.
   void ShowObjectProperties(tPropertyPanel panel, int32_t objectNr);
-  // Fills the tank section of the settings panel; the settings panel is
-  // built on this hook.
+  // Fills the tank section of the settings panel from the tank; a slider
+  // that moves writes its value back (at start the speed moves from 1 to 7).
   void ShowRippleTankProperties();
+
+  // ---- The settings panel and the theme ----
+  // Shows the settings panel while the latching settings button is down.
+  void SpeedButtonSettingClick();
+  void HideSettingsPanel();  // and releases the button
+  // Applies a theme to the whole window; `store` keeps the choice for the
+  // next start (a change by the user).
+  void SetTheme(bool dark, bool store);
+  bool IsDarkMode() const { return isDarkMode_; }
+  const tFormColors& Colors() const { return colors_; }
+  tSettingsPanel* SettingsPanel() { return settingsPanel_; }
 
   // ---- The frame pump ----
   // One pass of the pump; the timer calls it at the next due time.
@@ -121,6 +135,9 @@ class tFormVelmora final : public QMainWindow {
   bool AnythingMoving() const;
   void SchedulePump();
   void AfterFrame();
+  void WireSettings();
+  void SetComponentColors();
+  void RenderFrameNow();
 
   // Panel handlers: a slider moved, a drop-mode button was chosen.
   void PropertySliderChanged(const tSliderRow& row, int32_t position);
@@ -142,7 +159,9 @@ class tFormVelmora final : public QMainWindow {
   tChoiceMenu* choiceMenu_ = nullptr;
   tView3D* view_ = nullptr;
   QLabel* caption3D_ = nullptr;  // shown until the first frame
-  QWidget* zoomControls_ = nullptr;
+  tFramedPanel* zoomControls_ = nullptr;
+  tFramedPanel* separator_ = nullptr;
+  tSettingsPanel* settingsPanel_ = nullptr;
 
   QTimer pumpTimer_;
   tPumpTicks ticks_;

@@ -160,10 +160,6 @@ void tFormVelmora::ShowObjectProperties(tPropertyPanel panel, int32_t objectNr) 
   }
 }
 
-void tFormVelmora::ShowRippleTankProperties() {
-  // The tank section of the settings panel fills itself here.
-}
-
 void tFormVelmora::PropertySliderChanged(const tSliderRow& row, int32_t position) {
   const int32_t index = SelectedObject();
   const bool phase = row.Field == tSliderField::InitPhase;

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QSettings>
 #include <QTest>
 #include <memory>
 
@@ -26,6 +27,9 @@ class tWindowFixture : public TempFolderTest {
  protected:
   void SetUp() override {
     TempFolderTest::SetUp();
+    // The settings store (the theme) lives in this test's folder.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QString::fromStdString(Path("settings")));
     window = std::make_unique<tFormVelmora>(data);
     window->SetClock(&clock);
     window->resize(1000, 700);

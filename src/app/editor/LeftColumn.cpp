@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int ButtonSize = 35;
 constexpr int Inset = 12;  // pixels between the column's frame and its contents
 
 QFrame* Strip(const char* name, QWidget* parent) {
@@ -24,29 +23,16 @@ QFrame* Strip(const char* name, QWidget* parent) {
 
 }  // namespace
 
-QToolButton* MakeGlyphButton(const char* name, const QIcon& icon, QWidget* parent) {
-  auto* button = new QToolButton(parent);
-  button->setObjectName(name);
-  button->setAutoRaise(true);
-  button->setFixedSize(ButtonSize, ButtonSize);
-  button->setIcon(icon);
-  button->setIconSize(QSize(16, 16));
-  button->setFocusPolicy(Qt::NoFocus);
-  return button;
-}
-
-tLeftColumn::tLeftColumn(QWidget* parent) : QFrame(parent) {
+tLeftColumn::tLeftColumn(QWidget* parent) : tFramedPanel(parent) {
   setObjectName("PanelLeft");
   setFixedWidth(Width);
-  setFrameShape(QFrame::Box);
-  setLineWidth(1);
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(1, 1, 1, 1);
   column->setSpacing(0);
 
   QFrame* menu = Strip("PanelMenu", this);
-  mainMenu_ = MakeGlyphButton("SpeedButtonMainMenu", {}, menu);
-  setting_ = MakeGlyphButton("SpeedButtonSetting", {}, menu);
+  mainMenu_ = MakeGlyphButton("SpeedButtonMainMenu", tGlyph::Menu, menu);
+  setting_ = MakeGlyphButton("SpeedButtonSetting", tGlyph::Settings, menu);
   setting_->setCheckable(true);  // latching: down while the settings panel shows
   menu->layout()->addWidget(mainMenu_);
   static_cast<QHBoxLayout*>(menu->layout())->addStretch(1);
@@ -65,8 +51,8 @@ tLeftColumn::tLeftColumn(QWidget* parent) : QFrame(parent) {
 
   QFrame* footer = Strip("PanelFooter", controls);
   footer->layout()->setContentsMargins(tTankView::Margin, 0, tTankView::Margin, 0);
-  add_ = MakeGlyphButton("SpeedButtonAddObject", {}, footer);
-  delete_ = MakeGlyphButton("SpeedButtonDeleteObject", {}, footer);
+  add_ = MakeGlyphButton("SpeedButtonAddObject", tGlyph::Add, footer);
+  delete_ = MakeGlyphButton("SpeedButtonDeleteObject", tGlyph::Delete, footer);
   delete_->hide();  // shown while an object is selected
   footer->layout()->addWidget(add_);
   static_cast<QHBoxLayout*>(footer->layout())->addStretch(1);
@@ -94,11 +80,4 @@ void tLeftColumn::ShowOnlyPanel(std::optional<tPropertyPanel> panel) {
   for (tPropertyPanelWidget* p : panels_)
     if (!panel || p->Panel() != *panel) p->hide();
   if (panel) Panel(*panel)->show();
-}
-
-void tLeftColumn::SetGlyphColors(const QColor& normal, const QColor& remove) {
-  mainMenu_->setIcon(GlyphIcon(tGlyph::Menu, normal));
-  setting_->setIcon(GlyphIcon(tGlyph::Settings, normal));
-  add_->setIcon(GlyphIcon(tGlyph::Add, normal));
-  delete_->setIcon(GlyphIcon(tGlyph::Delete, remove));
 }

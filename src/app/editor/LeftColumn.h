@@ -7,17 +7,17 @@
 // builds and holds these widgets; the window wires them.
 // Implemented in LeftColumn.cpp.
 
-#include <QFrame>
 #include <QToolButton>
 #include <array>
 #include <optional>
 
+#include "FramedPanel.h"
 #include "PanelRules.h"
 
 class tTankView;
 class tPropertyPanelWidget;
 
-class tLeftColumn final : public QFrame {
+class tLeftColumn final : public tFramedPanel {
  public:
   static constexpr int Width = 341;
   static constexpr int StripHeight = 35;
@@ -37,9 +37,6 @@ class tLeftColumn final : public QFrame {
   // Shows `panel` and hides the others; nullptr-like `std::nullopt` hides all.
   void ShowOnlyPanel(std::optional<tPropertyPanel> panel);
 
-  // The glyph colours of the buttons: the normal one, and the delete button's.
-  void SetGlyphColors(const QColor& normal, const QColor& remove);
-
  private:
   QToolButton* mainMenu_ = nullptr;
   QToolButton* setting_ = nullptr;
@@ -48,6 +45,3 @@ class tLeftColumn final : public QFrame {
   tTankView* tankView_ = nullptr;
   std::array<tPropertyPanelWidget*, PropertyPanelCount> panels_{};
 };
-
-// A flat 35 x 35 glyph button like every button of the window.
-QToolButton* MakeGlyphButton(const char* name, const QIcon& icon, QWidget* parent);

@@ -1,0 +1,163 @@
+#include "SettingsPanel.h"
+
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "QtStrings.h"
+#include "ToggleSwitch.h"
+#include "ValueSlider.h"
+
+namespace {
+
+constexpr int TitleHeight = 30;
+constexpr int RowHeight = 40;
+constexpr int LabelWidth = 170;
+constexpr int Inset = 12;
+
+QFont PixelFont(int pixels, bool bold = false) {
+  QFont font;
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  return font;
+}
+
+// The indented labels of the damping row begin with five blanks.
+const QString DampingFactorLabel = QStringLiteral("     Dämpfungsfaktor:");
+const QString BorderWidthLabel = QStringLiteral("     Randbreite:");
+
+}  // namespace
+
+tSettingsPanel::tSettingsPanel(QWidget* parent) : tFramedPanel(parent) {
+  setObjectName("PanelPropertiesRippleTank");
+  setFixedSize(Width, Height);
+  // Wide enough for the longest label in the platform's font.
+  const QFontMetrics metrics(PixelFont(13));
+  labelWidth_ = std::max(LabelWidth,
+                         metrics.horizontalAdvance(QStringLiteral("Wasseroberfläche rastern:")) + 8);
+  labelWidth_ = std::max(labelWidth_,
+                         metrics.horizontalAdvance(QStringLiteral("Ausbreitungsgeschwindigkeit:")) + 8);
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(Inset, 4, Inset, 4);
+  column->setSpacing(0);
+
+  AddTitle(QStringLiteral("Wellenwanne"));
+  AddSlider("TrackBarPropertiesRippleTankSpeedValue", QStringLiteral("Ausbreitungsgeschwindigkeit:"),
+            1, 12, 1, &OnSpeed);
+  AddSlider("TrackBarPropertiesRippleTankFluidityValue", QStringLiteral("Fluidität:"), 1, 100, 10,
+            &OnFluidity);
+  AddSwitch("ToggleSwitchDamping", QStringLiteral("Dämpfung an den Rändern:"), &OnDamping);
+  AddSlider("TrackBarPropertiesRippleTankBorderDampingValue", DampingFactorLabel, 10, 20, 1,
+            &OnDampingFactor);
+  AddSlider("TrackBarPropertiesRippleTankBorderWidthValue", BorderWidthLabel, 0, 50, 5,
+            &OnBorderWidth);
+
+  AddTitle(QStringLiteral("Darstellung"));
+  scheme_ = new QComboBox(this);
+  scheme_->setObjectName("ComboBoxColorScheme");
+  for (const tSchemeItem& item : SchemeItems()) scheme_->addItem(ToQString(item.Caption));
+  AddRow(QStringLiteral("Farbschema:"), scheme_);
+  connect(scheme_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (index >= 0 && OnScheme) OnScheme(index);
+  });
+  QSlider* contrast = AddSlider("TrackBarContrast", QStringLiteral("Kontrast:"), 0, ContrastMax,
+                                10, &OnContrast);
+  QSlider* transparency = AddSlider("TrackBarPropertiesSceneWaterTransparency",
+                                    QStringLiteral("Wassertransparenz:"), 0, TransparencyMax, 10,
+                                    &OnTransparency);
+  {
+    // The start positions give the scene's defaults: contrast 500, alpha 229.
+    const QSignalBlocker a(contrast), b(transparency);
+    contrast->setValue(50);
+    transparency->setValue(10);
+  }
+  AddSwitch("ToggleSwitchWaterGrid", QStringLiteral("Wasseroberfläche rastern:"), &OnWaterGrid);
+  AddSwitch("ToggleSwitchRenderEnvironment", QStringLiteral("Umgebung darstellen:"),
+            &OnEnvironment)
+      ->parentWidget()
+      ->hide();  // a row the program keeps but does not show
+
+  AddTitle(QStringLiteral("Bedienoberfläche"));
+  AddSwitch("ToggleSwitchDarkMode", QStringLiteral("Dark Mode:"), &OnDarkMode);
+  column->addStretch(1);
+}
+
+void tSettingsPanel::AddTitle(const QString& text) {
+  auto* title = new QLabel(text, this);
+  title->setFont(PixelFont(15, true));
+  title->setFixedHeight(TitleHeight);
+  layout()->addWidget(title);
+}
+
+QWidget* tSettingsPanel::AddRow(const QString& label, QWidget* control, bool controlAtRightEnd) {
+  auto* row = new QWidget(this);
+  row->setFixedHeight(RowHeight);
+  auto* line = new QHBoxLayout(row);
+  line->setContentsMargins(0, 0, 0, 0);
+  line->setSpacing(0);
+  auto* text = new QLabel(label, row);
+  text->setFont(PixelFont(13));
+  text->setFixedWidth(labelWidth_);
+  control->setParent(row);
+  line->addWidget(text);
+  if (controlAtRightEnd) line->addStretch(1);
+  line->addWidget(control, controlAtRightEnd ? 0 : 1);
+  layout()->addWidget(row);
+  return row;
+}
+
+QSlider* tSettingsPanel::AddSlider(const char* name, const QString& label, int min, int max,
+                                   int tick, std::function<void(int)>* handler) {
+  auto* slider = new tValueSlider(min, max, tick, this);
+  slider->setObjectName(name);
+  AddRow(label, slider);
+  connect(slider, &QSlider::valueChanged, this, [handler](int value) {
+    if (*handler) (*handler)(value);
+  });
+  return slider;
+}
+
+tToggleSwitch* tSettingsPanel::AddSwitch(const char* name, const QString& label,
+                                         std::function<void(bool)>* handler) {
+  auto* toggle = new tToggleSwitch(this);
+  toggle->setObjectName(name);
+  AddRow(label, toggle, true);
+  connect(toggle, &QAbstractButton::toggled, this, [handler](bool on) {
+    if (*handler) (*handler)(on);
+  });
+  return toggle;
+}
+
+void tSettingsPanel::FillTank(const tTankSectionValues& values) {
+  Slider("TrackBarPropertiesRippleTankFluidityValue")->setValue(values.Fluidity);
+  Slider("TrackBarPropertiesRippleTankSpeedValue")->setValue(values.Speed);
+  Switch("ToggleSwitchDamping")->setChecked(values.Damping);
+  Slider("TrackBarPropertiesRippleTankBorderWidthValue")->setValue(values.BorderWidth);
+  Slider("TrackBarPropertiesRippleTankBorderDampingValue")->setValue(values.DampingFactor);
+}
+
+void tSettingsPanel::ShowScene(const tScene& scene) {
+  QSlider* contrast = Slider("TrackBarContrast");
+  QSlider* transparency = Slider("TrackBarPropertiesSceneWaterTransparency");
+  tToggleSwitch* grid = Switch("ToggleSwitchWaterGrid");
+  tToggleSwitch* environment = Switch("ToggleSwitchRenderEnvironment");
+  const QSignalBlocker a(scheme_), b(contrast), c(transparency), d(grid), e(environment);
+  scheme_->setCurrentIndex(SchemeIndex(scene.ColorScheme));
+  contrast->setValue(ContrastPosition(scene.Contrast));
+  transparency->setValue(TransparencyPosition(scene.WaterAlpha));
+  grid->setChecked(scene.WaterGrid);
+  environment->setChecked(scene.RenderEnvironment);
+}
+
+void tSettingsPanel::SetDarkModeSwitch(bool on) { Switch("ToggleSwitchDarkMode")->setChecked(on); }
+
+QSlider* tSettingsPanel::Slider(const char* name) const {
+  return findChild<QSlider*>(QString::fromLatin1(name));
+}
+
+tToggleSwitch* tSettingsPanel::Switch(const char* name) const {
+  return findChild<tToggleSwitch*>(QString::fromLatin1(name));
+}

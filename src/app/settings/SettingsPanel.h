@@ -1,0 +1,56 @@
+#pragma once
+// The settings panel `PanelPropertiesRippleTank` over the top-left corner of
+// the 3D view, 379 x 492 pixels with a 1-pixel frame, in three sections: the
+// tank ("Wellenwanne"), the display ("Darstellung") and the user interface
+// ("Bedienoberfläche"). It shows values and reports changes; what a change
+// writes is the window's (the scalings are in SettingsRules.h).
+// Implemented in SettingsPanel.cpp.
+
+#include <QComboBox>
+#include <functional>
+
+#include "FramedPanel.h"
+#include "SettingsRules.h"
+
+class QSlider;
+class tToggleSwitch;
+
+class tSettingsPanel final : public tFramedPanel {
+ public:
+  static constexpr int Width = 379, Height = 492;
+
+  explicit tSettingsPanel(QWidget* parent = nullptr);
+
+  // The tank section from the tank, in the order fluidity, speed, damping,
+  // border width, damping factor. A slider or switch that changes runs its
+  // handler, as if the user had moved it: values the controls cannot show are
+  // written back in their resolution.
+  void FillTank(const tTankSectionValues& values);
+  // The display section shows the scene's values without writing anything
+  // back; the scene keeps them exactly until the user moves a control.
+  void ShowScene(const tScene& scene);
+  // The dark-mode switch; a change runs its handler.
+  void SetDarkModeSwitch(bool on);
+
+  // ---- Handlers, each with the control's new value ----
+  std::function<void(int)> OnSpeed, OnFluidity, OnDampingFactor, OnBorderWidth;
+  std::function<void(bool)> OnDamping;
+  std::function<void(int)> OnScheme;  // index of the chosen item
+  std::function<void(int)> OnContrast, OnTransparency;
+  std::function<void(bool)> OnWaterGrid, OnEnvironment, OnDarkMode;
+
+  QSlider* Slider(const char* name) const;
+  tToggleSwitch* Switch(const char* name) const;
+  QComboBox* SchemeList() const { return scheme_; }
+
+ private:
+  void AddTitle(const QString& text);
+  QWidget* AddRow(const QString& label, QWidget* control, bool controlAtRightEnd = false);
+  QSlider* AddSlider(const char* name, const QString& label, int min, int max, int tick,
+                     std::function<void(int)>* handler);
+  tToggleSwitch* AddSwitch(const char* name, const QString& label,
+                           std::function<void(bool)>* handler);
+
+  int labelWidth_;
+  QComboBox* scheme_ = nullptr;
+};

@@ -1,0 +1,59 @@
+#include "SettingsRules.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+namespace {
+
+// Round half to even, within the int32 range; NaN gives 0.
+int32_t RoundToPosition(double value) {
+  if (std::isnan(value)) return 0;
+  const double rounded = std::nearbyint(value);
+  if (rounded <= std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+  if (rounded >= std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+  return static_cast<int32_t>(rounded);
+}
+
+}  // namespace
+
+tTankSectionValues TankSectionValues(const tRippleTank& tank) {
+  return {tank.Speed, RoundToPosition(static_cast<double>(tank.Fluidity) * 100),
+          tank.BorderDamping, RoundToPosition(static_cast<double>(tank.BorderDampingFactor) * 10),
+          tank.BorderWidth};
+}
+
+float FluidityOf(int32_t position) { return static_cast<float>(position / 100.0); }
+float DampingFactorOf(int32_t position) { return static_cast<float>(position / 10.0); }
+
+const std::array<tSchemeItem, 4>& SchemeItems() {
+  static const std::array<tSchemeItem, 4> items{{{u"Wasser", u"WATER"},
+                                                 {u"Graustufen", u"BLACK & WHITE"},
+                                                 {u"Grün-Rot", u"RED & GREEN"},
+                                                 {u"Amplitude", u"AMPLITUDE"}}};
+  return items;
+}
+
+int32_t SchemeIndex(const tString& scheme) {
+  const auto& items = SchemeItems();
+  for (size_t i = 0; i < items.size(); ++i)
+    if (scheme == items[i].Scheme) return static_cast<int32_t>(i);
+  return -1;
+}
+
+int32_t ContrastOf(int32_t position) { return position * 10; }
+int32_t WaterAlphaOf(int32_t position) { return (100 - position) * 255 / 100; }
+
+int32_t ContrastPosition(int32_t contrast) {
+  return std::clamp(RoundToPosition(contrast / 10.0), 0, ContrastMax);
+}
+
+int32_t TransparencyPosition(int32_t waterAlpha) {
+  int32_t best = 0;
+  for (int32_t p = 1; p <= TransparencyMax; ++p) {
+    const int64_t distance = std::llabs(static_cast<int64_t>(WaterAlphaOf(p)) - waterAlpha);
+    if (distance < std::llabs(static_cast<int64_t>(WaterAlphaOf(best)) - waterAlpha)) best = p;
+  }
+  return best;
+}

@@ -1,0 +1,59 @@
+// The settings panel's scalings without widgets: the tank section's values
+// and writes, the display section both ways.
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <memory>
+
+#include "SettingsRules.h"
+
+TEST(SettingsRules, TankSectionShowsTheTankRoundedHalfToEven) {
+  auto tank = std::make_unique<tRippleTank>();
+  tank->Speed = 9, tank->Fluidity = 0.995f, tank->BorderDamping = true;
+  tank->BorderDampingFactor = 1.25f, tank->BorderWidth = 17;
+  const tTankSectionValues v = TankSectionValues(*tank);
+  EXPECT_EQ(v.Speed, 9);
+  EXPECT_EQ(v.Fluidity, 100);  // 99.5 -> 100 (and writes back as 1.0)
+  EXPECT_TRUE(v.Damping);
+  EXPECT_EQ(v.DampingFactor, 12);  // 12.5 -> 12
+  EXPECT_EQ(v.BorderWidth, 17);
+  tank->Fluidity = std::numeric_limits<float>::quiet_NaN();
+  EXPECT_EQ(TankSectionValues(*tank).Fluidity, 0);
+
+  EXPECT_EQ(FluidityOf(99), 0.99f);
+  EXPECT_EQ(FluidityOf(100), 1.0f);
+  EXPECT_EQ(DampingFactorOf(12), 1.2f);
+}
+
+TEST(SettingsRules, DisplayScalingsBothWays) {
+  struct tTransparency {
+    int32_t position, alpha;
+  };
+  for (const tTransparency c : {tTransparency{0, 255}, {10, 229}, {90, 25}, {50, 127}}) {
+    EXPECT_EQ(WaterAlphaOf(c.position), c.alpha) << c.position;
+    EXPECT_EQ(TransparencyPosition(c.alpha), c.position) << c.alpha;
+  }
+  EXPECT_EQ(TransparencyPosition(1000), 0);  // clamped to the range
+  EXPECT_EQ(TransparencyPosition(-5), 90);
+  EXPECT_EQ(TransparencyPosition(230), 10);  // nearest: 229
+
+  EXPECT_EQ(ContrastOf(0), 0);
+  EXPECT_EQ(ContrastOf(100), 1000);
+  struct tContrast {
+    int32_t contrast, position;
+  };
+  for (const tContrast c : {tContrast{500, 50}, {574, 57}, {505, 50}, {515, 52}, {5000, 100},
+                            {-30, 0}}) {
+    EXPECT_EQ(ContrastPosition(c.contrast), c.position) << c.contrast;
+  }
+
+  const tString names[] = {u"WATER", u"BLACK & WHITE", u"RED & GREEN", u"AMPLITUDE"};
+  const tString captions[] = {u"Wasser", u"Graustufen", u"Grün-Rot", u"Amplitude"};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(SchemeIndex(names[i]), i);
+    EXPECT_EQ(tString(SchemeItems()[i].Scheme), names[i]);
+    EXPECT_EQ(tString(SchemeItems()[i].Caption), captions[i]);
+  }
+  EXPECT_EQ(SchemeIndex(u"water"), -1);
+}

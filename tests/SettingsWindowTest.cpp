@@ -1,0 +1,186 @@
+// The settings panel and the themes in the real window: the tank section, the
+// display settings, the dark theme in grabbed pixels, and the stored choice.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QSettings>
+#include <QSlider>
+#include <algorithm>
+#include <fstream>
+
+#include "LeftColumn.h"
+#include "SettingsPanel.h"
+#include "TankView.h"
+#include "ToggleSwitch.h"
+#include "UTarvoDiskProcedures.h"
+#include "UTarvoObjectProcedures.h"
+#include "support/WindowFixture.h"
+
+namespace {
+
+class SettingsTest : public tWindowFixture {
+ protected:
+  tSettingsPanel* Panel() { return window->SettingsPanel(); }
+  QSlider* Slider(const char* name) { return Panel()->Slider(name); }
+  tToggleSwitch* Switch(const char* name) { return Panel()->Switch(name); }
+  void OpenPanel() {
+    QTest::mouseClick(window->LeftColumn()->SettingButton(), Qt::LeftButton);
+    QApplication::processEvents();
+  }
+  int StoredValue() {
+    QSettings store(QStringLiteral("Kestrovan-Media"), QStringLiteral("Velmora3D"));
+    return store.value(QStringLiteral("DarkMode"), -1).toInt();
+  }
+  static QColor Pixel(QWidget* widget, QPoint at) { return widget->grab().toImage().pixelColor(at); }
+  // The lightest grey level any pixel of the widget reaches (text is smoothed).
+  static int Lightest(QWidget* widget) {
+    const QImage image = widget->grab().toImage();
+    int lightest = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) {
+        const QColor c = image.pixelColor(x, y);
+        lightest = std::max(lightest, std::min({c.red(), c.green(), c.blue()}));
+      }
+    return lightest;
+  }
+  // True when some pixel of the widget has exactly this colour.
+  static bool Shows(QWidget* widget, const QColor& color) {
+    const QImage image = widget->grab().toImage();
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (image.pixelColor(x, y).rgb() == color.rgb()) return true;
+    return false;
+  }
+};
+
+TEST_F(SettingsTest, TheButtonShowsThePanelWithTheThemesSwitch) {
+  EXPECT_FALSE(Panel()->isVisible());
+  OpenPanel();
+  EXPECT_TRUE(Panel()->isVisible());
+  EXPECT_EQ(Panel()->size(), QSize(379, 492));
+  EXPECT_EQ(Panel()->pos(), QPoint(0, 0));
+  EXPECT_FALSE(Switch("ToggleSwitchDarkMode")->isChecked());
+  OpenPanel();  // released: hidden
+  EXPECT_FALSE(Panel()->isVisible());
+  EXPECT_EQ(StoredValue(), -1);  // nothing chosen, nothing stored
+}
+
+TEST_F(SettingsTest, DarkModeColoursTheWindowAndIsStored) {
+  AddSingleExciter(data.Objects, u"E", 0, 50, 30, 30, 40, 0, true);
+  window->UpdateObjectList();
+  OpenPanel();
+  QTest::mouseClick(Switch("ToggleSwitchDarkMode"), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_TRUE(window->IsDarkMode());
+  EXPECT_EQ(StoredValue(), 1);
+  // The focus rests on the last slider that can take it.
+  EXPECT_EQ(window->focusWidget(), Slider("TrackBarPropertiesSceneWaterTransparency"));
+
+  QWidget* left = window->LeftColumn();
+  EXPECT_EQ(Pixel(left, QPoint(0, 300)), QColor(51, 51, 51));  // the frame
+  EXPECT_EQ(Pixel(left, QPoint(5, window->LeftColumn()->height() - 5)), QColor(34, 34, 34));  // the panel
+  EXPECT_GE(Lightest(Panel()->findChildren<QLabel*>().front()), 240);  // white text
+  EXPECT_EQ(Pixel(window->TankView()->Image(), QPoint(150, 150)), QColor(0, 0, 0));
+  window->TankView()->Handle(1)->show();
+  QAbstractButton* remove = window->LeftColumn()->DeleteButton();
+  remove->show();
+  EXPECT_TRUE(Shows(remove, QColor(255, 34, 34)));
+  // From the next frame the 3D view clears to black.
+  Pump(2);
+  EXPECT_EQ(Frame().pixelColor(2, 2), QColor(0, 0, 0));
+
+  QTest::mouseClick(Switch("ToggleSwitchDarkMode"), Qt::LeftButton);
+  EXPECT_FALSE(window->IsDarkMode());
+  EXPECT_EQ(StoredValue(), 0);
+  EXPECT_EQ(Pixel(window->TankView()->Image(), QPoint(150, 150)), QColor(255, 255, 255));
+}
+
+TEST_F(SettingsTest, TheNextStartTakesTheStoredTheme) {
+  window->SetTheme(true, true);
+  tProgramData second;
+  tFormVelmora again(second);
+  again.show();
+  again.FormShow(QString());
+  EXPECT_TRUE(again.IsDarkMode());
+  EXPECT_TRUE(again.SettingsPanel()->Switch("ToggleSwitchDarkMode")->isChecked());
+}
+
+TEST_F(SettingsTest, AStoreThatCannotBeWrittenDoesNotStopTheChange) {
+  // A file where the store's folder would be: nothing can be written there.
+  std::ofstream(Path("blocked")) << "x";
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                     QString::fromStdString(Path("blocked")));
+  OpenPanel();
+  Switch("ToggleSwitchDarkMode")->click();
+  QApplication::processEvents();
+  EXPECT_TRUE(window->IsDarkMode());
+  EXPECT_EQ(Pixel(window->LeftColumn(), QPoint(5, window->LeftColumn()->height() - 5)), QColor(34, 34, 34));
+}
+
+TEST_F(SettingsTest, TheTankSectionWritesTheTankAndRedrawsTheBand) {
+  // At start the speed slider moved from 1 to 7 and filled the speed map.
+  EXPECT_EQ(Slider("TrackBarPropertiesRippleTankSpeedValue")->value(), 7);
+  EXPECT_EQ(Slider("TrackBarPropertiesRippleTankFluidityValue")->value(), 99);
+  Add4SidedPrism(data.Objects, u"P", 5, true, 10, 10, 10, 30, 30, 30, 30, 10);
+  OpenPanel();
+  Slider("TrackBarPropertiesRippleTankSpeedValue")->setValue(3);
+  EXPECT_EQ(data.RippleTank->Speed, 3);
+  EXPECT_EQ(data.RippleTank->SpeedMap[80][80], 3.0f);
+  EXPECT_EQ(data.RippleTank->SpeedMap[20][20], 5.0f);  // the prism over the new speed
+
+  Slider("TrackBarPropertiesRippleTankFluidityValue")->setValue(95);
+  EXPECT_EQ(data.RippleTank->Fluidity, 0.95f);
+  Slider("TrackBarPropertiesRippleTankBorderDampingValue")->setValue(15);
+  EXPECT_EQ(data.RippleTank->BorderDampingFactor, 1.5f);
+
+  QWidget* image = window->TankView()->Image();
+  const QColor open = Pixel(image, QPoint(5, 150));
+  Switch("ToggleSwitchDamping")->click();
+  EXPECT_TRUE(data.RippleTank->BorderDamping);
+  EXPECT_NE(Pixel(image, QPoint(5, 150)), open);  // the band is drawn
+  Slider("TrackBarPropertiesRippleTankBorderWidthValue")->setValue(0);
+  EXPECT_EQ(data.RippleTank->BorderWidth, 0);
+  EXPECT_EQ(Pixel(image, QPoint(5, 150)), open);  // and gone with width 0
+}
+
+TEST_F(SettingsTest, TheDisplaySectionWritesTheSceneAndTheGridRendersAtOnce) {
+  OpenPanel();
+  Panel()->SchemeList()->setCurrentIndex(1);
+  EXPECT_EQ(data.Scene.ColorScheme, u"BLACK & WHITE");
+  Panel()->SchemeList()->setCurrentIndex(2);
+  EXPECT_EQ(data.Scene.ColorScheme, u"RED & GREEN");
+  Slider("TrackBarContrast")->setValue(100);
+  EXPECT_EQ(data.Scene.Contrast, 1000);
+  Slider("TrackBarPropertiesSceneWaterTransparency")->setValue(90);
+  EXPECT_EQ(data.Scene.WaterAlpha, 25);
+
+  ASSERT_TRUE(data.RippleTank->Paused);
+  Frame();
+  const int frames = window->FramesRequested();
+  Switch("ToggleSwitchWaterGrid")->click();
+  EXPECT_TRUE(data.Scene.WaterGrid);
+  EXPECT_EQ(window->FramesRequested(), frames + 1);
+}
+
+TEST_F(SettingsTest, ALoadShowsTheScenesValuesWithoutWritingThemBack) {
+  tProgramData other;
+  SetDefaults(other);
+  other.Scene.ColorScheme = u"AMPLITUDE";
+  other.Scene.Contrast = 574;
+  other.Scene.WaterAlpha = 204;
+  SaveProject(other, Path("p.velmora3d"));
+  OpenPanel();
+  ASSERT_TRUE(window->OpenProjectFile(QString::fromStdString(Path("p.velmora3d"))));
+  EXPECT_FALSE(Panel()->isVisible());  // a load closes the panel
+  EXPECT_FALSE(window->LeftColumn()->SettingButton()->isChecked());
+  EXPECT_EQ(Panel()->SchemeList()->currentIndex(), 3);
+  EXPECT_EQ(Slider("TrackBarContrast")->value(), 57);
+  EXPECT_EQ(Slider("TrackBarPropertiesSceneWaterTransparency")->value(), 20);
+  EXPECT_EQ(data.Scene.Contrast, 574);  // untouched until the user moves a control
+  EXPECT_EQ(data.Scene.WaterAlpha, 204);
+}
+
+}  // namespace
