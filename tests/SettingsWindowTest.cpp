@@ -163,6 +163,10 @@ TEST_F(SettingsTest, TheDisplaySectionWritesTheSceneAndTheGridRendersAtOnce) {
   Switch("ToggleSwitchWaterGrid")->click();
   EXPECT_TRUE(data.Scene.WaterGrid);
   EXPECT_EQ(window->FramesRequested(), frames + 1);
+  // The switch answers the keyboard too: Space toggles it when focused.
+  Switch("ToggleSwitchWaterGrid")->setFocus();
+  QTest::keyClick(Switch("ToggleSwitchWaterGrid"), Qt::Key_Space);
+  EXPECT_FALSE(data.Scene.WaterGrid);
 }
 
 TEST_F(SettingsTest, ALoadShowsTheScenesValuesWithoutWritingThemBack) {
