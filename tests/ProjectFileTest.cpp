@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -184,6 +185,27 @@ TEST(BrokenProjectFile, FolderInsteadOfFileIsRefused) {
   const tSnapshot before = Snapshot(*data);
   EXPECT_THROW(OpenProject(*data, DataDir), tProjectError);
   EXPECT_TRUE(Snapshot(*data) == before);
+}
+
+TEST(BrokenProjectFile, DevicesAndPipesAreRefusedAtOnce) {
+  // A named pipe without a writer would block a plain open forever.
+  const std::string pipe =
+      (fs::temp_directory_path() / ("velmora-pipe-" + std::to_string(::getpid()) + ".velmora3d"))
+          .string();
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  for (const std::string& path : {pipe, std::string("/dev/null")}) {
+    auto data = StartedProgram();
+    const tSnapshot before = Snapshot(*data);
+    try {
+      OpenProject(*data, path);
+      ADD_FAILURE() << path << " was read";
+    } catch (const tProjectError& error) {
+      EXPECT_NE(std::string(error.what()).find("keine gewöhnliche Datei"), std::string::npos)
+          << error.what();
+    }
+    EXPECT_TRUE(Snapshot(*data) == before);
+  }
+  ::unlink(pipe.c_str());
 }
 
 // ---- Loading ----

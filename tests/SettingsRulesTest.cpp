@@ -43,8 +43,8 @@ TEST(SettingsRules, DisplayScalingsBothWays) {
   struct tContrast {
     int32_t contrast, position;
   };
-  for (const tContrast c : {tContrast{500, 50}, {574, 57}, {505, 50}, {515, 52}, {5000, 100},
-                            {-30, 0}}) {
+  for (const tContrast c :
+       {tContrast{500, 50}, {574, 57}, {505, 50}, {515, 52}, {5000, 100}, {-30, 0}}) {
     EXPECT_EQ(ContrastPosition(c.contrast), c.position) << c.contrast;
   }
 

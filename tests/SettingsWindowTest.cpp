@@ -34,7 +34,9 @@ class SettingsTest : public tWindowFixture {
     QSettings store(QStringLiteral("Kestrovan-Media"), QStringLiteral("Velmora3D"));
     return store.value(QStringLiteral("DarkMode"), -1).toInt();
   }
-  static QColor Pixel(QWidget* widget, QPoint at) { return widget->grab().toImage().pixelColor(at); }
+  static QColor Pixel(QWidget* widget, QPoint at) {
+    return widget->grab().toImage().pixelColor(at);
+  }
   // The lightest grey level any pixel of the widget reaches (text is smoothed).
   static int Lightest(QWidget* widget) {
     const QImage image = widget->grab().toImage();
@@ -81,7 +83,8 @@ TEST_F(SettingsTest, DarkModeColoursTheWindowAndIsStored) {
 
   QWidget* left = window->LeftColumn();
   EXPECT_EQ(Pixel(left, QPoint(0, 300)), QColor(51, 51, 51));  // the frame
-  EXPECT_EQ(Pixel(left, QPoint(5, window->LeftColumn()->height() - 5)), QColor(34, 34, 34));  // the panel
+  EXPECT_EQ(Pixel(left, QPoint(5, window->LeftColumn()->height() - 5)),
+            QColor(34, 34, 34));                                       // the panel
   EXPECT_GE(Lightest(Panel()->findChildren<QLabel*>().front()), 240);  // white text
   EXPECT_EQ(Pixel(window->TankView()->Image(), QPoint(150, 150)), QColor(0, 0, 0));
   window->TankView()->Handle(1)->show();
@@ -117,7 +120,8 @@ TEST_F(SettingsTest, AStoreThatCannotBeWrittenDoesNotStopTheChange) {
   Switch("ToggleSwitchDarkMode")->click();
   QApplication::processEvents();
   EXPECT_TRUE(window->IsDarkMode());
-  EXPECT_EQ(Pixel(window->LeftColumn(), QPoint(5, window->LeftColumn()->height() - 5)), QColor(34, 34, 34));
+  EXPECT_EQ(Pixel(window->LeftColumn(), QPoint(5, window->LeftColumn()->height() - 5)),
+            QColor(34, 34, 34));
 }
 
 TEST_F(SettingsTest, TheTankSectionWritesTheTankAndRedrawsTheBand) {

@@ -12,8 +12,8 @@ tToggleSwitch::tToggleSwitch(QWidget* parent) : QAbstractButton(parent) {
 void tToggleSwitch::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing, true);
-  const QColor accent = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                        QPalette::Highlight);
+  const QColor accent =
+      palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Highlight);
   const QRectF frame = QRectF(rect()).adjusted(1, 1, -1, -1);
   const qreal radius = frame.height() / 2;
   painter.setPen(QPen(accent, hasFocus() ? 2.0 : 1.2));

@@ -91,7 +91,7 @@ void tFormVelmora::SetTheme(bool dark, bool store) {
   isDarkMode_ = dark;
   const int32_t level = dark ? 0 : 255;
   SetBackgroundColor(data_.Scene, level, level, level, 1);  // applied at the next camera tick
-  QApplication::setPalette(ThemePalette(dark));  // menus and dialogs follow too
+  QApplication::setPalette(ThemePalette(dark));             // menus and dialogs follow too
   SetComponentColors();
   {
     // The switch shows the theme in force; setting it is no new choice.
@@ -107,7 +107,8 @@ void tFormVelmora::SetComponentColors() {
   for (tFramedPanel* frame : {static_cast<tFramedPanel*>(leftColumn_), zoomControls_, separator_,
                               static_cast<tFramedPanel*>(settingsPanel_)})
     frame->SetFrameColor(colors_.colorPanelBorder);
-  for (QToolButton* button : findChildren<QToolButton*>()) SetGlyphColor(button, colors_.colorNormalLabel);
+  for (QToolButton* button : findChildren<QToolButton*>())
+    SetGlyphColor(button, colors_.colorNormalLabel);
   SetGlyphColor(leftColumn_->DeleteButton(), colors_.colorDeleteLabel);
   TankView()->SetHandleColors(colors_.colorPanelEquation, colors_.colorNormalLabel);
   view_->isDarkMode = isDarkMode_;

@@ -19,9 +19,8 @@ int32_t RoundToPosition(double value) {
 }  // namespace
 
 tTankSectionValues TankSectionValues(const tRippleTank& tank) {
-  return {tank.Speed, RoundToPosition(static_cast<double>(tank.Fluidity) * 100),
-          tank.BorderDamping, RoundToPosition(static_cast<double>(tank.BorderDampingFactor) * 10),
-          tank.BorderWidth};
+  return {tank.Speed, RoundToPosition(static_cast<double>(tank.Fluidity) * 100), tank.BorderDamping,
+          RoundToPosition(static_cast<double>(tank.BorderDampingFactor) * 10), tank.BorderWidth};
 }
 
 float FluidityOf(int32_t position) { return static_cast<float>(position / 100.0); }

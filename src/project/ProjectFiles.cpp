@@ -127,11 +127,18 @@ tBytes ReadWholeFile(const std::string& fileName) {
     return tProjectError("Die Datei " + Quoted(fileName) + " kann nicht geöffnet werden. " +
                          ErrorText(error));
   };
-  tFileHandle file(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC));
+  // Non-blocking, so that opening a named pipe does not wait for a writer:
+  // only regular files are projects, and anything else is refused at once.
+  tFileHandle file(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (file.get() < 0) throw fail(errno);
   struct stat info {};
   if (::fstat(file.get(), &info) != 0) throw fail(errno);
   if (S_ISDIR(info.st_mode)) throw fail(EISDIR);
+  if (!S_ISREG(info.st_mode)) {
+    throw tProjectError("Die Datei " + Quoted(fileName) +
+                        " kann nicht geöffnet werden. Sie ist keine gewöhnliche Datei (ein "
+                        "Gerät oder eine benannte Pipe).");
+  }
   if (info.st_size > LargestProjectFile) throw tooLarge();
   tBytes bytes;
   uint8_t chunk[65536];

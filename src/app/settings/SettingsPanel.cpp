@@ -36,17 +36,17 @@ tSettingsPanel::tSettingsPanel(QWidget* parent) : tFramedPanel(parent) {
   setFixedSize(Width, Height);
   // Wide enough for the longest label in the platform's font.
   const QFontMetrics metrics(PixelFont(13));
-  labelWidth_ = std::max(LabelWidth,
-                         metrics.horizontalAdvance(QStringLiteral("Wasseroberfläche rastern:")) + 8);
-  labelWidth_ = std::max(labelWidth_,
-                         metrics.horizontalAdvance(QStringLiteral("Ausbreitungsgeschwindigkeit:")) + 8);
+  labelWidth_ = std::max(
+      LabelWidth, metrics.horizontalAdvance(QStringLiteral("Wasseroberfläche rastern:")) + 8);
+  labelWidth_ = std::max(
+      labelWidth_, metrics.horizontalAdvance(QStringLiteral("Ausbreitungsgeschwindigkeit:")) + 8);
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(Inset, 4, Inset, 4);
   column->setSpacing(0);
 
   AddTitle(QStringLiteral("Wellenwanne"));
-  AddSlider("TrackBarPropertiesRippleTankSpeedValue", QStringLiteral("Ausbreitungsgeschwindigkeit:"),
-            1, 12, 1, &OnSpeed);
+  AddSlider("TrackBarPropertiesRippleTankSpeedValue",
+            QStringLiteral("Ausbreitungsgeschwindigkeit:"), 1, 12, 1, &OnSpeed);
   AddSlider("TrackBarPropertiesRippleTankFluidityValue", QStringLiteral("Fluidität:"), 1, 100, 10,
             &OnFluidity);
   AddSwitch("ToggleSwitchDamping", QStringLiteral("Dämpfung an den Rändern:"), &OnDamping);
@@ -63,11 +63,11 @@ tSettingsPanel::tSettingsPanel(QWidget* parent) : tFramedPanel(parent) {
   connect(scheme_, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (index >= 0 && OnScheme) OnScheme(index);
   });
-  QSlider* contrast = AddSlider("TrackBarContrast", QStringLiteral("Kontrast:"), 0, ContrastMax,
-                                10, &OnContrast);
-  QSlider* transparency = AddSlider("TrackBarPropertiesSceneWaterTransparency",
-                                    QStringLiteral("Wassertransparenz:"), 0, TransparencyMax, 10,
-                                    &OnTransparency);
+  QSlider* contrast =
+      AddSlider("TrackBarContrast", QStringLiteral("Kontrast:"), 0, ContrastMax, 10, &OnContrast);
+  QSlider* transparency =
+      AddSlider("TrackBarPropertiesSceneWaterTransparency", QStringLiteral("Wassertransparenz:"), 0,
+                TransparencyMax, 10, &OnTransparency);
   {
     // The start positions give the scene's defaults: contrast 500, alpha 229.
     const QSignalBlocker a(contrast), b(transparency);
