@@ -9,23 +9,24 @@ struct tKindEntry {
   tObjectKind Kind;
   std::u16string_view Category;
   tObjectFamily Family;
+  std::u16string_view BaseName;
 };
 
 // clang-format off
 constexpr std::array<tKindEntry, 13> Kinds{{
-    {tObjectKind::SingleExciter,   u"SINGLE EXCITER",   tObjectFamily::Exciter},
-    {tObjectKind::ParallelExciter, u"PARALLEL EXCITER", tObjectFamily::Exciter},
-    {tObjectKind::RandomExciter,   u"RANDOM EXCITER",   tObjectFamily::Exciter},
-    {tObjectKind::DropExciter,     u"DROP EXCITER",     tObjectFamily::Exciter},
-    {tObjectKind::LinearWall,      u"LINEAR WALL",      tObjectFamily::Wall},
-    {tObjectKind::RectangleWall,   u"RECTANGLE WALL",   tObjectFamily::Wall},
-    {tObjectKind::CircleWall,      u"CIRCLE WALL",      tObjectFamily::Wall},
-    {tObjectKind::EllipseWall,     u"ELLIPSE WALL",     tObjectFamily::Wall},
-    {tObjectKind::Prism3,          u"3-SIDED PRISM",    tObjectFamily::Prism},
-    {tObjectKind::Prism4,          u"4-SIDED PRISM",    tObjectFamily::Prism},
-    {tObjectKind::Prism5,          u"5-SIDED PRISM",    tObjectFamily::Prism},
-    {tObjectKind::EllipsePrism,    u"ELLIPSE PRISM",    tObjectFamily::Prism},
-    {tObjectKind::Screen,          u"SCREEN",           tObjectFamily::Screen},
+    {tObjectKind::SingleExciter,   u"SINGLE EXCITER",   tObjectFamily::Exciter, u"Punktförmiger Erreger"},
+    {tObjectKind::ParallelExciter, u"PARALLEL EXCITER", tObjectFamily::Exciter, u"Parallelerreger"},
+    {tObjectKind::RandomExciter,   u"RANDOM EXCITER",   tObjectFamily::Exciter, u"Regen"},
+    {tObjectKind::DropExciter,     u"DROP EXCITER",     tObjectFamily::Exciter, u"Wassertropfen"},
+    {tObjectKind::LinearWall,      u"LINEAR WALL",      tObjectFamily::Wall,    u"Wand"},
+    {tObjectKind::RectangleWall,   u"RECTANGLE WALL",   tObjectFamily::Wall,    u"Rechteckförmige Wand"},
+    {tObjectKind::CircleWall,      u"CIRCLE WALL",      tObjectFamily::Wall,    u"Kreisförmige Wand"},
+    {tObjectKind::EllipseWall,     u"ELLIPSE WALL",     tObjectFamily::Wall,    u"Ellipsenförmige Wand"},
+    {tObjectKind::Prism3,          u"3-SIDED PRISM",    tObjectFamily::Prism,   u"3-seitiges Prisma"},
+    {tObjectKind::Prism4,          u"4-SIDED PRISM",    tObjectFamily::Prism,   u"4-seitiges Prisma"},
+    {tObjectKind::Prism5,          u"5-SIDED PRISM",    tObjectFamily::Prism,   u"5-seitiges Prisma"},
+    {tObjectKind::EllipsePrism,    u"ELLIPSE PRISM",    tObjectFamily::Prism,   u"Ellipsenförmiges Prisma"},
+    {tObjectKind::Screen,          u"SCREEN",           tObjectFamily::Screen,  u"Schirm"},
 }};
 
 constexpr std::array<std::pair<tObjectFamily, std::u16string_view>, 4> Families{{
@@ -61,6 +62,12 @@ const char16_t* FamilyName(tObjectFamily family) {
 const char16_t* CategoryName(tObjectKind kind) {
   for (const tKindEntry& entry : Kinds)
     if (entry.Kind == kind) return entry.Category.data();
+  return u"";
+}
+
+const char16_t* BaseName(tObjectKind kind) {
+  for (const tKindEntry& entry : Kinds)
+    if (entry.Kind == kind) return entry.BaseName.data();
   return u"";
 }
 

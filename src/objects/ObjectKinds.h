@@ -40,6 +40,9 @@ tObjectKind KindOfCategory(const tString& category);
 // The stored strings of a family and of a kind; empty for Unknown.
 const char16_t* FamilyName(tObjectFamily family);
 const char16_t* CategoryName(tObjectKind kind);
+// The German base name of a kind's new objects ("Wand", "Parallelerreger",
+// "Regen", ...), from which unique names are made; empty for Unknown.
+const char16_t* BaseName(tObjectKind kind);
 // The family a kind belongs to (Unknown for Unknown).
 tObjectFamily FamilyOfKind(tObjectKind kind);
 

@@ -4,7 +4,8 @@
 // names, renaming and the typed accessors. The object list (the holder of the
 // selection) is in ObjectList.h.
 // Implemented in ObjectConstructors.cpp (the constructors), ObjectAddCommands.cpp (the add
-// commands) and ObjectTable.cpp (lookup, names, accessors).
+// commands), ObjectDuplicate.cpp (duplicating, deleting) and ObjectTable.cpp (lookup,
+// names, accessors).
 
 #include <cstdint>
 
@@ -69,6 +70,20 @@ tString AddDefaultScreen(tObjectTable& objects, tRandomGenerator& random);
 // unknown kind adds nothing and returns an empty name.
 tString AddDefaultObject(tObjectTable& objects, tObjectKind kind, tRandomGenerator& random);
 tString AddDefaultObject(tObjectTable& objects, const tString& category, tRandomGenerator& random);
+
+// ---- Duplicating and deleting ----
+
+// Appends a copy of object `objectNr` lying exactly on it, with a unique name
+// from its kind's base name, made by its kind's constructor from the fields
+// that constructor takes (positions, strengths, frequencies or intervals,
+// drop mode, wall pattern, prism speed, screen stretch); the copy is enabled
+// and its phase and timer start afresh. Returns the copy's name; nothing is
+// created (empty name) for an index outside the table or an unknown kind.
+tString DuplicateObject(tObjectTable& objects, int32_t objectNr);
+
+// Removes object `objectNr`; the others keep their order. False for an index
+// outside the table.
+bool DeleteObject(tObjectTable& objects, int32_t objectNr);
 
 // ---- Lookup and names (exact, case-sensitive comparisons) ----
 

@@ -1,0 +1,63 @@
+// Duplicating and deleting objects of the table.
+
+#include <gtest/gtest.h>
+
+#include "UTarvoObjectProcedures.h"
+
+TEST(DuplicateObject, CopiesWhatTheConstructorTakesOntoTheSamePlace) {
+  tObjectTable t;
+  AddDropExciter(t, u"Wassertropfen", 2, 70, 30, 40, 3000, false, 15, false);
+  AddEllipseWall(t, u"Ellipsenförmige Wand", 3, 4, 10, 20, 30, 40, true);
+  AddCircleWall(t, u"Kreisförmige Wand", 5, 6, 10, 10, 30, 30, true);
+  AddScreen(t, u"Schirm", true, 0, 60, 100, 60, 2.5f);
+  Add5SidedPrism(t, u"5-seitiges Prisma", 9, true, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10);
+  AddRandomExciter(t, u"Regen", 1, 40, 5, 5, 50, 50, 700, true, 33, true);
+  t.back().InitPhase = 90;  // not taken by the rain's constructor
+  AddParallelExciter(t, u"Parallelerreger", 0, 20, 0, 10, 100, 10, 30, 45, true);
+  t.back().CurrentAngle = 200;  // a running phase starts afresh in the copy
+
+  struct tCase {
+    int32_t source;
+    const char16_t* name;
+  };
+  const tCase cases[] = {{0, u"Wassertropfen (1)"},     {1, u"Ellipsenförmige Wand (1)"},
+                         {2, u"Kreisförmige Wand (1)"}, {3, u"Schirm (1)"},
+                         {4, u"5-seitiges Prisma (1)"}, {5, u"Regen (1)"},
+                         {6, u"Parallelerreger (1)"}};
+  for (const tCase& c : cases) {
+    const tString name = DuplicateObject(t, c.source);
+    SCOPED_TRACE(c.source);
+    EXPECT_EQ(name, c.name);
+    tObjects copy = t.back();
+    tObjects expected = t[c.source];
+    EXPECT_EQ(copy.Enabled, 1);
+    expected.Name = name;
+    expected.Enabled = 1;
+    expected.CurrentAngle = expected.InitPhase;
+    if (c.source == 5) expected.InitPhase = expected.CurrentAngle = 0;
+    EXPECT_EQ(copy, expected);
+  }
+  EXPECT_EQ(t[7].Frequency, 3000);  // the drop keeps its interval
+  EXPECT_EQ(t[8].Category, u"ELLIPSE WALL");
+
+  EXPECT_TRUE(DuplicateObject(t, -1).empty());
+  EXPECT_TRUE(DuplicateObject(t, 99).empty());
+  t[0].Category = u"LAMP";
+  EXPECT_TRUE(DuplicateObject(t, 0).empty());
+  EXPECT_EQ(t.size(), 14u);
+}
+
+TEST(DeleteObject, RemovesOneAndKeepsTheOrder) {
+  tObjectTable t;
+  for (const char16_t* name : {u"A", u"B", u"C", u"D", u"E"})
+    AddSingleExciter(t, name, 0, 50, 50, 50, 40, 0, true);
+  EXPECT_TRUE(DeleteObject(t, 2));
+  ASSERT_EQ(t.size(), 4u);
+  EXPECT_EQ(t[0].Name, u"A");
+  EXPECT_EQ(t[1].Name, u"B");
+  EXPECT_EQ(t[2].Name, u"D");
+  EXPECT_EQ(t[3].Name, u"E");
+  EXPECT_FALSE(DeleteObject(t, -1));
+  EXPECT_FALSE(DeleteObject(t, 4));
+  EXPECT_EQ(t.size(), 4u);
+}
