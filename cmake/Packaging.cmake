@@ -25,5 +25,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${VELMORA_HOMEPAGE})
 # The library dependencies come from the binaries (dpkg-shlibdeps), never
 # from what the build machine happens to have installed.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Data, not a library: the German texts of the toolkit's own dialogs. The
+# program runs without them, with those few texts in English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 
 include(CPack)

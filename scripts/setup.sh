@@ -8,6 +8,8 @@ PACKAGES=(
   # the format check of the test command
   clang-format git
   qt6-base-dev libqt6opengl6-dev libgl1-mesa-dri libglx-mesa0
+  # German texts of the toolkit's own dialogs and buttons
+  qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   # rsvg-convert renders the icon's PNG sizes

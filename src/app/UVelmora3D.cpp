@@ -42,6 +42,7 @@ tFormVelmora::tFormVelmora(tProgramData& data, QWidget* parent)
   BuildLayout();
   WireEditor();
   WireSettings();
+  SetupCommands();
   SetCaption(QStringLiteral("Velmora3D - []"));
   pumpTimer_.setSingleShot(true);
   pumpTimer_.setTimerType(Qt::PreciseTimer);
@@ -168,32 +169,15 @@ void tFormVelmora::FormShow(const QString& projectPath) {
 bool tFormVelmora::OpenProjectFile(const QString& path) {
   try {
     const auto result = OpenProject(data_, path.toStdString());
-    if (result) AfterProjectLoaded(ToQString(result->Caption));
+    if (!result) return false;
+    SetCaption(ToQString(result->Caption));
+    projectFromFile_ = true;
+    UpdateProjectAfterLoading();
     return true;
   } catch (const tProjectError& error) {
-    QMessageBox::warning(this, QStringLiteral("Velmora3D"), QString::fromUtf8(error.what()));
+    ShowError(QString::fromUtf8(error.what()));
     return false;
   }
-}
-
-// What the window refreshes after a load: play buttons for the paused tank,
-// the view button for the stored mode, caption, list, top view and maps, no
-// panel and no handles. The load itself already flattened the water and
-// restarted the objects.
-void tFormVelmora::AfterProjectLoaded(const QString& caption) {
-  SetCaption(caption);
-  ShowPlayState();
-  Button("SpeedButtonSwitch3D")->setChecked(!data_.RippleTank->Mode2D);
-  UpdateObjectList();
-  UpdateVirtualTank();
-  BuildObstacleMaps();
-  HideSettingsPanel();
-  settingsPanel_->ShowScene(data_.Scene);
-  HideObjectPanels();
-  ShowRippleTankProperties();
-  ShowComponentsInVirtualTank(-1);
-  leftColumn_->DeleteButton()->hide();
-  RequestFrame();
 }
 
 void tFormVelmora::BuildObstacleMaps() {
@@ -256,7 +240,13 @@ void tFormVelmora::wheelEvent(QWheelEvent* event) {
   RequestFrame();
 }
 
+// Closing asks first when the project has unsaved changes; "Abbrechen" keeps
+// the window open.
 void tFormVelmora::closeEvent(QCloseEvent* event) {
+  if (!ConfirmDropChanges()) {
+    event->ignore();
+    return;
+  }
   pumpTimer_.stop();
   event->accept();
 }

@@ -5,8 +5,9 @@
 // order the program's behaviour needs; the parts and the rules behind them
 // live elsewhere (editor/, panels/, the core's procedures).
 // Implemented in UVelmora3D.cpp (layout, start, projects, play controls, the
-// frame pump), UVelmora3DEditing.cpp (selection, handles, property panels) and
-// UVelmora3DSettings.cpp (the settings panel and the theme).
+// frame pump), UVelmora3DEditing.cpp (selection, handles, property panels),
+// UVelmora3DSettings.cpp (the settings panel and the theme) and
+// UVelmora3DCommands.cpp (adding, deleting, the project commands).
 
 #include <QLabel>
 #include <QMainWindow>
@@ -19,15 +20,21 @@
 #include "FormColors.h"
 #include "FramePump.h"
 #include "ImageCanvas.h"
+#include "ObjectKinds.h"
 #include "ObjectList.h"
 #include "PanelRules.h"
+#include "ProjectDialogs.h"
 #include "TarvoClock.h"
 #include "TarvoRandom.h"
 #include "UTarvoCanvasProcedures.h"
 #include "UTarvoData.h"
 #include "View3D.h"
 
+class tAddMenu;
 class tChoiceMenu;
+class tDialogInfo;
+class tEditMenu;
+class tMainMenu;
 class tFramedPanel;
 class tSettingsPanel;
 class tLeftColumn;
@@ -43,8 +50,43 @@ class tFormVelmora final : public QMainWindow {
   // (an empty path opens nothing). Errors are shown in a message box.
   void FormShow(const QString& projectPath);
 
-  // Opens a project file; false (after a message box) when it cannot be read.
+  // Opens a project file and refreshes the window; false (after a message
+  // box) when it cannot be read, with the project as it was.
   bool OpenProjectFile(const QString& path);
+
+  // ---- Objects: adding, duplicating, deleting, switching on and off ----
+  void SpeedButtonAddObjectClick();  // the add menu at the mouse
+  void AddObject(tObjectKind kind);  // an item of the add menu
+  void SpeedButtonDeleteObjectClick();
+  void MenuItemDuplicateClick();
+  void SetSelectedObjectActive(bool on);  // "Objekt aktiv" of the edit menu
+  void FocusSelectedObject();             // "Objekt fokussieren"
+
+  // ---- The project commands ----
+  void SpeedButtonMainMenuClick();  // the main menu at the mouse
+  void MenuItemNewClick();
+  void MenuItemOpenClick();
+  void ItemLoadExampleClick(int index);  // position 0..19 in the example menu
+  void MenuLoadExample(const std::string& resourceName);
+  bool MenuItemSaveClick();    // true when the project was written
+  bool MenuItemSaveAsClick();  // true when the project was written
+  void Info1Click();           // the about box
+  void ResetProgram();
+  void UpdateProjectAfterLoading();
+  // True when the user changed the project since it was loaded, made or saved.
+  bool IsModified() const { return modified_; }
+
+  // Where the commands ask the user; tests put in their answers.
+  std::function<QString()> ChooseOpenPath;
+  std::function<QString()> ChooseSavePath;
+  std::function<tSaveAnswer()> AskToSave;
+  std::function<void(const QString& message)> ShowError;
+
+  QAction* Action(const char* name) const;
+  tAddMenu* AddMenu() { return addMenu_; }
+  tMainMenu* MainMenu() { return mainMenu_; }
+  tEditMenu* EditMenu() { return editMenu_; }
+  tDialogInfo* DialogInfo() { return dialogInfo_; }
 
   // ---- Play controls ----
   void SpeedButtonStartClick();      // start / pause
@@ -123,6 +165,8 @@ class tFormVelmora final : public QMainWindow {
   void wheelEvent(QWheelEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void BuildLayout();
@@ -131,11 +175,19 @@ class tFormVelmora final : public QMainWindow {
   void ShowPlayState();
   void SetCaption(const QString& caption);
   void BuildObstacleMaps();
-  void AfterProjectLoaded(const QString& caption);
   bool AnythingMoving() const;
   void SchedulePump();
   void AfterFrame();
   void WireSettings();
+  void SetupCommands();
+  QAction* MakeAction(const char* name, const QString& text, const QKeySequence& keys);
+  void UpdateObjectActions();
+  // True when the current project may be dropped: nothing unsaved, or the
+  // user saved or discarded it.
+  bool ConfirmDropChanges();
+  bool SaveTo(const QString& path);
+  void MarkModified();
+  void ShowObjectEditMenu(QPoint globalPosition);
   void SetComponentColors();
   void RenderFrameNow();
 
@@ -154,9 +206,16 @@ class tFormVelmora final : public QMainWindow {
   bool isDarkMode_ = false;
   tFormColors colors_;
   std::vector<int32_t> clickedObjects_;  // ClickedObjects: the last click's picks
+  bool modified_ = false;
+  bool projectFromFile_ = false;  // ProjectFileName names a file (not an example)
+  int filling_ = 0;               // > 0 while the program fills controls: no change by the user
 
   tLeftColumn* leftColumn_ = nullptr;
   tChoiceMenu* choiceMenu_ = nullptr;
+  tAddMenu* addMenu_ = nullptr;
+  tMainMenu* mainMenu_ = nullptr;
+  tEditMenu* editMenu_ = nullptr;
+  tDialogInfo* dialogInfo_ = nullptr;
   tView3D* view_ = nullptr;
   QLabel* caption3D_ = nullptr;  // shown until the first frame
   tFramedPanel* zoomControls_ = nullptr;

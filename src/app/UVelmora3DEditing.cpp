@@ -79,6 +79,7 @@ void tFormVelmora::CheckListBoxObjectListClick() {
   }
   UpdateVirtualTank();
   ShowComponentsInVirtualTank(index);
+  UpdateObjectActions();
   RequestFrame();  // the screen graph follows the selection
 }
 
@@ -86,9 +87,13 @@ void tFormVelmora::CheckListBoxObjectListClickCheck(int32_t row, bool checked) {
   if (row < 0 || row >= objectList_.Count()) return;
   objectList_.SetChecked(row, checked);
   const int32_t index = GetObjectIndexByName(data_.Objects, objectList_.Row(row).Text);
-  if (row > 0 && index >= 0) SetObjectEnabled(data_.Objects, index, checked);
+  if (row > 0 && index >= 0) {
+    SetObjectEnabled(data_.Objects, index, checked);
+    MarkModified();
+  }
   BuildObstacleMaps();
   objectList_.SetChecked(0, true);  // the tank row cannot be switched off
+  UpdateObjectActions();
   // The top view and the 3D view show the object's new state at once.
   UpdateVirtualTank();
   RequestFrame();
@@ -135,8 +140,10 @@ void tFormVelmora::PopupItemSelectObject(const QString& name) {
 
 void tFormVelmora::MoveShapeInVirtualTankAndSetObjectPosition(int32_t handle, QPoint pixel) {
   tTankView* tank = TankView();
-  DragHandle(data_.Objects, SelectedObject(), handle, {pixel.x(), pixel.y()}, tank->Size(),
-             tank->Corners());
+  const int32_t index = SelectedObject();
+  if (index < 0) return;
+  DragHandle(data_.Objects, index, handle, {pixel.x(), pixel.y()}, tank->Size(), tank->Corners());
+  MarkModified();
   tank->MoveHandles();
   // The drawing follows at once; the waves see the change on mouse-up.
   UpdateVirtualTank();
@@ -153,7 +160,9 @@ void tFormVelmora::ShapeVirtualTankPosition1BackMouseUp() {
 void tFormVelmora::HideObjectPanels() { leftColumn_->ShowOnlyPanel(std::nullopt); }
 
 void tFormVelmora::ShowObjectProperties(tPropertyPanel panel, int32_t objectNr) {
+  ++filling_;  // what filling writes back is the program's doing, not the user's
   Panel(panel)->Apply(FillSteps(panel, data_.Objects[objectNr]));
+  --filling_;
   if (panel == tPropertyPanel::Prism) {
     UpdateVirtualTank();
     BuildPrismMap(*data_.RippleTank, data_.Objects, imagePrism_);
@@ -166,6 +175,7 @@ void tFormVelmora::PropertySliderChanged(const tSliderRow& row, int32_t position
   if (index >= 0) {
     tObjects& object = data_.Objects[index];
     WriteSlider(object, row, position);
+    MarkModified();
     const std::optional<tPropertyPanel> own = PanelOf(object);
     switch (row.Field) {
       case tSliderField::Gap:
@@ -195,6 +205,7 @@ void tFormVelmora::DropModeChosen(bool random) {
   if (index < 0) return;
   tObjects& object = data_.Objects[index];
   object.DropRandom = random ? 1 : 0;
+  MarkModified();
   const std::optional<tPropertyPanel> own = PanelOf(object);
   if (own == tPropertyPanel::RainExciter || own == tPropertyPanel::DropExciter)
     ShowObjectProperties(*own, index);

@@ -24,22 +24,29 @@ void tFormVelmora::WireSettings() {
   // ---- The tank ----
   panel->OnSpeed = [this, &tank](int position) {
     tank.Speed = position;
+    MarkModified();
     FillSpeedMap(tank, position);
     BuildPrismMap(tank, data_.Objects, imagePrism_);  // the prisms over the new speed
     RequestFrame();
   };
-  panel->OnFluidity = [&tank](int position) { tank.Fluidity = FluidityOf(position); };
+  panel->OnFluidity = [this, &tank](int position) {
+    tank.Fluidity = FluidityOf(position);
+    MarkModified();
+  };
   panel->OnDamping = [this, &tank](bool on) {
     tank.BorderDamping = on;
+    MarkModified();
     UpdateVirtualTank();
     ShowRippleTankProperties();
     RequestFrame();
   };
-  panel->OnDampingFactor = [&tank](int position) {
+  panel->OnDampingFactor = [this, &tank](int position) {
     tank.BorderDampingFactor = DampingFactorOf(position);
+    MarkModified();
   };
   panel->OnBorderWidth = [this, &tank](int position) {
     tank.BorderWidth = position;
+    MarkModified();
     UpdateVirtualTank();
     RequestFrame();
   };
@@ -69,7 +76,9 @@ void tFormVelmora::WireSettings() {
 }
 
 void tFormVelmora::ShowRippleTankProperties() {
+  ++filling_;  // the write-backs of filling are no change by the user
   settingsPanel_->FillTank(TankSectionValues(*data_.RippleTank));
+  --filling_;
 }
 
 void tFormVelmora::SpeedButtonSettingClick() {

@@ -7,6 +7,7 @@
 
 #include "AppIcon.h"
 #include "AppStyle.h"
+#include "GermanTexts.h"
 #include "StartArguments.h"
 #include "TarvoRandom.h"
 #include "UVelmora3D.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
 
   QApplication application(argc, argv);
   QApplication::setStyle(new tAppStyle);
+  InstallGermanTexts();
   QApplication::setApplicationName(QStringLiteral("Velmora3D"));
   // No display name: Qt would append it to every window title, and the
   // caption is exactly "Velmora3D - [project]".

@@ -6,10 +6,12 @@
 #include <QApplication>
 
 #include "AppStyle.h"
+#include "GermanTexts.h"
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QApplication application(argc, argv);
   QApplication::setStyle(new tAppStyle);  // as the program runs
+  InstallGermanTexts();
   return RUN_ALL_TESTS();
 }

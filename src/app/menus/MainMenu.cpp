@@ -1,0 +1,31 @@
+#include "MainMenu.h"
+
+#include "AppStyle.h"
+#include "ExampleProjects.h"
+#include "QtStrings.h"
+
+tMainMenu::tMainMenu(const tMainMenuActions& actions, QWidget* parent) : QMenu(parent) {
+  setObjectName("PopupMainMenu");
+  MarkTallMenu(this);
+  addAction(actions.New);
+  addAction(actions.Open);
+  examples_ = addMenu(QStringLiteral("Beispielprojekte"));
+  examples_->setObjectName("Beispielprojekte1");
+  MarkTallMenu(examples_);
+  // The examples with a menu caption, in the order of the examples' table.
+  int index = 0;
+  for (const tExampleProject& example : ExampleProjects()) {
+    if (example.MenuCaption.empty()) continue;
+    QAction* item = examples_->addAction(ToQString(example.MenuCaption));
+    connect(item, &QAction::triggered, this, [this, index] {
+      if (OnExample) OnExample(index);
+    });
+    ++index;
+  }
+  addSeparator();
+  addAction(actions.Save);
+  addAction(actions.SaveAs);
+  addSeparator();
+  addAction(actions.About);
+  addAction(actions.Exit);
+}

@@ -1,0 +1,26 @@
+#pragma once
+// `PopupMainMenu`, opened by the menu button: "Neu", "Öffnen ...", the
+// submenu "Beispielprojekte" with the twenty examples, "Speichern",
+// "Speichern unter ...", "Über Velmora3D" and "Beenden". The file commands
+// are the window's actions (they hold the shortcuts); choosing an example
+// reports its position in the submenu. Both menus are tall (AppStyle.h).
+// Implemented in MainMenu.cpp.
+
+#include <QMenu>
+#include <functional>
+
+struct tMainMenuActions {
+  QAction *New, *Open, *Save, *SaveAs, *About, *Exit;
+};
+
+class tMainMenu final : public QMenu {
+ public:
+  tMainMenu(const tMainMenuActions& actions, QWidget* parent = nullptr);
+
+  QMenu* Examples() const { return examples_; }
+  // The example at `index` (0..19) of the submenu was chosen.
+  std::function<void(int index)> OnExample;
+
+ private:
+  QMenu* examples_;
+};

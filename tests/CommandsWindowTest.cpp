@@ -1,0 +1,351 @@
+// Building scenes and the project commands in the real window: the add,
+// edit and main menus, their keys, saving and loading, the question before
+// unsaved changes are dropped, and the about box (under Xvfb).
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QSlider>
+#include <QTest>
+
+#include "AddMenu.h"
+#include "DialogInfo.h"
+#include "EditMenu.h"
+#include "LeftColumn.h"
+#include "MainMenu.h"
+#include "ObjectKinds.h"
+#include "ProjectDialogs.h"
+#include "PropertyPanel.h"
+#include "SettingsPanel.h"
+#include "TarvoStrings.h"
+#include "UTarvoDiskProcedures.h"
+#include "UTarvoObjectProcedures.h"
+#include "support/WindowFixture.h"
+
+namespace {
+
+class CommandsTest : public tWindowFixture {
+ protected:
+  void SetUp() override {
+    tWindowFixture::SetUp();
+    window->SetRandomGenerator(&random);
+    // The user's answers, as the test gives them.
+    window->ChooseOpenPath = [this] {
+      ++opened;
+      return openPath;
+    };
+    window->ChooseSavePath = [this] {
+      ++saved;
+      return savePath;
+    };
+    window->AskToSave = [this] {
+      ++asked;
+      return answer;
+    };
+    window->ShowError = [this](const QString& message) { errors << message; };
+    // Keys reach the window's commands while it is the active window.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  }
+
+  // Chooses the item of `menu` with this caption.
+  static void Choose(QMenu* menu, const QString& caption) {
+    for (QAction* action : menu->actions()) {
+      if (action->text() == caption) {
+        action->trigger();
+        QApplication::processEvents();
+        return;
+      }
+    }
+    ADD_FAILURE() << "no item " << caption.toStdString();
+  }
+  void Add(const char* caption) { Choose(window->AddMenu(), QString::fromUtf8(caption)); }
+  void Key(int key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
+    QTest::keyClick(window.get(), static_cast<Qt::Key>(key), modifiers);
+    QApplication::processEvents();
+  }
+  std::vector<tString> Names() const {
+    std::vector<tString> names;
+    for (const tObjects& o : data.Objects) names.push_back(o.Name);
+    return names;
+  }
+  std::string Caption() const { return window->windowTitle().toStdString(); }
+
+  tRandomGenerator random{11};
+  QString openPath, savePath;
+  tSaveAnswer answer = tSaveAnswer::Cancel;
+  int opened = 0, saved = 0, asked = 0;
+  QStringList errors;
+};
+
+// ---- Adding, deleting, duplicating ----
+
+TEST_F(CommandsTest, AddedObjectsGetUniqueNamesAndAreSelected) {
+  Add("Gerade Wand");
+  Add("Gerade Wand");
+  Add("Gerade Wand");
+  EXPECT_EQ(Names(), (std::vector<tString>{u"Wand", u"Wand (1)", u"Wand (2)"}));
+  EXPECT_EQ(window->SelectedObject(), 2);  // the new one
+  EXPECT_TRUE(window->LeftColumn()->DeleteButton()->isVisible());
+
+  SelectObjectInList(const_cast<tObjectList&>(window->ObjectList()), data.Objects, 1);
+  QTest::mouseClick(window->LeftColumn()->DeleteButton(), Qt::LeftButton);
+  EXPECT_EQ(Names(), (std::vector<tString>{u"Wand", u"Wand (2)"}));
+  EXPECT_EQ(window->SelectedObject(), -1);
+  EXPECT_FALSE(window->LeftColumn()->DeleteButton()->isVisible());
+  Add("Gerade Wand");
+  EXPECT_EQ(data.Objects.back().Name, u"Wand (1)");
+
+  Add("Linienförmiger Erreger");
+  Add("Regenfeld");
+  Add("Prisma mit 5-seitiger Grundfläche");
+  EXPECT_EQ(data.Objects[3].Name, u"Parallelerreger");
+  EXPECT_EQ(data.Objects[4].Name, u"Regen");
+  EXPECT_EQ(KindOf(data.Objects[5]), tObjectKind::Prism5);
+  EXPECT_EQ(data.Objects[5].Position5.x, 50.0f);  // prisms appear at their fixed place
+}
+
+TEST_F(CommandsTest, DeletingTheThirdOfFiveKeepsTheOrderAndSelectsNothing) {
+  for (int i = 0; i < 5; ++i) Add("Punktförmiger Erreger");
+  SelectObjectInList(const_cast<tObjectList&>(window->ObjectList()), data.Objects, 2);
+  Key(Qt::Key_Delete, Qt::NoModifier);  // the key does what the button does
+  EXPECT_EQ(Names(), (std::vector<tString>{u"Punktförmiger Erreger", u"Punktförmiger Erreger (1)",
+                                           u"Punktförmiger Erreger (3)",
+                                           u"Punktförmiger Erreger (4)"}));
+  EXPECT_EQ(window->SelectedObject(), -1);
+  EXPECT_FALSE(window->Action("Objectlschen1")->isEnabled());
+}
+
+TEST_F(CommandsTest, DuplicatesKeepTheirKindAndSettings) {
+  AddDropExciter(data.Objects, u"Wassertropfen", 1, 50, 30, 30, 3000, false, 10, true);
+  AddEllipseWall(data.Objects, u"Ellipsenförmige Wand", 1, 0, 60, 60, 80, 70, true);
+  window->UpdateObjectList();
+  SelectObjectInList(const_cast<tObjectList&>(window->ObjectList()), data.Objects, 0);
+  Key(Qt::Key_D);
+  ASSERT_EQ(data.Objects.size(), 3u);
+  EXPECT_EQ(data.Objects[2].Name, u"Wassertropfen (1)");
+  EXPECT_EQ(data.Objects[2].Frequency, 3000);
+  EXPECT_EQ(window->SelectedObject(), 2);
+  EXPECT_EQ(window->Panel(tPropertyPanel::DropExciter)
+                ->Slider("TrackbarPropertiesDropExciterFrequency")
+                ->value(),
+            3);
+
+  SelectObjectInList(const_cast<tObjectList&>(window->ObjectList()), data.Objects, 1);
+  Choose(window->EditMenu(), QStringLiteral("Objekt duplizieren"));
+  EXPECT_EQ(data.Objects[3].Category, u"ELLIPSE WALL");
+  EXPECT_EQ(data.Objects[3].Name, u"Ellipsenförmige Wand (1)");
+
+  // "Objekt aktiv" switches the selected object off and on again.
+  window->Action("ObjektAktiv1")->trigger();
+  EXPECT_EQ(data.Objects[3].Enabled, 0);
+  window->Action("ObjektAktiv1")->trigger();
+  EXPECT_EQ(data.Objects[3].Enabled, 1);
+}
+
+TEST_F(CommandsTest, FocusingGlidesTheCameraToTheObjectIn3DOnly) {
+  AddSingleExciter(data.Objects, u"E", 0, 50, 100, 100, 40, 0, true);
+  window->UpdateObjectList();
+  SelectObjectInList(const_cast<tObjectList&>(window->ObjectList()), data.Objects, 0);
+  window->EditMenu()->Open(QPoint(10, 10), true);
+  EXPECT_TRUE(window->EditMenu()->Focus()->isEnabled());
+  window->EditMenu()->Focus()->trigger();
+  window->EditMenu()->close();
+  for (int i = 0; i < 400 && data.Camera->IsMoving(); ++i) Pump(1);
+  EXPECT_NEAR(data.Camera->GetLookPosition().x, 9.8f, 1e-3);
+  EXPECT_NEAR(data.Camera->GetLookPosition().y, 9.8f, 1e-3);
+  window->EditMenu()->Open(QPoint(10, 10), false);
+  EXPECT_FALSE(window->EditMenu()->Focus()->isEnabled());
+  window->EditMenu()->close();
+}
+
+TEST_F(CommandsTest, TallMenusMakeItemsOneAndAHalfTimesAsHighButNotSeparators) {
+  QMenu plain;
+  QAction* item = plain.addAction(QStringLiteral("Schirm"));
+  QAction* line = plain.addSeparator();
+  plain.addAction(QStringLiteral("Wand"));  // a separator at the end would be collapsed
+  plain.popup(QPoint(0, 0));
+  const int itemHeight = plain.actionGeometry(item).height();
+  const int lineHeight = plain.actionGeometry(line).height();
+  plain.close();
+  for (QMenu* menu : {static_cast<QMenu*>(window->AddMenu()),
+                      static_cast<QMenu*>(window->MainMenu()), window->MainMenu()->Examples()}) {
+    SCOPED_TRACE(menu->objectName().toStdString());
+    menu->popup(QPoint(0, 0));
+    for (QAction* action : menu->actions()) {
+      EXPECT_EQ(menu->actionGeometry(action).height(),
+                action->isSeparator() ? lineHeight : itemHeight * 3 / 2);
+    }
+    menu->close();
+  }
+  // The edit menu is a plain one.
+  window->EditMenu()->popup(QPoint(0, 0));
+  EXPECT_EQ(window->EditMenu()->actionGeometry(window->EditMenu()->Focus()).height(), itemHeight);
+  window->EditMenu()->close();
+}
+
+// ---- The project commands ----
+
+TEST_F(CommandsTest, NewLeavesNothingSelectedOrOpen) {
+  Add("Rechteckförmige Wand");
+  QTest::mouseClick(window->LeftColumn()->SettingButton(), Qt::LeftButton);
+  ASSERT_TRUE(window->SettingsPanel()->isVisible());
+  answer = tSaveAnswer::Discard;
+  Key(Qt::Key_N);
+  EXPECT_EQ(asked, 1);  // the added wall was unsaved work
+  EXPECT_TRUE(data.Objects.empty());
+  EXPECT_EQ(Caption(), "Velmora3D - []");
+  EXPECT_FALSE(window->SettingsPanel()->isVisible());
+  EXPECT_FALSE(window->LeftColumn()->SettingButton()->isChecked());
+  EXPECT_FALSE(window->LeftColumn()->DeleteButton()->isVisible());
+  EXPECT_FALSE(window->Panel(tPropertyPanel::WallPlain)->isVisible());
+  EXPECT_TRUE(data.RippleTank->Paused);
+  EXPECT_TRUE(window->Button("SpeedButtonSwitch3D")->isChecked());
+  EXPECT_FALSE(window->IsModified());
+}
+
+TEST_F(CommandsTest, ExamplesLoadFromTheMenuAndOpenCancelledKeepsTheProject) {
+  Choose(window->MainMenu()->Examples(), QStringLiteral("Dipol"));
+  EXPECT_EQ(Caption(), "Velmora3D - [Beispielprojekt]");
+  EXPECT_TRUE(data.RippleTank->Paused);
+  ASSERT_EQ(data.Objects.size(), 2u);
+  EXPECT_EQ(KindOf(data.Objects[0]), tObjectKind::SingleExciter);
+  EXPECT_EQ(window->SettingsPanel()->Slider("TrackBarPropertiesRippleTankSpeedValue")->value(),
+            data.RippleTank->Speed);
+  EXPECT_EQ(asked, 0);  // nothing was changed by the user
+
+  Click("SpeedButtonNextFrame");
+  const float height = data.RippleTank->Height[50][50];
+  Key(Qt::Key_O);  // cancelled
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(Caption(), "Velmora3D - [Beispielprojekt]");
+  EXPECT_EQ(data.Objects.size(), 2u);
+  EXPECT_EQ(data.RippleTank->Height[50][50], height);
+  EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(CommandsTest, SavingAndReopeningGivesTheSameProject) {
+  Add("Gerade Wand");
+  Add("Schirm");
+  savePath = QString::fromStdString(Path("szene"));  // no extension: the dialog adds none here
+  Key(Qt::Key_S);  // a new project asks where
+  EXPECT_EQ(saved, 1);
+  EXPECT_EQ(Caption(), "Velmora3D - [" + Path("szene") + "]");
+  EXPECT_FALSE(window->IsModified());
+  const tBytes written = ReadWholeFile(Path("szene"));
+
+  // From now on "Speichern" writes back to that file without asking.
+  data.Objects[0].Custom1Integer = 7;  // (a change the test makes directly)
+  Key(Qt::Key_S);
+  EXPECT_EQ(saved, 1);
+  EXPECT_NE(ReadWholeFile(Path("szene")), written);
+
+  const tBytes second = ReadWholeFile(Path("szene"));
+  openPath = QString::fromStdString(Path("szene"));
+  Key(Qt::Key_O);
+  EXPECT_EQ(SerializeProject(CaptureProject(data)), second);
+  EXPECT_EQ(Caption(), "Velmora3D - [" + Path("szene") + "]");
+}
+
+TEST_F(CommandsTest, AFailedSaveShowsWhyAndKeepsTheFileAndTheName) {
+  Add("Gerade Wand");
+  savePath = QString::fromStdString(Path("gut.velmora3d"));
+  ASSERT_TRUE(window->MenuItemSaveAsClick());
+  const tBytes before = ReadWholeFile(Path("gut.velmora3d"));
+  Add("Schirm");
+  savePath = QString::fromStdString(Path("fehlt/neu.velmora3d"));  // no such folder
+  EXPECT_FALSE(window->MenuItemSaveAsClick());
+  ASSERT_EQ(errors.size(), 1);
+  EXPECT_TRUE(errors.front().contains(QStringLiteral("neu.velmora3d"))) << errors.front().toStdString();
+  EXPECT_EQ(ReadWholeFile(Path("gut.velmora3d")), before);
+  EXPECT_EQ(Caption(), "Velmora3D - [" + Path("gut.velmora3d") + "]");
+  EXPECT_TRUE(window->IsModified());
+}
+
+TEST_F(CommandsTest, UnsavedChangesAreNeverDroppedWithoutTheUsersAnswer) {
+  // What the program writes back while filling is no change of the user's:
+  // a drop of 5750 ms becomes 5000 ms on selection, and nothing is asked.
+  AddDropExciter(data.Objects, u"T", 1, 50, 30, 30, 5750, false, 10, true);
+  window->UpdateObjectList();
+  SelectObjectInList(const_cast<tObjectList&>(window->ObjectList()), data.Objects, 0);
+  EXPECT_EQ(data.Objects[0].Frequency, 5000);
+  EXPECT_FALSE(window->IsModified());
+
+  Add("Schirm");
+  answer = tSaveAnswer::Cancel;
+  Key(Qt::Key_N);
+  EXPECT_EQ(data.Objects.size(), 2u);  // "Abbrechen" changes nothing
+  QCloseEvent close;
+  QApplication::sendEvent(window.get(), &close);
+  EXPECT_FALSE(close.isAccepted());  // the window stays open
+
+  answer = tSaveAnswer::Save;
+  savePath = QString::fromStdString(Path("gesichert.velmora3d"));
+  Key(Qt::Key_N);
+  EXPECT_EQ(saved, 1);
+  EXPECT_TRUE(data.Objects.empty());
+  EXPECT_EQ(ParseProject(ReadWholeFile(Path("gesichert.velmora3d")), "f").Objects.size(), 2u);
+
+  Add("Schirm");
+  answer = tSaveAnswer::Discard;
+  Choose(window->MainMenu()->Examples(), QStringLiteral("Regen"));
+  EXPECT_EQ(asked, 4);
+  EXPECT_EQ(Caption(), "Velmora3D - [Beispielprojekt]");
+  EXPECT_FALSE(window->IsModified());
+}
+
+TEST_F(CommandsTest, AProjectDroppedOnTheWindowOpens) {
+  tProgramData other;
+  SetDefaults(other);
+  AddScreen(other.Objects, u"Schirm", true, 0, 50, 100, 50, 1);
+  SaveProject(other, Path("fallen.velmora3d"));
+  QMimeData mime;
+  mime.setUrls({QUrl::fromLocalFile(QString::fromStdString(Path("fallen.velmora3d")))});
+  QDragEnterEvent enter(QPoint(500, 300), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(window.get(), &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(500, 300), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(window.get(), &drop);
+  ASSERT_EQ(data.Objects.size(), 1u) << errors.join(' ').toStdString();
+  EXPECT_EQ(data.Objects[0].Name, u"Schirm");
+}
+
+TEST_F(CommandsTest, TheDialogsOfferProjectFilesAndAskBeforeOverwriting) {
+  const auto open = MakeOpenDialog(window.get());
+  EXPECT_EQ(open->nameFilters(), QStringList{"Velmora3D Projektdatei (*.velmora3d)"});
+  EXPECT_EQ(open->acceptMode(), QFileDialog::AcceptOpen);
+  EXPECT_EQ(open->fileMode(), QFileDialog::ExistingFile);
+  const auto save = MakeSaveDialog(window.get());
+  EXPECT_EQ(save->nameFilters(), QStringList{"Velmora3D Projektdatei (*.velmora3d)"});
+  EXPECT_EQ(save->acceptMode(), QFileDialog::AcceptSave);
+  EXPECT_EQ(save->defaultSuffix(), "velmora3d");
+  EXPECT_FALSE(save->testOption(QFileDialog::DontConfirmOverwrite));
+}
+
+TEST_F(CommandsTest, TheAboutBoxFollowsTheThemeAndOpensItsLinks) {
+  window->SetTheme(true, false);
+  window->Action("Info1")->trigger();
+  QApplication::processEvents();
+  tDialogInfo* about = window->DialogInfo();
+  ASSERT_TRUE(about->isVisible());
+  EXPECT_EQ(about->size(), QSize(501, 366));
+  EXPECT_EQ(about->windowTitle(), "Info");
+  EXPECT_TRUE(about->Label("ImageLogoDarkTheme")->isVisible());
+  EXPECT_FALSE(about->Label("ImageLogoLightTheme")->isVisible());
+  EXPECT_FALSE(about->Label("ImageLogoDarkTheme")->pixmap().isNull());  // the resource is there
+  EXPECT_EQ(about->Label("LabelVersion")->text(), "Version 3.1");
+  QList<QUrl> opened;
+  about->OpenUrl = [&](const QUrl& url) { opened << url; };
+  QTest::mouseClick(about->Label("LabelEMail"), Qt::LeftButton);
+  QTest::mouseClick(about->Label("LabelURL"), Qt::LeftButton);
+  ASSERT_EQ(opened.size(), 2);
+  EXPECT_EQ(opened[0].scheme(), "mailto");
+  EXPECT_TRUE(opened[1].host().endsWith(".example"));
+  about->close();
+}
+
+}  // namespace
