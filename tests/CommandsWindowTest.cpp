@@ -113,9 +113,9 @@ TEST_F(CommandsTest, DeletingTheThirdOfFiveKeepsTheOrderAndSelectsNothing) {
   for (int i = 0; i < 5; ++i) Add("Punktförmiger Erreger");
   SelectObjectInList(const_cast<tObjectList&>(window->ObjectList()), data.Objects, 2);
   Key(Qt::Key_Delete, Qt::NoModifier);  // the key does what the button does
-  EXPECT_EQ(Names(), (std::vector<tString>{u"Punktförmiger Erreger", u"Punktförmiger Erreger (1)",
-                                           u"Punktförmiger Erreger (3)",
-                                           u"Punktförmiger Erreger (4)"}));
+  EXPECT_EQ(Names(),
+            (std::vector<tString>{u"Punktförmiger Erreger", u"Punktförmiger Erreger (1)",
+                                  u"Punktförmiger Erreger (3)", u"Punktförmiger Erreger (4)"}));
   EXPECT_EQ(window->SelectedObject(), -1);
   EXPECT_FALSE(window->Action("Objectlschen1")->isEnabled());
 }
@@ -232,7 +232,7 @@ TEST_F(CommandsTest, SavingAndReopeningGivesTheSameProject) {
   Add("Gerade Wand");
   Add("Schirm");
   savePath = QString::fromStdString(Path("szene"));  // no extension: the dialog adds none here
-  Key(Qt::Key_S);  // a new project asks where
+  Key(Qt::Key_S);                                    // a new project asks where
   EXPECT_EQ(saved, 1);
   EXPECT_EQ(Caption(), "Velmora3D - [" + Path("szene") + "]");
   EXPECT_FALSE(window->IsModified());
@@ -260,7 +260,8 @@ TEST_F(CommandsTest, AFailedSaveShowsWhyAndKeepsTheFileAndTheName) {
   savePath = QString::fromStdString(Path("fehlt/neu.velmora3d"));  // no such folder
   EXPECT_FALSE(window->MenuItemSaveAsClick());
   ASSERT_EQ(errors.size(), 1);
-  EXPECT_TRUE(errors.front().contains(QStringLiteral("neu.velmora3d"))) << errors.front().toStdString();
+  EXPECT_TRUE(errors.front().contains(QStringLiteral("neu.velmora3d")))
+      << errors.front().toStdString();
   EXPECT_EQ(ReadWholeFile(Path("gut.velmora3d")), before);
   EXPECT_EQ(Caption(), "Velmora3D - [" + Path("gut.velmora3d") + "]");
   EXPECT_TRUE(window->IsModified());

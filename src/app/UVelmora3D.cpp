@@ -43,6 +43,7 @@ tFormVelmora::tFormVelmora(tProgramData& data, QWidget* parent)
   WireEditor();
   WireSettings();
   SetupCommands();
+  SetupHistory();
   SetCaption(QStringLiteral("Velmora3D - []"));
   pumpTimer_.setSingleShot(true);
   pumpTimer_.setTimerType(Qt::PreciseTimer);
@@ -162,6 +163,7 @@ void tFormVelmora::FormShow(const QString& projectPath) {
   ShowRippleTankProperties();
   PlaceZoomControls();
   caption3D_->setGeometry(view_->rect());
+  StartNewHistory();
   if (!projectPath.isEmpty()) OpenProjectFile(projectPath);
   RequestFrame();
 }
@@ -173,6 +175,7 @@ bool tFormVelmora::OpenProjectFile(const QString& path) {
     SetCaption(ToQString(result->Caption));
     projectFromFile_ = true;
     UpdateProjectAfterLoading();
+    StartNewHistory();
     return true;
   } catch (const tProjectError& error) {
     ShowError(QString::fromUtf8(error.what()));

@@ -6,17 +6,20 @@
 // live elsewhere (editor/, panels/, the core's procedures).
 // Implemented in UVelmora3D.cpp (layout, start, projects, play controls, the
 // frame pump), UVelmora3DEditing.cpp (selection, handles, property panels),
-// UVelmora3DSettings.cpp (the settings panel and the theme) and
-// UVelmora3DCommands.cpp (adding, deleting, the project commands).
+// UVelmora3DSettings.cpp (the settings panel and the theme),
+// UVelmora3DCommands.cpp (adding, deleting, the project commands) and
+// UVelmora3DHistory.cpp (undo and redo).
 
 #include <QLabel>
 #include <QMainWindow>
 #include <QTimer>
 #include <QToolButton>
+#include <QUndoStack>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "EditState.h"
 #include "FormColors.h"
 #include "FramePump.h"
 #include "ImageCanvas.h"
@@ -73,8 +76,16 @@ class tFormVelmora final : public QMainWindow {
   void Info1Click();           // the about box
   void ResetProgram();
   void UpdateProjectAfterLoading();
-  // True when the user changed the project since it was loaded, made or saved.
-  bool IsModified() const { return modified_; }
+  // True when the user changed the project since it was loaded, made or
+  // saved (undoing back to the saved state counts as unchanged).
+  bool IsModified() const { return !undoStack_.isClean(); }
+
+  // ---- The history ----
+  static constexpr int MaxHistorySteps = 200;
+  const QUndoStack& History() const { return undoStack_; }
+  // Puts the project from the state `from` into `to` and refreshes the
+  // window; `name` is the object to select when it exists. Undo and redo.
+  void ApplyHistoryState(const tEditState& from, const tEditState& to, const tString& name);
 
   // Where the commands ask the user; tests put in their answers.
   std::function<QString()> ChooseOpenPath;
@@ -110,6 +121,7 @@ class tFormVelmora final : public QMainWindow {
   void CheckListBoxObjectListClickCheck(int32_t row, bool checked);
   // The index of the selected object, -1 for none.
   int32_t SelectedObject() const;
+  tString SelectedName() const;  // empty when nothing is selected
   const tObjectList& ObjectList() const { return objectList_; }
 
   // ---- The tank view ----
@@ -186,7 +198,14 @@ class tFormVelmora final : public QMainWindow {
   // user saved or discarded it.
   bool ConfirmDropChanges();
   bool SaveTo(const QString& path);
-  void MarkModified();
+  // A change made by the user, named `text` ("Wand löschen"), about the object
+  // `name`: one step of the history, unless the program made it (filling) or
+  // a slider thumb or handle is still held (the step then waits for the release).
+  void UserEdit(const QString& text, const tString& name);
+  void FlushUserEdit();
+  void CommitProgramChanges();  // the program's own changes: no step
+  void StartNewHistory();       // a new, loaded or reset project
+  void SetupHistory();
   void ShowObjectEditMenu(QPoint globalPosition);
   void SetComponentColors();
   void RenderFrameNow();
@@ -206,7 +225,11 @@ class tFormVelmora final : public QMainWindow {
   bool isDarkMode_ = false;
   tFormColors colors_;
   std::vector<int32_t> clickedObjects_;  // ClickedObjects: the last click's picks
-  bool modified_ = false;
+  QUndoStack undoStack_;
+  tEditState committed_;  // the state the last step ended in
+  QString pendingEdit_;   // a step waiting for a thumb or handle to be let go
+  tString pendingName_;
+  bool handleDragging_ = false;
   bool projectFromFile_ = false;  // ProjectFileName names a file (not an example)
   int filling_ = 0;               // > 0 while the program fills controls: no change by the user
 

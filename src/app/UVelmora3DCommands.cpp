@@ -25,8 +25,7 @@
 #include "UTarvoObjectProcedures.h"
 #include "UVelmora3D.h"
 
-QAction* tFormVelmora::MakeAction(const char* name, const QString& text,
-                                  const QKeySequence& keys) {
+QAction* tFormVelmora::MakeAction(const char* name, const QString& text, const QKeySequence& keys) {
   auto* action = new QAction(text, this);
   action->setObjectName(name);
   action->setShortcut(keys);
@@ -54,12 +53,17 @@ void tFormVelmora::SetupCommands() {
       MakeAction("Speichern1", QStringLiteral("Speichern"), QKeySequence(Qt::CTRL | Qt::Key_S)),
       MakeAction("SpeichernUnter1", QStringLiteral("Speichern unter ..."),
                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)),
+      MakeAction("Rueckgaengig1", QStringLiteral("Rückgängig"), QKeySequence(Qt::CTRL | Qt::Key_Z)),
+      MakeAction("Wiederholen1", QStringLiteral("Wiederholen"),
+                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)),
       MakeAction("Info1", QStringLiteral("Über Velmora3D"), {}),
       MakeAction("Beenden1", QStringLiteral("Beenden"), {})};
   connect(file.New, &QAction::triggered, this, [this] { MenuItemNewClick(); });
   connect(file.Open, &QAction::triggered, this, [this] { MenuItemOpenClick(); });
   connect(file.Save, &QAction::triggered, this, [this] { MenuItemSaveClick(); });
   connect(file.SaveAs, &QAction::triggered, this, [this] { MenuItemSaveAsClick(); });
+  file.Redo->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
   connect(file.About, &QAction::triggered, this, [this] { Info1Click(); });
   connect(file.Exit, &QAction::triggered, this, [this] { close(); });
   mainMenu_ = new tMainMenu(file, this);
@@ -105,10 +109,6 @@ void tFormVelmora::UpdateObjectActions() {
   Action("ObjektAktiv1")->setChecked(selected && ShowsEnabled(data_.Objects[index]));
 }
 
-void tFormVelmora::MarkModified() {
-  if (filling_ == 0) modified_ = true;
-}
-
 // ---- Objects ----
 
 void tFormVelmora::SpeedButtonAddObjectClick() { addMenu_->popup(QCursor::pos()); }
@@ -116,12 +116,15 @@ void tFormVelmora::SpeedButtonAddObjectClick() { addMenu_->popup(QCursor::pos())
 void tFormVelmora::AddObject(tObjectKind kind) {
   const tString name = AddDefaultObject(data_.Objects, kind, *random_);
   if (name.empty()) return;
-  MarkModified();
+  UserEdit(ToQString(name) + QStringLiteral(" hinzufügen"), name);
   UpdateObjectListAndSelectObjectByName(name);
 }
 
 void tFormVelmora::SpeedButtonDeleteObjectClick() {
-  if (DeleteObject(data_.Objects, SelectedObject())) MarkModified();
+  const int32_t index = SelectedObject();
+  const tString name = index >= 0 ? data_.Objects[index].Name : tString();
+  if (DeleteObject(data_.Objects, index))
+    UserEdit(ToQString(name) + QStringLiteral(" löschen"), name);
   UpdateObjectList();
   UpdateVirtualTank();
   BuildObstacleMaps();
@@ -133,9 +136,10 @@ void tFormVelmora::SpeedButtonDeleteObjectClick() {
 }
 
 void tFormVelmora::MenuItemDuplicateClick() {
-  const tString name = DuplicateObject(data_.Objects, SelectedObject());
+  const int32_t index = SelectedObject();
+  const tString name = DuplicateObject(data_.Objects, index);
   if (name.empty()) return;  // nothing selected: nothing made, nothing changes
-  MarkModified();
+  UserEdit(ToQString(data_.Objects[index].Name) + QStringLiteral(" duplizieren"), name);
   UpdateObjectListAndSelectObjectByName(name);
 }
 
@@ -165,7 +169,7 @@ void tFormVelmora::ShowObjectEditMenu(QPoint globalPosition) {
 void tFormVelmora::SpeedButtonMainMenuClick() { mainMenu_->popup(QCursor::pos()); }
 
 bool tFormVelmora::ConfirmDropChanges() {
-  if (!modified_) return true;
+  if (!IsModified()) return true;
   switch (AskToSave()) {
     case tSaveAnswer::Save:
       return MenuItemSaveClick();
@@ -198,7 +202,7 @@ void tFormVelmora::ResetProgram() {
   ShowPlayState();
   Button("SpeedButtonSwitch3D")->setChecked(true);
   projectFromFile_ = false;
-  modified_ = false;
+  StartNewHistory();
   UpdateObjectActions();
   RequestFrame();
 }
@@ -208,6 +212,7 @@ void tFormVelmora::MenuItemOpenClick() {
   const QString path = ChooseOpenPath();
   if (path.isEmpty()) {
     UpdateProjectAfterLoading();  // cancelled: the refresh runs, the project stays
+    CommitProgramChanges();
     return;
   }
   OpenProjectFile(path);
@@ -225,6 +230,7 @@ void tFormVelmora::MenuLoadExample(const std::string& resourceName) {
     SetCaption(ToQString(result->Caption));
     projectFromFile_ = false;
     UpdateProjectAfterLoading();
+    StartNewHistory();
   } catch (const tProjectError& error) {
     ShowError(QString::fromUtf8(error.what()));
   }
@@ -248,7 +254,6 @@ void tFormVelmora::UpdateProjectAfterLoading() {
   ShowComponentsInVirtualTank(-1);
   ShowPlayState();
   Button("SpeedButtonSwitch3D")->setChecked(!data_.RippleTank->Mode2D);
-  modified_ = false;
   UpdateObjectActions();
   RequestFrame();
 }
@@ -276,7 +281,7 @@ bool tFormVelmora::SaveTo(const QString& path) {
   }
   data_.ProjectFileName = FromQString(path);
   projectFromFile_ = true;
-  modified_ = false;
+  undoStack_.setClean();  // undoing back to here means nothing is unsaved
   SetCaption(QStringLiteral("Velmora3D - [") + path + QStringLiteral("]"));
   return true;
 }

@@ -15,6 +15,13 @@
 
 namespace {
 
+// "Amplitude:" -> "Amplitude ändern": the history's name of a slider's change.
+QString EditText(const std::u16string& label) {
+  QString text = ToQString(label).trimmed();
+  if (text.endsWith(QLatin1Char(':'))) text.chop(1);
+  return text + QStringLiteral(" ändern");
+}
+
 bool IsExciterPanel(tPropertyPanel panel) {
   return panel == tPropertyPanel::SingleExciter || panel == tPropertyPanel::ParallelExciter ||
          panel == tPropertyPanel::RainExciter || panel == tPropertyPanel::DropExciter;
@@ -53,6 +60,11 @@ int32_t tFormVelmora::SelectedObject() const {
   return GetSelectedObjectIndex(objectList_, data_.Objects);
 }
 
+tString tFormVelmora::SelectedName() const {
+  const int32_t index = SelectedObject();
+  return index >= 0 ? data_.Objects[index].Name : tString();
+}
+
 void tFormVelmora::UpdateObjectList() { ::UpdateObjectList(objectList_, data_.Objects); }
 
 void tFormVelmora::UpdateObjectListAndSelectObjectByName(const tString& name) {
@@ -80,7 +92,8 @@ void tFormVelmora::CheckListBoxObjectListClick() {
   UpdateVirtualTank();
   ShowComponentsInVirtualTank(index);
   UpdateObjectActions();
-  RequestFrame();  // the screen graph follows the selection
+  CommitProgramChanges();  // what filling wrote back is no step of the history
+  RequestFrame();          // the screen graph follows the selection
 }
 
 void tFormVelmora::CheckListBoxObjectListClickCheck(int32_t row, bool checked) {
@@ -89,7 +102,9 @@ void tFormVelmora::CheckListBoxObjectListClickCheck(int32_t row, bool checked) {
   const int32_t index = GetObjectIndexByName(data_.Objects, objectList_.Row(row).Text);
   if (row > 0 && index >= 0) {
     SetObjectEnabled(data_.Objects, index, checked);
-    MarkModified();
+    UserEdit(ToQString(data_.Objects[index].Name) +
+                 (checked ? QStringLiteral(" einschalten") : QStringLiteral(" ausschalten")),
+             data_.Objects[index].Name);
   }
   BuildObstacleMaps();
   objectList_.SetChecked(0, true);  // the tank row cannot be switched off
@@ -143,7 +158,7 @@ void tFormVelmora::MoveShapeInVirtualTankAndSetObjectPosition(int32_t handle, QP
   const int32_t index = SelectedObject();
   if (index < 0) return;
   DragHandle(data_.Objects, index, handle, {pixel.x(), pixel.y()}, tank->Size(), tank->Corners());
-  MarkModified();
+  handleDragging_ = true;  // one step for the whole drag, taken on release
   tank->MoveHandles();
   // The drawing follows at once; the waves see the change on mouse-up.
   UpdateVirtualTank();
@@ -151,6 +166,11 @@ void tFormVelmora::MoveShapeInVirtualTankAndSetObjectPosition(int32_t handle, QP
 }
 
 void tFormVelmora::ShapeVirtualTankPosition1BackMouseUp() {
+  if (handleDragging_) {
+    handleDragging_ = false;
+    const tString name = SelectedName();
+    UserEdit(ToQString(name) + QStringLiteral(" verschieben"), name);
+  }
   BuildObstacleMaps();
   RequestFrame();
 }
@@ -175,7 +195,7 @@ void tFormVelmora::PropertySliderChanged(const tSliderRow& row, int32_t position
   if (index >= 0) {
     tObjects& object = data_.Objects[index];
     WriteSlider(object, row, position);
-    MarkModified();
+    UserEdit(EditText(row.Label), object.Name);
     const std::optional<tPropertyPanel> own = PanelOf(object);
     switch (row.Field) {
       case tSliderField::Gap:
@@ -205,7 +225,7 @@ void tFormVelmora::DropModeChosen(bool random) {
   if (index < 0) return;
   tObjects& object = data_.Objects[index];
   object.DropRandom = random ? 1 : 0;
-  MarkModified();
+  UserEdit(QStringLiteral("Tropfenmodus ändern"), object.Name);
   const std::optional<tPropertyPanel> own = PanelOf(object);
   if (own == tPropertyPanel::RainExciter || own == tPropertyPanel::DropExciter)
     ShowObjectProperties(*own, index);

@@ -24,29 +24,30 @@ void tFormVelmora::WireSettings() {
   // ---- The tank ----
   panel->OnSpeed = [this, &tank](int position) {
     tank.Speed = position;
-    MarkModified();
+    UserEdit(QStringLiteral("Ausbreitungsgeschwindigkeit ändern"), SelectedName());
     FillSpeedMap(tank, position);
     BuildPrismMap(tank, data_.Objects, imagePrism_);  // the prisms over the new speed
     RequestFrame();
   };
   panel->OnFluidity = [this, &tank](int position) {
     tank.Fluidity = FluidityOf(position);
-    MarkModified();
+    UserEdit(QStringLiteral("Fluidität ändern"), SelectedName());
   };
   panel->OnDamping = [this, &tank](bool on) {
     tank.BorderDamping = on;
-    MarkModified();
+    UserEdit(on ? QStringLiteral("Dämpfung einschalten") : QStringLiteral("Dämpfung ausschalten"),
+             SelectedName());
     UpdateVirtualTank();
     ShowRippleTankProperties();
     RequestFrame();
   };
   panel->OnDampingFactor = [this, &tank](int position) {
     tank.BorderDampingFactor = DampingFactorOf(position);
-    MarkModified();
+    UserEdit(QStringLiteral("Dämpfungsfaktor ändern"), SelectedName());
   };
   panel->OnBorderWidth = [this, &tank](int position) {
     tank.BorderWidth = position;
-    MarkModified();
+    UserEdit(QStringLiteral("Randbreite ändern"), SelectedName());
     UpdateVirtualTank();
     RequestFrame();
   };

@@ -5,8 +5,8 @@
 std::optional<tVector3f> FocusPoint(const tObjects& object) {
   double x = 0, y = 0;
   int count = 0;
-  for (const tVector2f& p : {object.Position1, object.Position2, object.Position3,
-                             object.Position4, object.Position5}) {
+  for (const tVector2f& p :
+       {object.Position1, object.Position2, object.Position3, object.Position4, object.Position5}) {
     if (p.x == UnsetPosition || p.y == UnsetPosition) continue;
     if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;
     x += p.x, y += p.y;

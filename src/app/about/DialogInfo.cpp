@@ -70,8 +70,8 @@ tDialogInfo::tDialogInfo(QWidget* parent) : QDialog(parent) {
   picture_->setAutoFillBackground(true);
   Logo("ImageLogoLightTheme", ":/velmora/about/LogoLight.png", picture_);
   Logo("ImageLogoDarkTheme", ":/velmora/about/LogoDark.png", picture_);
-  auto* version = new QLabel(QStringLiteral("Version ") + QString::fromLatin1(VelmoraDisplayVersion),
-                             picture_);
+  auto* version =
+      new QLabel(QStringLiteral("Version ") + QString::fromLatin1(VelmoraDisplayVersion), picture_);
   version->setObjectName("LabelVersion");
   version->setFont(PixelFont(12));
   version->adjustSize();

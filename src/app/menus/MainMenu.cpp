@@ -25,6 +25,8 @@ tMainMenu::tMainMenu(const tMainMenuActions& actions, QWidget* parent) : QMenu(p
   addSeparator();
   addAction(actions.Save);
   addAction(actions.SaveAs);
+  addAction(actions.Undo);
+  addAction(actions.Redo);
   addSeparator();
   addAction(actions.About);
   addAction(actions.Exit);

@@ -1,7 +1,8 @@
 #pragma once
 // `PopupMainMenu`, opened by the menu button: "Neu", "Öffnen ...", the
 // submenu "Beispielprojekte" with the twenty examples, "Speichern",
-// "Speichern unter ...", "Über Velmora3D" and "Beenden". The file commands
+// "Speichern unter ...", "Rückgängig", "Wiederholen", "Über Velmora3D" and
+// "Beenden". The file commands
 // are the window's actions (they hold the shortcuts); choosing an example
 // reports its position in the submenu. Both menus are tall (AppStyle.h).
 // Implemented in MainMenu.cpp.
@@ -10,7 +11,7 @@
 #include <functional>
 
 struct tMainMenuActions {
-  QAction *New, *Open, *Save, *SaveAs, *About, *Exit;
+  QAction *New, *Open, *Save, *SaveAs, *Undo, *Redo, *About, *Exit;
 };
 
 class tMainMenu final : public QMenu {

@@ -1,0 +1,38 @@
+#pragma once
+// What the user edits in a project, as one value: the object table and the
+// tank's settings (not its grids, nor whether it is paused or seen in 2D).
+// The window's history keeps such states before and after every edit, and
+// undo and redo put them back.
+// Implemented in EditState.cpp.
+
+#include <cstdint>
+
+#include "UTarvoData.h"
+
+struct tEditState {
+  tObjectTable Objects;
+  int32_t SizeX = 100, SizeY = 100;
+  float Fluidity = 0.99f;
+  bool BorderDamping = false;
+  float BorderDampingFactor = 1.2f;
+  int32_t BorderWidth = 10;
+  int32_t Speed = 7;
+
+  // Equal when the user's view of the project is the same: the running state
+  // of the objects (phase, drop timer) does not count.
+  bool operator==(const tEditState& other) const;
+};
+
+tEditState CaptureEditState(const tProgramData& data);
+
+// Puts `state` back. Objects that are still there (same place in the table,
+// same name) keep their running phase and drop timer, so the waves go on.
+void RestoreEditState(tProgramData& data, const tEditState& state);
+
+// What a restore from `from` to `to` must rebuild beyond the list, the top
+// view and the obstacle maps.
+struct tRestoreEffects {
+  bool SpeedChanged;  // the speed map is filled anew
+  bool PhaseChanged;  // the simulation restarts, as after a new start phase
+};
+tRestoreEffects RestoreEffects(const tEditState& from, const tEditState& to);

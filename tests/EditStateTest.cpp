@@ -1,0 +1,42 @@
+// The edit state behind undo and redo: what it holds, what a restore keeps.
+
+#include <gtest/gtest.h>
+
+#include "EditState.h"
+#include "UTarvoObjectProcedures.h"
+
+TEST(EditState, RestoresObjectsAndTankSettingsButKeepsTheRunningWaves) {
+  tProgramData data;
+  SetDefaults(data);
+  AddSingleExciter(data.Objects, u"A", 0, 50, 20, 20, 40, 0, true);
+  AddLinearWall(data.Objects, u"W", 10, 0, 0, 50, 100, 50, true);
+  const tEditState before = CaptureEditState(data);
+
+  data.Objects[1].Position2 = {60, 70};
+  data.Objects.erase(data.Objects.begin());
+  data.RippleTank->Speed = 3;
+  data.RippleTank->BorderDamping = true;
+  data.RippleTank->Paused = false;
+  data.RippleTank->Height[5][5] = 42.0f;
+  const tEditState after = CaptureEditState(data);
+  EXPECT_FALSE(before == after);
+
+  data.Objects.insert(data.Objects.begin(), before.Objects[0]);
+  data.Objects[0].CurrentAngle = 120;  // the phase ran on
+  RestoreEditState(data, before);
+  EXPECT_TRUE(CaptureEditState(data) == before);
+  EXPECT_EQ(data.Objects[0].CurrentAngle, 120);   // kept: the same object is still there
+  EXPECT_EQ(data.Objects[1].Position2.x, 100.0f);  // the edit is undone
+  EXPECT_EQ(data.RippleTank->Speed, 7);
+  EXPECT_FALSE(data.RippleTank->BorderDamping);
+  EXPECT_FALSE(data.RippleTank->Paused);            // not part of the project's history
+  EXPECT_EQ(data.RippleTank->Height[5][5], 42.0f);  // nor the water
+
+  const tRestoreEffects effects = RestoreEffects(after, before);
+  EXPECT_TRUE(effects.SpeedChanged);
+  EXPECT_FALSE(effects.PhaseChanged);
+  tEditState phased = before;
+  phased.Objects[0].InitPhase = 90;
+  EXPECT_TRUE(RestoreEffects(before, phased).PhaseChanged);
+  EXPECT_FALSE(RestoreEffects(before, phased).SpeedChanged);
+}

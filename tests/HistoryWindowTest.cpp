@@ -1,0 +1,187 @@
+// Undo and redo in the real window: every edit of the user is one step, the
+// program's own changes are none, and the history agrees with the unsaved
+// state (under Xvfb).
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMouseEvent>
+#include <QSlider>
+#include <QTest>
+
+#include "AddMenu.h"
+#include "EditState.h"
+#include "LeftColumn.h"
+#include "PropertyPanel.h"
+#include "SettingsPanel.h"
+#include "TankView.h"
+#include "ToggleSwitch.h"
+#include "UTarvoCanvasProcedures.h"
+#include "UTarvoObjectProcedures.h"
+#include "support/WindowFixture.h"
+
+namespace {
+
+using P = tPropertyPanel;
+
+class HistoryTest : public tWindowFixture {
+ protected:
+  void SetUp() override {
+    tWindowFixture::SetUp();
+    window->SetRandomGenerator(&random);
+    window->AskToSave = [this] {
+      ++asked;
+      return tSaveAnswer::Discard;
+    };
+    window->ChooseSavePath = [this] { return QString::fromStdString(Path("p.velmora3d")); };
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  }
+  void Add(const char* caption) {
+    for (QAction* action : window->AddMenu()->actions())
+      if (action->text() == QString::fromUtf8(caption)) action->trigger();
+    QApplication::processEvents();
+  }
+  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
+    QTest::keyClick(window.get(), key, modifiers);
+    QApplication::processEvents();
+  }
+  QSlider* Slider(P panel, const char* name) { return window->Panel(panel)->Slider(name); }
+  // A drag of a slider's thumb through `values`, let go at the end.
+  static void DragSlider(QSlider* slider, std::initializer_list<int> values) {
+    slider->setSliderDown(true);
+    for (int v : values) slider->setValue(v);
+    slider->setSliderDown(false);
+    QApplication::processEvents();
+  }
+  // A drag of handle k through picture pixels, released at the end.
+  void DragHandle(int k, std::initializer_list<QPoint> path) {
+    QWidget* handle = window->TankView()->Handle(k);
+    QWidget* image = window->TankView()->Image();
+    const auto send = [&](QEvent::Type type, QPoint picture, Qt::MouseButton button,
+                          Qt::MouseButtons buttons) {
+      const QPoint global = image->mapToGlobal(picture);
+      QMouseEvent event(type, handle->mapFromGlobal(global), global, button, buttons,
+                        Qt::NoModifier);
+      QApplication::sendEvent(handle, &event);
+    };
+    const QPoint start = image->mapFromGlobal(handle->mapToGlobal(QPoint(12, 12)));
+    send(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+    QPoint last = start;
+    for (const QPoint& p : path) send(QEvent::MouseMove, last = p, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, last, Qt::LeftButton, Qt::NoButton);
+    QApplication::processEvents();
+  }
+  int Steps() const { return window->History().count(); }
+
+  tRandomGenerator random{5};
+  int asked = 0;
+};
+
+TEST_F(HistoryTest, EveryStepGoesBackAndForthExactly) {
+  std::vector<tEditState> states{CaptureEditState(data)};
+  std::vector<std::string> names;
+  const auto step = [&](const std::string& name, const std::function<void()>& edit) {
+    edit();
+    names.push_back(name);
+    states.push_back(CaptureEditState(data));
+  };
+  step("add a wall", [&] { Add("Gerade Wand"); });
+  step("drag its end", [&] { DragHandle(2, {QPoint(100, 100), QPoint(150, 200)}); });
+  step("drag the gap slider",
+       [&] { DragSlider(Slider(P::Wall, "TrackBarPropertiesWallGapWidth"), {3, 5, 8}); });
+  step("add an exciter", [&] { Add("Punktförmiger Erreger"); });
+  step("a key on the amplitude", [&] {
+    QSlider* amplitude = Slider(P::SingleExciter, "TrackBarPropertiesSingleExciterAmplitude");
+    amplitude->setFocus();
+    QTest::keyClick(amplitude, Qt::Key_Right);
+  });
+  step("the tank's speed", [&] {
+    DragSlider(window->SettingsPanel()->Slider("TrackBarPropertiesRippleTankSpeedValue"), {9});
+  });
+  step("switch the exciter off", [&] { window->Action("ObjektAktiv1")->trigger(); });
+  step("delete it", [&] { window->Action("Objectlschen1")->trigger(); });
+  ASSERT_EQ(Steps(), static_cast<int>(names.size()));  // one step each
+
+  for (size_t i = names.size(); i-- > 0;) {
+    SCOPED_TRACE("undo " + names[i]);
+    Key(Qt::Key_Z);
+    EXPECT_TRUE(CaptureEditState(data) == states[i]);
+  }
+  EXPECT_FALSE(window->Action("Rueckgaengig1")->isEnabled());
+  for (size_t i = 0; i < names.size(); ++i) {
+    SCOPED_TRACE("redo " + names[i]);
+    Key(i % 2 == 0 ? Qt::Key_Y : Qt::Key_Z,
+        i % 2 == 0 ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(CaptureEditState(data) == states[i + 1]);
+  }
+  EXPECT_FALSE(window->Action("Wiederholen1")->isEnabled());
+  EXPECT_EQ(data.RippleTank->SpeedMap[50][50], 9.0f);  // the speed map follows a restored speed
+}
+
+TEST_F(HistoryTest, UndoingADeleteBringsTheObjectBackSelectedWithItsPanel) {
+  Add("Gerade Wand");
+  Add("Schirm");
+  window->Action("Objectlschen1")->trigger();
+  EXPECT_EQ(window->Action("Rueckgaengig1")->text(), "Rückgängig: Schirm löschen");
+  Key(Qt::Key_Z);
+  ASSERT_EQ(data.Objects.size(), 2u);
+  EXPECT_EQ(data.Objects[1].Name, u"Schirm");
+  EXPECT_EQ(window->SelectedObject(), 1);
+  EXPECT_TRUE(window->Panel(P::Screen)->isVisible());
+  EXPECT_TRUE(window->LeftColumn()->DeleteButton()->isVisible());
+  EXPECT_EQ(window->Action("Wiederholen1")->text(), "Wiederholen: Schirm löschen");
+}
+
+TEST_F(HistoryTest, TheProgramsOwnChangesAreNoSteps) {
+  AddDropExciter(data.Objects, u"T", 1, 50, 30, 30, 5750, false, 10, true);
+  window->UpdateObjectList();
+  SelectObjectInList(const_cast<tObjectList&>(window->ObjectList()), data.Objects, 0);
+  EXPECT_EQ(data.Objects[0].Frequency, 5000);  // written back by filling
+  window->SetTheme(true, false);
+  Click("SpeedButtonZoomIn");
+  window->SettingsPanel()->Slider("TrackBarContrast")->setValue(80);  // a display setting
+  EXPECT_EQ(Steps(), 0);
+}
+
+TEST_F(HistoryTest, UndoingAStartPhaseRestartsTheWaves) {
+  Add("Punktförmiger Erreger");
+  Slider(P::SingleExciter, "TrackBarPropertiesSingleExciterPhase")->setValue(90);
+  Click("SpeedButtonNextFrame");
+  Click("SpeedButtonNextFrame");
+  ASSERT_FALSE(FlatWater(*data.RippleTank));
+  Key(Qt::Key_Z);
+  EXPECT_EQ(data.Objects[0].InitPhase, 0);
+  EXPECT_TRUE(FlatWater(*data.RippleTank));
+
+  // Other steps leave the waves alone.
+  Add("Gerade Wand");
+  Click("SpeedButtonNextFrame");
+  Click("SpeedButtonNextFrame");
+  Key(Qt::Key_Z);
+  EXPECT_FALSE(FlatWater(*data.RippleTank));
+}
+
+TEST_F(HistoryTest, TheSavedStateIsTheCleanOneAndNewStartsAFreshHistory) {
+  Add("Gerade Wand");
+  ASSERT_TRUE(window->MenuItemSaveClick());
+  EXPECT_FALSE(window->IsModified());
+  Add("Schirm");
+  EXPECT_TRUE(window->IsModified());
+  Key(Qt::Key_Z);  // back to what was saved
+  EXPECT_FALSE(window->IsModified());
+  Key(Qt::Key_N);
+  EXPECT_EQ(asked, 0);  // nothing unsaved, nothing asked
+  EXPECT_EQ(Steps(), 0);
+  EXPECT_FALSE(window->Action("Wiederholen1")->isEnabled());
+  EXPECT_EQ(window->Action("Rueckgaengig1")->text(), "Rückgängig");
+}
+
+TEST_F(HistoryTest, TheHistoryKeepsTwoHundredSteps) {
+  Add("Punktförmiger Erreger");
+  QSlider* amplitude = Slider(P::SingleExciter, "TrackBarPropertiesSingleExciterAmplitude");
+  for (int i = 0; i < 205; ++i) amplitude->setValue(i % 2 == 0 ? 10 : 20);
+  EXPECT_EQ(Steps(), tFormVelmora::MaxHistorySteps);
+}
+
+}  // namespace
