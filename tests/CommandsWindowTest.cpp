@@ -47,9 +47,7 @@ class CommandsTest : public tWindowFixture {
       return answer;
     };
     window->ShowError = [this](const QString& message) { errors << message; };
-    // Keys reach the window's commands while it is the active window.
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ActivateForKeys();
   }
 
   // Chooses the item of `menu` with this caption.

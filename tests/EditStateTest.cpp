@@ -25,7 +25,7 @@ TEST(EditState, RestoresObjectsAndTankSettingsButKeepsTheRunningWaves) {
   data.Objects[0].CurrentAngle = 120;  // the phase ran on
   RestoreEditState(data, before);
   EXPECT_TRUE(CaptureEditState(data) == before);
-  EXPECT_EQ(data.Objects[0].CurrentAngle, 120);   // kept: the same object is still there
+  EXPECT_EQ(data.Objects[0].CurrentAngle, 120);    // kept: the same object is still there
   EXPECT_EQ(data.Objects[1].Position2.x, 100.0f);  // the edit is undone
   EXPECT_EQ(data.RippleTank->Speed, 7);
   EXPECT_FALSE(data.RippleTank->BorderDamping);

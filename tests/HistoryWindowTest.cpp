@@ -34,8 +34,7 @@ class HistoryTest : public tWindowFixture {
       return tSaveAnswer::Discard;
     };
     window->ChooseSavePath = [this] { return QString::fromStdString(Path("p.velmora3d")); };
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ActivateForKeys();
   }
   void Add(const char* caption) {
     for (QAction* action : window->AddMenu()->actions())
@@ -54,24 +53,6 @@ class HistoryTest : public tWindowFixture {
     slider->setSliderDown(false);
     QApplication::processEvents();
   }
-  // A drag of handle k through picture pixels, released at the end.
-  void DragHandle(int k, std::initializer_list<QPoint> path) {
-    QWidget* handle = window->TankView()->Handle(k);
-    QWidget* image = window->TankView()->Image();
-    const auto send = [&](QEvent::Type type, QPoint picture, Qt::MouseButton button,
-                          Qt::MouseButtons buttons) {
-      const QPoint global = image->mapToGlobal(picture);
-      QMouseEvent event(type, handle->mapFromGlobal(global), global, button, buttons,
-                        Qt::NoModifier);
-      QApplication::sendEvent(handle, &event);
-    };
-    const QPoint start = image->mapFromGlobal(handle->mapToGlobal(QPoint(12, 12)));
-    send(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
-    QPoint last = start;
-    for (const QPoint& p : path) send(QEvent::MouseMove, last = p, Qt::NoButton, Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, last, Qt::LeftButton, Qt::NoButton);
-    QApplication::processEvents();
-  }
   int Steps() const { return window->History().count(); }
 
   tRandomGenerator random{5};
@@ -88,8 +69,9 @@ TEST_F(HistoryTest, EveryStepGoesBackAndForthExactly) {
   };
   step("add a wall", [&] { Add("Gerade Wand"); });
   step("drag its end", [&] { DragHandle(2, {QPoint(100, 100), QPoint(150, 200)}); });
-  step("drag the gap slider",
-       [&] { DragSlider(Slider(P::Wall, "TrackBarPropertiesWallGapWidth"), {3, 5, 8}); });
+  step("drag the gap slider", [&] {
+    DragSlider(Slider(P::Wall, "TrackBarPropertiesWallGapWidth"), {3, 5, 8});
+  });
   step("add an exciter", [&] { Add("Punktförmiger Erreger"); });
   step("a key on the amplitude", [&] {
     QSlider* amplitude = Slider(P::SingleExciter, "TrackBarPropertiesSingleExciterAmplitude");

@@ -1,9 +1,7 @@
 #include "PanelRules.h"
 
-#include <cmath>
-#include <limits>
-
 #include "ObjectKinds.h"
+#include "TarvoRounding.h"
 
 namespace {
 
@@ -88,15 +86,6 @@ std::vector<tPanelLayout> MakeLayouts() {
   screen.ScreenImage = true;
   layouts.push_back(screen);
   return layouts;
-}
-
-// Round half to even, saturated at the int32 limits; NaN gives 0.
-int32_t RoundToPosition(double value) {
-  if (std::isnan(value)) return 0;
-  const double rounded = std::nearbyint(value);
-  if (rounded <= std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
-  if (rounded >= std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-  return static_cast<int32_t>(rounded);
 }
 
 bool IsDropKind(const tObjects& object) {
@@ -200,7 +189,7 @@ int32_t SliderValue(const tObjects& object, const tSliderRow& row) {
     case tSliderField::Barrier:
       return object.Custom1Integer;
     case tSliderField::Stretch:
-      return RoundToPosition(static_cast<double>(object.Custom1Single) * 100);
+      return RoundHalfEven(static_cast<double>(object.Custom1Single) * 100);
   }
   return 0;
 }

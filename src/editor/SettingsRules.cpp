@@ -1,26 +1,13 @@
 #include "SettingsRules.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
-#include <limits>
 
-namespace {
-
-// Round half to even, within the int32 range; NaN gives 0.
-int32_t RoundToPosition(double value) {
-  if (std::isnan(value)) return 0;
-  const double rounded = std::nearbyint(value);
-  if (rounded <= std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
-  if (rounded >= std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-  return static_cast<int32_t>(rounded);
-}
-
-}  // namespace
+#include "TarvoRounding.h"
 
 tTankSectionValues TankSectionValues(const tRippleTank& tank) {
-  return {tank.Speed, RoundToPosition(static_cast<double>(tank.Fluidity) * 100), tank.BorderDamping,
-          RoundToPosition(static_cast<double>(tank.BorderDampingFactor) * 10), tank.BorderWidth};
+  return {tank.Speed, RoundHalfEven(static_cast<double>(tank.Fluidity) * 100), tank.BorderDamping,
+          RoundHalfEven(static_cast<double>(tank.BorderDampingFactor) * 10), tank.BorderWidth};
 }
 
 float FluidityOf(int32_t position) { return static_cast<float>(position / 100.0); }
@@ -45,7 +32,7 @@ int32_t ContrastOf(int32_t position) { return position * 10; }
 int32_t WaterAlphaOf(int32_t position) { return (100 - position) * 255 / 100; }
 
 int32_t ContrastPosition(int32_t contrast) {
-  return std::clamp(RoundToPosition(contrast / 10.0), 0, ContrastMax);
+  return std::clamp(RoundHalfEven(contrast / 10.0), 0, ContrastMax);
 }
 
 int32_t TransparencyPosition(int32_t waterAlpha) {

@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "ObjectKinds.h"
+#include "TarvoRounding.h"
 #include "UTarvoObjectProcedures.h"
 
 namespace {
@@ -32,17 +33,6 @@ constexpr tColor LightBorderZone = RGB(255, 239, 204);
 constexpr int32_t DotPenWidth = 9;     // pixels; makes a dot a disc of about 14 pixels
 constexpr int32_t ThickLineWidth = 4;  // pixels; parallel exciters, walls and screens
 constexpr int32_t GridDivisions = 20;  // grid lines every 5 tank units
-
-// Round half to even of an extended-precision value. The result saturates at
-// the int32 limits, and NaN gives 0, so that any position a project file may
-// bring still yields a defined pixel.
-int32_t RoundToPixel(long double value) {
-  if (std::isnan(value)) return 0;
-  const long double rounded = std::nearbyint(value);
-  if (rounded <= std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
-  if (rounded >= std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-  return static_cast<int32_t>(rounded);
-}
 
 // v + delta, saturated at the int32 limits (pixels far outside the image).
 int32_t Shifted(int32_t v, int64_t delta) {
@@ -204,7 +194,7 @@ void DrawPrism(tCanvas& image, const tObjectTable& objects, int32_t objectNr,
 
 // Pixel of grid line i (0..20) along an axis of `extent` pixels.
 int32_t GridLine(int32_t extent, int32_t i) {
-  return RoundToPixel(static_cast<long double>(extent) / GridDivisions * i);
+  return RoundHalfEven(static_cast<long double>(extent) / GridDivisions * i);
 }
 
 tColor GridLineColor(int32_t i, const tTopViewColors& colors) {
@@ -278,7 +268,7 @@ tTopViewColors TopViewColors(bool isDarkMode) {
 // ---- Conversions ----
 
 int32_t TankToPixel(float v, int32_t extent) {
-  return RoundToPixel(static_cast<long double>(v) / 100 * extent);
+  return RoundHalfEven(static_cast<long double>(v) / 100 * extent);
 }
 
 // The product is exact (64-bit), the quotient extended before it becomes a float.

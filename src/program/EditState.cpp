@@ -18,16 +18,15 @@ bool tEditState::operator==(const tEditState& other) const {
   for (size_t i = 0; i < Objects.size(); ++i)
     if (!(WithoutRunningState(Objects[i]) == WithoutRunningState(other.Objects[i]))) return false;
   return SizeX == other.SizeX && SizeY == other.SizeY && Fluidity == other.Fluidity &&
-         BorderDamping == other.BorderDamping &&
-         BorderDampingFactor == other.BorderDampingFactor && BorderWidth == other.BorderWidth &&
-         Speed == other.Speed;
+         BorderDamping == other.BorderDamping && BorderDampingFactor == other.BorderDampingFactor &&
+         BorderWidth == other.BorderWidth && Speed == other.Speed;
 }
 
 tEditState CaptureEditState(const tProgramData& data) {
   const tRippleTank& tank = *data.RippleTank;
-  return {data.Objects,      tank.SizeX,       tank.SizeY,
-          tank.Fluidity,     tank.BorderDamping, tank.BorderDampingFactor,
-          tank.BorderWidth,  tank.Speed};
+  return {data.Objects,     tank.SizeX,         tank.SizeY,
+          tank.Fluidity,    tank.BorderDamping, tank.BorderDampingFactor,
+          tank.BorderWidth, tank.Speed};
 }
 
 void RestoreEditState(tProgramData& data, const tEditState& state) {

@@ -7,10 +7,12 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QSettings>
 #include <QTest>
 #include <memory>
 
+#include "TankView.h"
 #include "TarvoClock.h"
 #include "TempFolder.h"
 #include "UTarvoData.h"
@@ -51,6 +53,40 @@ class tWindowFixture : public TempFolderTest {
       QApplication::processEvents();
     }
   }
+  // Keys reach the window's commands while it is the active window.
+  void ActivateForKeys() {
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  }
+
+  QWidget* Handle(int k) const { return window->TankView()->Handle(k); }
+  // The centre of handle k in picture pixels.
+  QPoint HandleCentre(int k) const {
+    return window->TankView()->Image()->mapFromGlobal(Handle(k)->mapToGlobal(QPoint(12, 12)));
+  }
+
+  // Presses handle k, moves the mouse through `path` (picture pixels) with
+  // the left button held, and releases it at the end unless `release` is false.
+  void DragHandle(int k, std::initializer_list<QPoint> path, bool release = true) {
+    QWidget* handle = Handle(k);
+    QWidget* image = window->TankView()->Image();
+    const auto send = [&](QEvent::Type type, QPoint picture, Qt::MouseButton button,
+                          Qt::MouseButtons buttons) {
+      const QPoint global = image->mapToGlobal(picture);
+      QMouseEvent event(type, handle->mapFromGlobal(global), global, button, buttons,
+                        Qt::NoModifier);
+      QApplication::sendEvent(handle, &event);
+    };
+    send(QEvent::MouseButtonPress, HandleCentre(k), Qt::LeftButton, Qt::LeftButton);
+    QPoint last = HandleCentre(k);
+    for (const QPoint& p : path) {
+      send(QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton);
+      last = p;
+    }
+    if (release) send(QEvent::MouseButtonRelease, last, Qt::LeftButton, Qt::NoButton);
+    QApplication::processEvents();
+  }
+
   void Click(const char* button) { QTest::mouseClick(window->Button(button), Qt::LeftButton); }
   QImage Frame() { return window->View()->grabFramebuffer(); }
 

@@ -8,27 +8,18 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "PanelLook.h"
 #include "QtStrings.h"
 #include "ValueSlider.h"
 
 namespace {
-
-constexpr int LabelPixels = 13;
-constexpr int TitlePixels = 15;
-
-QFont PixelFont(int pixels, bool bold = false) {
-  QFont font;
-  font.setPixelSize(pixels);
-  font.setBold(bold);
-  return font;
-}
 
 // The text beside a radio button; a click on it is a click on the button.
 class tRadioText final : public QLabel {
  public:
   tRadioText(const QString& text, QRadioButton* button, QWidget* parent)
       : QLabel(text, parent), button_(button) {
-    setFont(PixelFont(LabelPixels));
+    setFont(PixelFont(PanelLabelPixels));
     setCursor(Qt::PointingHandCursor);
   }
 
@@ -44,14 +35,11 @@ class tRadioText final : public QLabel {
 
 }  // namespace
 
-// 170 pixels, or wider where a label of this panel needs more in the
-// platform's font, so that no label is cut and the sliders stay aligned.
-int tPropertyPanelWidget::LabelColumnWidth(const QFont& font) const {
-  const QFontMetrics metrics(font);
-  int width = LabelWidth;
-  for (const tSliderRow& row : layout_.Sliders)
-    width = std::max(width, metrics.horizontalAdvance(ToQString(row.Label)) + 8);
-  return width;
+// The labels of this panel's slider rows.
+QStringList SliderLabels(const tPanelLayout& layout) {
+  QStringList labels;
+  for (const tSliderRow& row : layout.Sliders) labels << ToQString(row.Label);
+  return labels;
 }
 
 tPropertyPanelWidget::tPropertyPanelWidget(const tPanelLayout& layout, QWidget* parent)
@@ -71,8 +59,8 @@ tPropertyPanelWidget::tPropertyPanelWidget(const tPanelLayout& layout, QWidget* 
   }
   if (!layout_.Note.empty()) {
     auto* note = new QLabel(ToQString(layout_.Note), this);
-    note->setFont(PixelFont(LabelPixels));
-    note->setFixedHeight(RowHeight);
+    note->setFont(PixelFont(PanelLabelPixels));
+    note->setFixedHeight(PanelRowHeight);
     column->addWidget(note);
   }
   for (size_t i = 0; i < layout_.Sliders.size(); ++i) {
@@ -84,8 +72,8 @@ tPropertyPanelWidget::tPropertyPanelWidget(const tPanelLayout& layout, QWidget* 
 
 void tPropertyPanelWidget::AddTitle() {
   auto* title = new QLabel(ToQString(layout_.Title), this);
-  title->setFont(PixelFont(TitlePixels, true));
-  title->setFixedHeight(TitleHeight);
+  title->setFont(PixelFont(PanelTitlePixels, true));
+  title->setFixedHeight(PanelTitleHeight);
   layout()->addWidget(title);
 }
 
@@ -95,7 +83,7 @@ QWidget* tPropertyPanelWidget::NewRow(const std::string& name) {
     row->setObjectName(QString::fromStdString(name));
     rows_[name] = row;
   }
-  row->setFixedHeight(RowHeight);
+  row->setFixedHeight(PanelRowHeight);
   auto* line = new QHBoxLayout(row);
   line->setContentsMargins(0, 0, 0, 0);
   line->setSpacing(0);
@@ -106,8 +94,8 @@ QWidget* tPropertyPanelWidget::NewRow(const std::string& name) {
 void tPropertyPanelWidget::AddSliderRow(const tSliderRow& row) {
   QWidget* line = NewRow(row.RowName);
   auto* label = new QLabel(ToQString(row.Label), line);
-  label->setFont(PixelFont(LabelPixels));
-  label->setFixedWidth(LabelColumnWidth(label->font()));
+  label->setFont(PixelFont(PanelLabelPixels));
+  label->setFixedWidth(LabelColumnWidth(SliderLabels(layout_)));
   auto* slider = new tValueSlider(row.Min, row.Max, row.TickInterval, line);
   slider->setObjectName(QString::fromStdString(row.Control));
   line->layout()->addWidget(label);

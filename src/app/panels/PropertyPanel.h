@@ -22,9 +22,6 @@ class QSlider;
 
 class tPropertyPanelWidget final : public QFrame {
  public:
-  static constexpr int TitleHeight = 30;
-  static constexpr int RowHeight = 40;
-  static constexpr int LabelWidth = 170;
   static constexpr int ScreenImageWidth = 313, ScreenImageHeight = 177;
 
   tPropertyPanelWidget(const tPanelLayout& layout, QWidget* parent = nullptr);
@@ -46,7 +43,6 @@ class tPropertyPanelWidget final : public QFrame {
   QSlider* Slider(const std::string& control) const;
 
  private:
-  int LabelColumnWidth(const QFont& font) const;
   void AddTitle();
   void AddSliderRow(const tSliderRow& row);
   void AddRadioRow();

@@ -7,23 +7,14 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "PanelLook.h"
 #include "QtStrings.h"
 #include "ToggleSwitch.h"
 #include "ValueSlider.h"
 
 namespace {
 
-constexpr int TitleHeight = 30;
-constexpr int RowHeight = 40;
-constexpr int LabelWidth = 170;
 constexpr int Inset = 12;
-
-QFont PixelFont(int pixels, bool bold = false) {
-  QFont font;
-  font.setPixelSize(pixels);
-  font.setBold(bold);
-  return font;
-}
 
 // The indented labels of the damping row begin with five blanks.
 const QString DampingFactorLabel = QStringLiteral("     Dämpfungsfaktor:");
@@ -34,12 +25,8 @@ const QString BorderWidthLabel = QStringLiteral("     Randbreite:");
 tSettingsPanel::tSettingsPanel(QWidget* parent) : tFramedPanel(parent) {
   setObjectName("PanelPropertiesRippleTank");
   setFixedSize(Width, Height);
-  // Wide enough for the longest label in the platform's font.
-  const QFontMetrics metrics(PixelFont(13));
-  labelWidth_ = std::max(
-      LabelWidth, metrics.horizontalAdvance(QStringLiteral("Wasseroberfläche rastern:")) + 8);
-  labelWidth_ = std::max(
-      labelWidth_, metrics.horizontalAdvance(QStringLiteral("Ausbreitungsgeschwindigkeit:")) + 8);
+  labelWidth_ = LabelColumnWidth({QStringLiteral("Ausbreitungsgeschwindigkeit:"),
+                                  QStringLiteral("Wasseroberfläche rastern:")});
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(Inset, 4, Inset, 4);
   column->setSpacing(0);
@@ -87,19 +74,19 @@ tSettingsPanel::tSettingsPanel(QWidget* parent) : tFramedPanel(parent) {
 
 void tSettingsPanel::AddTitle(const QString& text) {
   auto* title = new QLabel(text, this);
-  title->setFont(PixelFont(15, true));
-  title->setFixedHeight(TitleHeight);
+  title->setFont(PixelFont(PanelTitlePixels, true));
+  title->setFixedHeight(PanelTitleHeight);
   layout()->addWidget(title);
 }
 
 QWidget* tSettingsPanel::AddRow(const QString& label, QWidget* control, bool controlAtRightEnd) {
   auto* row = new QWidget(this);
-  row->setFixedHeight(RowHeight);
+  row->setFixedHeight(PanelRowHeight);
   auto* line = new QHBoxLayout(row);
   line->setContentsMargins(0, 0, 0, 0);
   line->setSpacing(0);
   auto* text = new QLabel(label, row);
-  text->setFont(PixelFont(13));
+  text->setFont(PixelFont(PanelLabelPixels));
   text->setFixedWidth(labelWidth_);
   control->setParent(row);
   line->addWidget(text);
