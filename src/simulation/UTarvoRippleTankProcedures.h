@@ -88,7 +88,8 @@ void ResetSimulation(tRippleTank& tank, tObjectTable& objects);
 // (along the axes and the diagonals). Nothing when no exciter makes a
 // travelling wave (no periodic exciter, frequency 0, or in the classic mode
 // below its lowest frequency). A frequency above what the grid can carry
-// gives the grid's shortest wave (2 cells along an axis).
+// gives the grid's shortest wave (a checkerboard: 2 cells along an axis,
+// 1.41 along a diagonal).
 std::optional<double> ShortestWavelength(const tRippleTank& tank, const tObjectTable& objects,
                                          tPhysicsMode mode);
 
