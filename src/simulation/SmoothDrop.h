@@ -8,8 +8,9 @@
 #include "TarvoRecords.h"
 
 // The radius of a faithful drop in cells for a drop or rain Width (tank
-// units) at `cellsPerUnit` cells per tank unit: 2.5 cells more than the
-// block's half-width, so even a drop of Width 0 is a few cells wide.
+// units) at `cellsPerUnit` cells per tank unit: 2.5 cells plus the Width in
+// cells, two cells beyond the classic block's edge, so that even a drop of
+// Width 0 is smooth on the grid.
 double SmoothDropRadius(int32_t width, double cellsPerUnit);
 
 // Adds a raised cosine of radius `radius` cells centred on the point (x, y),

@@ -62,7 +62,10 @@ float GetVertexZ(const tRippleTank& tank, int32_t x, int32_t y);
 
 // Every enabled exciter, in table order, overwrites the Velocity of the cells
 // it covers; periodic exciters advance their phase, drop and rain exciters
-// decide whether a drop falls. A later exciter wins a shared cell.
+// decide whether a drop falls. A later exciter wins a shared cell. In the
+// faithful mode the exciters add their value to the velocity instead (a
+// source term; shared cells get the sum, the rim nothing), and a drop adds a
+// smooth bump with the impulse of the classic block (SmoothDrop.h).
 void ApplyExciters(tRippleTank& tank, tObjectTable& objects,
                    const tExciterEnvironment& environment);
 
