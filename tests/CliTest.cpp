@@ -77,6 +77,21 @@ TEST_F(CliTest, SimulateWritesExactGridsAndIsRepeatableForASeed) {
   EXPECT_NE(a.find_first_not_of("0,\n"), std::string::npos);  // the rain made waves
 }
 
+TEST_F(CliTest, PhysicsChoosesHowTheWavesPropagate) {
+  const auto heights = [&](const std::string& physics, const std::string& name) {
+    const tRun run = Cli("simulate --example EXAMPLE_BRECHUNG_3 --steps 30 " + physics +
+                         " --height-csv '" + Path(name) + "'");
+    EXPECT_EQ(run.status, 0) << run.err;
+    return ReadText(Path(name));
+  };
+  const std::string plain = heights("", "plain.csv");
+  EXPECT_EQ(heights("--physics classic", "classic.csv"), plain);  // the default
+  const std::string faithful = heights("--physics faithful", "faithful.csv");
+  EXPECT_NE(faithful, plain);
+  EXPECT_EQ(faithful.find("nan"), std::string::npos);
+  EXPECT_NE(faithful.find_first_not_of("0,\n"), std::string::npos);
+}
+
 TEST_F(CliTest, SimulateSavesTheStateAfterTheSteps) {
   ASSERT_EQ(
       Cli("simulate --example EXAMPLE_DIPOL --steps 5 --save '" + Path("d.velmora3d") + "'").status,
@@ -199,6 +214,10 @@ TEST_F(CliTest, ErrorsHaveGermanMessagesAndTheirExitStatus) {
       {"simulate --example EXAMPLE_DIPOL --screen-size 0x10", 1, "keine Bildgröße"},
       {"simulate --example EXAMPLE_DIPOL --topview-size 5000", 1, "keine ganze Zahl"},
       {"simulate --example EXAMPLE_DIPOL --dark 1", 2, "Entweder --example NAME oder eine Datei"},
+      {"simulate --example EXAMPLE_DIPOL --physics wellengetreu", 2,
+       "erlaubt sind classic und faithful"},
+      {"render --example EXAMPLE_DIPOL --physics Faithful --png x.png", 2,
+       "erlaubt sind classic und faithful"},
       {"info --example EXAMPLE_FEHLT", 1, "nicht vorhanden"},
       {"info '" + std::string(VELMORA_TEST_DATA_DIR) + "/cut_in_string.velmora3d'", 1,
        "mitten in der Zeichenkette"},

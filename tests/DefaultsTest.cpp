@@ -58,3 +58,11 @@ TEST(SetDefaults, SecondCallReplacesTheCameraAndLeavesTheWavesAlone) {
   EXPECT_FALSE(data.Camera->IsMoving());
   EXPECT_EQ(data.RippleTank->Height[4][4], 9.0f);
 }
+
+TEST(SetDefaults, KeepsThePropagationModeOfTheProgram) {
+  // "Neu" runs SetDefaults; the mode is a setting of the program, not of a project.
+  tProgramData data;
+  data.RippleTank->PhysicsMode = tPhysicsMode::Faithful;
+  SetDefaults(data);
+  EXPECT_EQ(data.RippleTank->PhysicsMode, tPhysicsMode::Faithful);
+}

@@ -328,3 +328,23 @@ TEST_F(SaveProjectTest, FailedSaveLeavesThePreviousFileIntact) {
   ::stat(Path("p.velmora3d").c_str(), &info);
   EXPECT_EQ(info.st_mode & 0777, 0640u);
 }
+
+// ---- The propagation mode is the program's, not the project's ----
+
+TEST_F(SaveProjectTest, PropagationModeIsNeitherSavedNorChangedByLoading) {
+  auto data = StartedProgram();
+  OpenExampleProject(*data, "EXAMPLE_BRECHUNG_2", ExampleResources());
+  const std::string classic = Path("klassisch.velmora3d"),
+                    faithful = Path("wellengetreu.velmora3d");
+  SaveProject(*data, classic);
+  data->RippleTank->PhysicsMode = tPhysicsMode::Faithful;
+  SaveProject(*data, faithful);
+  EXPECT_EQ(ReadWholeFile(classic), ReadWholeFile(faithful));  // the format is untouched
+
+  OpenProject(*data, classic);
+  EXPECT_EQ(data->RippleTank->PhysicsMode, tPhysicsMode::Faithful);
+  OpenExampleProject(*data, "EXAMPLE_DIPOL", ExampleResources());
+  EXPECT_EQ(data->RippleTank->PhysicsMode, tPhysicsMode::Faithful);
+  ApplyProject(*data, CaptureProject(*data), u"neu");
+  EXPECT_EQ(data->RippleTank->PhysicsMode, tPhysicsMode::Faithful);
+}

@@ -18,6 +18,7 @@
 #include "HeadlessPictures.h"
 #include "HeadlessProject.h"
 #include "HeadlessRender.h"
+#include "PhysicsMode.h"
 #include "TarvoStrings.h"
 #include "TextOutput.h"
 #include "UTarvoDiskProcedures.h"
@@ -32,9 +33,10 @@ const char* const Usage =
     "  velmora3d-cli export-example NAME DATEI\n"
     "  velmora3d-cli info (--example NAME | DATEI)\n"
     "  velmora3d-cli simulate (--example NAME | DATEI) [--steps N] [--seed S]\n"
-    "      [--start-tick T] [--ms-per-step M] [--height-csv DATEI]\n"
-    "      [--velocity-csv DATEI] [--wallmap-csv DATEI] [--speedmap-csv DATEI]\n"
-    "      [--screen-csv DATEI] [--screen-png DATEI [--screen-size BxH]]\n"
+    "      [--start-tick T] [--ms-per-step M] [--physics classic|faithful]\n"
+    "      [--height-csv DATEI] [--velocity-csv DATEI] [--wallmap-csv DATEI]\n"
+    "      [--speedmap-csv DATEI] [--screen-csv DATEI]\n"
+    "      [--screen-png DATEI [--screen-size BxH]]\n"
     "      [--topview-png DATEI [--topview-size N] [--dark]] [--save DATEI]\n"
     "  velmora3d-cli render (--example NAME | DATEI) [Optionen von simulate]\n"
     "      --png DATEI [--size BxH] [--dark] [--2d | --3d]\n"
@@ -54,6 +56,8 @@ const char* const HelpDetails =
     "  render          Wie simulate, dazu ein Bild der Ansicht (braucht eine Anzeige).\n"
     "\n"
     "Optionen:\n"
+    "  --physics classic|faithful\n"
+    "                  Ausbreitung der Wellen: klassisch (Vorgabe) oder wellengetreu.\n"
     "  -h, --help      Zeigt diese Hilfe an.\n"
     "  -v, --version   Zeigt die Versionsnummer an.\n"
     "\n"
@@ -131,6 +135,18 @@ uint64_t NumberOption(const tArguments& args, const std::string& name, uint64_t 
                       std::to_string(to) + ".");
   }
   return value;
+}
+
+// The propagation mode of --physics, or the classic one when the option is absent.
+tPhysicsMode PhysicsOption(const tArguments& args) {
+  const auto found = args.options.find("--physics");
+  if (found == args.options.end()) return tPhysicsMode::Classic;
+  const std::optional<tPhysicsMode> mode = PhysicsModeFromKey(found->second);
+  if (!mode) {
+    throw tUsageError("Der Wert „" + found->second +
+                      "“ für --physics ist keine Ausbreitung; erlaubt sind classic und faithful.");
+  }
+  return *mode;
 }
 
 // A picture size "WxH", each 1..4096, or the default when the option is absent.
@@ -230,10 +246,12 @@ std::unique_ptr<tProgramData> LoadAndRun(const tArguments& args) {
   const auto startTick =
       static_cast<uint32_t>(NumberOption(args, "--start-tick", 1000000, UINT32_MAX));
   const auto msPerStep = static_cast<uint32_t>(NumberOption(args, "--ms-per-step", 26, UINT32_MAX));
+  const tPhysicsMode physics = PhysicsOption(args);
   SizeOption(args, "--screen-size", {313, 177});  // refuse bad values before any work
   NumberOption(args, "--topview-size", 315, 4096);
 
   auto data = LoadHeadless(SourceOf(args));
+  data->RippleTank->PhysicsMode = physics;
   tManualClock clock(startTick);
   tRandomGenerator random(seed);
   const tExciterEnvironment environment{clock, random};
@@ -276,10 +294,12 @@ int Render(const tArguments& args, int argc, char** argv) {
   return 0;
 }
 
+// The options of every command that runs the tank (simulate, render, and
+// whatever comes to run it later): they all go through LoadAndRun.
 std::vector<std::string> SimulateOptionNames() {
   std::vector<std::string> names = {"--example",     "--steps",       "--seed",
-                                    "--start-tick",  "--ms-per-step", "--screen-size",
-                                    "--topview-size"};
+                                    "--start-tick",  "--ms-per-step", "--physics",
+                                    "--screen-size", "--topview-size"};
   for (const auto& [option, write] : SimulateOutputs()) names.push_back(option);
   return names;
 }

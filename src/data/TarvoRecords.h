@@ -59,6 +59,12 @@ inline constexpr int TankCapacity = 501;
 template <typename T>
 using tTankGrid = T[TankCapacity][TankCapacity];  // indexed [x][y]
 
+// How the tank propagates its waves: the classic two-pass step, for which
+// every stored project and example was made, or the wave-faithful step for
+// measurements (no dispersion, phase speed proportional to the speed value,
+// graded absorbing band, smooth drops). Names in PhysicsMode.h.
+enum class tPhysicsMode { Classic, Faithful };
+
 // The tank: its settings and all simulation grids (about 7 MB). Allocate it
 // on the heap, e.g. with std::make_unique<tRippleTank>().
 struct tRippleTank {
@@ -71,6 +77,12 @@ struct tRippleTank {
   int32_t BorderWidth = 10;          // band width in cells
   int32_t Speed = 7;                 // propagation speed of open water
   bool Mode2D = false;               // the 3D view shows the flat top view
+
+  // Run-time only, never saved: a setting of the program (kept in its
+  // settings store), not of the project. Project files do not hold it;
+  // SetDefaults and loading a project leave it alone. Switching it between
+  // two steps keeps the water as it is.
+  tPhysicsMode PhysicsMode = tPhysicsMode::Classic;
 
   tTankGrid<float> Velocity;      // rate of each cell
   tTankGrid<float> Height;        // displacement of each cell

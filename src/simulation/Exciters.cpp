@@ -1,5 +1,13 @@
 // The four kinds of exciters, the drop decision and the restart of the
 // objects' run-time state.
+//
+// In the faithful mode the exciters add their value to the velocity of the
+// cells they cover instead of overwriting it: a source term of the wave
+// equation. Overwriting would throw away the cell's own motion in every step;
+// without the classic step's pull towards rest that leaves the source cell
+// ringing and lets the water around it drift away from level. Drops and rain
+// add a smooth bump (SmoothDrop.h) instead of a block of cells. Which cells an
+// exciter covers, its phase and its drop decisions are the same in both modes.
 
 #include <cmath>
 #include <cstdint>
@@ -9,6 +17,7 @@
 #include "CellRounding.h"
 #include "LineWalk.h"
 #include "ObjectKinds.h"
+#include "SmoothDrop.h"
 #include "UTarvoRippleTankProcedures.h"
 
 namespace {
@@ -54,6 +63,25 @@ void FillScaledSquare(tRippleTank& tank, const tVector2f& position, int32_t widt
              CoveredCells(scaleY, position.y, width, tank.SizeY), value);
 }
 
+// The faithful point exciter: `value` added to the covered cells of the
+// active area (the rim is never stepped, so nothing is added there).
+void AddToScaledSquare(tRippleTank& tank, const tVector2f& position, int32_t width, float value) {
+  const double scaleX = (tank.SizeX - 1) / 100.0;
+  const double scaleY = (tank.SizeY - 1) / 100.0;
+  for (int32_t cx : CoveredCells(scaleX, position.x, width, tank.SizeX - 1))
+    for (int32_t cy : CoveredCells(scaleY, position.y, width, tank.SizeY - 1))
+      tank.Velocity[cx][cy] += value;
+}
+
+// The faithful line exciter: `value` added along the line walk, active area only.
+void AddAlongLine(tRippleTank& tank, const tObjects& exciter, float value) {
+  const int32_t n = tank.SizeX;  // the grid is square
+  WalkLine(LineEndToCell(exciter.Position1.x, n), LineEndToCell(exciter.Position1.y, n),
+           LineEndToCell(exciter.Position2.x, n), LineEndToCell(exciter.Position2.y, n),
+           tank.SizeX - 1, tank.SizeY - 1,
+           [&](int32_t x, int32_t y) { tank.Velocity[x][y] += value; });
+}
+
 // Phase advance by Frequency degrees (one wrap at 360 at most), then the value
 // sin(angle) * Amplitude * 1000. The sum wraps like a 32-bit register.
 float AdvancePhase(tObjects& exciter) {
@@ -90,6 +118,26 @@ int32_t RandomAlong(tRandomGenerator& random, float extent) {
   return random.Random(static_cast<int32_t>(std::clamp<int64_t>(n, 0, INT32_MAX)));
 }
 
+// A faithful drop of `value` whose block would be 2 Width + 1 tank units wide
+// at `cellsPerUnit` cells per unit: a bump with the block's impulse.
+void PlaceFaithfulDrop(tRippleTank& tank, double x, double y, int32_t width, double cellsPerUnit,
+                       float value) {
+  if (width < 0) return;  // the block would cover no cell
+  const double side = (2.0 * width + 1.0) * cellsPerUnit;
+  PlaceSmoothDrop(tank, x, y, SmoothDropRadius(width, cellsPerUnit), value * side * side);
+}
+
+void ApplyDrop(tRippleTank& tank, const tObjects& drop) {
+  if (tank.PhysicsMode != tPhysicsMode::Faithful) {
+    FillScaledSquare(tank, drop.Position1, drop.Width, DropValue(drop));
+    return;
+  }
+  const double scaleX = (tank.SizeX - 1) / 100.0;
+  const double scaleY = (tank.SizeY - 1) / 100.0;
+  PlaceFaithfulDrop(tank, scaleX * drop.Position1.x, scaleY * drop.Position1.y, drop.Width, scaleX,
+                    DropValue(drop));
+}
+
 void ApplyRain(tRippleTank& tank, const tObjects& rain, tRandomGenerator& random) {
   const tVector2f p = rain.Position1;
   const tVector2f q = rain.Position2;
@@ -100,6 +148,11 @@ void ApplyRain(tRippleTank& tank, const tObjects& rain, tRandomGenerator& random
   const int64_t px = RoundToCell(p.x + sx * rx);
   const int64_t py = RoundToCell(p.y + sy * ry);
   // The drop point's tank coordinates serve as cell indices, unscaled.
+  if (tank.PhysicsMode == tPhysicsMode::Faithful) {
+    PlaceFaithfulDrop(tank, static_cast<double>(px), static_cast<double>(py), rain.Width, 1.0,
+                      DropValue(rain));
+    return;
+  }
   FillSquare(tank, CoveredCells(1.0, static_cast<double>(px), rain.Width, tank.SizeX),
              CoveredCells(1.0, static_cast<double>(py), rain.Width, tank.SizeY), DropValue(rain));
 }
@@ -118,24 +171,32 @@ void DrawLineExciter(tRippleTank& tank, const tObjectTable& objects, int32_t obj
 void ApplyExciters(tRippleTank& tank, tObjectTable& objects,
                    const tExciterEnvironment& environment) {
   if (!HasValidTankSize(tank)) return;
+  const bool faithful = tank.PhysicsMode == tPhysicsMode::Faithful;
   for (size_t i = 0; i < objects.size(); ++i) {
     tObjects& object = objects[i];
     if (!TakesPart(object)) continue;
     switch (KindOf(object)) {
       case tObjectKind::SingleExciter:
-        FillScaledSquare(tank, object.Position1, object.Width, AdvancePhase(object));
+        if (faithful) {
+          AddToScaledSquare(tank, object.Position1, object.Width, AdvancePhase(object));
+        } else {
+          FillScaledSquare(tank, object.Position1, object.Width, AdvancePhase(object));
+        }
         break;
       case tObjectKind::ParallelExciter: {
         const float value = AdvancePhase(object);
-        DrawLineExciter(tank, objects, static_cast<int32_t>(i), value);
+        if (faithful) {
+          AddAlongLine(tank, object, value);
+        } else {
+          DrawLineExciter(tank, objects, static_cast<int32_t>(i), value);
+        }
         break;
       }
       case tObjectKind::RandomExciter:
         if (DropFalls(object, environment)) ApplyRain(tank, object, environment.Random);
         break;
       case tObjectKind::DropExciter:
-        if (DropFalls(object, environment))
-          FillScaledSquare(tank, object.Position1, object.Width, DropValue(object));
+        if (DropFalls(object, environment)) ApplyDrop(tank, object);
         break;
       default:
         break;

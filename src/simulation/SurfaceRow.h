@@ -1,7 +1,7 @@
 #pragma once
 // The surface vertices of one grid row x, shared by UpdateSurface and the
 // fused time step so that both produce the same bits.
-// Header only.
+// Implemented in TankGrid.cpp and FaithfulStep.cpp (StepTankFaithfulField).
 
 #include <cstdint>
 
@@ -28,3 +28,7 @@ void UpdateSurfaceRow(tRippleTank& tank, int32_t x, const float* yCoordinates);
 
 // Fills `yCoordinates[0..SizeY]` for UpdateSurfaceRow.
 void ComputeSurfaceYCoordinates(const tRippleTank& tank, float* yCoordinates);
+
+// The faithful field step followed by the surface update, fused row by row
+// (StepTank in the faithful mode). Implemented in FaithfulStep.cpp.
+void StepTankFaithfulField(tRippleTank& tank);

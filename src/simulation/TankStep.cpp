@@ -1,4 +1,5 @@
-// The time step of the tank.
+// The time step of the tank: the classic two-pass scheme, and the choice
+// between it and the faithful step (FaithfulStep.cpp) by the tank's mode.
 //
 // The grids are indexed [x][y], so a row x is contiguous in y. Both passes and
 // the surface update are fused into one sweep over the rows: the first pass of
@@ -141,10 +142,20 @@ void AdvanceField(tRippleTank& tank, bool withSurface) {
 
 }  // namespace
 
-void StepField(tRippleTank& tank) { AdvanceField(tank, false); }
+void StepField(tRippleTank& tank) {
+  if (tank.PhysicsMode == tPhysicsMode::Faithful) {
+    StepFieldFaithful(tank);
+  } else {
+    AdvanceField(tank, false);
+  }
+}
 
 void StepTank(tRippleTank& tank, tObjectTable& objects, const tExciterEnvironment& environment) {
   if (!HasValidTankSize(tank)) return;
   ApplyExciters(tank, objects, environment);
-  AdvanceField(tank, true);
+  if (tank.PhysicsMode == tPhysicsMode::Faithful) {
+    StepTankFaithfulField(tank);
+  } else {
+    AdvanceField(tank, true);
+  }
 }

@@ -2,11 +2,14 @@
 // The wave simulation: the tank's time step, its surface, the exciters that
 // drive it, the obstacle maps of walls and prisms, and the screens. Every procedure takes the tank
 // (and where needed the object table) it works on; none reports errors. A tank whose size is
-// outside 1..500 (see HasValidTankSize) is left untouched by every procedure. Implemented in
-// TankGrid.cpp (grids, surface, speed map), TankStep.cpp (the step), Exciters.cpp, ObstacleMaps.cpp
-// and Screens.cpp.
+// outside 1..500 (see HasValidTankSize) is left untouched by every procedure. The tank's
+// PhysicsMode chooses the classic or the faithful step. Implemented in TankGrid.cpp (grids,
+// surface, speed map), TankStep.cpp (the classic step and the choice of mode), FaithfulStep.cpp
+// (the faithful step), Exciters.cpp and SmoothDrop.cpp (the exciters), WaveResolution.cpp (the
+// resolution hint), ObstacleMaps.cpp and Screens.cpp.
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "TarvoCanvas.h"
@@ -27,12 +30,21 @@ struct tExciterEnvironment {
 // Velocity and Height := 0 on the active area and its rim (0..SizeX, 0..SizeY).
 void ClearTank(tRippleTank& tank);
 
-// One time step: the exciters write their values, the two passes advance
-// velocities and heights on the active area, then the surface is rebuilt.
+// One time step in the tank's PhysicsMode: the exciters write their values,
+// the field advances velocities and heights on the active area (the classic
+// two passes, or the faithful substeps), then the surface is rebuilt.
 void StepTank(tRippleTank& tank, tObjectTable& objects, const tExciterEnvironment& environment);
 
-// The two passes of the step alone (no exciters, no surface update).
+// The field part of the step alone, in the tank's mode (no exciters, no
+// surface update).
 void StepField(tRippleTank& tank);
+
+// The faithful field step whatever the tank's mode: the damped wave equation
+// u_tt = c^2 lap(u) - gamma u_t with c proportional to the cell's speed value,
+// in as many substeps as the fastest cell needs; Fluidity damps the amplitude
+// by sqrt(Fluidity) per step, the border band (when on) is a graded absorber
+// BorderWidth cells wide whose strength grows with BorderDampingFactor.
+void StepFieldFaithful(tRippleTank& tank);
 
 // Rebuilds Vertices from Height and SpeedMap for 0..SizeX, 0..SizeY: the
 // surface spans -10..+10 world units in x and y, z = Height / SpeedMap / 1024
@@ -50,7 +62,10 @@ float GetVertexZ(const tRippleTank& tank, int32_t x, int32_t y);
 
 // Every enabled exciter, in table order, overwrites the Velocity of the cells
 // it covers; periodic exciters advance their phase, drop and rain exciters
-// decide whether a drop falls. A later exciter wins a shared cell.
+// decide whether a drop falls. A later exciter wins a shared cell. In the
+// faithful mode the exciters add their value to the velocity instead (a
+// source term; shared cells get the sum, the rim nothing), and a drop adds a
+// smooth bump with the impulse of the classic block (SmoothDrop.h).
 void ApplyExciters(tRippleTank& tank, tObjectTable& objects,
                    const tExciterEnvironment& environment);
 
@@ -65,6 +80,30 @@ void ResetObjectStates(tObjectTable& objects);
 // The restart of the simulation: flat water (ClearTank, UpdateSurface) and
 // every object's phase and timer restarted (ResetObjectStates).
 void ResetSimulation(tRippleTank& tank, tObjectTable& objects);
+
+// ---- Resolution hint ----
+// The tank section shows WaveTooShortHint while WaveTooShortForGrid is true
+// for the current scene and mode; recheck it after every change of the
+// objects, the tank's speed or the mode.
+
+// The shortest wavelength, in cells, that the enabled point and line exciters
+// make in the slowest open water of the tank, by the dispersion law of `mode`
+// (along the axes and the diagonals). Nothing when no exciter makes a
+// travelling wave (no periodic exciter, frequency 0, or in the classic mode
+// below its lowest frequency). A frequency above what the grid can carry
+// gives the grid's shortest wave (a checkerboard: 2 cells along an axis,
+// 1.41 along a diagonal).
+std::optional<double> ShortestWavelength(const tRippleTank& tank, const tObjectTable& objects,
+                                         tPhysicsMode mode);
+
+// Waves shorter than this many cells are not resolved by the grid.
+inline constexpr double ShortestResolvedWavelength = 4.0;
+
+// True when ShortestWavelength is under ShortestResolvedWavelength.
+bool WaveTooShortForGrid(const tRippleTank& tank, const tObjectTable& objects, tPhysicsMode mode);
+
+// The German hint for the tank section.
+extern const tString WaveTooShortHint;
 
 // ---- Obstacle maps ----
 // Walls and prisms act on the waves only through WallMap and SpeedMap, which

@@ -1,0 +1,219 @@
+// The wave-faithful time step (see FaithfulScheme.h for the scheme).
+//
+// Per substep the update needs K(S) H - S(nu^2 S H) / 12, which Horner's rule
+// writes with three applications of the stencil:
+//   a = S H,   b = S (K2 H + K3 a),   u = S (H + b - nu^2 a / 12) = K(S) H - S(nu^2 a) / 12,
+// each to a combination of the previous results. The three sweeps and the
+// update run row by row in one pass over the grid (sweep a three rows ahead of
+// the update, b two rows), so the rows they share stay in the cache. They work
+// on padded copies of the active area whose one-cell frame stays 0: the tank
+// edge reads as height 0, as in the classic step. Wall cells hold still
+// (velocity 0, height kept) and a and b are 0 there, so nothing leaks through a
+// wall one cell thick. The buffers are kept between steps.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "FaithfulScheme.h"
+#include "SurfaceRow.h"
+#include "UTarvoRippleTankProcedures.h"
+
+namespace {
+
+constexpr float VelocityLimit = 1000000.0f;
+
+// Strength of the graded band: the damping rate (per step) in the band's
+// outermost cells for each unit of ln(BorderDampingFactor). At the default
+// factor 1.2 that is 0.91 per step; the band then reflects well under 1 % of
+// the amplitude from 30 to 60 degrees per step at Speed 7.
+constexpr double BandRatePerLogFactor = 5.0;
+
+// Above this speed value a step needs two substeps (nu = kappa s stays under
+// the Courant limit with one substep up to it); speeds end at 12, where two suffice.
+constexpr float OneSubstepSpeed =
+    static_cast<float>(FaithfulCourantLimit / FaithfulPhaseSpeedPerSpeed);
+static_assert(FaithfulPhaseSpeedPerSpeed * FaithfulMaxSpeed <= 2.0 * FaithfulCourantLimit);
+
+// The padded working grids, (SizeX + 2) x (SizeY + 2), row x + 1 holding tank
+// row x; the frames are never written. Also the band's damping factors per
+// substep along each axis, kept until their inputs change.
+struct tFaithfulBuffers {
+  int32_t sizeX = 0, sizeY = 0;
+  std::vector<float> height, a, t1, t2;
+  std::vector<float> bandX, bandY;
+  int32_t bandWidth = -1;
+  double bandRate = -1.0, bandDt = -1.0;
+
+  int32_t Stride() const { return sizeY + 2; }
+  float* Row(std::vector<float>& grid, int32_t x) { return grid.data() + (x + 1) * Stride() + 1; }
+  void Fit(int32_t x, int32_t y) {
+    if (x == sizeX && y == sizeY) return;
+    sizeX = x;
+    sizeY = y;
+    const size_t cells = static_cast<size_t>(x + 2) * static_cast<size_t>(y + 2);
+    for (std::vector<float>* grid : {&height, &a, &t1, &t2}) grid->assign(cells, 0.0f);
+    bandWidth = -1;  // refill the band
+  }
+};
+
+tFaithfulBuffers& Buffers() {
+  thread_local tFaithfulBuffers buffers;
+  return buffers;
+}
+
+// The 9-point stencil S = -lap at y of three rows (x - 1, x, x + 1).
+inline float Stencil(const float* up, const float* mid, const float* down, int32_t y) {
+  const float edges = (up[y] + down[y]) + (mid[y - 1] + mid[y + 1]);
+  const float corners = (up[y - 1] + up[y + 1]) + (down[y - 1] + down[y + 1]);
+  return (20.0f * mid[y] - 4.0f * edges - corners) * (1.0f / 6.0f);
+}
+
+// FaithfulCellSpeed without a branch, so that it vectorises (NaN gives 0).
+inline float Speed(float mapValue) {
+  const float s = std::min(std::max(mapValue, 0.0f), FaithfulMaxSpeed);
+  return s == s ? s : 0.0f;
+}
+
+// The number of open cells of one row faster than OneSubstepSpeed.
+__attribute__((target_clones("avx512f", "avx2", "default"))) int32_t CountFastCells(
+    const float* __restrict__ speed, const int32_t* __restrict__ wall, int32_t sizeY) {
+  // Clamping to 0..12 does not change the comparison, and NaN is not faster.
+  int32_t count = 0;
+  for (int32_t y = 0; y < sizeY; ++y) {
+    count += static_cast<int32_t>(speed[y] > OneSubstepSpeed) & static_cast<int32_t>(wall[y] == 0);
+  }
+  return count;
+}
+
+// a = S H (0 on walls) and t1 = K2 H + K3 a for one row.
+__attribute__((target_clones("avx512f", "avx2", "default"))) void SweepA(
+    const float* __restrict__ up, const float* __restrict__ mid, const float* __restrict__ down,
+    const int32_t* __restrict__ wall, int32_t sizeY, float* __restrict__ a,
+    float* __restrict__ t1) {
+  const float k2 = static_cast<float>(FaithfulK2), k3 = static_cast<float>(FaithfulK3);
+  for (int32_t y = 0; y < sizeY; ++y) {
+    const float s = wall[y] != 0 ? 0.0f : Stencil(up, mid, down, y);
+    a[y] = s;
+    t1[y] = k2 * mid[y] + k3 * s;
+  }
+}
+
+// b = S t1 (0 on walls) and t2 = H + b - nu^2 a / 12 for one row.
+__attribute__((target_clones("avx512f", "avx2", "default"))) void SweepB(
+    const float* __restrict__ up, const float* __restrict__ mid, const float* __restrict__ down,
+    const float* __restrict__ height, const float* __restrict__ a, const float* __restrict__ speed,
+    const int32_t* __restrict__ wall, float nuPerSpeed, int32_t sizeY, float* __restrict__ t2) {
+  for (int32_t y = 0; y < sizeY; ++y) {
+    const float b = wall[y] != 0 ? 0.0f : Stencil(up, mid, down, y);
+    const float nu = nuPerSpeed * Speed(speed[y]);
+    t2[y] = height[y] + b - nu * nu * a[y] * (1.0f / 12.0f);
+  }
+}
+
+// The update of one row: u = S t2, V := damping (V + kappa^2 dt s u),
+// clamped from above like the classic step (NaN too), 0 on walls; H -= dt s V.
+__attribute__((target_clones("avx512f", "avx2", "default"))) void UpdateRow(
+    const float* __restrict__ up, const float* __restrict__ mid, const float* __restrict__ down,
+    const float* __restrict__ speed, const int32_t* __restrict__ wall,
+    const float* __restrict__ bandY, float rowDamping, float gainPerSpeed, float dt, int32_t sizeY,
+    float* __restrict__ velocity, float* __restrict__ height) {
+  for (int32_t y = 0; y < sizeY; ++y) {
+    const float s = Speed(speed[y]);
+    const float u = Stencil(up, mid, down, y);
+    float v = (velocity[y] + gainPerSpeed * s * u) * (rowDamping * bandY[y]);
+    v = (v <= VelocityLimit) ? v : VelocityLimit;
+    v = wall[y] != 0 ? 0.0f : v;
+    velocity[y] = v;
+    height[y] = height[y] - dt * s * v;
+  }
+}
+
+// Damping factor per substep of the graded band along one axis of n cells:
+// the rate rises with the square of the depth, from 0 at the band's inner
+// edge to its full value in the outermost cell (depth 1 lies at the tank edge).
+void FillBand(std::vector<float>& factors, int32_t n, int32_t width, double rate, double dt) {
+  factors.assign(n, 1.0f);
+  if (width <= 0 || !(rate > 0.0)) return;
+  for (int32_t i = 0; i < n; ++i) {
+    const int64_t depth = std::min<int64_t>(i + 1, n - i);
+    if (depth > width) continue;
+    const double ramp = (static_cast<double>(width) + 1.0 - static_cast<double>(depth)) / width;
+    factors[i] = static_cast<float>(std::exp(-rate * ramp * ramp * dt));
+  }
+}
+
+void FitBand(tFaithfulBuffers& b, const tRippleTank& tank, double dt) {
+  const double factor = tank.BorderDampingFactor;
+  const double rate =
+      tank.BorderDamping && factor > 1.0 ? BandRatePerLogFactor * std::log(factor) : 0.0;
+  if (b.bandWidth == tank.BorderWidth && b.bandRate == rate && b.bandDt == dt) return;
+  FillBand(b.bandX, tank.SizeX, tank.BorderWidth, rate, dt);
+  FillBand(b.bandY, tank.SizeY, tank.BorderWidth, rate, dt);
+  b.bandWidth = tank.BorderWidth;
+  b.bandRate = rate;
+  b.bandDt = dt;
+}
+
+// Velocity loss factor per substep from Fluidity (amplitude x sqrt(Fluidity)
+// per step, as in the classic step). Values beyond 0..1 come only from broken
+// files and are taken as the nearest end; NaN leaves the water undamped.
+double FluidityPerSubstep(float fluidity, double dt) {
+  if (!(fluidity > 0.0f)) return fluidity == 0.0f ? 0.0 : 1.0;
+  return std::pow(std::min(static_cast<double>(fluidity), 1.0), dt);
+}
+
+void Substep(tRippleTank& tank, tFaithfulBuffers& b, double dt, const float* surfaceY) {
+  const int32_t sizeX = tank.SizeX, sizeY = tank.SizeY;
+  const float fluidity = static_cast<float>(FluidityPerSubstep(tank.Fluidity, dt));
+  const float nuPerSpeed = static_cast<float>(FaithfulPhaseSpeedPerSpeed * dt);
+  const float gainPerSpeed =
+      static_cast<float>(FaithfulPhaseSpeedPerSpeed * FaithfulPhaseSpeedPerSpeed * dt);
+  const auto row = [&](std::vector<float>& grid, int32_t x) { return b.Row(grid, x); };
+  for (int32_t i = 0; i < sizeX + 3; ++i) {
+    if (i < sizeX) std::copy_n(tank.Height[i], sizeY, row(b.height, i));
+    if (const int32_t x = i - 1; x >= 0 && x < sizeX) {
+      SweepA(row(b.height, x - 1), row(b.height, x), row(b.height, x + 1), tank.WallMap[x], sizeY,
+             row(b.a, x), row(b.t1, x));
+    }
+    if (const int32_t x = i - 2; x >= 0 && x < sizeX) {
+      SweepB(row(b.t1, x - 1), row(b.t1, x), row(b.t1, x + 1), row(b.height, x), row(b.a, x),
+             tank.SpeedMap[x], tank.WallMap[x], nuPerSpeed, sizeY, row(b.t2, x));
+    }
+    if (const int32_t x = i - 3; x >= 0) {
+      UpdateRow(row(b.t2, x - 1), row(b.t2, x), row(b.t2, x + 1), tank.SpeedMap[x], tank.WallMap[x],
+                b.bandY.data(), fluidity * b.bandX[x], gainPerSpeed, static_cast<float>(dt), sizeY,
+                tank.Velocity[x], tank.Height[x]);
+      if (surfaceY) UpdateSurfaceRow(tank, x, surfaceY);
+    }
+  }
+  if (surfaceY) UpdateSurfaceRow(tank, sizeX, surfaceY);  // the rim row
+}
+
+void AdvanceFaithful(tRippleTank& tank, bool withSurface) {
+  if (!HasValidTankSize(tank)) return;
+  tFaithfulBuffers& b = Buffers();
+  b.Fit(tank.SizeX, tank.SizeY);
+  const int32_t substeps = FaithfulSubsteps(tank);
+  const double dt = 1.0 / substeps;
+  FitBand(b, tank, dt);
+  float surfaceY[TankCapacity];
+  if (withSurface) ComputeSurfaceYCoordinates(tank, surfaceY);
+  for (int32_t step = 0; step < substeps; ++step) {
+    const bool last = step + 1 == substeps;
+    Substep(tank, b, dt, withSurface && last ? surfaceY : nullptr);
+  }
+}
+
+}  // namespace
+
+int32_t FaithfulSubsteps(const tRippleTank& tank) {
+  for (int32_t x = 0; x < tank.SizeX; ++x)
+    if (CountFastCells(tank.SpeedMap[x], tank.WallMap[x], tank.SizeY) > 0) return 2;
+  return 1;
+}
+
+void StepFieldFaithful(tRippleTank& tank) { AdvanceFaithful(tank, false); }
+
+void StepTankFaithfulField(tRippleTank& tank) { AdvanceFaithful(tank, true); }

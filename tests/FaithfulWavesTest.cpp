@@ -1,0 +1,165 @@
+// The faithful mode's waves, measured as a physics teacher would measure them:
+// wavelengths and phase speeds from the locked-in field of a point exciter,
+// the reflection of the absorbing band from a fitted incident and reflected
+// plane wave, and the short waves a drop leaves. Each scene is small and runs
+// a few hundred steps.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+#include "FaithfulScheme.h"
+#include "UTarvoObjectProcedures.h"
+#include "UTarvoRippleTankProcedures.h"
+#include "support/TankFixture.h"
+#include "support/WaveMeasurements.h"
+
+namespace {
+
+constexpr double Pi = std::numbers::pi;
+
+// Phase speeds (cells per step) of the waves of a point exciter in the middle
+// of a tank of 151 x 151 cells with the band on, along an axis and a diagonal.
+struct tPhaseSpeeds {
+  double axis, diagonal, wavelength;  // wavelength along the axis, cells
+};
+
+tPhaseSpeeds MeasurePhaseSpeeds(int32_t speed, int32_t degreesPerStep,
+                                tPhysicsMode mode = tPhysicsMode::Faithful) {
+  auto tank = MakeTank(151);
+  tank->PhysicsMode = mode;
+  tank->Speed = speed;
+  FillSpeedMap(*tank, speed);
+  tank->BorderDamping = true;
+  tObjectTable objects;
+  AddSingleExciter(objects, u"E", 0, 20, 50, 50, degreesPerStep, 0, true);  // cell (75, 75)
+  const tLockedField field = LockIn(*tank, objects, degreesPerStep, 450, 3);
+  const double w = degreesPerStep * Pi / 180.0;
+  // From 8 cells out (past the exciter's near field) to the band.
+  const double kAxis = RayWavenumber(field, 75, 75, 1, 0, 8, 60);
+  const double kDiagonal = RayWavenumber(field, 75, 75, 1, 1, 6, 42);
+  return {w / kAxis, w / kDiagonal, 2.0 * Pi / kAxis};
+}
+
+// The phase speed the faithful step is made for.
+double NominalSpeed(int32_t speed) { return FaithfulPhaseSpeedPerSpeed * speed; }
+
+}  // namespace
+
+struct tPhaseSpeedCase {
+  int32_t speed, degreesPerStep;
+};
+
+void PrintTo(const tPhaseSpeedCase& c, std::ostream* os) {
+  *os << "speed " << c.speed << " at " << c.degreesPerStep << " degrees per step";
+}
+
+class FaithfulPhaseSpeed : public ::testing::TestWithParam<tPhaseSpeedCase> {};
+
+// Wavelengths of 6 cells and more: along the axis and the diagonal alike, and
+// the phase speed the speed value asks for.
+TEST_P(FaithfulPhaseSpeed, IsTheSameAlongAxisAndDiagonalAndAsNominal) {
+  const tPhaseSpeedCase c = GetParam();
+  const tPhaseSpeeds v = MeasurePhaseSpeeds(c.speed, c.degreesPerStep);
+  ASSERT_GE(v.wavelength, 6.0);
+  EXPECT_NEAR(v.diagonal / v.axis, 1.0, 0.01);
+  EXPECT_NEAR(v.axis / NominalSpeed(c.speed), 1.0, 0.02);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FaithfulPhaseSpeed,
+                         ::testing::Values(tPhaseSpeedCase{7, 20}, tPhaseSpeedCase{7, 30},
+                                           tPhaseSpeedCase{3, 15}, tPhaseSpeedCase{12, 30}));
+
+TEST(FaithfulWaves, PhaseSpeedHardlyDependsOnTheFrequency) {
+  const double at20 = MeasurePhaseSpeeds(7, 20).axis;
+  const double at30 = MeasurePhaseSpeeds(7, 30).axis;
+  EXPECT_NEAR(at30 / at20, 1.0, 0.02);
+}
+
+TEST(FaithfulWaves, ClassicPhaseSpeedDependsOnTheFrequency) {
+  // The fault the faithful mode removes (0.97 against 0.63 cells per step).
+  const double at30 = MeasurePhaseSpeeds(7, 30, tPhysicsMode::Classic).axis;
+  const double at40 = MeasurePhaseSpeeds(7, 40, tPhysicsMode::Classic).axis;
+  EXPECT_GT(at30 / at40, 1.3);
+}
+
+TEST(FaithfulWaves, PhaseSpeedIsProportionalToTheSpeedValue) {
+  const double perSpeed3 = MeasurePhaseSpeeds(3, 15).axis / 3.0;
+  const double perSpeed7 = MeasurePhaseSpeeds(7, 15).axis / 7.0;
+  const double perSpeed12 = MeasurePhaseSpeeds(12, 15).axis / 12.0;
+  EXPECT_NEAR(perSpeed3 / perSpeed7, 1.0, 0.03);
+  EXPECT_NEAR(perSpeed12 / perSpeed7, 1.0, 0.03);
+}
+
+TEST(FaithfulWaves, Speed7At40DegreesHasTheClassicWavelength) {
+  const double classic = MeasurePhaseSpeeds(7, 40, tPhysicsMode::Classic).wavelength;
+  const double faithful = MeasurePhaseSpeeds(7, 40).wavelength;
+  EXPECT_NEAR(classic, 5.6, 0.2);
+  EXPECT_NEAR(faithful / classic, 1.0, 0.1);
+}
+
+// ---- The absorbing band ----
+
+namespace {
+
+// A plane wave from a line exciter across the whole width of a 101-cell tank at
+// row 30, running towards the band at the far side (the defaults: width 10,
+// factor 1.2, switched on; no other loss). Returns the band's reflection.
+double BandReflection(tPhysicsMode mode, int32_t degreesPerStep) {
+  auto tank = MakeTank(101);
+  tank->PhysicsMode = mode;
+  tank->Fluidity = 1.0f;
+  tank->BorderDamping = true;
+  tObjectTable objects;
+  AddParallelExciter(objects, u"L", 0, 20, 0, 30, 100, 30, degreesPerStep, 0, true);
+  const tLockedField field = LockIn(*tank, objects, degreesPerStep, 600, 4);
+  // Along the middle column from 6 cells past the exciter to 3 cells before the band.
+  return RayReflection(field, 50, 30, 0, 1, 6, 58, false);
+}
+
+}  // namespace
+
+class FaithfulBand : public ::testing::TestWithParam<int32_t> {};
+
+TEST_P(FaithfulBand, ReflectsUnderThreePercentAtItsDefaults) {
+  EXPECT_LT(BandReflection(tPhysicsMode::Faithful, GetParam()), 0.03);
+}
+
+INSTANTIATE_TEST_SUITE_P(DegreesPerStep, FaithfulBand, ::testing::Values(30, 40, 60));
+
+TEST(ClassicBand, ReflectsMuchMore) {
+  // The fault the graded band removes (about 17 % at 40 degrees per step).
+  EXPECT_GT(BandReflection(tPhysicsMode::Classic, 40), 0.1);
+}
+
+// ---- Drops ----
+
+namespace {
+
+// The share of power at wavelengths under 2.6 cells, 150 steps after a drop
+// in the middle of a default tank (no band, Fluidity 0.99).
+double ShortWaveShareAfterADrop(tPhysicsMode mode) {
+  auto tank = MakeTank(100);
+  tank->PhysicsMode = mode;
+  tObjectTable objects;
+  // Timed: the first step drops (the clock stands at 5026 ms), the next one
+  // would fall 4 s later, after the 150 steps.
+  AddDropExciter(objects, u"T", 0, 50, 50, 50, 4000, false, 0, true);
+  tTestEnvironment environment;
+  for (int i = 0; i < 150; ++i) {
+    environment.clock.Advance(26);
+    StepTank(*tank, objects, environment.Get());
+  }
+  EXPECT_NE(tank->Height[50][60], 0.0f);  // the drop fell and its waves spread
+  return ShortWavePowerShare(*tank, 2.6);
+}
+
+}  // namespace
+
+TEST(FaithfulDrops, LeaveAlmostNoWavesShorterThanTheGridCarries) {
+  EXPECT_LT(ShortWaveShareAfterADrop(tPhysicsMode::Faithful), 0.02);
+  // The classic block of cells leaves a lingering checkerboard.
+  EXPECT_GT(ShortWaveShareAfterADrop(tPhysicsMode::Classic), 0.1);
+}
