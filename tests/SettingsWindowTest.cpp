@@ -62,7 +62,7 @@ TEST_F(SettingsTest, TheButtonShowsThePanelWithTheThemesSwitch) {
   EXPECT_FALSE(Panel()->isVisible());
   OpenPanel();
   EXPECT_TRUE(Panel()->isVisible());
-  EXPECT_EQ(Panel()->size(), QSize(379, 492));
+  EXPECT_EQ(Panel()->size(), QSize(379, 492 + 80));  // with the propagation row and its hint
   EXPECT_EQ(Panel()->pos(), QPoint(0, 0));
   EXPECT_FALSE(Switch("ToggleSwitchDarkMode")->isChecked());
   OpenPanel();  // released: hidden
@@ -189,6 +189,43 @@ TEST_F(SettingsTest, ALoadShowsTheScenesValuesWithoutWritingThemBack) {
   EXPECT_EQ(Slider("TrackBarPropertiesSceneWaterTransparency")->value(), 20);
   EXPECT_EQ(data.Scene.Contrast, 574);  // untouched until the user moves a control
   EXPECT_EQ(data.Scene.WaterAlpha, 204);
+}
+
+TEST_F(SettingsTest, ThePropagationModeIsAProgramSettingNotAnEdit) {
+  AddSingleExciter(data.Objects, u"E", 0, 50, 50, 50, 40, 0, true);
+  window->UpdateObjectList();
+  Click("SpeedButtonNextFrame");
+  Click("SpeedButtonNextFrame");
+  const float height = data.RippleTank->Height[50][50];
+  ASSERT_NE(height, 0.0f);
+  OpenPanel();
+  Panel()->PhysicsModeList()->setCurrentIndex(1);
+  EXPECT_EQ(Panel()->PhysicsModeList()->currentText(), "wellengetreu");
+  EXPECT_EQ(data.RippleTank->PhysicsMode, tPhysicsMode::Faithful);
+  EXPECT_EQ(data.RippleTank->Height[50][50], height);  // the water goes on as it is
+  EXPECT_EQ(window->History().count(), 0);
+  EXPECT_FALSE(window->IsModified());
+  window->ResetProgram();  // "Neu" keeps it
+  EXPECT_EQ(data.RippleTank->PhysicsMode, tPhysicsMode::Faithful);
+
+  tProgramData second;
+  tFormVelmora again(second);
+  again.show();
+  again.FormShow(QString());
+  EXPECT_EQ(second.RippleTank->PhysicsMode, tPhysicsMode::Faithful);  // stored
+  EXPECT_EQ(again.SettingsPanel()->PhysicsModeList()->currentIndex(), 1);
+}
+
+TEST_F(SettingsTest, TheHintShowsWhileTheWavesAreTooShortForTheGrid) {
+  // 40 degrees per step: 5.6 cells at speed 7, 2.4 at speed 3.
+  AddSingleExciter(data.Objects, u"E", 0, 50, 50, 50, 40, 0, true);
+  window->UpdateObjectList();
+  OpenPanel();
+  Frame();
+  EXPECT_TRUE(Panel()->ResolutionHint()->text().isEmpty());
+  Slider("TrackBarPropertiesRippleTankSpeedValue")->setValue(3);
+  Frame();
+  EXPECT_TRUE(Panel()->ResolutionHint()->text().startsWith("Die Welle ist zu kurz"));
 }
 
 }  // namespace

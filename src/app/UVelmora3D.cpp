@@ -15,9 +15,9 @@
 #include "PropertyPanel.h"
 #include "QtStrings.h"
 #include "SettingsPanel.h"
+#include "SettingsStore.h"
 #include "TankView.h"
 #include "TarvoStrings.h"
-#include "ThemeStore.h"
 #include "UTarvoDiskProcedures.h"
 #include "UTarvoRippleTankProcedures.h"
 #include "UTarvoSceneProcedures.h"
@@ -156,6 +156,8 @@ void tFormVelmora::SetCaption(const QString& caption) { setWindowTitle(caption);
 
 void tFormVelmora::FormShow(const QString& projectPath) {
   SetTheme(StoredDarkMode(), false);
+  data_.RippleTank->PhysicsMode = StoredPhysicsMode();
+  settingsPanel_->ShowPhysicsMode(data_.RippleTank->PhysicsMode);
   settingsPanel_->ShowScene(data_.Scene);
   BuildObstacleMaps();
   UpdateObjectList();

@@ -209,6 +209,8 @@ class tFormVelmora final : public QMainWindow {
   void ShowObjectEditMenu(QPoint globalPosition);
   void SetComponentColors();
   void RenderFrameNow();
+  // The settings panel's hint when the scene's waves are too short for the grid.
+  void UpdateResolutionHint();
 
   // Panel handlers: a slider moved, a drop-mode button was chosen.
   void PropertySliderChanged(const tSliderRow& row, int32_t position);

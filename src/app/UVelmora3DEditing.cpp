@@ -8,6 +8,7 @@
 #include "ObjectKinds.h"
 #include "PropertyPanel.h"
 #include "QtStrings.h"
+#include "SettingsPanel.h"
 #include "TankView.h"
 #include "UTarvoObjectProcedures.h"
 #include "UTarvoRippleTankProcedures.h"
@@ -233,6 +234,8 @@ void tFormVelmora::DropModeChosen(bool random) {
 
 void tFormVelmora::AfterFrame() {
   caption3D_->hide();  // the first frame replaces the caption
+  // Every change asks for a frame: the hint follows objects, speeds and mode.
+  if (settingsPanel_->isVisible()) UpdateResolutionHint();
   tPropertyPanelWidget* screen = Panel(tPropertyPanel::Screen);
   if (screen->isVisible()) screen->SetScreenImage(imageScreen_.Image());
 }

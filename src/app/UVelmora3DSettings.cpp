@@ -9,8 +9,8 @@
 #include "Icons.h"
 #include "LeftColumn.h"
 #include "SettingsPanel.h"
+#include "SettingsStore.h"
 #include "TankView.h"
-#include "ThemeStore.h"
 #include "ToggleSwitch.h"
 #include "UTarvoSceneProcedures.h"
 #include "UVelmora3D.h"
@@ -74,6 +74,19 @@ void tFormVelmora::WireSettings() {
     RequestFrame();
   };
   panel->OnDarkMode = [this](bool on) { SetTheme(on, true); };
+  // The propagation mode is a setting of the program, not of the project: no
+  // step of the history, nothing unsaved, kept by "Neu" and by loading.
+  panel->OnPhysicsMode = [this, &tank](tPhysicsMode mode) {
+    tank.PhysicsMode = mode;
+    StorePhysicsMode(mode);
+    UpdateResolutionHint();
+    RequestFrame();
+  };
+}
+
+void tFormVelmora::UpdateResolutionHint() {
+  const tRippleTank& tank = *data_.RippleTank;
+  settingsPanel_->ShowResolutionHint(WaveTooShortForGrid(tank, data_.Objects, tank.PhysicsMode));
 }
 
 void tFormVelmora::ShowRippleTankProperties() {
@@ -86,6 +99,7 @@ void tFormVelmora::SpeedButtonSettingClick() {
   if (leftColumn_->SettingButton()->isChecked()) {
     settingsPanel_->show();
     settingsPanel_->raise();
+    UpdateResolutionHint();
     settingsPanel_->SetDarkModeSwitch(isDarkMode_);
   } else {
     settingsPanel_->hide();

@@ -8,8 +8,10 @@
 #include <algorithm>
 
 #include "PanelLook.h"
+#include "PhysicsMode.h"
 #include "QtStrings.h"
 #include "ToggleSwitch.h"
+#include "UTarvoRippleTankProcedures.h"
 #include "ValueSlider.h"
 
 namespace {
@@ -41,6 +43,20 @@ tSettingsPanel::tSettingsPanel(QWidget* parent) : tFramedPanel(parent) {
             &OnDampingFactor);
   AddSlider("TrackBarPropertiesRippleTankBorderWidthValue", BorderWidthLabel, 0, 50, 5,
             &OnBorderWidth);
+  physics_ = new QComboBox(this);
+  physics_->setObjectName("ComboBoxPhysicsMode");
+  for (const tPhysicsMode mode : PhysicsModes)
+    physics_->addItem(ToQString(PhysicsModeDisplayName(mode)));
+  AddRow(ToQString(PhysicsModeLabel) + QLatin1Char(':'), physics_);
+  connect(physics_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (index >= 0 && OnPhysicsMode) OnPhysicsMode(PhysicsModes[static_cast<size_t>(index)]);
+  });
+  hint_ = new QLabel(this);
+  hint_->setObjectName("LabelResolutionHint");
+  hint_->setWordWrap(true);
+  hint_->setFont(PixelFont(12));
+  hint_->setFixedHeight(PanelRowHeight);
+  layout()->addWidget(hint_);
 
   AddTitle(QStringLiteral("Darstellung"));
   scheme_ = new QComboBox(this);
@@ -140,6 +156,15 @@ void tSettingsPanel::ShowScene(const tScene& scene) {
 }
 
 void tSettingsPanel::SetDarkModeSwitch(bool on) { Switch("ToggleSwitchDarkMode")->setChecked(on); }
+
+void tSettingsPanel::ShowPhysicsMode(tPhysicsMode mode) {
+  const QSignalBlocker quiet(physics_);
+  physics_->setCurrentIndex(mode == tPhysicsMode::Faithful ? 1 : 0);
+}
+
+void tSettingsPanel::ShowResolutionHint(bool tooShort) {
+  hint_->setText(tooShort ? ToQString(WaveTooShortHint) : QString());
+}
 
 QSlider* tSettingsPanel::Slider(const char* name) const {
   return findChild<QSlider*>(QString::fromLatin1(name));

@@ -1,8 +1,9 @@
 #pragma once
 // The settings panel `PanelPropertiesRippleTank` over the top-left corner of
-// the 3D view, 379 x 492 pixels with a 1-pixel frame, in three sections: the
-// tank ("Wellenwanne"), the display ("Darstellung") and the user interface
-// ("Bedienoberfläche"). It shows values and reports changes; what a change
+// the 3D view, 379 pixels wide with a 1-pixel frame, in three sections: the
+// tank ("Wellenwanne", with the propagation mode and a hint when the waves
+// are too short for the grid), the display ("Darstellung") and the user
+// interface ("Bedienoberfläche"). It shows values and reports changes; what a change
 // writes is the window's (the scalings are in SettingsRules.h).
 // Implemented in SettingsPanel.cpp.
 
@@ -12,12 +13,15 @@
 #include "FramedPanel.h"
 #include "SettingsRules.h"
 
+class QLabel;
 class QSlider;
 class tToggleSwitch;
 
 class tSettingsPanel final : public tFramedPanel {
  public:
-  static constexpr int Width = 379, Height = 492;
+  // 492 pixels for the three sections, and a row and a hint line for the
+  // propagation mode.
+  static constexpr int Width = 379, Height = 492 + 40 + 40;
 
   explicit tSettingsPanel(QWidget* parent = nullptr);
 
@@ -31,6 +35,10 @@ class tSettingsPanel final : public tFramedPanel {
   void ShowScene(const tScene& scene);
   // The dark-mode switch; a change runs its handler.
   void SetDarkModeSwitch(bool on);
+  // The propagation mode, shown without running its handler.
+  void ShowPhysicsMode(tPhysicsMode mode);
+  // The hint that the waves are too short for the grid, or none.
+  void ShowResolutionHint(bool tooShort);
 
   // ---- Handlers, each with the control's new value ----
   std::function<void(int)> OnSpeed, OnFluidity, OnDampingFactor, OnBorderWidth;
@@ -38,10 +46,13 @@ class tSettingsPanel final : public tFramedPanel {
   std::function<void(int)> OnScheme;  // index of the chosen item
   std::function<void(int)> OnContrast, OnTransparency;
   std::function<void(bool)> OnWaterGrid, OnEnvironment, OnDarkMode;
+  std::function<void(tPhysicsMode)> OnPhysicsMode;
 
   QSlider* Slider(const char* name) const;
   tToggleSwitch* Switch(const char* name) const;
   QComboBox* SchemeList() const { return scheme_; }
+  QComboBox* PhysicsModeList() const { return physics_; }
+  QLabel* ResolutionHint() const { return hint_; }
 
  private:
   void AddTitle(const QString& text);
@@ -53,4 +64,6 @@ class tSettingsPanel final : public tFramedPanel {
 
   int labelWidth_;
   QComboBox* scheme_ = nullptr;
+  QComboBox* physics_ = nullptr;
+  QLabel* hint_ = nullptr;
 };

@@ -1,0 +1,35 @@
+#include "SettingsStore.h"
+
+#include <QSettings>
+
+#include "PhysicsMode.h"
+
+namespace {
+
+QSettings Store() {
+  return QSettings(QStringLiteral("Kestrovan-Media"), QStringLiteral("Velmora3D"));
+}
+
+// Writes now; an error (no rights, a full disk) changes nothing else.
+void Write(const QString& key, const QVariant& value) {
+  QSettings store = Store();
+  store.setValue(key, value);
+  store.sync();
+}
+
+}  // namespace
+
+bool StoredDarkMode() { return Store().value(QStringLiteral("DarkMode"), 0).toInt() == 1; }
+
+void StoreDarkMode(bool dark) { Write(QStringLiteral("DarkMode"), dark ? 1 : 0); }
+
+tPhysicsMode StoredPhysicsMode() {
+  const std::string key = Store().value(QStringLiteral("PhysicsMode")).toString().toStdString();
+  return PhysicsModeFromKey(key).value_or(tPhysicsMode::Classic);
+}
+
+void StorePhysicsMode(tPhysicsMode mode) {
+  Write(QStringLiteral("PhysicsMode"),
+        QString::fromLatin1(PhysicsModeKey(mode).data(),
+                            static_cast<qsizetype>(PhysicsModeKey(mode).size())));
+}

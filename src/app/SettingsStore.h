@@ -1,0 +1,18 @@
+#pragma once
+// The values the program keeps between runs, outside any project: whether
+// the dark theme is on ("DarkMode", 0 or 1) and the propagation mode
+// ("PhysicsMode", "classic" or "faithful"). Stored with QSettings
+// (organisation "Kestrovan-Media", application "Velmora3D"). Tests point
+// QSettings at a folder of their own (QSettings::setPath).
+// Implemented in SettingsStore.cpp.
+
+#include "TarvoRecords.h"
+
+// The stored choice; false (light) when nothing is stored or it cannot be read.
+bool StoredDarkMode();
+// Stores the choice; a store that cannot be written is ignored.
+void StoreDarkMode(bool dark);
+
+// The stored mode; classic when nothing (or an unknown word) is stored.
+tPhysicsMode StoredPhysicsMode();
+void StorePhysicsMode(tPhysicsMode mode);
