@@ -17,6 +17,7 @@
 #include "ObjectKinds.h"
 #include "ScreenProfile.h"
 #include "UTarvoRippleTankProcedures.h"
+#include "support/FilmProbe.h"
 #include "support/RunCommand.h"
 #include "support/TempFolder.h"
 
@@ -29,30 +30,10 @@ class RecordTest : public TempFolderTest {
   tRun Cli(const std::string& arguments) const {
     return RunCommand(std::string("'") + VELMORA_CLI + "' " + arguments, folder_);
   }
-  // The film's first video stream as ffprobe sees it, every frame decoded.
   std::map<std::string, std::string> Probe(const std::string& film) const {
-    const tRun run = RunCommand(
-        "ffprobe -v error -count_frames -select_streams v:0 -show_entries "
-        "stream=codec_name,width,height,r_frame_rate,nb_read_frames -of default=nw=1 '" +
-            film + "'",
-        folder_);
-    std::map<std::string, std::string> fields;
-    std::stringstream lines(run.out);
-    for (std::string line; std::getline(lines, line);) {
-      const auto equals = line.find('=');
-      if (equals != std::string::npos) fields[line.substr(0, equals)] = line.substr(equals + 1);
-    }
-    return fields;
+    return ProbeFilm(film, folder_);
   }
-  // A checksum of every decoded frame, in order.
-  std::vector<std::string> FrameSums(const std::string& film) const {
-    const tRun run = RunCommand("ffmpeg -v error -i '" + film + "' -f framemd5 -", folder_);
-    std::vector<std::string> sums;
-    std::stringstream lines(run.out);
-    for (std::string line; std::getline(lines, line);)
-      if (!line.empty() && line[0] != '#') sums.push_back(line.substr(line.rfind(',') + 1));
-    return sums;
-  }
+  std::vector<std::string> Sums(const std::string& film) const { return FrameSums(film, folder_); }
   // Names in the folder besides the tool's own output files.
   std::vector<std::string> Leftovers() const {
     std::vector<std::string> names;
@@ -124,7 +105,7 @@ TEST_F(RecordTest, EachFormatHasTheFramesSizeAndRateAskedFor) {
     EXPECT_EQ(probe["height"], "64");
     EXPECT_EQ(probe["r_frame_rate"], c.rate);
     EXPECT_EQ(probe["nb_read_frames"], std::to_string(c.frames));
-    const auto sums = FrameSums(Path(c.file));
+    const auto sums = Sums(Path(c.file));
     ASSERT_EQ(sums.size(), static_cast<size_t>(c.frames));
     EXPECT_NE(sums.front(), sums.back());  // the waves moved
   }
@@ -142,14 +123,27 @@ TEST_F(RecordTest, AGifHasOnePaletteForTheWholeFilm) {
   EXPECT_EQ(tables.local, 0);
 }
 
-TEST_F(RecordTest, AnOddSizeLosesItsLastColumnAndRowInMp4) {
-  ASSERT_EQ(
-      Cli("record --example EXAMPLE_DIPOL --steps 2 --size 97x65 --out '" + Path("odd.mp4") + "'")
-          .status,
-      0);
-  auto probe = Probe(Path("odd.mp4"));
-  EXPECT_EQ(probe["width"], "96");
-  EXPECT_EQ(probe["height"], "64");
+// 97 x 65: MP4 and WebM need even sizes and lose the last column and row; a
+// GIF keeps them (its rows are not a multiple of any alignment).
+TEST_F(RecordTest, AnOddSizeIsCroppedToEvenOnlyWhereTheCodecNeedsIt) {
+  struct tCase {
+    std::string file, width, height;
+  };
+  for (const tCase& c : std::vector<tCase>{
+           {"odd.mp4", "96", "64"}, {"odd.webm", "96", "64"}, {"odd.gif", "97", "65"}}) {
+    SCOPED_TRACE(c.file);
+    ASSERT_EQ(
+        Cli("record --example EXAMPLE_DOPPELSPALT --steps 30 --every 10 --size 97x65 --out '" +
+            Path(c.file) + "'")
+            .status,
+        0);
+    auto probe = Probe(Path(c.file));
+    EXPECT_EQ(probe["width"], c.width);
+    EXPECT_EQ(probe["height"], c.height);
+    const auto sums = Sums(Path(c.file));
+    ASSERT_EQ(sums.size(), 3u);
+    EXPECT_NE(sums.front(), sums.back());
+  }
 }
 
 TEST_F(RecordTest, FailuresLeaveNoFileAndExitWithOne) {

@@ -52,14 +52,14 @@ inline int CheckAv(int result, const std::string& what) {
   return result;
 }
 
-// A frame with its own buffers of `width` x `height` in `format`; rows
-// padded to FFmpeg's preferred alignment, or packed with `align` 1.
-inline tAvFrame AllocateFrame(int width, int height, AVPixelFormat format, int align = 0) {
+// A frame with its own buffers of `width` x `height` in `format` (rows may
+// be padded: frame->linesize).
+inline tAvFrame AllocateFrame(int width, int height, AVPixelFormat format) {
   tAvFrame frame(av_frame_alloc());
   if (!frame) throw tFilmError("Nicht genug Arbeitsspeicher für ein Filmbild.");
   frame->width = width;
   frame->height = height;
   frame->format = format;
-  CheckAv(av_frame_get_buffer(frame.get(), align), "Nicht genug Arbeitsspeicher für ein Filmbild");
+  CheckAv(av_frame_get_buffer(frame.get(), 0), "Nicht genug Arbeitsspeicher für ein Filmbild");
   return frame;
 }

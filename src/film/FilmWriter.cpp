@@ -129,8 +129,8 @@ struct tFilmWriter::tState {
         packet(av_packet_alloc()) {
     if (!packet) throw tFilmError("Nicht genug Arbeitsspeicher für den Film.");
     if (format == tFilmFormat::Gif) {
-      // Frames wait packed in the scratch file for the second pass.
-      frame = AllocateFrame(size.Width, size.Height, AV_PIX_FMT_RGB32, 1);
+      // Frames wait in the scratch file for the second pass.
+      frame = AllocateFrame(size.Width, size.Height, AV_PIX_FMT_RGB32);
       converter.emplace(size, AV_PIX_FMT_RGB32);
       scratch.emplace(path);
       collector.emplace(size);
@@ -164,8 +164,13 @@ struct tFilmWriter::tState {
     }
   }
 
+  // Rows are packed in the scratch file (a frame's rows may be padded).
   void AddGifFrame() {
-    scratch->Append(frame->data[0], FrameBytes());
+    packed.resize(FrameBytes());
+    const size_t row = static_cast<size_t>(size.Width) * 4;
+    for (int y = 0; y < size.Height; ++y)
+      std::memcpy(packed.data() + y * row, frame->data[0] + y * frame->linesize[0], row);
+    scratch->Append(packed.data(), packed.size());
     collector->Add(frame.get());
   }
 
@@ -177,7 +182,10 @@ struct tFilmWriter::tState {
     const auto encodeMapped = [&](AVFrame* mapped) { Encode(mapped); };
     for (int64_t k = 0; k < frames; ++k) {
       CheckAv(av_frame_make_writable(frame.get()), EncodeFailure);
-      scratch->ReadAt(frame->data[0], FrameBytes(), static_cast<off_t>(k * FrameBytes()));
+      scratch->ReadAt(packed.data(), packed.size(), static_cast<off_t>(k * FrameBytes()));
+      const size_t row = static_cast<size_t>(size.Width) * 4;
+      for (int y = 0; y < size.Height; ++y)
+        std::memcpy(frame->data[0] + y * frame->linesize[0], packed.data() + y * row, row);
       frame->pts = k * ticksPerFrame;
       mapper.Add(frame.get(), encodeMapped);
     }
@@ -197,6 +205,7 @@ struct tFilmWriter::tState {
   std::optional<tMuxer> muxer;
   std::optional<tScratchFile> scratch;
   std::optional<tPaletteCollector> collector;
+  std::vector<uint8_t> packed;    // one GIF frame as the scratch file holds it
   std::vector<uint8_t> gifTable;  // the GIF's global colour table, once written
   int64_t frames = 0;
   bool finished = false;
