@@ -101,6 +101,10 @@ TEST_F(ExportsTest, WhileNothingMovesTheLastPictureRepeats) {
   EXPECT_EQ(strip->width(), 212 + window->RecordingIndicator()->width());
   EXPECT_FALSE(Item("Aufnahme starten ...")->isEnabled());
   EXPECT_TRUE(Item("Aufnahme beenden")->isEnabled());
+  // The same picture drawn again: its copy read back from OpenGL (bottom
+  // row first) must give the same frames as the first one.
+  window->View()->repaint();
+  QApplication::processEvents();
   const int framesBefore = window->FramesRequested();
   clock.Advance(1999);
   window->RecordingTick();

@@ -234,7 +234,8 @@ void tFormVelmora::DropModeChosen(bool random) {
 void tFormVelmora::AfterFrame() {
   caption3D_->hide();  // the first frame replaces the caption
   // Inside the frame: the widget reads its framebuffer back without drawing again.
-  if (recording_.IsRecording()) recording_.FrameDrawn(view_->grabFramebuffer());
+  if (recording_.IsRecording())
+    recording_.FrameDrawn(view_->ReadDrawnFrame(), tRowOrder::BottomFirst);
   tPropertyPanelWidget* screen = Panel(tPropertyPanel::Screen);
   if (screen->isVisible()) screen->SetScreenImage(imageScreen_.Image());
 }

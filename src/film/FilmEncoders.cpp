@@ -77,9 +77,10 @@ tCodecContext OpenEncoder(tFilmFormat format, tFilmSize size, int32_t framesPerS
     c->thread_count = 2;
   }
   if (format == tFilmFormat::Mp4) {
-    // "veryfast" keeps up with 25 frames of 1280 x 800 per second on one core
-    // with room to spare; CRF 21 looks like the view.
-    SetOption(c, "preset", "veryfast");
+    // "superfast" encodes a frame of 1280 x 800 in about 12 ms on our two
+    // cores (bench_film), half of what "veryfast" needs, so the pump keeps
+    // most of the machine; CRF 21 still looks like the view.
+    SetOption(c, "preset", "superfast");
     SetOption(c, "crf", "21");
   }
   if (format == tFilmFormat::WebM) {

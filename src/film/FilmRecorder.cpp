@@ -17,7 +17,7 @@ void tFilmRecorder::ThrowIfFailed() {
   if (!error_.empty()) throw tFilmError(error_);
 }
 
-void tFilmRecorder::AddFrame(const QImage& picture) {
+void tFilmRecorder::AddFrame(const QImage& picture, tRowOrder order) {
   std::unique_lock lock(mutex_);
   ThrowIfFailed();
   if (queue_.size() >= QueueLength) {
@@ -25,7 +25,7 @@ void tFilmRecorder::AddFrame(const QImage& picture) {
     changed_.wait(lock, [this] { return queue_.size() < QueueLength || !error_.empty(); });
     ThrowIfFailed();
   }
-  queue_.push_back(picture);
+  queue_.emplace_back(picture, order);
   ++added_;
   lock.unlock();
   changed_.notify_all();
@@ -53,14 +53,14 @@ void tFilmRecorder::Work() {
   for (;;) {
     changed_.wait(lock, [this] { return !queue_.empty() || stopping_; });
     if (queue_.empty()) return;  // stopping, nothing left
-    QImage picture = std::move(queue_.front());
+    auto [picture, order] = std::move(queue_.front());
     queue_.pop_front();
     busy_ = true;
     lock.unlock();
     changed_.notify_all();  // a place is free
     std::string failure;
     try {
-      writer_->AddFrame(picture);
+      writer_->AddFrame(picture, order);
     } catch (const tFilmError& error) {
       failure = error.what();
     } catch (const std::bad_alloc&) {

@@ -14,6 +14,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "FilmWriter.h"
 
@@ -34,7 +35,7 @@ class tFilmRecorder {
   // Queues the next frame; waits while the queue is full. Throws the
   // encoder's tFilmError when it failed earlier: the film is then discarded
   // and every later call throws the same.
-  void AddFrame(const QImage& picture);
+  void AddFrame(const QImage& picture, tRowOrder order = tRowOrder::TopFirst);
   // Waits until every queued frame is encoded, then completes the file (for
   // a GIF, its second pass). Throws tFilmError; the film is then discarded.
   void Finish();
@@ -51,7 +52,7 @@ class tFilmRecorder {
   std::unique_ptr<tFilmWriter> writer_;
   std::mutex mutex_;
   std::condition_variable changed_;
-  std::deque<QImage> queue_;
+  std::deque<std::pair<QImage, tRowOrder>> queue_;
   bool busy_ = false;  // the thread encodes a frame taken from the queue
   bool stopping_ = false;
   std::string error_;  // the first failure's message

@@ -216,11 +216,11 @@ tFilmWriter::tFilmWriter(const std::string& path, const tFilmOptions& options)
 
 tFilmWriter::~tFilmWriter() = default;
 
-void tFilmWriter::AddFrame(const QImage& picture) {
+void tFilmWriter::AddFrame(const QImage& picture, tRowOrder order) {
   tState& s = *state_;
   if (s.finished) throw tFilmError("Der Film ist schon abgeschlossen.");
   if (picture.isNull()) throw tFilmError("Das Filmbild ist leer.");
-  s.converter->Convert(picture, s.frame.get());
+  s.converter->Convert(picture, order == tRowOrder::BottomFirst, s.frame.get());
   s.frame->pts = s.frames * s.ticksPerFrame;
   if (s.format == tFilmFormat::Gif) {
     s.AddGifFrame();

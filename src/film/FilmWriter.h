@@ -20,6 +20,10 @@
 
 #include "FilmFormat.h"
 
+// How a picture's rows lie in memory: top row first (QImage's way), or
+// bottom row first (as read back from OpenGL, flipped while converting).
+enum class tRowOrder { TopFirst, BottomFirst };
+
 struct tFilmOptions {
   int32_t Width = 1280;  // the pictures' size; MP4 and WebM crop an odd one
   int32_t Height = 800;
@@ -37,7 +41,7 @@ class tFilmWriter {
 
   // Adds the next frame, shown for 1/fps seconds. A picture of another size
   // is fitted to the film's (FrameConverter.h).
-  void AddFrame(const QImage& picture);
+  void AddFrame(const QImage& picture, tRowOrder order = tRowOrder::TopFirst);
   // Completes the file and renames it to the chosen name; a film needs at
   // least one frame.
   void Finish();

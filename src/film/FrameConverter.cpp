@@ -23,7 +23,7 @@ AVPixelFormat PixelFormatOf(QImage::Format format) {
 
 }  // namespace
 
-void tFrameConverter::Convert(const QImage& picture, AVFrame* frame) {
+void tFrameConverter::Convert(const QImage& picture, bool bottomUp, AVFrame* frame) {
   QImage source = picture;
   AVPixelFormat format = PixelFormatOf(source.format());
   if (format == AV_PIX_FMT_NONE) {
@@ -40,7 +40,10 @@ void tFrameConverter::Convert(const QImage& picture, AVFrame* frame) {
   owner_.reset(sws_);
   if (!sws_) throw tFilmError("Das Filmbild kann nicht umgerechnet werden.");
   CheckAv(av_frame_make_writable(frame), "Nicht genug Arbeitsspeicher für ein Filmbild");
-  const uint8_t* planes[1] = {source.constBits()};
-  const int strides[1] = {static_cast<int>(source.bytesPerLine())};
+  // Bottom row first: start at the last row in memory and step backwards.
+  const auto rowBytes = static_cast<int>(source.bytesPerLine());
+  const uint8_t* planes[1] = {bottomUp ? source.constScanLine(source.height() - 1)
+                                       : source.constBits()};
+  const int strides[1] = {bottomUp ? -rowBytes : rowBytes};
   sws_scale(sws_, planes, strides, 0, sourceHeight, frame->data, frame->linesize);
 }

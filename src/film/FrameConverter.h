@@ -15,8 +15,9 @@ class tFrameConverter {
  public:
   tFrameConverter(tFilmSize size, AVPixelFormat target) : size_(size), target_(target) {}
 
-  // Fills `frame` (allocated with the film's size and the target format).
-  void Convert(const QImage& picture, AVFrame* frame);
+  // Fills `frame` (allocated with the film's size and the target format);
+  // `bottomUp`: the picture's rows lie bottom row first.
+  void Convert(const QImage& picture, bool bottomUp, AVFrame* frame);
 
  private:
   tFilmSize size_;

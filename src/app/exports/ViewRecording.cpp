@@ -12,13 +12,16 @@ void tViewRecording::Start(const std::string& path, const QImage& picture, uint3
   options.FramesPerSecond = 1000 / FrameInterval;
   recorder_ = std::make_unique<tFilmRecorder>(path, options);
   last_ = picture;
+  lastOrder_ = tRowOrder::TopFirst;
   start_ = now;
   frames_ = 0;
   CatchUp(now);
 }
 
-void tViewRecording::FrameDrawn(const QImage& picture) {
-  if (IsRecording()) last_ = picture;
+void tViewRecording::FrameDrawn(const QImage& picture, tRowOrder order) {
+  if (!IsRecording() || picture.isNull()) return;
+  last_ = picture;
+  lastOrder_ = order;
 }
 
 void tViewRecording::CatchUp(uint32_t now) {
@@ -26,7 +29,7 @@ void tViewRecording::CatchUp(uint32_t now) {
   // Unsigned difference: the tick's wrap-around does not stop the film.
   const int64_t due = static_cast<int64_t>(Elapsed(now) / FrameInterval) + 1;
   try {
-    for (; frames_ < due; ++frames_) recorder_->AddFrame(last_);
+    for (; frames_ < due; ++frames_) recorder_->AddFrame(last_, lastOrder_);
   } catch (const tFilmError&) {
     Discard();
     throw;

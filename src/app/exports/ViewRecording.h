@@ -25,8 +25,8 @@ class tViewRecording {
   // Starts a film at `path` with the view's current `picture` (its size is
   // the film's) as frame 0 at the millisecond tick `now`. Throws tFilmError.
   void Start(const std::string& path, const QImage& picture, uint32_t now);
-  // The view drew a new picture.
-  void FrameDrawn(const QImage& picture);
+  // The view drew a new picture (rows as `order` says).
+  void FrameDrawn(const QImage& picture, tRowOrder order);
   // Adds every frame due by `now`. Throws tFilmError: the recording is then
   // over and its film discarded.
   void CatchUp(uint32_t now);
@@ -42,6 +42,7 @@ class tViewRecording {
  private:
   std::unique_ptr<tFilmRecorder> recorder_;
   QImage last_;
+  tRowOrder lastOrder_ = tRowOrder::TopFirst;
   uint32_t start_ = 0;
   int64_t frames_ = 0;
 };
