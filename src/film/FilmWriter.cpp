@@ -24,24 +24,25 @@ const char* const EncodeFailure = "Der Film kann nicht kodiert werden";
 class tMuxer {
  public:
   tMuxer(const char* container, AVCodecContext* encoder, tFilmTarget& target) : target_(target) {
-    CheckAv(avformat_alloc_output_context2(&format_, nullptr, container, nullptr), EncodeFailure);
     constexpr int BufferSize = 1 << 16;
     auto* buffer = static_cast<unsigned char*>(av_malloc(BufferSize));
-    io_ = avio_alloc_context(buffer, BufferSize, 1, this, nullptr, &tMuxer::WritePacket,
-                             &tMuxer::Seek);
-    if (!buffer || !io_) throw tFilmError("Nicht genug Arbeitsspeicher für den Film.");
-    format_->pb = io_;
-    format_->flags |= AVFMT_FLAG_CUSTOM_IO;
-    stream_ = avformat_new_stream(format_, nullptr);
+    if (!buffer) throw tFilmError("Nicht genug Arbeitsspeicher für den Film.");
+    io_.reset(avio_alloc_context(buffer, BufferSize, 1, this, nullptr, &tMuxer::WritePacket,
+                                 &tMuxer::Seek));
+    if (!io_) {
+      av_free(buffer);
+      throw tFilmError("Nicht genug Arbeitsspeicher für den Film.");
+    }
+    AVFormatContext* format = nullptr;
+    CheckAv(avformat_alloc_output_context2(&format, nullptr, container, nullptr), EncodeFailure);
+    format_.reset(format);
+    format_->pb = io_.get();
+    format_->flags |= AVFMT_FLAG_CUSTOM_IO;  // pb stays ours
+    stream_ = avformat_new_stream(format_.get(), nullptr);
     if (!stream_) throw tFilmError("Nicht genug Arbeitsspeicher für den Film.");
     stream_->time_base = encoder->time_base;
     CheckAv(avcodec_parameters_from_context(stream_->codecpar, encoder), EncodeFailure);
-    Check(avformat_write_header(format_, nullptr));
-  }
-  ~tMuxer() {
-    avformat_free_context(format_);
-    if (io_) av_freep(&io_->buffer);
-    avio_context_free(&io_);
+    Check(avformat_write_header(format_.get(), nullptr));
   }
   tMuxer(const tMuxer&) = delete;
   tMuxer& operator=(const tMuxer&) = delete;
@@ -55,12 +56,12 @@ class tMuxer {
   void Write(AVPacket* packet, AVRational encoderTimeBase) {
     av_packet_rescale_ts(packet, encoderTimeBase, stream_->time_base);
     packet->stream_index = stream_->index;
-    Check(av_interleaved_write_frame(format_, packet));
+    Check(av_interleaved_write_frame(format_.get(), packet));
   }
 
   void Close() {
-    Check(av_write_trailer(format_));
-    avio_flush(io_);
+    Check(av_write_trailer(format_.get()));
+    avio_flush(io_.get());
     if (error_ != 0) target_.Fail(error_);
   }
 
@@ -95,9 +96,19 @@ class tMuxer {
     return position;
   }
 
+  struct tIoFree {
+    void operator()(AVIOContext* io) const {
+      av_freep(&io->buffer);
+      avio_context_free(&io);
+    }
+  };
+  struct tFormatFree {
+    void operator()(AVFormatContext* format) const { avformat_free_context(format); }
+  };
+
   tFilmTarget& target_;
-  AVFormatContext* format_ = nullptr;
-  AVIOContext* io_ = nullptr;
+  std::unique_ptr<AVIOContext, tIoFree> io_;  // freed after the container that writes to it
+  std::unique_ptr<AVFormatContext, tFormatFree> format_;
   AVStream* stream_ = nullptr;
   int error_ = 0;  // errno of the first failed write or seek
 };
