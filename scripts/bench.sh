@@ -9,6 +9,7 @@ BUILD_DIR=${BUILD_DIR:-build}
 export LIBGL_ALWAYS_SOFTWARE=1
 for b in "$BUILD_DIR"/bench/bench_*; do
   [ -x "$b" ] || continue
-  xvfb-run -a -s "-screen 0 1600x1000x24" \
+  # bench_film's window needs room for a 3D view of 1280 x 800 beside the editor column.
+  xvfb-run -a -s "-screen 0 1920x1080x24" \
     "$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 done

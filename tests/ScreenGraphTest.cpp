@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ImageCanvas.h"
+#include "ScreenProfile.h"
 #include "UTarvoObjectProcedures.h"
 #include "UTarvoRippleTankProcedures.h"
 #include "support/TankFixture.h"
@@ -105,4 +106,35 @@ TEST(ScreenGraph, SingleSampleSpansTheWholeWidthAndWildValuesAreHarmless) {
   EXPECT_EQ(CurveRows(image, 60).front(), 39);  // 50 - 10, pen 2 pixels wide
   DrawScreenGraph(*tank, objects, 1, image, 5.0f, Light);
   EXPECT_EQ(image.GetPixel(60, 70), 0xFFFFFFu);
+}
+
+// The profile's positions run from the screen's first end, in tank units,
+// in the order of the samples (the walk starts at the smaller x).
+TEST(ScreenProfile, PlacesEachSampleAlongTheLineFromTheFirstEnd) {
+  struct tCase {
+    tVector2f p1, p2;
+    double first, last;
+  };
+  const std::vector<tCase> cases = {
+      {{0, 50}, {100, 50}, 0.0, 100.0},
+      {{100, 50}, {0, 50}, 100.0, 0.0},  // walked from its second end
+      {{20, 10}, {20, 70}, 0.0, 60.0},   // steep: along y
+      {{10, 10}, {40, 50}, 0.0, 50.0},   // a 3-4-5 triangle: 50 units long
+  };
+  const auto tank = NumberedTank();
+  for (const tCase& c : cases) {
+    tObjectTable objects;
+    AddScreen(objects, u"S", true, c.p1.x, c.p1.y, c.p2.x, c.p2.y, 1.0f);
+    const auto profile = ScreenProfile(*tank, objects, 0);
+    const auto samples = SampleScreen(*tank, objects, 0);
+    ASSERT_EQ(profile.size(), samples.size());
+    for (size_t i = 0; i < samples.size(); ++i) EXPECT_EQ(profile[i].Height, samples[i]);
+    // Within a cell (100 / 99 units) of the ends.
+    EXPECT_NEAR(profile.front().Position, c.first, 1.02);
+    EXPECT_NEAR(profile.back().Position, c.last, 1.02);
+  }
+  tObjectTable objects;
+  AddScreen(objects, u"S", true, 0, 0, 3, 0, 1.0f);
+  EXPECT_EQ(ScreenProfileCsv(*tank, objects, 0),
+            "Position,Höhe\n0,0\n1.010101,1000\n2.020202,2000\n3.030303,3000\n");
 }

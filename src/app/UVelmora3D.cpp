@@ -14,6 +14,7 @@
 #include "Messages.h"
 #include "PropertyPanel.h"
 #include "QtStrings.h"
+#include "RecordingIndicator.h"
 #include "SettingsPanel.h"
 #include "SettingsStore.h"
 #include "TankView.h"
@@ -48,6 +49,9 @@ tFormVelmora::tFormVelmora(tProgramData& data, QWidget* parent)
   pumpTimer_.setSingleShot(true);
   pumpTimer_.setTimerType(Qt::PreciseTimer);
   connect(&pumpTimer_, &QTimer::timeout, this, [this] { PumpTick(); });
+  recordingTimer_.setTimerType(Qt::PreciseTimer);
+  recordingTimer_.setInterval(static_cast<int>(tViewRecording::FrameInterval));
+  connect(&recordingTimer_, &QTimer::timeout, this, [this] { RecordingTick(); });
   ShowPlayState();
 }
 
@@ -96,7 +100,7 @@ void tFormVelmora::BuildLayout() {
   // The play and zoom buttons, centred at the top of the 3D view.
   zoomControls_ = new tFramedPanel(view_);
   zoomControls_->setObjectName("PanelZoomControls");
-  zoomControls_->setFixedSize(212, 37);
+  zoomControls_->setFixedSize(ZoomControlsWidth, 37);
   auto* buttons = new QHBoxLayout(zoomControls_);
   buttons->setContentsMargins(1, 1, 1, 1);
   buttons->setSpacing(0);
@@ -112,10 +116,14 @@ void tFormVelmora::BuildLayout() {
   auto* switch3D = MakeGlyphButton("SpeedButtonSwitch3D", tGlyph::View3D, zoomControls_);
   switch3D->setCheckable(true);  // down = 3D view
   switch3D->setChecked(true);
-  for (QWidget* w : {static_cast<QWidget*>(start), static_cast<QWidget*>(pause),
-                     static_cast<QWidget*>(next), static_cast<QWidget*>(reset),
-                     static_cast<QWidget*>(separator_), static_cast<QWidget*>(zoomOut),
-                     static_cast<QWidget*>(zoomIn), static_cast<QWidget*>(switch3D)})
+  // Shown while a recording runs; the strip then grows by its width.
+  recordingIndicator_ = new tRecordingIndicator(zoomControls_);
+  recordingIndicator_->hide();
+  for (QWidget* w :
+       {static_cast<QWidget*>(start), static_cast<QWidget*>(pause), static_cast<QWidget*>(next),
+        static_cast<QWidget*>(reset), static_cast<QWidget*>(separator_),
+        static_cast<QWidget*>(zoomOut), static_cast<QWidget*>(zoomIn),
+        static_cast<QWidget*>(switch3D), static_cast<QWidget*>(recordingIndicator_)})
     buttons->addWidget(w);
   connect(start, &QToolButton::clicked, this, [this] { SpeedButtonStartClick(); });
   connect(pause, &QToolButton::clicked, this, [this] { SpeedButtonStartClick(); });
@@ -246,12 +254,13 @@ void tFormVelmora::wheelEvent(QWheelEvent* event) {
 }
 
 // Closing asks first when the project has unsaved changes; "Abbrechen" keeps
-// the window open.
+// the window open. A running recording is completed and written.
 void tFormVelmora::closeEvent(QCloseEvent* event) {
   if (!ConfirmDropChanges()) {
     event->ignore();
     return;
   }
+  MenuItemStopRecordingClick();
   pumpTimer_.stop();
   event->accept();
 }

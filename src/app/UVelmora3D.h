@@ -7,8 +7,9 @@
 // Implemented in UVelmora3D.cpp (layout, start, projects, play controls, the
 // frame pump), UVelmora3DEditing.cpp (selection, handles, property panels),
 // UVelmora3DSettings.cpp (the settings panel and the theme),
-// UVelmora3DCommands.cpp (adding, deleting, the project commands) and
-// UVelmora3DHistory.cpp (undo and redo).
+// UVelmora3DCommands.cpp (adding, deleting, the project commands),
+// UVelmora3DHistory.cpp (undo and redo) and UVelmora3DExports.cpp (the
+// picture, the recording and the screen table).
 
 #include <QLabel>
 #include <QMainWindow>
@@ -32,6 +33,7 @@
 #include "UTarvoCanvasProcedures.h"
 #include "UTarvoData.h"
 #include "View3D.h"
+#include "ViewRecording.h"
 
 class tAddMenu;
 class tChoiceMenu;
@@ -43,6 +45,7 @@ class tSettingsPanel;
 class tLeftColumn;
 class tTankView;
 class tPropertyPanelWidget;
+class tRecordingIndicator;
 
 class tFormVelmora final : public QMainWindow {
  public:
@@ -87,7 +90,22 @@ class tFormVelmora final : public QMainWindow {
   // window; `name` is the object to select when it exists. Undo and redo.
   void ApplyHistoryState(const tEditState& from, const tEditState& to, const tString& name);
 
-  // Where the commands ask the user; tests put in their answers.
+  // ---- The exports ----
+  void MenuItemSavePictureClick();     // "Bild speichern ...": the view as PNG
+  void MenuItemStartRecordingClick();  // "Aufnahme starten ..."
+  void MenuItemStopRecordingClick();   // "Aufnahme beenden": the film is written
+  void MenuItemExportScreenClick();    // "Schirmdaten exportieren ...": CSV
+  // Adds the film frames due now; the recording timer calls it every 40 ms.
+  void RecordingTick();
+  bool IsRecording() const { return recording_.IsRecording(); }
+  const tViewRecording& Recording() const { return recording_; }
+  tRecordingIndicator* RecordingIndicator() { return recordingIndicator_; }
+
+  // Where the commands ask the user; tests put in their answers. The export
+  // commands pass the path they suggest.
+  std::function<QString(const QString& suggested)> ChoosePicturePath;
+  std::function<QString(const QString& suggested)> ChooseFilmPath;
+  std::function<QString(const QString& suggested)> ChooseTablePath;
   std::function<QString()> ChooseOpenPath;
   std::function<QString()> ChooseSavePath;
   std::function<tSaveAnswer()> AskToSave;
@@ -181,6 +199,7 @@ class tFormVelmora final : public QMainWindow {
   void dropEvent(QDropEvent* event) override;
 
  private:
+  static constexpr int ZoomControlsWidth = 212;  // the play and zoom buttons' strip
   void BuildLayout();
   void WireEditor();
   void PlaceZoomControls();
@@ -211,6 +230,8 @@ class tFormVelmora final : public QMainWindow {
   void RenderFrameNow();
   // The settings panel's hint when the scene's waves are too short for the grid.
   void UpdateResolutionHint();
+  void ShowRecordingState();
+  QString SuggestedExportPath(const QString& suffix) const;
 
   // Panel handlers: a slider moved, a drop-mode button was chosen.
   void PropertySliderChanged(const tSliderRow& row, int32_t position);
@@ -246,6 +267,7 @@ class tFormVelmora final : public QMainWindow {
   tFramedPanel* zoomControls_ = nullptr;
   tFramedPanel* separator_ = nullptr;
   tSettingsPanel* settingsPanel_ = nullptr;
+  tRecordingIndicator* recordingIndicator_ = nullptr;
 
   QTimer pumpTimer_;
   tPumpTicks ticks_;
@@ -253,4 +275,7 @@ class tFormVelmora final : public QMainWindow {
   tRandomGenerator* random_ = &ProcessRandom();
   bool frameDirty_ = true;
   int framesRequested_ = 0;
+
+  tViewRecording recording_;
+  QTimer recordingTimer_;  // every 40 ms while recording
 };

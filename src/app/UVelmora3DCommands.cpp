@@ -16,6 +16,7 @@
 #include "EditMenu.h"
 #include "ExampleProjects.h"
 #include "ExampleResources.h"
+#include "ExportDialogs.h"
 #include "LeftColumn.h"
 #include "MainMenu.h"
 #include "QtStrings.h"
@@ -41,6 +42,15 @@ QAction* tFormVelmora::Action(const char* name) const {
 void tFormVelmora::SetupCommands() {
   ChooseOpenPath = [this] { return ChoosePath(*MakeOpenDialog(this)); };
   ChooseSavePath = [this] { return ChoosePath(*MakeSaveDialog(this)); };
+  ChoosePicturePath = [this](const QString& suggested) {
+    return ChoosePath(*MakePictureDialog(this, suggested));
+  };
+  ChooseFilmPath = [this](const QString& suggested) {
+    return ChoosePath(*MakeFilmDialog(this, suggested));
+  };
+  ChooseTablePath = [this](const QString& suggested) {
+    return ChoosePath(*MakeTableDialog(this, suggested));
+  };
   AskToSave = [this] { return AskToSaveChanges(this); };
   ShowError = [this](const QString& message) {
     QMessageBox::warning(this, QStringLiteral("Velmora3D"), message);
@@ -57,7 +67,11 @@ void tFormVelmora::SetupCommands() {
       MakeAction("Wiederholen1", QStringLiteral("Wiederholen"),
                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)),
       MakeAction("Info1", QStringLiteral("Über Velmora3D"), {}),
-      MakeAction("Beenden1", QStringLiteral("Beenden"), {})};
+      MakeAction("Beenden1", QStringLiteral("Beenden"), {}),
+      MakeAction("BildSpeichern1", QStringLiteral("Bild speichern ..."), {}),
+      MakeAction("AufnahmeStarten1", QStringLiteral("Aufnahme starten ..."), {}),
+      MakeAction("AufnahmeBeenden1", QStringLiteral("Aufnahme beenden"), {}),
+      MakeAction("SchirmdatenExportieren1", QStringLiteral("Schirmdaten exportieren ..."), {})};
   connect(file.New, &QAction::triggered, this, [this] { MenuItemNewClick(); });
   connect(file.Open, &QAction::triggered, this, [this] { MenuItemOpenClick(); });
   connect(file.Save, &QAction::triggered, this, [this] { MenuItemSaveClick(); });
@@ -66,6 +80,11 @@ void tFormVelmora::SetupCommands() {
       {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
   connect(file.About, &QAction::triggered, this, [this] { Info1Click(); });
   connect(file.Exit, &QAction::triggered, this, [this] { close(); });
+  connect(file.SavePicture, &QAction::triggered, this, [this] { MenuItemSavePictureClick(); });
+  connect(file.StartRecording, &QAction::triggered, this,
+          [this] { MenuItemStartRecordingClick(); });
+  connect(file.StopRecording, &QAction::triggered, this, [this] { MenuItemStopRecordingClick(); });
+  connect(file.ExportScreen, &QAction::triggered, this, [this] { MenuItemExportScreenClick(); });
   mainMenu_ = new tMainMenu(file, this);
   mainMenu_->OnExample = [this](int index) { ItemLoadExampleClick(index); };
   connect(leftColumn_->MainMenuButton(), &QToolButton::clicked, this,
@@ -95,6 +114,7 @@ void tFormVelmora::SetupCommands() {
 
   dialogInfo_ = new tDialogInfo(this);
   setAcceptDrops(true);
+  ShowRecordingState();
   UpdateObjectActions();
 }
 
@@ -107,6 +127,8 @@ void tFormVelmora::UpdateObjectActions() {
   for (const char* name : {"Objektduplizieren1", "ObjektAktiv1", "Objectlschen1"})
     Action(name)->setEnabled(selected);
   Action("ObjektAktiv1")->setChecked(selected && ShowsEnabled(data_.Objects[index]));
+  Action("SchirmdatenExportieren1")
+      ->setEnabled(selected && KindOf(data_.Objects[index]) == tObjectKind::Screen);
 }
 
 // ---- Objects ----

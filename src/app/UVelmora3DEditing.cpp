@@ -236,6 +236,9 @@ void tFormVelmora::AfterFrame() {
   caption3D_->hide();  // the first frame replaces the caption
   // Every change asks for a frame: the hint follows objects, speeds and mode.
   if (settingsPanel_->isVisible()) UpdateResolutionHint();
+  // Inside the frame: the widget reads its framebuffer back without drawing again.
+  if (recording_.IsRecording())
+    recording_.FrameDrawn(view_->ReadDrawnFrame(), tRowOrder::BottomFirst);
   tPropertyPanelWidget* screen = Panel(tPropertyPanel::Screen);
   if (screen->isVisible()) screen->SetScreenImage(imageScreen_.Image());
 }

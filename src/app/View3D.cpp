@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
 
 #include "GLDevice.h"
 #include "Messages.h"
@@ -62,6 +64,16 @@ void tView3D::paintGL() {
   renderer_->RenderFrame(static_cast<int32_t>(width() * ratio),
                          static_cast<int32_t>(height() * ratio));
   if (OnFrameDrawn) OnFrameDrawn();
+}
+
+QImage tView3D::ReadDrawnFrame() {
+  const qreal ratio = devicePixelRatioF();
+  QImage frame(static_cast<int>(width() * ratio), static_cast<int>(height() * ratio),
+               QImage::Format_RGB32);
+  QOpenGLFunctions* gl = context()->functions();
+  gl->glPixelStorei(GL_PACK_ALIGNMENT, 4);  // Format_RGB32 rows: 4 bytes a pixel
+  gl->glReadPixels(0, 0, frame.width(), frame.height(), GL_BGRA, GL_UNSIGNED_BYTE, frame.bits());
+  return frame;
 }
 
 // Any button starts an orbit (outside the 2D view); the release always ends it.

@@ -39,6 +39,13 @@ class tView3D final : public QOpenGLWidget {
   // Runs after every frame drawn, so the window can show the screen graph.
   std::function<void()> OnFrameDrawn;
 
+  // Only inside OnFrameDrawn: the frame just drawn as it lies in OpenGL's
+  // framebuffer (bottom row first, BGRA bytes as Format_RGB32), without
+  // drawing it again or converting it as grabFramebuffer() does (the film
+  // encoder flips it for free). With Mesa's llvmpipe at 1280 x 800 this takes
+  // about 15 ms, mostly waiting for the drawing to finish.
+  QImage ReadDrawnFrame();
+
  protected:
   void initializeGL() override;
   void resizeGL(int width, int height) override;

@@ -15,6 +15,7 @@
 
 #include "ExampleProjects.h"
 #include "ExampleResources.h"
+#include "FilmRecorder.h"
 #include "HeadlessPictures.h"
 #include "HeadlessProject.h"
 #include "HeadlessRender.h"
@@ -40,6 +41,9 @@ const char* const Usage =
     "      [--topview-png DATEI [--topview-size N] [--dark]] [--save DATEI]\n"
     "  velmora3d-cli render (--example NAME | DATEI) [Optionen von simulate]\n"
     "      --png DATEI [--size BxH] [--dark] [--2d | --3d]\n"
+    "  velmora3d-cli record (--example NAME | DATEI) [Optionen von simulate]\n"
+    "      --out DATEI.{mp4,webm,gif} [--size BxH] [--every K] [--fps R] [--dark]\n"
+    "      [--2d | --3d]\n"
     "  velmora3d-cli (-h | --help | -v | --version)\n";
 
 // What --help adds to the usage lines.
@@ -54,6 +58,8 @@ const char* const HelpDetails =
     "  info            Gibt ein Projekt als JSON aus.\n"
     "  simulate        Rechnet Schritte und schreibt die gewählten Ergebnisse.\n"
     "  render          Wie simulate, dazu ein Bild der Ansicht (braucht eine Anzeige).\n"
+    "  record          Wie render, dazu ein Film: nach jedem K-ten Schritt ein Bild,\n"
+    "                  R Bilder je Sekunde (Vorgaben 1 und 25); MP4, WebM oder GIF.\n"
     "\n"
     "Optionen:\n"
     "  --physics classic|faithful\n"
@@ -239,8 +245,14 @@ const std::map<std::string, tOutput>& SimulateOutputs() {
   return outputs;
 }
 
+// What a command does around the steps of LoadAndRun.
+struct tStepHooks {
+  std::function<void(tProgramData&)> Loaded;                    // before the first step
+  std::function<void(tProgramData&, uint64_t step)> AfterStep;  // step 1 is the first
+};
+
 // Loads the project and performs the steps of the simulate options.
-std::unique_ptr<tProgramData> LoadAndRun(const tArguments& args) {
+std::unique_ptr<tProgramData> LoadAndRun(const tArguments& args, const tStepHooks& hooks = {}) {
   const uint64_t steps = NumberOption(args, "--steps", 0, 100000000);
   const auto seed = static_cast<uint32_t>(NumberOption(args, "--seed", 1, UINT32_MAX));
   const auto startTick =
@@ -252,12 +264,14 @@ std::unique_ptr<tProgramData> LoadAndRun(const tArguments& args) {
 
   auto data = LoadHeadless(SourceOf(args));
   data->RippleTank->PhysicsMode = physics;
+  if (hooks.Loaded) hooks.Loaded(*data);
   tManualClock clock(startTick);
   tRandomGenerator random(seed);
   const tExciterEnvironment environment{clock, random};
   for (uint64_t i = 0; i < steps; ++i) {
     clock.Advance(msPerStep);
     StepTank(*data->RippleTank, data->Objects, environment);
+    if (hooks.AfterStep) hooks.AfterStep(*data, i + 1);
   }
   return data;
 }
@@ -275,14 +289,10 @@ int Simulate(const tArguments& args) {
   return 0;
 }
 
-// Simulates, lets the camera arrive, renders one frame with OpenGL and writes it.
-int Render(const tArguments& args, int argc, char** argv) {
-  const auto png = args.options.find("--png");
-  if (png == args.options.end()) throw tUsageError("render braucht --png DATEI.");
+// The picture options that render and record share.
+tRenderOptions RenderOptionsOf(const tArguments& args) {
   if (args.Has("--2d") && args.Has("--3d")) throw tUsageError("Entweder --2d oder --3d angeben.");
   const auto [width, height] = SizeOption(args, "--size", {1280, 800});
-  const auto data = LoadAndRun(args);
-  WriteOutputs(*data, args);
   tRenderOptions options;
   options.Width = width;
   options.Height = height;
@@ -290,7 +300,55 @@ int Render(const tArguments& args, int argc, char** argv) {
   options.Mode = args.Has("--2d")   ? tRenderMode::TwoD
                  : args.Has("--3d") ? tRenderMode::ThreeD
                                     : tRenderMode::AsStored;
+  return options;
+}
+
+// Simulates, lets the camera arrive, renders one frame with OpenGL and writes it.
+int Render(const tArguments& args, int argc, char** argv) {
+  const auto png = args.options.find("--png");
+  if (png == args.options.end()) throw tUsageError("render braucht --png DATEI.");
+  const tRenderOptions options = RenderOptionsOf(args);
+  const auto data = LoadAndRun(args);
+  WriteOutputs(*data, args);
   WriteFileAtomically(png->second, RenderPng(*data, options, argc, argv));
+  return 0;
+}
+
+// Simulates like render and adds the view to a film after every K-th step.
+// The film is opened first, so a folder that cannot be written fails before
+// any work; it is complete under its name only when everything succeeded.
+int Record(const tArguments& args, int argc, char** argv) {
+  const auto out = args.options.find("--out");
+  if (out == args.options.end()) throw tUsageError("record braucht --out DATEI.");
+  const tRenderOptions options = RenderOptionsOf(args);
+  const uint64_t every = NumberOption(args, "--every", 1, 100000000);
+  const auto fps = static_cast<int32_t>(NumberOption(args, "--fps", 25, 100));
+  if (every < 1) throw tValueError("Der Wert für --every muss mindestens 1 sein.");
+  if (fps < 1) throw tValueError("Der Wert für --fps muss mindestens 1 sein.");
+  if (NumberOption(args, "--steps", 0, 100000000) < every) {
+    throw tValueError(
+        "Der Film bekäme kein Bild: --steps muss mindestens so groß sein wie --every (" +
+        std::to_string(every) + ").");
+  }
+  tFilmRecorder film(out->second, {options.Width, options.Height, fps});
+  std::unique_ptr<tHeadlessView> view;
+  tStepHooks hooks;
+  hooks.Loaded = [&](tProgramData& data) {
+    view = std::make_unique<tHeadlessView>(data, options, argc, argv);
+  };
+  hooks.AfterStep = [&](tProgramData&, uint64_t step) {
+    if (step % every != 0) return;
+    try {
+      film.AddFrame(view->Frame());
+    } catch (...) {
+      view.reset();  // while the project it draws still exists
+      throw;
+    }
+  };
+  const auto data = LoadAndRun(args, hooks);
+  view.reset();
+  WriteOutputs(*data, args);
+  film.Finish();
   return 0;
 }
 
@@ -323,10 +381,19 @@ int Run(int argc, char** argv) {
   if (command == "info") return Info(ParseArguments(argc, argv, 2, {"--example"}));
   if (command == "simulate")
     return Simulate(ParseArguments(argc, argv, 2, SimulateOptionNames(), {"--dark"}));
+  // record takes every option of render but its picture; so does render of simulate.
+  std::vector<std::string> renderOptions = SimulateOptionNames();
+  renderOptions.push_back("--size");
+  const std::vector<std::string> renderFlags = {"--dark", "--2d", "--3d"};
   if (command == "render") {
-    std::vector<std::string> options = SimulateOptionNames();
-    options.insert(options.end(), {"--png", "--size"});
-    return Render(ParseArguments(argc, argv, 2, options, {"--dark", "--2d", "--3d"}), argc, argv);
+    std::vector<std::string> options = renderOptions;
+    options.push_back("--png");
+    return Render(ParseArguments(argc, argv, 2, options, renderFlags), argc, argv);
+  }
+  if (command == "record") {
+    std::vector<std::string> options = renderOptions;
+    options.insert(options.end(), {"--out", "--every", "--fps"});
+    return Record(ParseArguments(argc, argv, 2, options, renderFlags), argc, argv);
   }
   throw tUsageError("Unbekannter Befehl „" + command + "“.");
 }
@@ -346,6 +413,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", error.what());
     return 1;
   } catch (const tRenderError& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return 1;
+  } catch (const tFilmError& error) {
     std::fprintf(stderr, "%s\n", error.what());
     return 1;
   } catch (const std::bad_alloc&) {

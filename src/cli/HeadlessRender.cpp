@@ -40,25 +40,37 @@ void LetAnimationsArrive(tProgramData& data) {
 
 }  // namespace
 
-tBytes RenderPng(tProgramData& data, const tRenderOptions& options, int argc, char** argv) {
+tHeadlessView::tHeadlessView(tProgramData& data, const tRenderOptions& options, int argc,
+                             char** argv)
+    : options_(options) {
   EnsureGuiApplication(argc, argv);
   SwitchView(data, options.Mode);
   LetAnimationsArrive(data);
 
-  tOffscreenGL gl(options.Width, options.Height);
-  if (!gl.IsValid()) throw tRenderError("Das Bild kann nicht gezeichnet werden: " + gl.ErrorText());
-  tGLDevice device;
-  if (!device.Initialize())
-    throw tRenderError("Das Bild kann nicht gezeichnet werden: " + device.ErrorText());
-  device.SetViewport(options.Width, options.Height);
-  tRenderer renderer(device, data);
-  renderer.isDarkMode = options.Dark;
+  gl_ = std::make_unique<tOffscreenGL>(options.Width, options.Height);
+  if (!gl_->IsValid())
+    throw tRenderError("Das Bild kann nicht gezeichnet werden: " + gl_->ErrorText());
+  device_ = std::make_unique<tGLDevice>();
+  if (!device_->Initialize())
+    throw tRenderError("Das Bild kann nicht gezeichnet werden: " + device_->ErrorText());
+  device_->SetViewport(options.Width, options.Height);
+  renderer_ = std::make_unique<tRenderer>(*device_, data);
+  renderer_->isDarkMode = options.Dark;
   // States set by a pass stay for the next frame (the water pass turns culling
-  // off); the second frame is the one the window shows from then on.
-  renderer.RenderFrame(options.Width, options.Height);
-  renderer.RenderFrame(options.Width, options.Height);
-  // The picture as the window shows it: opaque, over the clear colour.
-  QImage picture = gl.Grab().convertToFormat(QImage::Format_RGB32);
-  renderer.Close();
-  return PngBytes(picture);
+  // off); from the second frame on, frames are the ones the window shows.
+  renderer_->RenderFrame(options.Width, options.Height);
+}
+
+tHeadlessView::~tHeadlessView() {
+  if (renderer_) renderer_->Close();
+}
+
+QImage tHeadlessView::Frame() {
+  renderer_->RenderFrame(options_.Width, options_.Height);
+  return gl_->Grab().convertToFormat(QImage::Format_RGB32);
+}
+
+tBytes RenderPng(tProgramData& data, const tRenderOptions& options, int argc, char** argv) {
+  tHeadlessView view(data, options, argc, argv);
+  return PngBytes(view.Frame());
 }

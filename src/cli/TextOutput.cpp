@@ -1,6 +1,5 @@
 #include "TextOutput.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -120,14 +119,6 @@ std::string Csv(const tRippleTank& tank, const tTankGrid<T>& grid) {
 }
 
 }  // namespace
-
-std::string FloatText(float value) {
-  if (std::isnan(value)) return "NaN";
-  if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
-}
 
 std::string JsonString(const tString& text) {
   std::string out = "\"";

@@ -5,11 +5,8 @@
 
 #include <string>
 
+#include "FloatText.h"  // FloatText, the form of every number written
 #include "UTarvoData.h"
-
-// The shortest decimal text that reads back as the same float; "NaN",
-// "Infinity" or "-Infinity" for values that are not finite.
-std::string FloatText(float value);
 
 // A JSON string literal of a UTF-16 string (lone surrogates as \u escapes).
 std::string JsonString(const tString& text);

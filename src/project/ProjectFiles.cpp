@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "SystemErrors.h"
 #include "TarvoStrings.h"
 #include "UTarvoDiskProcedures.h"
 #include "UTarvoRippleTankProcedures.h"
@@ -21,31 +22,6 @@ namespace {
 constexpr off_t LargestProjectFile = 256 * 1024 * 1024;
 
 std::string Quoted(const std::string& name) { return "„" + name + "“"; }
-
-// A German description of a system error.
-std::string ErrorText(int error) {
-  switch (error) {
-    case ENOENT:
-      return "Die Datei oder der Ordner existiert nicht.";
-    case EACCES:
-    case EPERM:
-      return "Der Zugriff wurde verweigert.";
-    case EISDIR:
-      return "Das ist ein Ordner, keine Datei.";
-    case ENOSPC:
-      return "Auf dem Datenträger ist kein Platz mehr frei.";
-    case EROFS:
-      return "Der Datenträger ist schreibgeschützt.";
-    case ENAMETOOLONG:
-      return "Der Dateiname ist zu lang.";
-    case ENOTDIR:
-      return "Ein Teil des Pfades ist kein Ordner.";
-    case EDQUOT:
-      return "Das Speicherkontingent ist erschöpft.";
-    default:
-      return "Systemfehler " + std::to_string(error) + " (" + std::strerror(error) + ").";
-  }
-}
 
 // Closes a file descriptor on every path.
 class tFileHandle {
@@ -65,7 +41,7 @@ class tFileHandle {
 
 [[noreturn]] void FailToSave(const std::string& fileName, int error) {
   throw tProjectError("Die Datei " + Quoted(fileName) + " konnte nicht gespeichert werden. " +
-                      ErrorText(error) + " Die bisherige Datei bleibt unverändert.");
+                      SystemErrorText(error) + " Die bisherige Datei bleibt unverändert.");
 }
 
 // The mode a new file gets: the existing target's, otherwise 0666 less the umask.
@@ -125,7 +101,7 @@ tBytes ReadWholeFile(const std::string& fileName) {
   };
   const auto fail = [&](int error) -> tProjectError {
     return tProjectError("Die Datei " + Quoted(fileName) + " kann nicht geöffnet werden. " +
-                         ErrorText(error));
+                         SystemErrorText(error));
   };
   // Non-blocking, so that opening a named pipe does not wait for a writer:
   // only regular files are projects, and anything else is refused at once.

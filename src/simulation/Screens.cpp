@@ -20,15 +20,25 @@ int32_t RowOf(float sample, float stretchFactor, int32_t middle) {
 
 }  // namespace
 
-std::vector<float> SampleScreen(const tRippleTank& tank, const tObjectTable& objects,
-                                int32_t objectIndex) {
-  std::vector<float> samples;
-  if (!HasValidTankSize(tank)) return samples;
+std::vector<tGridCell> ScreenCells(const tRippleTank& tank, const tObjectTable& objects,
+                                   int32_t objectIndex) {
+  std::vector<tGridCell> cells;
+  if (!HasValidTankSize(tank)) return cells;
   const tObjects& screen = objects[objectIndex];
   const int32_t n = tank.SizeX;  // the grid is square
   WalkLine(LineEndToCell(screen.Position1.x, n), LineEndToCell(screen.Position1.y, n),
            LineEndToCell(screen.Position2.x, n), LineEndToCell(screen.Position2.y, n), tank.SizeX,
-           tank.SizeY, [&](int32_t x, int32_t y) { samples.push_back(tank.Velocity[x][y]); });
+           tank.SizeY, [&](int32_t x, int32_t y) {
+             cells.push_back({x, y});
+           });
+  return cells;
+}
+
+std::vector<float> SampleScreen(const tRippleTank& tank, const tObjectTable& objects,
+                                int32_t objectIndex) {
+  std::vector<float> samples;
+  for (const tGridCell& cell : ScreenCells(tank, objects, objectIndex))
+    samples.push_back(tank.Velocity[cell.x][cell.y]);
   return samples;
 }
 

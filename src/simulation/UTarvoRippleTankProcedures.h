@@ -140,6 +140,17 @@ struct tScreenGraphColors {
   tColor colorGridLine;       // the frame
 };
 
+// A cell of the tank's grid.
+struct tGridCell {
+  int32_t x, y;
+};
+
+// The cells along the screen `objectIndex` inside the grid, in walk order
+// (LineWalk.h: from the end with the smaller x, or for a steep line the one
+// with the smaller y).
+std::vector<tGridCell> ScreenCells(const tRippleTank& tank, const tObjectTable& objects,
+                                   int32_t objectIndex);
+
 // Velocity of every cell along the screen `objectIndex`, in walk order.
 std::vector<float> SampleScreen(const tRippleTank& tank, const tObjectTable& objects,
                                 int32_t objectIndex);

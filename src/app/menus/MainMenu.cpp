@@ -25,6 +25,12 @@ tMainMenu::tMainMenu(const tMainMenuActions& actions, QWidget* parent) : QMenu(p
   addSeparator();
   addAction(actions.Save);
   addAction(actions.SaveAs);
+  addSeparator();
+  addAction(actions.SavePicture);
+  addAction(actions.StartRecording);
+  addAction(actions.StopRecording);
+  addAction(actions.ExportScreen);
+  addSeparator();
   addAction(actions.Undo);
   addAction(actions.Redo);
   addSeparator();
