@@ -119,8 +119,10 @@ void BM_PumpWhileRecording(benchmark::State& state) {
     steps += window.FramesRequested() - before;
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
-  if (state.range(0) >= 0) window.Action("AufnahmeBeenden1")->trigger();
-  std::filesystem::remove(FilmPath(state.range(0)));
+  if (state.range(0) >= 0) {
+    window.Action("AufnahmeBeenden1")->trigger();
+    std::filesystem::remove(FilmPath(state.range(0)));
+  }
   state.counters["steps_per_second"] = steps / seconds;
   state.counters["view_width"] = window.View()->width();
   state.counters["view_height"] = window.View()->height();
