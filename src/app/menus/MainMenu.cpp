@@ -25,14 +25,13 @@ tMainMenu::tMainMenu(const tMainMenuActions& actions, QWidget* parent) : QMenu(p
   addSeparator();
   addAction(actions.Save);
   addAction(actions.SaveAs);
+  addAction(actions.Undo);
+  addAction(actions.Redo);
   addSeparator();
   addAction(actions.SavePicture);
   addAction(actions.StartRecording);
   addAction(actions.StopRecording);
   addAction(actions.ExportScreen);
-  addSeparator();
-  addAction(actions.Undo);
-  addAction(actions.Redo);
   addSeparator();
   addAction(actions.About);
   addAction(actions.Exit);

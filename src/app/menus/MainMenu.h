@@ -1,9 +1,9 @@
 #pragma once
 // `PopupMainMenu`, opened by the menu button: "Neu", "Öffnen ...", the
 // submenu "Beispielprojekte" with the twenty examples, "Speichern",
-// "Speichern unter ...", the exports "Bild speichern ...", "Aufnahme
-// starten ..." / "Aufnahme beenden" and "Schirmdaten exportieren ...",
-// "Rückgängig", "Wiederholen", "Über Velmora3D" and "Beenden". The file commands
+// "Speichern unter ...", "Rückgängig", "Wiederholen", the exports "Bild
+// speichern ...", "Aufnahme starten ..." / "Aufnahme beenden" and
+// "Schirmdaten exportieren ...", "Über Velmora3D" and "Beenden". The commands
 // are the window's actions (they hold the shortcuts); choosing an example
 // reports its position in the submenu. Both menus are tall (AppStyle.h).
 // Implemented in MainMenu.cpp.
