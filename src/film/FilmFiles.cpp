@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "FilmFormat.h"
-#include "SystemErrors.h"
+#include "SystemFiles.h"
 
 namespace {
 
@@ -29,14 +29,6 @@ std::string HiddenPattern(const std::string& target, const char* what) {
 [[noreturn]] void FailFor(const std::string& target, int error) {
   throw tFilmError("Der Film " + QuotedName(target) + " kann nicht geschrieben werden. " +
                    SystemErrorText(error) + " Unter diesem Namen wurde nichts gespeichert.");
-}
-
-mode_t ModeForNewFile(const std::string& target) {
-  struct stat existing {};
-  if (::stat(target.c_str(), &existing) == 0) return existing.st_mode & 07777;
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
 }
 
 }  // namespace

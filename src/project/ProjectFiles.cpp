@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <utility>
 
-#include "SystemErrors.h"
+#include "SystemFiles.h"
 #include "TarvoStrings.h"
 #include "UTarvoDiskProcedures.h"
 #include "UTarvoRippleTankProcedures.h"
@@ -42,15 +42,6 @@ class tFileHandle {
 [[noreturn]] void FailToSave(const std::string& fileName, int error) {
   throw tProjectError("Die Datei " + Quoted(fileName) + " konnte nicht gespeichert werden. " +
                       SystemErrorText(error) + " Die bisherige Datei bleibt unverändert.");
-}
-
-// The mode a new file gets: the existing target's, otherwise 0666 less the umask.
-mode_t ModeForNewFile(const std::string& fileName) {
-  struct stat existing {};
-  if (::stat(fileName.c_str(), &existing) == 0) return existing.st_mode & 07777;
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
 }
 
 void ApplyTankSettings(tRippleTank& tank, const tTankSettings& settings) {

@@ -1,4 +1,6 @@
-#include "SystemErrors.h"
+#include "SystemFiles.h"
+
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstring>
@@ -27,4 +29,12 @@ std::string SystemErrorText(int error) {
     default:
       return "Systemfehler " + std::to_string(error) + " (" + std::strerror(error) + ").";
   }
+}
+
+mode_t ModeForNewFile(const std::string& target) {
+  struct stat existing {};
+  if (::stat(target.c_str(), &existing) == 0) return existing.st_mode & 07777;
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
 }
