@@ -89,10 +89,10 @@ void BM_FilmFrame(benchmark::State& state) {
 void BM_PumpWhileRecording(benchmark::State& state) {
   tProgramData data;
   tFormVelmora window(data);
-  window.ChooseFilmPath = [&](const QString&) {
+  window.Ask.ChooseFilmPath = [&](const QString&) {
     return QString::fromStdString(FilmPath(state.range(0)));
   };
-  window.ShowError = [&](const QString& message) { state.SkipWithError(qPrintable(message)); };
+  window.Ask.ShowError = [&](const QString& message) { state.SkipWithError(qPrintable(message)); };
   window.resize(Width + 400, Height);
   window.show();
   window.FormShow(QString());
@@ -109,18 +109,18 @@ void BM_PumpWhileRecording(benchmark::State& state) {
     loop.exec();
   };
   run(300);
-  if (state.range(0) >= 0) window.Action("AufnahmeStarten1")->trigger();
+  if (state.range(0) >= 0) window.Commands().File.StartRecording->trigger();
   double steps = 0, seconds = 0;
   for (auto _ : state) {
     run(500);
-    const int before = window.FramesRequested();
+    const int before = window.Pump().FramesRequested();
     const auto start = std::chrono::steady_clock::now();
     run(3000);
-    steps += window.FramesRequested() - before;
+    steps += window.Pump().FramesRequested() - before;
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
   if (state.range(0) >= 0) {
-    window.Action("AufnahmeBeenden1")->trigger();
+    window.Commands().File.StopRecording->trigger();
     std::filesystem::remove(FilmPath(state.range(0)));
   }
   state.counters["steps_per_second"] = steps / seconds;

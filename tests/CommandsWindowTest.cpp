@@ -32,21 +32,21 @@ class CommandsTest : public tWindowFixture {
  protected:
   void SetUp() override {
     tWindowFixture::SetUp();
-    window->SetRandomGenerator(&random);
+    window->Pump().SetRandomGenerator(&random);
     // The user's answers, as the test gives them.
-    window->ChooseOpenPath = [this] {
+    window->Ask.ChooseOpenPath = [this] {
       ++opened;
       return openPath;
     };
-    window->ChooseSavePath = [this] {
+    window->Ask.ChooseSavePath = [this] {
       ++saved;
       return savePath;
     };
-    window->AskToSave = [this] {
+    window->Ask.AskToSave = [this] {
       ++asked;
       return answer;
     };
-    window->ShowError = [this](const QString& message) { errors << message; };
+    window->Ask.ShowError = [this](const QString& message) { errors << message; };
     ActivateForKeys();
   }
 
@@ -115,7 +115,7 @@ TEST_F(CommandsTest, DeletingTheThirdOfFiveKeepsTheOrderAndSelectsNothing) {
             (std::vector<tString>{u"Punktförmiger Erreger", u"Punktförmiger Erreger (1)",
                                   u"Punktförmiger Erreger (3)", u"Punktförmiger Erreger (4)"}));
   EXPECT_EQ(window->SelectedObject(), -1);
-  EXPECT_FALSE(window->Action("Objectlschen1")->isEnabled());
+  EXPECT_FALSE(window->Commands().Remove->isEnabled());
 }
 
 TEST_F(CommandsTest, DuplicatesKeepTheirKindAndSettings) {
@@ -139,9 +139,9 @@ TEST_F(CommandsTest, DuplicatesKeepTheirKindAndSettings) {
   EXPECT_EQ(data.Objects[3].Name, u"Ellipsenförmige Wand (1)");
 
   // "Objekt aktiv" switches the selected object off and on again.
-  window->Action("ObjektAktiv1")->trigger();
+  window->Commands().Active->trigger();
   EXPECT_EQ(data.Objects[3].Enabled, 0);
-  window->Action("ObjektAktiv1")->trigger();
+  window->Commands().Active->trigger();
   EXPECT_EQ(data.Objects[3].Enabled, 1);
 }
 
@@ -202,8 +202,8 @@ TEST_F(CommandsTest, NewLeavesNothingSelectedOrOpen) {
   EXPECT_FALSE(window->LeftColumn()->DeleteButton()->isVisible());
   EXPECT_FALSE(window->Panel(tPropertyPanel::WallPlain)->isVisible());
   EXPECT_TRUE(data.RippleTank->Paused);
-  EXPECT_TRUE(window->Button("SpeedButtonSwitch3D")->isChecked());
-  EXPECT_FALSE(window->IsModified());
+  EXPECT_TRUE(window->PlayControls()->Switch3D()->isChecked());
+  EXPECT_FALSE(window->Document().IsModified());
 }
 
 TEST_F(CommandsTest, ExamplesLoadFromTheMenuAndOpenCancelledKeepsTheProject) {
@@ -216,7 +216,7 @@ TEST_F(CommandsTest, ExamplesLoadFromTheMenuAndOpenCancelledKeepsTheProject) {
             data.RippleTank->Speed);
   EXPECT_EQ(asked, 0);  // nothing was changed by the user
 
-  Click("SpeedButtonNextFrame");
+  Click(window->PlayControls()->NextFrame());
   const float height = data.RippleTank->Height[50][50];
   Key(Qt::Key_O);  // cancelled
   EXPECT_EQ(opened, 1);
@@ -233,7 +233,7 @@ TEST_F(CommandsTest, SavingAndReopeningGivesTheSameProject) {
   Key(Qt::Key_S);                                    // a new project asks where
   EXPECT_EQ(saved, 1);
   EXPECT_EQ(Caption(), "Velmora3D - [" + Path("szene") + "]");
-  EXPECT_FALSE(window->IsModified());
+  EXPECT_FALSE(window->Document().IsModified());
   const tBytes written = ReadWholeFile(Path("szene"));
 
   // From now on "Speichern" writes back to that file without asking.
@@ -262,7 +262,7 @@ TEST_F(CommandsTest, AFailedSaveShowsWhyAndKeepsTheFileAndTheName) {
       << errors.front().toStdString();
   EXPECT_EQ(ReadWholeFile(Path("gut.velmora3d")), before);
   EXPECT_EQ(Caption(), "Velmora3D - [" + Path("gut.velmora3d") + "]");
-  EXPECT_TRUE(window->IsModified());
+  EXPECT_TRUE(window->Document().IsModified());
 }
 
 TEST_F(CommandsTest, UnsavedChangesAreNeverDroppedWithoutTheUsersAnswer) {
@@ -272,7 +272,7 @@ TEST_F(CommandsTest, UnsavedChangesAreNeverDroppedWithoutTheUsersAnswer) {
   window->UpdateObjectList();
   SelectObjectInList(const_cast<tObjectList&>(window->ObjectList()), data.Objects, 0);
   EXPECT_EQ(data.Objects[0].Frequency, 5000);
-  EXPECT_FALSE(window->IsModified());
+  EXPECT_FALSE(window->Document().IsModified());
 
   Add("Schirm");
   answer = tSaveAnswer::Cancel;
@@ -294,7 +294,7 @@ TEST_F(CommandsTest, UnsavedChangesAreNeverDroppedWithoutTheUsersAnswer) {
   Choose(window->MainMenu()->Examples(), QStringLiteral("Regen"));
   EXPECT_EQ(asked, 4);
   EXPECT_EQ(Caption(), "Velmora3D - [Beispielprojekt]");
-  EXPECT_FALSE(window->IsModified());
+  EXPECT_FALSE(window->Document().IsModified());
 }
 
 TEST_F(CommandsTest, AProjectDroppedOnTheWindowOpens) {
@@ -327,7 +327,7 @@ TEST_F(CommandsTest, TheDialogsOfferProjectFilesAndAskBeforeOverwriting) {
 
 TEST_F(CommandsTest, TheAboutBoxFollowsTheThemeAndOpensItsLinks) {
   window->SetTheme(true, false);
-  window->Action("Info1")->trigger();
+  window->Commands().File.About->trigger();
   QApplication::processEvents();
   tDialogInfo* about = window->DialogInfo();
   ASSERT_TRUE(about->isVisible());

@@ -236,8 +236,8 @@ TEST_F(EditorTest, APhaseChangeRestartsTheWaves) {
   AddSingleExciter(data.Objects, u"B", 0, 50, 80, 80, 40, 90, true);
   Refresh();
   const auto wavesRun = [&] {
-    Click("SpeedButtonNextFrame");
-    Click("SpeedButtonNextFrame");
+    Click(window->PlayControls()->NextFrame());
+    Click(window->PlayControls()->NextFrame());
     return !FlatWater(*data.RippleTank);
   };
   ClickTank(20, 20);

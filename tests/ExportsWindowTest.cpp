@@ -30,10 +30,10 @@ class ExportsTest : public tWindowFixture {
         return path;
       };
     };
-    window->ChoosePicturePath = answer(picturePath);
-    window->ChooseFilmPath = answer(filmPath);
-    window->ChooseTablePath = answer(tablePath);
-    window->ShowError = [this](const QString& message) { errors << message; };
+    window->Ask.ChoosePicturePath = answer(picturePath);
+    window->Ask.ChooseFilmPath = answer(filmPath);
+    window->Ask.ChooseTablePath = answer(tablePath);
+    window->Ask.ShowError = [this](const QString& message) { errors << message; };
   }
 
   void Choose(const QString& caption) {
@@ -55,10 +55,10 @@ class ExportsTest : public tWindowFixture {
   // Starts the tank and records `ticks` passes of the pump (26 ms each).
   void RecordRunning(int ticks) {
     window->MenuLoadExample("EXAMPLE_DOPPELSPALT");
-    Click("SpeedButtonStart");
+    Click(window->PlayControls()->Start());
     Pump(3);
     Choose(QStringLiteral("Aufnahme starten ..."));
-    ASSERT_TRUE(window->IsRecording());
+    ASSERT_TRUE(window->Recording().IsRecording());
     Pump(ticks);
     Choose(QStringLiteral("Aufnahme beenden"));
   }
@@ -75,7 +75,7 @@ TEST_F(ExportsTest, RecordingThroughTheMenuWritesAPlayableFilmOfWallClockFrames)
     SCOPED_TRACE(name);
     filmPath = QString::fromStdString(Path(name));
     RecordRunning(20);  // 520 ms: frames at 0, 40, ..., 520 ms
-    EXPECT_FALSE(window->IsRecording());
+    EXPECT_FALSE(window->Recording().IsRecording());
     EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
     auto probe = ProbeFilm(Path(name), folder_);
     EXPECT_EQ(probe["nb_read_frames"], "14");
@@ -97,22 +97,22 @@ TEST_F(ExportsTest, WhileNothingMovesTheLastPictureRepeats) {
   Choose(QStringLiteral("Aufnahme starten ..."));
   // The indicator shows in the strip, which grows by its width.
   const auto* strip = window->findChild<tFramedPanel*>("PanelZoomControls");
-  EXPECT_TRUE(window->RecordingIndicator()->isVisible());
-  EXPECT_EQ(strip->width(), 212 + window->RecordingIndicator()->width());
+  EXPECT_TRUE(window->PlayControls()->Indicator()->isVisible());
+  EXPECT_EQ(strip->width(), 212 + window->PlayControls()->Indicator()->width());
   EXPECT_FALSE(Item("Aufnahme starten ...")->isEnabled());
   EXPECT_TRUE(Item("Aufnahme beenden")->isEnabled());
   // The same picture drawn again: its copy read back from OpenGL (bottom
   // row first) must give the same frames as the first one.
   window->View()->repaint();
   QApplication::processEvents();
-  const int framesBefore = window->FramesRequested();
+  const int framesBefore = window->Pump().FramesRequested();
   clock.Advance(1999);
-  window->RecordingTick();
-  EXPECT_EQ(window->RecordingIndicator()->Text(), "0:01");
-  EXPECT_EQ(window->Recording().FramesAdded(), 50);
-  EXPECT_EQ(window->FramesRequested(), framesBefore);  // the pump drew nothing
+  window->Recording().Tick();
+  EXPECT_EQ(window->PlayControls()->Indicator()->Text(), "0:01");
+  EXPECT_EQ(window->Recording().Recording().FramesAdded(), 50);
+  EXPECT_EQ(window->Pump().FramesRequested(), framesBefore);  // the pump drew nothing
   Choose(QStringLiteral("Aufnahme beenden"));
-  EXPECT_FALSE(window->RecordingIndicator()->isVisible());
+  EXPECT_FALSE(window->PlayControls()->Indicator()->isVisible());
   EXPECT_EQ(strip->width(), 212);
   EXPECT_FALSE(Item("Aufnahme beenden")->isEnabled());
   const auto sums = FrameSums(Path("still.gif"), folder_);
@@ -122,19 +122,19 @@ TEST_F(ExportsTest, WhileNothingMovesTheLastPictureRepeats) {
 
 TEST_F(ExportsTest, AFilmThatCannotBeWrittenIsReportedAndTheTankRunsOn) {
   window->MenuLoadExample("EXAMPLE_DOPPELSPALT");
-  Click("SpeedButtonStart");
+  Click(window->PlayControls()->Start());
   for (const std::string& path : {Path("fehlt/a.mp4"), Path("a.avi")}) {
     filmPath = QString::fromStdString(path);
     Choose(QStringLiteral("Aufnahme starten ..."));
-    EXPECT_FALSE(window->IsRecording());
+    EXPECT_FALSE(window->Recording().IsRecording());
     EXPECT_FALSE(fs::exists(path));
   }
   ASSERT_EQ(errors.size(), 2);
   EXPECT_TRUE(errors[0].contains(QStringLiteral("existiert nicht")));
   EXPECT_TRUE(errors[1].contains(QStringLiteral("unbekannte Dateiendung")));
-  const int framesBefore = window->FramesRequested();
+  const int framesBefore = window->Pump().FramesRequested();
   Pump(3);
-  EXPECT_EQ(window->FramesRequested(), framesBefore + 3);
+  EXPECT_EQ(window->Pump().FramesRequested(), framesBefore + 3);
 }
 
 TEST_F(ExportsTest, ClosingTheWindowCompletesTheRecording) {
@@ -142,7 +142,7 @@ TEST_F(ExportsTest, ClosingTheWindowCompletesTheRecording) {
   Choose(QStringLiteral("Aufnahme starten ..."));
   clock.Advance(200);
   window->close();
-  EXPECT_FALSE(window->IsRecording());
+  EXPECT_FALSE(window->Recording().IsRecording());
   EXPECT_EQ(ProbeFilm(Path("closed.gif"), folder_)["nb_read_frames"], "6");
 }
 

@@ -28,12 +28,12 @@ class HistoryTest : public tWindowFixture {
  protected:
   void SetUp() override {
     tWindowFixture::SetUp();
-    window->SetRandomGenerator(&random);
-    window->AskToSave = [this] {
+    window->Pump().SetRandomGenerator(&random);
+    window->Ask.AskToSave = [this] {
       ++asked;
       return tSaveAnswer::Discard;
     };
-    window->ChooseSavePath = [this] { return QString::fromStdString(Path("p.velmora3d")); };
+    window->Ask.ChooseSavePath = [this] { return QString::fromStdString(Path("p.velmora3d")); };
     ActivateForKeys();
   }
   void Add(const char* caption) {
@@ -53,7 +53,7 @@ class HistoryTest : public tWindowFixture {
     slider->setSliderDown(false);
     QApplication::processEvents();
   }
-  int Steps() const { return window->History().count(); }
+  int Steps() const { return window->Document().History().count(); }
 
   tRandomGenerator random{5};
   int asked = 0;
@@ -81,8 +81,8 @@ TEST_F(HistoryTest, EveryStepGoesBackAndForthExactly) {
   step("the tank's speed", [&] {
     DragSlider(window->SettingsPanel()->Slider("TrackBarPropertiesRippleTankSpeedValue"), {9});
   });
-  step("switch the exciter off", [&] { window->Action("ObjektAktiv1")->trigger(); });
-  step("delete it", [&] { window->Action("Objectlschen1")->trigger(); });
+  step("switch the exciter off", [&] { window->Commands().Active->trigger(); });
+  step("delete it", [&] { window->Commands().Remove->trigger(); });
   ASSERT_EQ(Steps(), static_cast<int>(names.size()));  // one step each
 
   for (size_t i = names.size(); i-- > 0;) {
@@ -90,29 +90,29 @@ TEST_F(HistoryTest, EveryStepGoesBackAndForthExactly) {
     Key(Qt::Key_Z);
     EXPECT_TRUE(CaptureEditState(data) == states[i]);
   }
-  EXPECT_FALSE(window->Action("Rueckgaengig1")->isEnabled());
+  EXPECT_FALSE(window->Commands().File.Undo->isEnabled());
   for (size_t i = 0; i < names.size(); ++i) {
     SCOPED_TRACE("redo " + names[i]);
     Key(i % 2 == 0 ? Qt::Key_Y : Qt::Key_Z,
         i % 2 == 0 ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_TRUE(CaptureEditState(data) == states[i + 1]);
   }
-  EXPECT_FALSE(window->Action("Wiederholen1")->isEnabled());
+  EXPECT_FALSE(window->Commands().File.Redo->isEnabled());
   EXPECT_EQ(data.RippleTank->SpeedMap[50][50], 9.0f);  // the speed map follows a restored speed
 }
 
 TEST_F(HistoryTest, UndoingADeleteBringsTheObjectBackSelectedWithItsPanel) {
   Add("Gerade Wand");
   Add("Schirm");
-  window->Action("Objectlschen1")->trigger();
-  EXPECT_EQ(window->Action("Rueckgaengig1")->text(), "Rückgängig: Schirm löschen");
+  window->Commands().Remove->trigger();
+  EXPECT_EQ(window->Commands().File.Undo->text(), "Rückgängig: Schirm löschen");
   Key(Qt::Key_Z);
   ASSERT_EQ(data.Objects.size(), 2u);
   EXPECT_EQ(data.Objects[1].Name, u"Schirm");
   EXPECT_EQ(window->SelectedObject(), 1);
   EXPECT_TRUE(window->Panel(P::Screen)->isVisible());
   EXPECT_TRUE(window->LeftColumn()->DeleteButton()->isVisible());
-  EXPECT_EQ(window->Action("Wiederholen1")->text(), "Wiederholen: Schirm löschen");
+  EXPECT_EQ(window->Commands().File.Redo->text(), "Wiederholen: Schirm löschen");
 }
 
 TEST_F(HistoryTest, TheProgramsOwnChangesAreNoSteps) {
@@ -121,7 +121,7 @@ TEST_F(HistoryTest, TheProgramsOwnChangesAreNoSteps) {
   SelectObjectInList(const_cast<tObjectList&>(window->ObjectList()), data.Objects, 0);
   EXPECT_EQ(data.Objects[0].Frequency, 5000);  // written back by filling
   window->SetTheme(true, false);
-  Click("SpeedButtonZoomIn");
+  Click(window->PlayControls()->ZoomIn());
   window->SettingsPanel()->Slider("TrackBarContrast")->setValue(80);  // a display setting
   EXPECT_EQ(Steps(), 0);
 }
@@ -129,8 +129,8 @@ TEST_F(HistoryTest, TheProgramsOwnChangesAreNoSteps) {
 TEST_F(HistoryTest, UndoingAStartPhaseRestartsTheWaves) {
   Add("Punktförmiger Erreger");
   Slider(P::SingleExciter, "TrackBarPropertiesSingleExciterPhase")->setValue(90);
-  Click("SpeedButtonNextFrame");
-  Click("SpeedButtonNextFrame");
+  Click(window->PlayControls()->NextFrame());
+  Click(window->PlayControls()->NextFrame());
   ASSERT_FALSE(FlatWater(*data.RippleTank));
   Key(Qt::Key_Z);
   EXPECT_EQ(data.Objects[0].InitPhase, 0);
@@ -138,8 +138,8 @@ TEST_F(HistoryTest, UndoingAStartPhaseRestartsTheWaves) {
 
   // Other steps leave the waves alone.
   Add("Gerade Wand");
-  Click("SpeedButtonNextFrame");
-  Click("SpeedButtonNextFrame");
+  Click(window->PlayControls()->NextFrame());
+  Click(window->PlayControls()->NextFrame());
   Key(Qt::Key_Z);
   EXPECT_FALSE(FlatWater(*data.RippleTank));
 }
@@ -147,23 +147,23 @@ TEST_F(HistoryTest, UndoingAStartPhaseRestartsTheWaves) {
 TEST_F(HistoryTest, TheSavedStateIsTheCleanOneAndNewStartsAFreshHistory) {
   Add("Gerade Wand");
   ASSERT_TRUE(window->MenuItemSaveClick());
-  EXPECT_FALSE(window->IsModified());
+  EXPECT_FALSE(window->Document().IsModified());
   Add("Schirm");
-  EXPECT_TRUE(window->IsModified());
+  EXPECT_TRUE(window->Document().IsModified());
   Key(Qt::Key_Z);  // back to what was saved
-  EXPECT_FALSE(window->IsModified());
+  EXPECT_FALSE(window->Document().IsModified());
   Key(Qt::Key_N);
   EXPECT_EQ(asked, 0);  // nothing unsaved, nothing asked
   EXPECT_EQ(Steps(), 0);
-  EXPECT_FALSE(window->Action("Wiederholen1")->isEnabled());
-  EXPECT_EQ(window->Action("Rueckgaengig1")->text(), "Rückgängig");
+  EXPECT_FALSE(window->Commands().File.Redo->isEnabled());
+  EXPECT_EQ(window->Commands().File.Undo->text(), "Rückgängig");
 }
 
 TEST_F(HistoryTest, TheHistoryKeepsTwoHundredSteps) {
   Add("Punktförmiger Erreger");
   QSlider* amplitude = Slider(P::SingleExciter, "TrackBarPropertiesSingleExciterAmplitude");
   for (int i = 0; i < 205; ++i) amplitude->setValue(i % 2 == 0 ? 10 : 20);
-  EXPECT_EQ(Steps(), tFormVelmora::MaxHistorySteps);
+  EXPECT_EQ(Steps(), tProjectDocument::MaxHistorySteps);
 }
 
 }  // namespace

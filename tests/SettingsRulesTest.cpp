@@ -57,3 +57,44 @@ TEST(SettingsRules, DisplayScalingsBothWays) {
   }
   EXPECT_EQ(SchemeIndex(u"water"), -1);
 }
+
+TEST(SettingsRules, TankRowsWriteWhatTheyShowAndNameTheirSteps) {
+  using F = tTankField;
+  struct tCase {
+    F field;
+    int32_t value;
+    std::u16string name;
+  };
+  for (const tCase& c : {tCase{F::Speed, 9, u"Ausbreitungsgeschwindigkeit ändern"},
+                         {F::Fluidity, 95, u"Fluidität ändern"},
+                         {F::Damping, 1, u"Dämpfung einschalten"},
+                         {F::Damping, 0, u"Dämpfung ausschalten"},
+                         {F::DampingFactor, 15, u"Dämpfungsfaktor ändern"},
+                         {F::BorderWidth, 0, u"Randbreite ändern"}}) {
+    const tTankRow& row = TankRowOf(c.field);
+    EXPECT_EQ(row.Field, c.field);
+    tTankSettings tank;
+    WriteTank(tank, row, c.value);
+    EXPECT_EQ(TankValue(tank, row), c.value) << row.Control;
+    EXPECT_EQ(TankEditName(row, c.value), c.name) << row.Control;
+  }
+  tTankSettings tank;
+  WriteTank(tank, TankRowOf(F::Fluidity), 95);
+  EXPECT_EQ(tank.Fluidity, 0.95f);
+  WriteTank(tank, TankRowOf(F::DampingFactor), 15);
+  EXPECT_EQ(tank.BorderDampingFactor, 1.5f);
+}
+
+TEST(SettingsRules, TheTankSectionFillsFluidityFirstAndTheDampingFactorLast) {
+  tTankSettings tank;
+  tank.Fluidity = 0.995f;  // not on the slider's grid: filling writes 1.0 back
+  tank.BorderDamping = true;
+  using K = tFillStep::tKind;
+  EXPECT_EQ(TankFillSteps(tank),
+            (std::vector<tFillStep>{
+                {K::SetSlider, "TrackBarPropertiesRippleTankFluidityValue", 100},
+                {K::SetSlider, "TrackBarPropertiesRippleTankSpeedValue", 7},
+                {K::SetSwitch, "ToggleSwitchDamping", 1},
+                {K::SetSlider, "TrackBarPropertiesRippleTankBorderWidthValue", 10},
+                {K::SetSlider, "TrackBarPropertiesRippleTankBorderDampingValue", 12}}));
+}

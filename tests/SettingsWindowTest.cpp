@@ -163,10 +163,10 @@ TEST_F(SettingsTest, TheDisplaySectionWritesTheSceneAndTheGridRendersAtOnce) {
 
   ASSERT_TRUE(data.RippleTank->Paused);
   Frame();
-  const int frames = window->FramesRequested();
+  const int frames = window->Pump().FramesRequested();
   Switch("ToggleSwitchWaterGrid")->click();
   EXPECT_TRUE(data.Scene.WaterGrid);
-  EXPECT_EQ(window->FramesRequested(), frames + 1);
+  EXPECT_EQ(window->Pump().FramesRequested(), frames + 1);
   // The switch answers the keyboard too: Space toggles it when focused.
   Switch("ToggleSwitchWaterGrid")->setFocus();
   QTest::keyClick(Switch("ToggleSwitchWaterGrid"), Qt::Key_Space);
@@ -194,8 +194,8 @@ TEST_F(SettingsTest, ALoadShowsTheScenesValuesWithoutWritingThemBack) {
 TEST_F(SettingsTest, ThePropagationModeIsAProgramSettingNotAnEdit) {
   AddSingleExciter(data.Objects, u"E", 0, 50, 50, 50, 40, 0, true);
   window->UpdateObjectList();
-  Click("SpeedButtonNextFrame");
-  Click("SpeedButtonNextFrame");
+  Click(window->PlayControls()->NextFrame());
+  Click(window->PlayControls()->NextFrame());
   const float height = data.RippleTank->Height[50][50];
   ASSERT_NE(height, 0.0f);
   OpenPanel();
@@ -203,8 +203,8 @@ TEST_F(SettingsTest, ThePropagationModeIsAProgramSettingNotAnEdit) {
   EXPECT_EQ(Panel()->PhysicsModeList()->currentText(), "wellengetreu");
   EXPECT_EQ(data.RippleTank->PhysicsMode, tPhysicsMode::Faithful);
   EXPECT_EQ(data.RippleTank->Height[50][50], height);  // the water goes on as it is
-  EXPECT_EQ(window->History().count(), 0);
-  EXPECT_FALSE(window->IsModified());
+  EXPECT_EQ(window->Document().History().count(), 0);
+  EXPECT_FALSE(window->Document().IsModified());
   window->ResetProgram();  // "Neu" keeps it
   EXPECT_EQ(data.RippleTank->PhysicsMode, tPhysicsMode::Faithful);
 

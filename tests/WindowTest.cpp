@@ -27,20 +27,20 @@ class WindowTest : public tWindowFixture {};
 
 TEST_F(WindowTest, StartPauseAndSingleStepShowThePlayState) {
   EXPECT_TRUE(data.RippleTank->Paused);
-  EXPECT_TRUE(window->Button("SpeedButtonStart")->isVisible());
-  EXPECT_FALSE(window->Button("SpeedButtonPause")->isVisible());
-  EXPECT_TRUE(window->Button("SpeedButtonNextFrame")->isEnabled());
+  EXPECT_TRUE(window->PlayControls()->Start()->isVisible());
+  EXPECT_FALSE(window->PlayControls()->Pause()->isVisible());
+  EXPECT_TRUE(window->PlayControls()->NextFrame()->isEnabled());
 
-  Click("SpeedButtonStart");
+  Click(window->PlayControls()->Start());
   EXPECT_FALSE(data.RippleTank->Paused);
-  EXPECT_FALSE(window->Button("SpeedButtonStart")->isVisible());
-  EXPECT_TRUE(window->Button("SpeedButtonPause")->isVisible());
-  EXPECT_FALSE(window->Button("SpeedButtonNextFrame")->isEnabled());
+  EXPECT_FALSE(window->PlayControls()->Start()->isVisible());
+  EXPECT_TRUE(window->PlayControls()->Pause()->isVisible());
+  EXPECT_FALSE(window->PlayControls()->NextFrame()->isEnabled());
 
-  Click("SpeedButtonPause");
+  Click(window->PlayControls()->Pause());
   EXPECT_TRUE(data.RippleTank->Paused);
-  EXPECT_TRUE(window->Button("SpeedButtonStart")->isVisible());
-  EXPECT_TRUE(window->Button("SpeedButtonNextFrame")->isEnabled());
+  EXPECT_TRUE(window->PlayControls()->Start()->isVisible());
+  EXPECT_TRUE(window->PlayControls()->NextFrame()->isEnabled());
 }
 
 TEST_F(WindowTest, WavesRunOnlyWhileStartedAndResetFlattensThemButKeepsRunning) {
@@ -48,14 +48,14 @@ TEST_F(WindowTest, WavesRunOnlyWhileStartedAndResetFlattensThemButKeepsRunning) 
   Pump(5);
   EXPECT_TRUE(FlatWater(*data.RippleTank));  // paused
 
-  Click("SpeedButtonNextFrame");
+  Click(window->PlayControls()->NextFrame());
   EXPECT_FALSE(FlatWater(*data.RippleTank));  // one step
   EXPECT_EQ(data.Objects[0].CurrentAngle, 40);
 
-  Click("SpeedButtonStart");
+  Click(window->PlayControls()->Start());
   Pump(10);
   EXPECT_NE(data.Objects[0].CurrentAngle, 40);  // the phase ran on
-  Click("SpeedButtonReset");
+  Click(window->PlayControls()->Reset());
   EXPECT_TRUE(FlatWater(*data.RippleTank));
   EXPECT_EQ(data.Objects[0].CurrentAngle, 0);
   EXPECT_FALSE(data.RippleTank->Paused);
@@ -65,14 +65,14 @@ TEST_F(WindowTest, WavesRunOnlyWhileStartedAndResetFlattensThemButKeepsRunning) 
 
 TEST_F(WindowTest, TimedDropsFollowTheWindowsClock) {
   AddDropExciter(data.Objects, u"T", 1, 50, 50, 50, 1000, false, 0, true);
-  Click("SpeedButtonNextFrame");  // restarted timer: the first step drops at once
+  Click(window->PlayControls()->NextFrame());  // restarted timer: the first step drops at once
   EXPECT_EQ(data.Objects[0].LastTimer, clock.Now());
   const uint32_t firstDrop = clock.Now();
   clock.Advance(999);
-  Click("SpeedButtonNextFrame");
+  Click(window->PlayControls()->NextFrame());
   EXPECT_EQ(data.Objects[0].LastTimer, firstDrop);  // 999 ms is not more than 1000
   clock.Advance(2);
-  Click("SpeedButtonNextFrame");
+  Click(window->PlayControls()->NextFrame());
   EXPECT_EQ(data.Objects[0].LastTimer, clock.Now());
 }
 
@@ -83,7 +83,7 @@ TEST_F(WindowTest, WheelAndZoomButtonsStepTheCameraAndDragsOrbitIn3DOnly) {
                    Qt::NoModifier, Qt::NoScrollPhase, false);
   QApplication::sendEvent(window.get(), &down);
   EXPECT_NEAR(Distance(data.Camera->GetPosition(), look), start + 3, 1e-3);
-  Click("SpeedButtonZoomIn");
+  Click(window->PlayControls()->ZoomIn());
   EXPECT_NEAR(Distance(data.Camera->GetPosition(), look), start, 1e-3);
 
   QWidget* view = window->View();
@@ -109,7 +109,7 @@ TEST_F(WindowTest, WheelAndZoomButtonsStepTheCameraAndDragsOrbitIn3DOnly) {
   QTest::mouseRelease(view, Qt::LeftButton, Qt::ShiftModifier, QPoint(390, 330));
   EXPECT_EQ(data.Camera->GetPosition(), still);
 
-  Click("SpeedButtonSwitch3D");  // to 2D: drags do nothing
+  Click(window->PlayControls()->Switch3D());  // to 2D: drags do nothing
   Pump(40);
   const tVector3f above = data.Camera->GetPosition();
   QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, QPoint(300, 300));
@@ -119,20 +119,20 @@ TEST_F(WindowTest, WheelAndZoomButtonsStepTheCameraAndDragsOrbitIn3DOnly) {
 }
 
 TEST_F(WindowTest, ViewSwitchFliesToTheTopViewAndBack) {
-  Click("SpeedButtonSwitch3D");
+  Click(window->PlayControls()->Switch3D());
   EXPECT_TRUE(data.RippleTank->Mode2D);
   EXPECT_TRUE(data.Camera->NewPosInProgress);
   Pump(30);
   EXPECT_FALSE(data.Camera->IsMoving());
   EXPECT_EQ(data.Camera->GetPosition(), (tVector3f{0, 0.001f, 25}));
-  Click("SpeedButtonSwitch3D");
+  Click(window->PlayControls()->Switch3D());
   EXPECT_FALSE(data.RippleTank->Mode2D);
   Pump(30);
   EXPECT_EQ(data.Camera->GetPosition(), (tVector3f{0, 30, 25}));
 }
 
 TEST_F(WindowTest, FramesShowTheClearColourAndTheWaterFromAbove) {
-  Click("SpeedButtonSwitch3D");
+  Click(window->PlayControls()->Switch3D());
   Pump(30);
   const QImage frame = Frame();
   ASSERT_FALSE(frame.isNull());
@@ -146,14 +146,14 @@ TEST_F(WindowTest, FramesShowTheClearColourAndTheWaterFromAbove) {
 
 TEST_F(WindowTest, IdleWindowStopsThePumpUntilSomethingChanges) {
   Pump(40);  // the start-up flight and fade end
-  EXPECT_FALSE(window->IsPumpActive());
-  const int frames = window->FramesRequested();
+  EXPECT_FALSE(window->Pump().IsActive());
+  const int frames = window->Pump().FramesRequested();
   Pump(20);
-  EXPECT_EQ(window->FramesRequested(), frames);
-  Click("SpeedButtonZoomOut");
-  EXPECT_TRUE(window->IsPumpActive());
+  EXPECT_EQ(window->Pump().FramesRequested(), frames);
+  Click(window->PlayControls()->ZoomOut());
+  EXPECT_TRUE(window->Pump().IsActive());
   Pump(2);
-  EXPECT_EQ(window->FramesRequested(), frames + 1);
+  EXPECT_EQ(window->Pump().FramesRequested(), frames + 1);
 }
 
 TEST_F(WindowTest, ProjectFromTheCommandLineOpensWithItsCaption) {
@@ -166,13 +166,13 @@ TEST_F(WindowTest, ProjectFromTheCommandLineOpensWithItsCaption) {
   EXPECT_EQ(window->windowTitle().toStdString(), "Velmora3D - [" + Path("p.velmora3d") + "]");
   ASSERT_EQ(data.Objects.size(), 1u);
   EXPECT_TRUE(data.RippleTank->Mode2D);
-  EXPECT_FALSE(window->Button("SpeedButtonSwitch3D")->isChecked());
+  EXPECT_FALSE(window->PlayControls()->Switch3D()->isChecked());
   EXPECT_TRUE(data.RippleTank->Paused);
 }
 
 TEST_F(WindowTest, ResizeKeepsTheRunningExperimentAndRendersAtTheNewSize) {
   AddSingleExciter(data.Objects, u"E", 1, 50, 50, 50, 40, 0, true);
-  Click("SpeedButtonStart");
+  Click(window->PlayControls()->Start());
   Pump(4);
   ASSERT_FALSE(FlatWater(*data.RippleTank));
   const float height = data.RippleTank->Height[50][52];

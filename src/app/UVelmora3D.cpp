@@ -8,17 +8,15 @@
 #include <QWheelEvent>
 
 #include "ChoiceMenu.h"
-#include "FramedPanel.h"
-#include "Icons.h"
 #include "LeftColumn.h"
 #include "Messages.h"
+#include "PlayControls.h"
 #include "PropertyPanel.h"
 #include "QtStrings.h"
-#include "RecordingIndicator.h"
 #include "SettingsPanel.h"
 #include "SettingsStore.h"
+#include "ShowingErrors.h"
 #include "TankView.h"
-#include "TarvoStrings.h"
 #include "UTarvoDiskProcedures.h"
 #include "UTarvoRippleTankProcedures.h"
 #include "UTarvoSceneProcedures.h"
@@ -40,28 +38,29 @@ tFormVelmora::tFormVelmora(tProgramData& data, QWidget* parent)
   SetMessageHook([this](const tString& text) {
     QMessageBox::warning(this, QStringLiteral("Velmora3D"), ToQString(text));
   });
+  Ask = DialogQuestions(this);
+  document_ = std::make_unique<tProjectDocument>(data_);
+  pump_ = std::make_unique<tPump>(data_, [this] { view_->update(); });
   BuildLayout();
+  actions_ = MakeCommandActions(this);
+  recording_ = std::make_unique<tRecordingControl>(
+      *view_, *playControls_, *actions_.File.StartRecording, *actions_.File.StopRecording);
+  recording_->ChooseFilmPath = [this](const QString& suggested) {
+    return Ask.ChooseFilmPath(suggested);
+  };
+  recording_->ShowError = [this](const QString& message) { Ask.ShowError(message); };
+  recording_->Clock = [this]() -> const tMillisecondClock& { return pump_->Clock(); };
   WireEditor();
   WireSettings();
-  SetupCommands();
-  SetupHistory();
+  WireCommands();
+  WireHistory();
   SetCaption(QStringLiteral("Velmora3D - []"));
-  pumpTimer_.setSingleShot(true);
-  pumpTimer_.setTimerType(Qt::PreciseTimer);
-  connect(&pumpTimer_, &QTimer::timeout, this, [this] { PumpTick(); });
-  recordingTimer_.setTimerType(Qt::PreciseTimer);
-  recordingTimer_.setInterval(static_cast<int>(tViewRecording::FrameInterval));
-  connect(&recordingTimer_, &QTimer::timeout, this, [this] { RecordingTick(); });
-  ShowPlayState();
+  playControls_->ShowPlayState(data_.RippleTank->Paused);
 }
 
 tFormVelmora::~tFormVelmora() { SetMessageHook({}); }
 
 // ---- Layout ----
-
-QToolButton* tFormVelmora::Button(const char* name) const {
-  return findChild<QToolButton*>(QString::fromLatin1(name));
-}
 
 void tFormVelmora::BuildLayout() {
   auto* central = new QWidget(this);
@@ -98,40 +97,18 @@ void tFormVelmora::BuildLayout() {
   choiceMenu_ = new tChoiceMenu(this);
 
   // The play and zoom buttons, centred at the top of the 3D view.
-  zoomControls_ = new tFramedPanel(view_);
-  zoomControls_->setObjectName("PanelZoomControls");
-  zoomControls_->setFixedSize(ZoomControlsWidth, 37);
-  auto* buttons = new QHBoxLayout(zoomControls_);
-  buttons->setContentsMargins(1, 1, 1, 1);
-  buttons->setSpacing(0);
-  auto* start = MakeGlyphButton("SpeedButtonStart", tGlyph::Play, zoomControls_);
-  auto* pause = MakeGlyphButton("SpeedButtonPause", tGlyph::Pause, zoomControls_);
-  auto* next = MakeGlyphButton("SpeedButtonNextFrame", tGlyph::NextFrame, zoomControls_);
-  auto* reset = MakeGlyphButton("SpeedButtonReset", tGlyph::Reset, zoomControls_);
-  separator_ = new tFramedPanel(zoomControls_);
-  separator_->setObjectName("PanelSeparator");
-  separator_->setFixedWidth(1);
-  auto* zoomOut = MakeGlyphButton("SpeedButtonZoomOut", tGlyph::ZoomOut, zoomControls_);
-  auto* zoomIn = MakeGlyphButton("SpeedButtonZoomIn", tGlyph::ZoomIn, zoomControls_);
-  auto* switch3D = MakeGlyphButton("SpeedButtonSwitch3D", tGlyph::View3D, zoomControls_);
-  switch3D->setCheckable(true);  // down = 3D view
-  switch3D->setChecked(true);
-  // Shown while a recording runs; the strip then grows by its width.
-  recordingIndicator_ = new tRecordingIndicator(zoomControls_);
-  recordingIndicator_->hide();
-  for (QWidget* w :
-       {static_cast<QWidget*>(start), static_cast<QWidget*>(pause), static_cast<QWidget*>(next),
-        static_cast<QWidget*>(reset), static_cast<QWidget*>(separator_),
-        static_cast<QWidget*>(zoomOut), static_cast<QWidget*>(zoomIn),
-        static_cast<QWidget*>(switch3D), static_cast<QWidget*>(recordingIndicator_)})
-    buttons->addWidget(w);
-  connect(start, &QToolButton::clicked, this, [this] { SpeedButtonStartClick(); });
-  connect(pause, &QToolButton::clicked, this, [this] { SpeedButtonStartClick(); });
-  connect(next, &QToolButton::clicked, this, [this] { SpeedButtonNextFrameClick(); });
-  connect(reset, &QToolButton::clicked, this, [this] { SpeedButtonResetClick(); });
-  connect(zoomOut, &QToolButton::clicked, this, [this] { SpeedButtonZoomOutClick(); });
-  connect(zoomIn, &QToolButton::clicked, this, [this] { SpeedButtonZoomInClick(); });
-  connect(switch3D, &QToolButton::clicked, this, [this] { SpeedButtonSwitch3DClick(); });
+  playControls_ = new tPlayControls(view_);
+  connect(playControls_->Start(), &QToolButton::clicked, this, [this] { SpeedButtonStartClick(); });
+  connect(playControls_->Pause(), &QToolButton::clicked, this, [this] { SpeedButtonStartClick(); });
+  connect(playControls_->NextFrame(), &QToolButton::clicked, this,
+          [this] { SpeedButtonNextFrameClick(); });
+  connect(playControls_->Reset(), &QToolButton::clicked, this, [this] { SpeedButtonResetClick(); });
+  connect(playControls_->ZoomOut(), &QToolButton::clicked, this,
+          [this] { SpeedButtonZoomOutClick(); });
+  connect(playControls_->ZoomIn(), &QToolButton::clicked, this,
+          [this] { SpeedButtonZoomInClick(); });
+  connect(playControls_->Switch3D(), &QToolButton::clicked, this,
+          [this] { SpeedButtonSwitch3DClick(); });
 
   // The settings panel over the top-left corner of the 3D view, shown while
   // the settings button is down.
@@ -147,14 +124,9 @@ void tFormVelmora::BuildLayout() {
   slider->hide();
 }
 
-void tFormVelmora::PlaceZoomControls() {
-  zoomControls_->move((view_->width() - zoomControls_->width()) / 2, 0);
-  zoomControls_->raise();
-}
-
 void tFormVelmora::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
-  PlaceZoomControls();
+  playControls_->Place();
   if (caption3D_) caption3D_->setGeometry(view_->rect());
 }
 
@@ -171,26 +143,22 @@ void tFormVelmora::FormShow(const QString& projectPath) {
   UpdateObjectList();
   UpdateVirtualTank();
   ShowRippleTankProperties();
-  PlaceZoomControls();
+  playControls_->Place();
   caption3D_->setGeometry(view_->rect());
-  StartNewHistory();
+  document_->StartNew();
   if (!projectPath.isEmpty()) OpenProjectFile(projectPath);
   RequestFrame();
 }
 
 bool tFormVelmora::OpenProjectFile(const QString& path) {
-  try {
-    const auto result = OpenProject(data_, path.toStdString());
-    if (!result) return false;
-    SetCaption(ToQString(result->Caption));
-    projectFromFile_ = true;
-    UpdateProjectAfterLoading();
-    StartNewHistory();
-    return true;
-  } catch (const tProjectError& error) {
-    ShowError(QString::fromUtf8(error.what()));
+  std::optional<tLoadResult> result;
+  if (!RunShowingError(Ask.ShowError, [&] { result = OpenProject(data_, path.toStdString()); }) ||
+      !result)
     return false;
-  }
+  SetCaption(ToQString(result->Caption));
+  UpdateProjectAfterLoading();
+  document_->StartNew(path);
+  return true;
 }
 
 void tFormVelmora::BuildObstacleMaps() {
@@ -200,23 +168,13 @@ void tFormVelmora::BuildObstacleMaps() {
 
 // ---- Play controls ----
 
-void tFormVelmora::ShowPlayState() {
-  const bool paused = data_.RippleTank->Paused;
-  Button("SpeedButtonStart")->setVisible(paused);
-  Button("SpeedButtonPause")->setVisible(!paused);
-  Button("SpeedButtonNextFrame")->setEnabled(paused);
-}
-
 void tFormVelmora::SpeedButtonStartClick() {
   data_.RippleTank->Paused = !data_.RippleTank->Paused;
-  ShowPlayState();
+  playControls_->ShowPlayState(data_.RippleTank->Paused);
   RequestFrame();
 }
 
-void tFormVelmora::SpeedButtonNextFrameClick() {
-  StepTank(*data_.RippleTank, data_.Objects, {*clock_, *random_});
-  RequestFrame();
-}
+void tFormVelmora::SpeedButtonNextFrameClick() { pump_->StepOnce(); }
 
 // Flat water and every object restarted; the play state and settings stay.
 // The water buffers are rebuilt by the frame it asks for.
@@ -226,7 +184,7 @@ void tFormVelmora::SpeedButtonResetClick() {
 }
 
 void tFormVelmora::SpeedButtonSwitch3DClick() {
-  if (Button("SpeedButtonSwitch3D")->isChecked()) {
+  if (playControls_->Switch3D()->isChecked()) {
     SwitchTo3D(*data_.RippleTank, *data_.Camera);
   } else {
     SwitchTo2D(*data_.RippleTank, *data_.Camera, data_.Scene);
@@ -261,54 +219,6 @@ void tFormVelmora::closeEvent(QCloseEvent* event) {
     return;
   }
   MenuItemStopRecordingClick();
-  pumpTimer_.stop();
+  pump_->Stop();
   event->accept();
-}
-
-// ---- The frame pump ----
-
-// Camera flights, fades, a pending colour or a running tank keep the pump busy.
-bool tFormVelmora::AnythingMoving() const {
-  return !data_.RippleTank->Paused || data_.Camera->IsMoving() ||
-         IsEnvironmentFading(data_.Scene) || IsBackgroundColorPending(data_.Scene);
-}
-
-void tFormVelmora::PumpTick() {
-  const uint32_t now = clock_->Now();
-  const tPumpDecision decision = DecidePump(ticks_, now);
-  if (decision.AdvanceAnimations && AnythingMoving()) {
-    UpdateSceneAnimations(data_.Scene, *data_.Camera);
-    frameDirty_ = true;
-  }
-  if (decision.StepAndRender) {
-    if (!data_.RippleTank->Paused) {
-      StepTank(*data_.RippleTank, data_.Objects, {*clock_, *random_});
-      frameDirty_ = true;
-    }
-    // A frame is drawn only when the picture can have changed; the widget
-    // keeps showing the last one otherwise.
-    if (frameDirty_) {
-      frameDirty_ = false;
-      ++framesRequested_;
-      view_->update();
-    }
-  }
-  SchedulePump();
-}
-
-void tFormVelmora::RequestFrame() {
-  frameDirty_ = true;
-  SchedulePump();
-}
-
-// Sleeps until the next work is due; stops altogether while nothing moves
-// and the last frame shows the current state.
-void tFormVelmora::SchedulePump() {
-  if (!frameDirty_ && !AnythingMoving()) {
-    pumpTimer_.stop();
-    return;
-  }
-  const uint32_t wait = MillisecondsUntilDue(ticks_, clock_->Now());
-  if (!pumpTimer_.isActive() || pumpTimer_.remainingTime() > static_cast<int>(wait))
-    pumpTimer_.start(static_cast<int>(wait));
 }

@@ -2,50 +2,48 @@
 // The main window: the editor column on the left (tank view with handles,
 // property panels) and the 3D view with its play and zoom buttons on the
 // right. The window wires its parts together and runs the handlers in the
-// order the program's behaviour needs; the parts and the rules behind them
-// live elsewhere (editor/, panels/, the core's procedures).
-// Implemented in UVelmora3D.cpp (layout, start, projects, play controls, the
-// frame pump), UVelmora3DEditing.cpp (selection, handles, property panels),
+// order the program's behaviour needs; it holds none of their state. The
+// project with its history, modified state and selection is the document's
+// (ProjectDocument.h), the frame pump is tPump (Pump.h), the recording is
+// tRecordingControl (exports/), and the rules behind the widgets live in the
+// editor library.
+// Implemented in UVelmora3D.cpp (layout, start, projects, play controls),
+// UVelmora3DEditing.cpp (selection, handles, property panels),
 // UVelmora3DSettings.cpp (the settings panel and the theme),
 // UVelmora3DCommands.cpp (adding, deleting, the project commands),
-// UVelmora3DHistory.cpp (undo and redo) and UVelmora3DExports.cpp (the
-// picture, the recording and the screen table).
+// UVelmora3DHistory.cpp (undo, redo and what a restore refreshes) and
+// UVelmora3DExports.cpp (the picture, the recording and the screen table).
 
 #include <QLabel>
 #include <QMainWindow>
-#include <QTimer>
-#include <QToolButton>
-#include <QUndoStack>
 #include <memory>
 #include <optional>
 #include <vector>
 
-#include "EditState.h"
+#include "CommandActions.h"
 #include "FormColors.h"
-#include "FramePump.h"
 #include "ImageCanvas.h"
 #include "ObjectKinds.h"
-#include "ObjectList.h"
 #include "PanelRules.h"
-#include "ProjectDialogs.h"
-#include "TarvoClock.h"
-#include "TarvoRandom.h"
+#include "ProjectDocument.h"
+#include "Pump.h"
+#include "RecordingControl.h"
+#include "SettingsRules.h"
 #include "UTarvoCanvasProcedures.h"
 #include "UTarvoData.h"
+#include "UserQuestions.h"
 #include "View3D.h"
-#include "ViewRecording.h"
 
 class tAddMenu;
 class tChoiceMenu;
 class tDialogInfo;
 class tEditMenu;
 class tMainMenu;
-class tFramedPanel;
+class tPlayControls;
 class tSettingsPanel;
 class tLeftColumn;
 class tTankView;
 class tPropertyPanelWidget;
-class tRecordingIndicator;
 
 class tFormVelmora final : public QMainWindow {
  public:
@@ -79,43 +77,12 @@ class tFormVelmora final : public QMainWindow {
   void Info1Click();           // the about box
   void ResetProgram();
   void UpdateProjectAfterLoading();
-  // True when the user changed the project since it was loaded, made or
-  // saved (undoing back to the saved state counts as unchanged).
-  bool IsModified() const { return !undoStack_.isClean(); }
-
-  // ---- The history ----
-  static constexpr int MaxHistorySteps = 200;
-  const QUndoStack& History() const { return undoStack_; }
-  // Puts the project from the state `from` into `to` and refreshes the
-  // window; `name` is the object to select when it exists. Undo and redo.
-  void ApplyHistoryState(const tEditState& from, const tEditState& to, const tString& name);
 
   // ---- The exports ----
   void MenuItemSavePictureClick();     // "Bild speichern ...": the view as PNG
   void MenuItemStartRecordingClick();  // "Aufnahme starten ..."
   void MenuItemStopRecordingClick();   // "Aufnahme beenden": the film is written
   void MenuItemExportScreenClick();    // "Schirmdaten exportieren ...": CSV
-  // Adds the film frames due now; the recording timer calls it every 40 ms.
-  void RecordingTick();
-  bool IsRecording() const { return recording_.IsRecording(); }
-  const tViewRecording& Recording() const { return recording_; }
-  tRecordingIndicator* RecordingIndicator() { return recordingIndicator_; }
-
-  // Where the commands ask the user; tests put in their answers. The export
-  // commands pass the path they suggest.
-  std::function<QString(const QString& suggested)> ChoosePicturePath;
-  std::function<QString(const QString& suggested)> ChooseFilmPath;
-  std::function<QString(const QString& suggested)> ChooseTablePath;
-  std::function<QString()> ChooseOpenPath;
-  std::function<QString()> ChooseSavePath;
-  std::function<tSaveAnswer()> AskToSave;
-  std::function<void(const QString& message)> ShowError;
-
-  QAction* Action(const char* name) const;
-  tAddMenu* AddMenu() { return addMenu_; }
-  tMainMenu* MainMenu() { return mainMenu_; }
-  tEditMenu* EditMenu() { return editMenu_; }
-  tDialogInfo* DialogInfo() { return dialogInfo_; }
 
   // ---- Play controls ----
   void SpeedButtonStartClick();      // start / pause
@@ -140,7 +107,7 @@ class tFormVelmora final : public QMainWindow {
   // The index of the selected object, -1 for none.
   int32_t SelectedObject() const;
   tString SelectedName() const;  // empty when nothing is selected
-  const tObjectList& ObjectList() const { return objectList_; }
+  const tObjectList& ObjectList() const;
 
   // ---- The tank view ----
   void UpdateVirtualTank();
@@ -155,7 +122,7 @@ class tFormVelmora final : public QMainWindow {
   void HideObjectPanels();
   // Fills the panel of the object `objectNr` from its record.
   void ShowObjectProperties(tPropertyPanel panel, int32_t objectNr);
-  // Fills the tank section of the settings panel from the tank; a slider
+  // Fills the tank section of the settings panel from the tank; a control
   // that moves writes its value back (at start the speed moves from 1 to 7).
   void ShowRippleTankProperties();
 
@@ -168,28 +135,26 @@ class tFormVelmora final : public QMainWindow {
   void SetTheme(bool dark, bool store);
   bool IsDarkMode() const { return isDarkMode_; }
   const tFormColors& Colors() const { return colors_; }
-  tSettingsPanel* SettingsPanel() { return settingsPanel_; }
 
-  // ---- The frame pump ----
-  // One pass of the pump; the timer calls it at the next due time.
-  void PumpTick();
-  // Something changed that the picture shows: draw it at the next due time.
-  void RequestFrame();
-  // The millisecond clock of the pump and of the exciters' timed drops (the
-  // system's by default), and the generator of random drops and positions
-  // (the program's one, seeded at start, by default). Tests put in their own.
-  void SetClock(const tMillisecondClock* clock) { clock_ = clock; }
-  void SetRandomGenerator(tRandomGenerator* random) { random_ = random; }
-  // True while the pump has work pending (running, animating, or a frame due).
-  bool IsPumpActive() const { return pumpTimer_.isActive(); }
-  int FramesRequested() const { return framesRequested_; }
-
+  // ---- The parts ----
+  tProjectDocument& Document() { return *document_; }
+  tPump& Pump() { return *pump_; }
+  tRecordingControl& Recording() { return *recording_; }
+  const tCommandActions& Commands() const { return actions_; }
   tView3D* View() { return view_; }
+  tPlayControls* PlayControls() { return playControls_; }
   tLeftColumn* LeftColumn() { return leftColumn_; }
   tTankView* TankView();
   tPropertyPanelWidget* Panel(tPropertyPanel panel);
+  tSettingsPanel* SettingsPanel() { return settingsPanel_; }
   tChoiceMenu* ChoiceMenu() { return choiceMenu_; }
-  QToolButton* Button(const char* name) const;
+  tAddMenu* AddMenu() { return addMenu_; }
+  tMainMenu* MainMenu() { return mainMenu_; }
+  tEditMenu* EditMenu() { return editMenu_; }
+  tDialogInfo* DialogInfo() { return dialogInfo_; }
+
+  // Where the commands ask the user; tests put in their answers.
+  tUserQuestions Ask;
 
  protected:
   void wheelEvent(QWheelEvent* event) override;
@@ -199,46 +164,44 @@ class tFormVelmora final : public QMainWindow {
   void dropEvent(QDropEvent* event) override;
 
  private:
-  static constexpr int ZoomControlsWidth = 212;  // the play and zoom buttons' strip
+  // ---- Wiring ----
   void BuildLayout();
   void WireEditor();
-  void PlaceZoomControls();
-  void ShowPlayState();
+  void WireSettings();
+  void WireCommands();
+  void WireHistory();
+
+  void RequestFrame() { pump_->RequestFrame(); }
   void SetCaption(const QString& caption);
   void BuildObstacleMaps();
-  bool AnythingMoving() const;
-  void SchedulePump();
-  void AfterFrame();
-  void WireSettings();
-  void SetupCommands();
-  QAction* MakeAction(const char* name, const QString& text, const QKeySequence& keys);
   void UpdateObjectActions();
   // True when the current project may be dropped: nothing unsaved, or the
   // user saved or discarded it.
   bool ConfirmDropChanges();
   bool SaveTo(const QString& path);
-  // A change made by the user, named `text` ("Wand löschen"), about the object
-  // `name`: one step of the history, unless the program made it (filling) or
-  // a slider thumb or handle is still held (the step then waits for the release).
-  void UserEdit(const QString& text, const tString& name);
-  void FlushUserEdit();
-  void CommitProgramChanges();  // the program's own changes: no step
-  void StartNewHistory();       // a new, loaded or reset project
-  void SetupHistory();
   void ShowObjectEditMenu(QPoint globalPosition);
   void SetComponentColors();
-  void RenderFrameNow();
   // The settings panel's hint when the scene's waves are too short for the grid.
   void UpdateResolutionHint();
-  void ShowRecordingState();
   QString SuggestedExportPath(const QString& suffix) const;
+  void AfterFrame();
 
-  // Panel handlers: a slider moved, a drop-mode button was chosen.
-  void PropertySliderChanged(const tSliderRow& row, int32_t position);
+  // Panel handlers: a slider moved, a drop-mode button was chosen, a control
+  // of the tank section changed.
+  void PropertySliderChanged(const tSliderRow& row, int32_t position, bool held);
   void DropModeChosen(bool random);
+  void TankSettingChanged(const tTankRow& row, int32_t value, bool held);
+  // Undo or redo put a state back: lists, panels, maps and selection follow.
+  void ShowRestoredState(const tDocumentChange& change);
+  void ShowHistoryState();  // the undo and redo commands' texts
 
   tProgramData& data_;
-  tObjectList objectList_;
+  std::unique_ptr<tProjectDocument> document_;
+  std::unique_ptr<tPump> pump_;
+  std::unique_ptr<tRecordingControl> recording_;
+  tCommandActions actions_{};
+
+  // The rasters behind the tank: the obstacle maps, the top view, the screen graph.
   tImageCanvas imageWalls_{100, 100};
   tImageCanvas imagePrism_{100, 100};
   tImageCanvas virtualTank_{315, 315};
@@ -248,13 +211,6 @@ class tFormVelmora final : public QMainWindow {
   bool isDarkMode_ = false;
   tFormColors colors_;
   std::vector<int32_t> clickedObjects_;  // ClickedObjects: the last click's picks
-  QUndoStack undoStack_;
-  tEditState committed_;  // the state the last step ended in
-  QString pendingEdit_;   // a step waiting for a thumb or handle to be let go
-  tString pendingName_;
-  bool handleDragging_ = false;
-  bool projectFromFile_ = false;  // ProjectFileName names a file (not an example)
-  int filling_ = 0;               // > 0 while the program fills controls: no change by the user
 
   tLeftColumn* leftColumn_ = nullptr;
   tChoiceMenu* choiceMenu_ = nullptr;
@@ -264,18 +220,6 @@ class tFormVelmora final : public QMainWindow {
   tDialogInfo* dialogInfo_ = nullptr;
   tView3D* view_ = nullptr;
   QLabel* caption3D_ = nullptr;  // shown until the first frame
-  tFramedPanel* zoomControls_ = nullptr;
-  tFramedPanel* separator_ = nullptr;
+  tPlayControls* playControls_ = nullptr;
   tSettingsPanel* settingsPanel_ = nullptr;
-  tRecordingIndicator* recordingIndicator_ = nullptr;
-
-  QTimer pumpTimer_;
-  tPumpTicks ticks_;
-  const tMillisecondClock* clock_ = &SystemClock();
-  tRandomGenerator* random_ = &ProcessRandom();
-  bool frameDirty_ = true;
-  int framesRequested_ = 0;
-
-  tViewRecording recording_;
-  QTimer recordingTimer_;  // every 40 ms while recording
 };

@@ -16,68 +16,24 @@
 #include "EditMenu.h"
 #include "ExampleProjects.h"
 #include "ExampleResources.h"
-#include "ExportDialogs.h"
 #include "LeftColumn.h"
 #include "MainMenu.h"
+#include "PlayControls.h"
 #include "QtStrings.h"
 #include "SettingsPanel.h"
+#include "ShowingErrors.h"
 #include "TankView.h"
 #include "UTarvoDiskProcedures.h"
 #include "UTarvoObjectProcedures.h"
 #include "UVelmora3D.h"
 
-QAction* tFormVelmora::MakeAction(const char* name, const QString& text, const QKeySequence& keys) {
-  auto* action = new QAction(text, this);
-  action->setObjectName(name);
-  action->setShortcut(keys);
-  // Added to the window: the keys work anywhere in it, with every menu closed.
-  addAction(action);
-  return action;
-}
-
-QAction* tFormVelmora::Action(const char* name) const {
-  return findChild<QAction*>(QString::fromLatin1(name));
-}
-
-void tFormVelmora::SetupCommands() {
-  ChooseOpenPath = [this] { return ChoosePath(*MakeOpenDialog(this)); };
-  ChooseSavePath = [this] { return ChoosePath(*MakeSaveDialog(this)); };
-  ChoosePicturePath = [this](const QString& suggested) {
-    return ChoosePath(*MakePictureDialog(this, suggested));
-  };
-  ChooseFilmPath = [this](const QString& suggested) {
-    return ChoosePath(*MakeFilmDialog(this, suggested));
-  };
-  ChooseTablePath = [this](const QString& suggested) {
-    return ChoosePath(*MakeTableDialog(this, suggested));
-  };
-  AskToSave = [this] { return AskToSaveChanges(this); };
-  ShowError = [this](const QString& message) {
-    QMessageBox::warning(this, QStringLiteral("Velmora3D"), message);
-  };
-
+void tFormVelmora::WireCommands() {
   // ---- The project commands ----
-  const tMainMenuActions file{
-      MakeAction("Neu1", QStringLiteral("Neu"), QKeySequence(Qt::CTRL | Qt::Key_N)),
-      MakeAction("ffnen1", QStringLiteral("Öffnen ..."), QKeySequence(Qt::CTRL | Qt::Key_O)),
-      MakeAction("Speichern1", QStringLiteral("Speichern"), QKeySequence(Qt::CTRL | Qt::Key_S)),
-      MakeAction("SpeichernUnter1", QStringLiteral("Speichern unter ..."),
-                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)),
-      MakeAction("Rueckgaengig1", QStringLiteral("Rückgängig"), QKeySequence(Qt::CTRL | Qt::Key_Z)),
-      MakeAction("Wiederholen1", QStringLiteral("Wiederholen"),
-                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)),
-      MakeAction("Info1", QStringLiteral("Über Velmora3D"), {}),
-      MakeAction("Beenden1", QStringLiteral("Beenden"), {}),
-      MakeAction("BildSpeichern1", QStringLiteral("Bild speichern ..."), {}),
-      MakeAction("AufnahmeStarten1", QStringLiteral("Aufnahme starten ..."), {}),
-      MakeAction("AufnahmeBeenden1", QStringLiteral("Aufnahme beenden"), {}),
-      MakeAction("SchirmdatenExportieren1", QStringLiteral("Schirmdaten exportieren ..."), {})};
+  const tMainMenuActions& file = actions_.File;
   connect(file.New, &QAction::triggered, this, [this] { MenuItemNewClick(); });
   connect(file.Open, &QAction::triggered, this, [this] { MenuItemOpenClick(); });
   connect(file.Save, &QAction::triggered, this, [this] { MenuItemSaveClick(); });
   connect(file.SaveAs, &QAction::triggered, this, [this] { MenuItemSaveAsClick(); });
-  file.Redo->setShortcuts(
-      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
   connect(file.About, &QAction::triggered, this, [this] { Info1Click(); });
   connect(file.Exit, &QAction::triggered, this, [this] { close(); });
   connect(file.SavePicture, &QAction::triggered, this, [this] { MenuItemSavePictureClick(); });
@@ -95,58 +51,53 @@ void tFormVelmora::SetupCommands() {
   addMenu_->OnAdd = [this](tObjectKind kind) { AddObject(kind); };
   connect(leftColumn_->AddButton(), &QToolButton::clicked, this,
           [this] { SpeedButtonAddObjectClick(); });
-  TankView()->OnRightClick = [this](QPoint at) { addMenu_->popup(at); };
+  TankView()->OnRightClick = [this](QPoint at) {
+    TankView()->EndDrags();
+    addMenu_->popup(at);
+  };
 
-  QAction* duplicate = MakeAction("Objektduplizieren1", QStringLiteral("Objekt duplizieren"),
-                                  QKeySequence(Qt::CTRL | Qt::Key_D));
-  QAction* active = MakeAction("ObjektAktiv1", QStringLiteral("Objekt aktiv"), {});
-  active->setCheckable(true);
-  QAction* remove = MakeAction("Objectlschen1", QStringLiteral("Object löschen..."),
-                               QKeySequence(Qt::Key_Delete));
-  connect(duplicate, &QAction::triggered, this, [this] { MenuItemDuplicateClick(); });
-  connect(active, &QAction::triggered, this, [this](bool on) { SetSelectedObjectActive(on); });
-  connect(remove, &QAction::triggered, this, [this] { SpeedButtonDeleteObjectClick(); });
+  connect(actions_.Duplicate, &QAction::triggered, this, [this] { MenuItemDuplicateClick(); });
+  connect(actions_.Active, &QAction::triggered, this,
+          [this](bool on) { SetSelectedObjectActive(on); });
+  connect(actions_.Remove, &QAction::triggered, this, [this] { SpeedButtonDeleteObjectClick(); });
   connect(leftColumn_->DeleteButton(), &QToolButton::clicked, this,
           [this] { SpeedButtonDeleteObjectClick(); });
-  editMenu_ = new tEditMenu(duplicate, active, remove, this);
+  editMenu_ = new tEditMenu(actions_.Duplicate, actions_.Active, actions_.Remove, this);
   connect(editMenu_->Focus(), &QAction::triggered, this, [this] { FocusSelectedObject(); });
   TankView()->OnHandleRightClick = [this](int, QPoint at) { ShowObjectEditMenu(at); };
 
   dialogInfo_ = new tDialogInfo(this);
   setAcceptDrops(true);
-  ShowRecordingState();
   UpdateObjectActions();
 }
 
 // The commands on the selected object are there only while one is selected;
 // "Objekt aktiv" shows its state.
 void tFormVelmora::UpdateObjectActions() {
-  if (!Action("ObjektAktiv1")) return;  // before the commands exist
+  if (!actions_.Active) return;  // before the commands exist
   const int32_t index = SelectedObject();
   const bool selected = index >= 0;
-  for (const char* name : {"Objektduplizieren1", "ObjektAktiv1", "Objectlschen1"})
-    Action(name)->setEnabled(selected);
-  Action("ObjektAktiv1")->setChecked(selected && ShowsEnabled(data_.Objects[index]));
-  Action("SchirmdatenExportieren1")
-      ->setEnabled(selected && KindOf(data_.Objects[index]) == tObjectKind::Screen);
+  for (QAction* action : {actions_.Duplicate, actions_.Active, actions_.Remove})
+    action->setEnabled(selected);
+  actions_.Active->setChecked(selected && ShowsEnabled(data_.Objects[index]));
+  actions_.File.ExportScreen->setEnabled(selected &&
+                                         KindOf(data_.Objects[index]) == tObjectKind::Screen);
 }
 
 // ---- Objects ----
 
-void tFormVelmora::SpeedButtonAddObjectClick() { addMenu_->popup(QCursor::pos()); }
+void tFormVelmora::SpeedButtonAddObjectClick() {
+  TankView()->EndDrags();  // the menu takes the mouse
+  addMenu_->popup(QCursor::pos());
+}
 
 void tFormVelmora::AddObject(tObjectKind kind) {
-  const tString name = AddDefaultObject(data_.Objects, kind, *random_);
-  if (name.empty()) return;
-  UserEdit(ToQString(name) + QStringLiteral(" hinzufügen"), name);
-  UpdateObjectListAndSelectObjectByName(name);
+  const tString name = document_->AddObject(kind, pump_->Random());
+  if (!name.empty()) UpdateObjectListAndSelectObjectByName(name);
 }
 
 void tFormVelmora::SpeedButtonDeleteObjectClick() {
-  const int32_t index = SelectedObject();
-  const tString name = index >= 0 ? data_.Objects[index].Name : tString();
-  if (DeleteObject(data_.Objects, index))
-    UserEdit(ToQString(name) + QStringLiteral(" löschen"), name);
+  document_->DeleteSelected();
   UpdateObjectList();
   UpdateVirtualTank();
   BuildObstacleMaps();
@@ -158,15 +109,13 @@ void tFormVelmora::SpeedButtonDeleteObjectClick() {
 }
 
 void tFormVelmora::MenuItemDuplicateClick() {
-  const int32_t index = SelectedObject();
-  const tString name = DuplicateObject(data_.Objects, index);
-  if (name.empty()) return;  // nothing selected: nothing made, nothing changes
-  UserEdit(ToQString(data_.Objects[index].Name) + QStringLiteral(" duplizieren"), name);
-  UpdateObjectListAndSelectObjectByName(name);
+  const tString name = document_->DuplicateSelected();
+  // Nothing selected: nothing made, nothing changes.
+  if (!name.empty()) UpdateObjectListAndSelectObjectByName(name);
 }
 
 void tFormVelmora::SetSelectedObjectActive(bool on) {
-  const int32_t row = objectList_.SelectedRow();
+  const int32_t row = document_->List().SelectedRow();
   if (SelectedObject() < 0 || row < 0) return;
   CheckListBoxObjectListClickCheck(row, on);
 }
@@ -181,6 +130,7 @@ void tFormVelmora::FocusSelectedObject() {
 }
 
 void tFormVelmora::ShowObjectEditMenu(QPoint globalPosition) {
+  TankView()->EndDrags();  // the menu takes the mouse
   if (SelectedObject() < 0) return;
   UpdateObjectActions();
   editMenu_->Open(globalPosition, !data_.RippleTank->Mode2D);
@@ -188,11 +138,17 @@ void tFormVelmora::ShowObjectEditMenu(QPoint globalPosition) {
 
 // ---- The project commands ----
 
-void tFormVelmora::SpeedButtonMainMenuClick() { mainMenu_->popup(QCursor::pos()); }
+void tFormVelmora::SpeedButtonMainMenuClick() {
+  TankView()->EndDrags();  // the menu takes the mouse
+  mainMenu_->popup(QCursor::pos());
+}
 
 bool tFormVelmora::ConfirmDropChanges() {
-  if (!IsModified()) return true;
-  switch (AskToSave()) {
+  // A thumb still held or a drag cut short is a change like any other.
+  TankView()->EndDrags();
+  document_->EndGesture();
+  if (!document_->IsModified()) return true;
+  switch (Ask.AskToSave()) {
     case tSaveAnswer::Save:
       return MenuItemSaveClick();
     case tSaveAnswer::Discard:
@@ -221,20 +177,19 @@ void tFormVelmora::ResetProgram() {
   HideObjectPanels();
   ShowRippleTankProperties();
   settingsPanel_->ShowScene(data_.Scene);
-  ShowPlayState();
-  Button("SpeedButtonSwitch3D")->setChecked(true);
-  projectFromFile_ = false;
-  StartNewHistory();
+  playControls_->ShowPlayState(data_.RippleTank->Paused);
+  playControls_->Switch3D()->setChecked(true);
+  document_->StartNew();
   UpdateObjectActions();
   RequestFrame();
 }
 
 void tFormVelmora::MenuItemOpenClick() {
   if (!ConfirmDropChanges()) return;
-  const QString path = ChooseOpenPath();
+  const QString path = Ask.ChooseOpenPath();
   if (path.isEmpty()) {
-    UpdateProjectAfterLoading();  // cancelled: the refresh runs, the project stays
-    CommitProgramChanges();
+    // Cancelled: the refresh runs, the project stays.
+    document_->Fill([this] { UpdateProjectAfterLoading(); });
     return;
   }
   OpenProjectFile(path);
@@ -246,16 +201,15 @@ void tFormVelmora::ItemLoadExampleClick(int index) {
 }
 
 void tFormVelmora::MenuLoadExample(const std::string& resourceName) {
-  try {
-    const auto result = OpenExampleProject(data_, resourceName, ExampleResources());
-    if (!result) return;
-    SetCaption(ToQString(result->Caption));
-    projectFromFile_ = false;
-    UpdateProjectAfterLoading();
-    StartNewHistory();
-  } catch (const tProjectError& error) {
-    ShowError(QString::fromUtf8(error.what()));
-  }
+  std::optional<tLoadResult> result;
+  if (!RunShowingError(
+          Ask.ShowError,
+          [&] { result = OpenExampleProject(data_, resourceName, ExampleResources()); }) ||
+      !result)
+    return;
+  SetCaption(ToQString(result->Caption));
+  UpdateProjectAfterLoading();
+  document_->StartNew();  // an example has no file: "Speichern" asks where
 }
 
 // After a load (or a cancelled open): the theme again, lists, top view and
@@ -274,8 +228,8 @@ void tFormVelmora::UpdateProjectAfterLoading() {
   ShowRippleTankProperties();
   settingsPanel_->ShowScene(data_.Scene);
   ShowComponentsInVirtualTank(-1);
-  ShowPlayState();
-  Button("SpeedButtonSwitch3D")->setChecked(!data_.RippleTank->Mode2D);
+  playControls_->ShowPlayState(data_.RippleTank->Paused);
+  playControls_->Switch3D()->setChecked(!data_.RippleTank->Mode2D);
   UpdateObjectActions();
   RequestFrame();
 }
@@ -283,27 +237,22 @@ void tFormVelmora::UpdateProjectAfterLoading() {
 bool tFormVelmora::MenuItemSaveClick() {
   // A project that came from a file goes back there; a new one or an
   // example asks where.
-  if (projectFromFile_ && !data_.ProjectFileName.empty())
-    return SaveTo(ToQString(data_.ProjectFileName));
+  if (!document_->File().isEmpty()) return SaveTo(document_->File());
   return MenuItemSaveAsClick();
 }
 
 bool tFormVelmora::MenuItemSaveAsClick() {
-  const QString path = ChooseSavePath();
+  const QString path = Ask.ChooseSavePath();
   if (path.isEmpty()) return false;
   return SaveTo(path);
 }
 
 bool tFormVelmora::SaveTo(const QString& path) {
-  try {
-    SaveProject(data_, path.toStdString());
-  } catch (const tProjectError& error) {
-    ShowError(QString::fromUtf8(error.what()));
+  document_->EndGesture();  // what is saved is a step of its own
+  if (!RunShowingError(Ask.ShowError, [&] { SaveProject(data_, path.toStdString()); }))
     return false;
-  }
   data_.ProjectFileName = FromQString(path);
-  projectFromFile_ = true;
-  undoStack_.setClean();  // undoing back to here means nothing is unsaved
+  document_->MarkSaved(path);  // undoing back to here means nothing is unsaved
   SetCaption(QStringLiteral("Velmora3D - [") + path + QStringLiteral("]"));
   return true;
 }

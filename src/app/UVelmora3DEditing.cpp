@@ -16,13 +16,6 @@
 
 namespace {
 
-// "Amplitude:" -> "Amplitude ändern": the history's name of a slider's change.
-QString EditText(const std::u16string& label) {
-  QString text = ToQString(label).trimmed();
-  if (text.endsWith(QLatin1Char(':'))) text.chop(1);
-  return text + QStringLiteral(" ändern");
-}
-
 bool IsExciterPanel(tPropertyPanel panel) {
   return panel == tPropertyPanel::SingleExciter || panel == tPropertyPanel::ParallelExciter ||
          panel == tPropertyPanel::RainExciter || panel == tPropertyPanel::DropExciter;
@@ -31,7 +24,7 @@ bool IsExciterPanel(tPropertyPanel panel) {
 }  // namespace
 
 void tFormVelmora::WireEditor() {
-  objectList_.OnClick = [this] { CheckListBoxObjectListClick(); };
+  document_->List().OnClick = [this] { CheckListBoxObjectListClick(); };
   tTankView* tank = TankView();
   tank->SetHandleColors(colors_.colorPanelEquation, colors_.colorNormalLabel);
   tank->OnClick = [this](QPoint pixel) { ImageVirtualTankClick(pixel); };
@@ -42,9 +35,10 @@ void tFormVelmora::WireEditor() {
   // The right clicks (add menu, edit menu) are the project commands' to answer.
   choiceMenu_->OnChoose = [this](const QString& name) { PopupItemSelectObject(name); };
   for (tPropertyPanelWidget* panel : leftColumn_->Panels()) {
-    panel->OnSliderChanged = [this](const tSliderRow& row, int position) {
-      PropertySliderChanged(row, position);
+    panel->OnSliderChanged = [this](const tSliderRow& row, int position, bool held) {
+      PropertySliderChanged(row, position, held);
     };
+    panel->OnSliderReleased = [this] { document_->EndGesture(); };
     panel->OnDropModeChosen = [this](bool random) { DropModeChosen(random); };
   }
 }
@@ -57,58 +51,56 @@ tPropertyPanelWidget* tFormVelmora::Panel(tPropertyPanel panel) {
 
 // ---- The object list and the selection ----
 
-int32_t tFormVelmora::SelectedObject() const {
-  return GetSelectedObjectIndex(objectList_, data_.Objects);
-}
+int32_t tFormVelmora::SelectedObject() const { return document_->SelectedIndex(); }
 
-tString tFormVelmora::SelectedName() const {
-  const int32_t index = SelectedObject();
-  return index >= 0 ? data_.Objects[index].Name : tString();
-}
+tString tFormVelmora::SelectedName() const { return document_->SelectedName(); }
 
-void tFormVelmora::UpdateObjectList() { ::UpdateObjectList(objectList_, data_.Objects); }
+const tObjectList& tFormVelmora::ObjectList() const { return document_->List(); }
+
+void tFormVelmora::UpdateObjectList() { ::UpdateObjectList(document_->List(), data_.Objects); }
 
 void tFormVelmora::UpdateObjectListAndSelectObjectByName(const tString& name) {
   UpdateObjectList();
   UpdateVirtualTank();
-  for (int32_t row = 0; row < objectList_.Count(); ++row)
-    if (objectList_.Row(row).Text == name) objectList_.SetSelectedRow(row);
+  tObjectList& list = document_->List();
+  for (int32_t row = 0; row < list.Count(); ++row)
+    if (list.Row(row).Text == name) list.SetSelectedRow(row);
   CheckListBoxObjectListClick();
   BuildObstacleMaps();
   leftColumn_->DeleteButton()->show();
 }
 
+// What the selection's refresh writes back through the panel is the
+// program's doing: no step of the history.
 void tFormVelmora::CheckListBoxObjectListClick() {
-  const int32_t index = SelectedObject();
-  const int32_t row = objectList_.SelectedRow();
-  if (row >= 0) {
-    if (index < 0) {
-      HideObjectPanels();
-      if (objectList_.Row(row).Text == TankRowText) ShowRippleTankProperties();
-    } else if (const auto panel = PanelOf(data_.Objects[index])) {
-      leftColumn_->ShowOnlyPanel(*panel);
-      ShowObjectProperties(*panel, index);
+  document_->Fill([this] {
+    const tObjectList& list = document_->List();
+    const int32_t index = SelectedObject();
+    const int32_t row = list.SelectedRow();
+    if (row >= 0) {
+      if (index < 0) {
+        HideObjectPanels();
+        if (list.Row(row).Text == TankRowText) ShowRippleTankProperties();
+      } else if (const auto panel = PanelOf(data_.Objects[index])) {
+        leftColumn_->ShowOnlyPanel(*panel);
+        ShowObjectProperties(*panel, index);
+      }
     }
-  }
-  UpdateVirtualTank();
-  ShowComponentsInVirtualTank(index);
-  UpdateObjectActions();
-  CommitProgramChanges();  // what filling wrote back is no step of the history
-  RequestFrame();          // the screen graph follows the selection
+    UpdateVirtualTank();
+    ShowComponentsInVirtualTank(index);
+    UpdateObjectActions();
+  });
+  RequestFrame();  // the screen graph follows the selection
 }
 
 void tFormVelmora::CheckListBoxObjectListClickCheck(int32_t row, bool checked) {
-  if (row < 0 || row >= objectList_.Count()) return;
-  objectList_.SetChecked(row, checked);
-  const int32_t index = GetObjectIndexByName(data_.Objects, objectList_.Row(row).Text);
-  if (row > 0 && index >= 0) {
-    SetObjectEnabled(data_.Objects, index, checked);
-    UserEdit(ToQString(data_.Objects[index].Name) +
-                 (checked ? QStringLiteral(" einschalten") : QStringLiteral(" ausschalten")),
-             data_.Objects[index].Name);
-  }
+  tObjectList& list = document_->List();
+  if (row < 0 || row >= list.Count()) return;
+  list.SetChecked(row, checked);
+  const int32_t index = GetObjectIndexByName(data_.Objects, list.Row(row).Text);
+  if (row > 0 && index >= 0) document_->SetObjectEnabled(index, checked);
   BuildObstacleMaps();
-  objectList_.SetChecked(0, true);  // the tank row cannot be switched off
+  list.SetChecked(0, true);  // the tank row cannot be switched off
   UpdateObjectActions();
   // The top view and the 3D view show the object's new state at once.
   UpdateVirtualTank();
@@ -134,11 +126,11 @@ void tFormVelmora::ImageVirtualTankClick(QPoint pixel) {
   clickedObjects_ = PickObjects(data_.Objects, ImageToTankX(virtualTank_, pixel.x()),
                                 ImageToTankY(virtualTank_, pixel.y()));
   if (clickedObjects_.empty()) {
-    ClearObjectListSelection(objectList_);
+    ClearObjectListSelection(document_->List());
     HideObjectPanels();
     leftColumn_->DeleteButton()->hide();
   } else if (clickedObjects_.size() == 1) {
-    SelectObjectInList(objectList_, data_.Objects, clickedObjects_.front());
+    SelectObjectInList(document_->List(), data_.Objects, clickedObjects_.front());
     leftColumn_->DeleteButton()->show();
   } else {
     QStringList names;
@@ -150,16 +142,15 @@ void tFormVelmora::ImageVirtualTankClick(QPoint pixel) {
 void tFormVelmora::PopupItemSelectObject(const QString& name) {
   const int32_t index = GetObjectIndexByName(data_.Objects, FromQString(name));
   if (index < 0) return;  // deleted while the menu was open
-  SelectObjectInList(objectList_, data_.Objects, index);
+  SelectObjectInList(document_->List(), data_.Objects, index);
   leftColumn_->DeleteButton()->show();
 }
 
+// One step of a handle drag; the whole drag is one step of the history,
+// taken when the drag ends.
 void tFormVelmora::MoveShapeInVirtualTankAndSetObjectPosition(int32_t handle, QPoint pixel) {
   tTankView* tank = TankView();
-  const int32_t index = SelectedObject();
-  if (index < 0) return;
-  DragHandle(data_.Objects, index, handle, {pixel.x(), pixel.y()}, tank->Size(), tank->Corners());
-  handleDragging_ = true;  // one step for the whole drag, taken on release
+  if (!document_->MoveHandle(handle, {pixel.x(), pixel.y()}, tank->Size(), tank->Corners())) return;
   tank->MoveHandles();
   // The drawing follows at once; the waves see the change on mouse-up.
   UpdateVirtualTank();
@@ -167,11 +158,7 @@ void tFormVelmora::MoveShapeInVirtualTankAndSetObjectPosition(int32_t handle, QP
 }
 
 void tFormVelmora::ShapeVirtualTankPosition1BackMouseUp() {
-  if (handleDragging_) {
-    handleDragging_ = false;
-    const tString name = SelectedName();
-    UserEdit(ToQString(name) + QStringLiteral(" verschieben"), name);
-  }
+  document_->EndGesture();
   BuildObstacleMaps();
   RequestFrame();
 }
@@ -181,23 +168,19 @@ void tFormVelmora::ShapeVirtualTankPosition1BackMouseUp() {
 void tFormVelmora::HideObjectPanels() { leftColumn_->ShowOnlyPanel(std::nullopt); }
 
 void tFormVelmora::ShowObjectProperties(tPropertyPanel panel, int32_t objectNr) {
-  ++filling_;  // what filling writes back is the program's doing, not the user's
-  Panel(panel)->Apply(FillSteps(panel, data_.Objects[objectNr]));
-  --filling_;
+  // What filling writes back is the program's doing, not the user's.
+  document_->Fill([&] { Panel(panel)->Apply(FillSteps(panel, data_.Objects[objectNr])); });
   if (panel == tPropertyPanel::Prism) {
     UpdateVirtualTank();
     BuildPrismMap(*data_.RippleTank, data_.Objects, imagePrism_);
   }
 }
 
-void tFormVelmora::PropertySliderChanged(const tSliderRow& row, int32_t position) {
+void tFormVelmora::PropertySliderChanged(const tSliderRow& row, int32_t position, bool held) {
   const int32_t index = SelectedObject();
   const bool phase = row.Field == tSliderField::InitPhase;
-  if (index >= 0) {
-    tObjects& object = data_.Objects[index];
-    WriteSlider(object, row, position);
-    UserEdit(EditText(row.Label), object.Name);
-    const std::optional<tPropertyPanel> own = PanelOf(object);
+  if (document_->SetProperty(row, position, held)) {
+    const std::optional<tPropertyPanel> own = PanelOf(data_.Objects[index]);
     switch (row.Field) {
       case tSliderField::Gap:
       case tSliderField::Barrier:
@@ -223,11 +206,8 @@ void tFormVelmora::PropertySliderChanged(const tSliderRow& row, int32_t position
 
 void tFormVelmora::DropModeChosen(bool random) {
   const int32_t index = SelectedObject();
-  if (index < 0) return;
-  tObjects& object = data_.Objects[index];
-  object.DropRandom = random ? 1 : 0;
-  UserEdit(QStringLiteral("Tropfenmodus ändern"), object.Name);
-  const std::optional<tPropertyPanel> own = PanelOf(object);
+  if (!document_->SetDropMode(random)) return;
+  const std::optional<tPropertyPanel> own = PanelOf(data_.Objects[index]);
   if (own == tPropertyPanel::RainExciter || own == tPropertyPanel::DropExciter)
     ShowObjectProperties(*own, index);
 }
@@ -237,8 +217,7 @@ void tFormVelmora::AfterFrame() {
   // Every change asks for a frame: the hint follows objects, speeds and mode.
   if (settingsPanel_->isVisible()) UpdateResolutionHint();
   // Inside the frame: the widget reads its framebuffer back without drawing again.
-  if (recording_.IsRecording())
-    recording_.FrameDrawn(view_->ReadDrawnFrame(), tRowOrder::BottomFirst);
+  recording_->FrameDrawn();
   tPropertyPanelWidget* screen = Panel(tPropertyPanel::Screen);
   if (screen->isVisible()) screen->SetScreenImage(imageScreen_.Image());
 }

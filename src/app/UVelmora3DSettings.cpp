@@ -8,10 +8,12 @@
 #include "FramedPanel.h"
 #include "Icons.h"
 #include "LeftColumn.h"
+#include "PlayControls.h"
 #include "SettingsPanel.h"
 #include "SettingsStore.h"
 #include "TankView.h"
 #include "ToggleSwitch.h"
+#include "UTarvoRippleTankProcedures.h"
 #include "UTarvoSceneProcedures.h"
 #include "UVelmora3D.h"
 
@@ -19,54 +21,33 @@ void tFormVelmora::WireSettings() {
   connect(leftColumn_->SettingButton(), &QToolButton::clicked, this,
           [this] { SpeedButtonSettingClick(); });
   tSettingsPanel* panel = settingsPanel_;
-  tRippleTank& tank = *data_.RippleTank;
   tScene& scene = data_.Scene;
   // ---- The tank ----
-  panel->OnSpeed = [this, &tank](int position) {
-    tank.Speed = position;
-    UserEdit(QStringLiteral("Ausbreitungsgeschwindigkeit ändern"), SelectedName());
-    FillSpeedMap(tank, position);
-    BuildPrismMap(tank, data_.Objects, imagePrism_);  // the prisms over the new speed
-    RequestFrame();
+  panel->OnTankChanged = [this](const tTankRow& row, int value, bool held) {
+    TankSettingChanged(row, value, held);
   };
-  panel->OnFluidity = [this, &tank](int position) {
-    tank.Fluidity = FluidityOf(position);
-    UserEdit(QStringLiteral("Fluidität ändern"), SelectedName());
-  };
-  panel->OnDamping = [this, &tank](bool on) {
-    tank.BorderDamping = on;
-    UserEdit(on ? QStringLiteral("Dämpfung einschalten") : QStringLiteral("Dämpfung ausschalten"),
-             SelectedName());
-    UpdateVirtualTank();
-    ShowRippleTankProperties();
-    RequestFrame();
-  };
-  panel->OnDampingFactor = [this, &tank](int position) {
-    tank.BorderDampingFactor = DampingFactorOf(position);
-    UserEdit(QStringLiteral("Dämpfungsfaktor ändern"), SelectedName());
-  };
-  panel->OnBorderWidth = [this, &tank](int position) {
-    tank.BorderWidth = position;
-    UserEdit(QStringLiteral("Randbreite ändern"), SelectedName());
-    UpdateVirtualTank();
-    RequestFrame();
-  };
+  panel->OnTankReleased = [this] { document_->EndGesture(); };
   // ---- The display ----
+  // Stored in the project, so a change is unsaved, but no step of the history.
   panel->OnScheme = [this, &scene](int index) {
     scene.ColorScheme = SchemeItems()[static_cast<size_t>(index)].Scheme;
+    document_->DisplaySettingChanged();
     RequestFrame();
   };
   panel->OnContrast = [this, &scene](int position) {
     scene.Contrast = ContrastOf(position);
+    document_->DisplaySettingChanged();
     RequestFrame();
   };
   panel->OnTransparency = [this, &scene](int position) {
     scene.WaterAlpha = WaterAlphaOf(position);
+    document_->DisplaySettingChanged();
     RequestFrame();
   };
   panel->OnWaterGrid = [this, &scene](bool on) {
     scene.WaterGrid = on;
-    RenderFrameNow();  // shows the grid also while the tank stands still
+    document_->DisplaySettingChanged();
+    pump_->DrawNow();  // shows the grid also while the tank stands still
   };
   panel->OnEnvironment = [this, &scene](bool on) {
     if (data_.RippleTank->Mode2D) return;  // the flat view has no surroundings
@@ -76,12 +57,40 @@ void tFormVelmora::WireSettings() {
   panel->OnDarkMode = [this](bool on) { SetTheme(on, true); };
   // The propagation mode is a setting of the program, not of the project: no
   // step of the history, nothing unsaved, kept by "Neu" and by loading.
-  panel->OnPhysicsMode = [this, &tank](tPhysicsMode mode) {
-    tank.PhysicsMode = mode;
+  panel->OnPhysicsMode = [this](tPhysicsMode mode) {
+    data_.RippleTank->PhysicsMode = mode;
     StorePhysicsMode(mode);
     UpdateResolutionHint();
     RequestFrame();
   };
+}
+
+// A control of the tank section changed (by the user, or by filling, which
+// writes values back in the controls' resolution): the document takes the
+// value, and what shows the setting follows. The slider always shows the
+// tank's speed, so every change of the speed passes here and fills the map.
+void tFormVelmora::TankSettingChanged(const tTankRow& row, int32_t value, bool held) {
+  document_->SetTankSetting(row, value, held);
+  tRippleTank& tank = *data_.RippleTank;
+  switch (row.Field) {
+    case tTankField::Speed:
+      FillSpeedMap(tank, tank.Speed);
+      BuildPrismMap(tank, data_.Objects, imagePrism_);  // the prisms over the new speed
+      RequestFrame();
+      break;
+    case tTankField::Damping:
+      UpdateVirtualTank();
+      ShowRippleTankProperties();
+      RequestFrame();
+      break;
+    case tTankField::BorderWidth:
+      UpdateVirtualTank();
+      RequestFrame();
+      break;
+    case tTankField::Fluidity:
+    case tTankField::DampingFactor:
+      break;
+  }
 }
 
 void tFormVelmora::UpdateResolutionHint() {
@@ -90,9 +99,8 @@ void tFormVelmora::UpdateResolutionHint() {
 }
 
 void tFormVelmora::ShowRippleTankProperties() {
-  ++filling_;  // the write-backs of filling are no change by the user
-  settingsPanel_->FillTank(TankSectionValues(*data_.RippleTank));
-  --filling_;
+  // The write-backs of filling are no change by the user.
+  document_->Fill([this] { settingsPanel_->FillTank(data_.RippleTank->Settings()); });
 }
 
 void tFormVelmora::SpeedButtonSettingClick() {
@@ -119,7 +127,7 @@ void tFormVelmora::SetTheme(bool dark, bool store) {
   SetComponentColors();
   {
     // The switch shows the theme in force; setting it is no new choice.
-    const QSignalBlocker quiet(settingsPanel_->Switch("ToggleSwitchDarkMode"));
+    const QSignalBlocker quiet(settingsPanel_->DarkModeSwitch());
     settingsPanel_->SetDarkModeSwitch(dark);
   }
   if (store) StoreDarkMode(dark);
@@ -128,8 +136,8 @@ void tFormVelmora::SetTheme(bool dark, bool store) {
 
 void tFormVelmora::SetComponentColors() {
   colors_ = FormColors(isDarkMode_);
-  for (tFramedPanel* frame : {static_cast<tFramedPanel*>(leftColumn_), zoomControls_, separator_,
-                              static_cast<tFramedPanel*>(settingsPanel_)})
+  for (tFramedPanel* frame : std::initializer_list<tFramedPanel*>{
+           leftColumn_, playControls_, playControls_->Separator(), settingsPanel_})
     frame->SetFrameColor(colors_.colorPanelBorder);
   for (QToolButton* button : findChildren<QToolButton*>())
     SetGlyphColor(button, colors_.colorNormalLabel);
@@ -143,10 +151,4 @@ void tFormVelmora::SetComponentColors() {
     if (slider->isVisible() && slider->isEnabled()) focus = slider;
   if (focus) focus->setFocus();
   UpdateVirtualTank();  // the top view in its own colours, the screen graph's too
-}
-
-void tFormVelmora::RenderFrameNow() {
-  frameDirty_ = false;
-  ++framesRequested_;
-  view_->update();
 }

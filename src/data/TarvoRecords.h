@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "TankSettings.h"
 #include "TarvoMath.h"
 
 // Strings are sequences of UTF-16 code units, exactly as a project file holds
@@ -65,18 +66,11 @@ using tTankGrid = T[TankCapacity][TankCapacity];  // indexed [x][y]
 // graded absorbing band, smooth drops). Names in PhysicsMode.h.
 enum class tPhysicsMode { Classic, Faithful };
 
-// The tank: its settings and all simulation grids (about 7 MB). Allocate it
-// on the heap, e.g. with std::make_unique<tRippleTank>().
-struct tRippleTank {
-  int32_t SizeX = 100;               // active cells along x
-  int32_t SizeY = 100;               // active cells along y
-  float Fluidity = 0.99f;            // factor on every velocity per step
-  bool Paused = true;                // the frame pump does not step while set
-  bool BorderDamping = false;        // the absorbing border band is active
-  float BorderDampingFactor = 1.2f;  // divisor on velocities inside the band
-  int32_t BorderWidth = 10;          // band width in cells
-  int32_t Speed = 7;                 // propagation speed of open water
-  bool Mode2D = false;               // the 3D view shows the flat top view
+// The tank: its settings (TankSettings.h), its run state and all simulation grids (about 7 MB).
+// Allocate it on the heap, e.g. with std::make_unique<tRippleTank>().
+struct tRippleTank : tTankSettings {
+  bool Paused = true;   // the frame pump does not step while set
+  bool Mode2D = false;  // the 3D view shows the flat top view
 
   // Run-time only, never saved: a setting of the program (kept in its
   // settings store), not of the project. Project files do not hold it;

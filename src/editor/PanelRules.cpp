@@ -230,3 +230,12 @@ std::vector<tFillStep> FillSteps(tPropertyPanel panel, const tObjects& object) {
   for (const tSliderRow& row : layout.Sliders) steps.push_back(SetSlider(row, object));
   return steps;
 }
+
+std::u16string EditName(const std::u16string& label) {
+  const auto blank = [](char16_t c) { return c == u' '; };
+  size_t begin = 0, end = label.size();
+  while (begin < end && blank(label[begin])) ++begin;
+  while (end > begin && blank(label[end - 1])) --end;
+  if (end > begin && label[end - 1] == u':') --end;
+  return label.substr(begin, end - begin) + u" ändern";
+}

@@ -93,14 +93,19 @@ int32_t SliderValue(const tObjects& object, const tSliderRow& row);
 // nearest single.
 void WriteSlider(tObjects& object, const tSliderRow& row, int32_t position);
 
+// The history's name of a change of the control labelled `label`:
+// "Amplitude:" -> "Amplitude ändern" (blanks and the colon dropped).
+std::u16string EditName(const std::u16string& label);
+
 // ---- Filling a panel ----
 
 // One step of filling a panel, in order. Setting a slider or checking a radio
 // button is an ordinary change of that control: its handler runs when the
 // value changes.
 struct tFillStep {
-  // ClearRadios unchecks both radio buttons of the panel.
-  enum class tKind { SetSlider, CheckRadio, ClearRadios, ShowRow, HideRow } Kind;
+  // ClearRadios unchecks both radio buttons of the panel; SetSwitch turns a
+  // toggle switch on (Value 1) or off (0).
+  enum class tKind { SetSlider, CheckRadio, ClearRadios, ShowRow, HideRow, SetSwitch } Kind;
   std::string Control;
   int32_t Value = 0;  // the slider's value (unclamped)
 

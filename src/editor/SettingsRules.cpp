@@ -5,13 +5,87 @@
 
 #include "TarvoRounding.h"
 
-tTankSectionValues TankSectionValues(const tRippleTank& tank) {
+tTankSectionValues TankSectionValues(const tTankSettings& tank) {
   return {tank.Speed, RoundHalfEven(static_cast<double>(tank.Fluidity) * 100), tank.BorderDamping,
           RoundHalfEven(static_cast<double>(tank.BorderDampingFactor) * 10), tank.BorderWidth};
 }
 
 float FluidityOf(int32_t position) { return static_cast<float>(position / 100.0); }
 float DampingFactorOf(int32_t position) { return static_cast<float>(position / 10.0); }
+
+const std::vector<tTankRow>& TankRows() {
+  using F = tTankField;
+  // The indented labels of the damping row begin with five blanks.
+  static const std::vector<tTankRow> rows{
+      {"TrackBarPropertiesRippleTankSpeedValue", u"Ausbreitungsgeschwindigkeit:", F::Speed, false,
+       1, 12, 1},
+      {"TrackBarPropertiesRippleTankFluidityValue", u"Fluidität:", F::Fluidity, false, 1, 100, 10},
+      {"ToggleSwitchDamping", u"Dämpfung an den Rändern:", F::Damping, true},
+      {"TrackBarPropertiesRippleTankBorderDampingValue", u"     Dämpfungsfaktor:", F::DampingFactor,
+       false, 10, 20, 1},
+      {"TrackBarPropertiesRippleTankBorderWidthValue", u"     Randbreite:", F::BorderWidth, false,
+       0, 50, 5}};
+  return rows;
+}
+
+const tTankRow& TankRowOf(tTankField field) {
+  for (const tTankRow& row : TankRows())
+    if (row.Field == field) return row;
+  return TankRows().front();  // every field has a row
+}
+
+int32_t TankValue(const tTankSettings& tank, const tTankRow& row) {
+  const tTankSectionValues v = TankSectionValues(tank);
+  switch (row.Field) {
+    case tTankField::Speed:
+      return v.Speed;
+    case tTankField::Fluidity:
+      return v.Fluidity;
+    case tTankField::Damping:
+      return v.Damping ? 1 : 0;
+    case tTankField::DampingFactor:
+      return v.DampingFactor;
+    case tTankField::BorderWidth:
+      return v.BorderWidth;
+  }
+  return 0;
+}
+
+void WriteTank(tTankSettings& tank, const tTankRow& row, int32_t value) {
+  switch (row.Field) {
+    case tTankField::Speed:
+      tank.Speed = value;
+      break;
+    case tTankField::Fluidity:
+      tank.Fluidity = FluidityOf(value);
+      break;
+    case tTankField::Damping:
+      tank.BorderDamping = value != 0;
+      break;
+    case tTankField::DampingFactor:
+      tank.BorderDampingFactor = DampingFactorOf(value);
+      break;
+    case tTankField::BorderWidth:
+      tank.BorderWidth = value;
+      break;
+  }
+}
+
+std::vector<tFillStep> TankFillSteps(const tTankSettings& tank) {
+  using F = tTankField;
+  std::vector<tFillStep> steps;
+  for (const F field : {F::Fluidity, F::Speed, F::Damping, F::BorderWidth, F::DampingFactor}) {
+    const tTankRow& row = TankRowOf(field);
+    steps.push_back({row.Switch ? tFillStep::tKind::SetSwitch : tFillStep::tKind::SetSlider,
+                     row.Control, TankValue(tank, row)});
+  }
+  return steps;
+}
+
+std::u16string TankEditName(const tTankRow& row, int32_t value) {
+  if (row.Switch) return value != 0 ? u"Dämpfung einschalten" : u"Dämpfung ausschalten";
+  return EditName(row.Label);
+}
 
 const std::array<tSchemeItem, 4>& SchemeItems() {
   static const std::array<tSchemeItem, 4> items{{{u"Wasser", u"WATER"},

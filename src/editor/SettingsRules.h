@@ -6,7 +6,10 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
+#include "PanelRules.h"
 #include "TarvoRecords.h"
 
 // ---- The tank section "Wellenwanne" ----
@@ -20,12 +23,47 @@ struct tTankSectionValues {
   int32_t DampingFactor;
   int32_t BorderWidth;
 };
-tTankSectionValues TankSectionValues(const tRippleTank& tank);
+tTankSectionValues TankSectionValues(const tTankSettings& tank);
 
 // The fluidity of slider position p: p / 100 as the nearest single.
 float FluidityOf(int32_t position);
 // The damping factor of slider position p: p / 10 as the nearest single.
 float DampingFactorOf(int32_t position);
+
+// The section's controls as rows, like the object panels' rows: a slider
+// (or the damping switch, whose value is 0 or 1) editing one setting.
+enum class tTankField { Speed, Fluidity, Damping, DampingFactor, BorderWidth };
+
+struct tTankRow {
+  std::string Control;  // e.g. "TrackBarPropertiesRippleTankSpeedValue"
+  std::u16string Label;
+  tTankField Field;
+  bool Switch = false;  // a toggle switch: off 0, on 1
+  int32_t Min = 0, Max = 1;
+  int32_t TickInterval = 0;
+};
+
+// The rows in the order the section shows them: speed, fluidity, damping,
+// damping factor, border width.
+const std::vector<tTankRow>& TankRows();
+const tTankRow& TankRowOf(tTankField field);
+
+// What the control shows for the settings (TankSectionValues).
+int32_t TankValue(const tTankSettings& tank, const tTankRow& row);
+// What a control's value writes into the settings: speed and border width as
+// they are, fluidity and damping factor through FluidityOf and
+// DampingFactorOf, the damping switch on for any value but 0.
+void WriteTank(tTankSettings& tank, const tTankRow& row, int32_t value);
+
+// The steps that fill the section from the settings, in the order fluidity,
+// speed, damping, border width, damping factor. A control that changes runs
+// its handler, so values the controls cannot show are written back in their
+// resolution.
+std::vector<tFillStep> TankFillSteps(const tTankSettings& tank);
+
+// The history's name of a change: "Fluidität ändern"; the switch "Dämpfung
+// einschalten" or "Dämpfung ausschalten".
+std::u16string TankEditName(const tTankRow& row, int32_t value);
 
 // ---- The display section "Darstellung" ----
 

@@ -1,32 +1,45 @@
 #include "EditState.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace {
 
-// An object as the user sees it: without the running phase and drop timer.
-tObjects WithoutRunningState(tObjects object) {
-  object.CurrentAngle = 0;
-  object.LastTimer = 0;
-  return object;
+bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+bool SameBits(const tVector2f& a, const tVector2f& b) {
+  return SameBits(a.x, b.x) && SameBits(a.y, b.y);
+}
+
+// Two objects as the user sees them: without the running phase and drop timer.
+bool SameObject(const tObjects& a, const tObjects& b) {
+  return a.ObjectModel == b.ObjectModel && a.Category == b.Category && a.Name == b.Name &&
+         SameBits(a.Position1, b.Position1) && SameBits(a.Position2, b.Position2) &&
+         SameBits(a.Position3, b.Position3) && SameBits(a.Position4, b.Position4) &&
+         SameBits(a.Position5, b.Position5) && a.Width == b.Width && a.Amplitude == b.Amplitude &&
+         a.Frequency == b.Frequency && a.InitPhase == b.InitPhase && a.DropRandom == b.DropRandom &&
+         a.DropProbability == b.DropProbability && a.Enabled == b.Enabled &&
+         a.Custom1Integer == b.Custom1Integer && a.Custom2Integer == b.Custom2Integer &&
+         a.Custom3Integer == b.Custom3Integer && SameBits(a.Custom1Single, b.Custom1Single) &&
+         SameBits(a.Custom2Single, b.Custom2Single) && SameBits(a.Custom3Single, b.Custom3Single);
+}
+
+bool SameTank(const tTankSettings& a, const tTankSettings& b) {
+  return a.SizeX == b.SizeX && a.SizeY == b.SizeY && SameBits(a.Fluidity, b.Fluidity) &&
+         a.BorderDamping == b.BorderDamping &&
+         SameBits(a.BorderDampingFactor, b.BorderDampingFactor) && a.BorderWidth == b.BorderWidth &&
+         a.Speed == b.Speed;
 }
 
 }  // namespace
 
 bool tEditState::operator==(const tEditState& other) const {
-  if (Objects.size() != other.Objects.size()) return false;
-  for (size_t i = 0; i < Objects.size(); ++i)
-    if (!(WithoutRunningState(Objects[i]) == WithoutRunningState(other.Objects[i]))) return false;
-  return SizeX == other.SizeX && SizeY == other.SizeY && Fluidity == other.Fluidity &&
-         BorderDamping == other.BorderDamping && BorderDampingFactor == other.BorderDampingFactor &&
-         BorderWidth == other.BorderWidth && Speed == other.Speed;
+  return std::equal(Objects.begin(), Objects.end(), other.Objects.begin(), other.Objects.end(),
+                    SameObject) &&
+         SameTank(Tank, other.Tank);
 }
 
 tEditState CaptureEditState(const tProgramData& data) {
-  const tRippleTank& tank = *data.RippleTank;
-  return {data.Objects,     tank.SizeX,         tank.SizeY,
-          tank.Fluidity,    tank.BorderDamping, tank.BorderDampingFactor,
-          tank.BorderWidth, tank.Speed};
+  return {data.Objects, data.RippleTank->Settings()};
 }
 
 void RestoreEditState(tProgramData& data, const tEditState& state) {
@@ -37,14 +50,7 @@ void RestoreEditState(tProgramData& data, const tEditState& state) {
     objects[i].LastTimer = data.Objects[i].LastTimer;
   }
   data.Objects = std::move(objects);
-  tRippleTank& tank = *data.RippleTank;
-  tank.SizeX = state.SizeX;
-  tank.SizeY = state.SizeY;
-  tank.Fluidity = state.Fluidity;
-  tank.BorderDamping = state.BorderDamping;
-  tank.BorderDampingFactor = state.BorderDampingFactor;
-  tank.BorderWidth = state.BorderWidth;
-  tank.Speed = state.Speed;
+  data.RippleTank->Settings() = state.Tank;
 }
 
 tRestoreEffects RestoreEffects(const tEditState& from, const tEditState& to) {
@@ -54,5 +60,5 @@ tRestoreEffects RestoreEffects(const tEditState& from, const tEditState& to) {
     phase = from.Objects[i].Name == to.Objects[i].Name &&
             from.Objects[i].InitPhase != to.Objects[i].InitPhase;
   }
-  return {from.Speed != to.Speed, phase};
+  return {from.Tank.Speed != to.Tank.Speed, phase};
 }

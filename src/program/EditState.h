@@ -1,25 +1,20 @@
 #pragma once
 // What the user edits in a project, as one value: the object table and the
 // tank's settings (not its grids, nor whether it is paused or seen in 2D).
-// The window's history keeps such states before and after every edit, and
+// The document's history keeps such states before and after every edit, and
 // undo and redo put them back.
 // Implemented in EditState.cpp.
-
-#include <cstdint>
 
 #include "UTarvoData.h"
 
 struct tEditState {
   tObjectTable Objects;
-  int32_t SizeX = 100, SizeY = 100;
-  float Fluidity = 0.99f;
-  bool BorderDamping = false;
-  float BorderDampingFactor = 1.2f;
-  int32_t BorderWidth = 10;
-  int32_t Speed = 7;
+  tTankSettings Tank;
 
   // Equal when the user's view of the project is the same: the running state
-  // of the objects (phase, drop timer) does not count.
+  // of the objects (phase, drop timer) does not count. Numbers compare by
+  // their stored bits, so a position that is not a number equals itself and
+  // an edit that changes nothing is never a step.
   bool operator==(const tEditState& other) const;
 };
 

@@ -13,14 +13,8 @@ void SetDefaults(tProgramData& data) {
   data.ShowBooks = true;
 
   tRippleTank& tank = *data.RippleTank;
-  tank.SizeX = 100;
-  tank.SizeY = 100;
-  tank.BorderDamping = false;
-  tank.BorderDampingFactor = 1.2f;
-  tank.BorderWidth = 10;
-  tank.Fluidity = 0.99f;
-  tank.Speed = 7;
-  FillSpeedMap(tank, 7);
+  tank.Settings() = tTankSettings{};
+  FillSpeedMap(tank, tank.Speed);
   tank.Paused = true;
   tank.Mode2D = false;
 

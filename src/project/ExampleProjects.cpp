@@ -61,11 +61,9 @@ tExampleProject Example(const char* resource, const char16_t* caption, const tSe
                         std::initializer_list<tObjectRow> objects, bool dipole = false) {
   tProjectData p;
   p.HeaderWord = ProjectHeaderWord;
-  p.Tank.SizeX = p.Tank.SizeY = 100;
   p.Tank.Fluidity = s.fluidity;
   p.Tank.Paused = dipole ? 1 : 0;
-  p.Tank.BorderDamping = s.borderDamping ? 1 : 0;
-  p.Tank.BorderDampingFactor = 1.2f;
+  p.Tank.BorderDamping = s.borderDamping;
   p.Tank.BorderWidth = s.borderWidth;
   p.Tank.Speed = s.speed;
   p.Tank.Mode2D = s.mode2D ? 1 : 0;

@@ -44,16 +44,6 @@ class tFileHandle {
                       SystemErrorText(error) + " Die bisherige Datei bleibt unverändert.");
 }
 
-void ApplyTankSettings(tRippleTank& tank, const tTankSettings& settings) {
-  tank.SizeX = settings.SizeX;
-  tank.SizeY = settings.SizeY;
-  tank.Fluidity = settings.Fluidity;
-  tank.BorderDamping = settings.BorderDamping != 0;
-  tank.BorderDampingFactor = settings.BorderDampingFactor;
-  tank.BorderWidth = settings.BorderWidth;
-  tank.Speed = settings.Speed;
-}
-
 // Fields 2..12: the stored RenderEnvironment never changes the current one.
 void ApplySceneSettings(tScene& scene, const tScene& stored) {
   scene.WaterGrid = stored.WaterGrid;
@@ -151,7 +141,7 @@ void WriteFileAtomically(const std::string& fileName, const tBytes& bytes) {
 
 void ApplyProject(tProgramData& data, tProjectData project, const tString& name) {
   tRippleTank& tank = *data.RippleTank;
-  ApplyTankSettings(tank, project.Tank);
+  tank.Settings() = project.Tank.Settings();
   ApplyViewMode(data, project.Tank.Mode2D);
   tank.Paused = true;  // a loaded project always waits for Start
   ApplySceneSettings(data.Scene, project.Scene);

@@ -10,13 +10,13 @@ namespace {
 // The smallest object record: 94 bytes of numbers and three empty strings.
 constexpr size_t MinimumObjectRecord = 94 + 3 * 4;
 
-tTankSettings ReadRippleTank(tProjectReader& reader) {
-  tTankSettings tank;
+tTankBlock ReadRippleTank(tProjectReader& reader) {
+  tTankBlock tank;
   tank.SizeX = reader.ReadProjectInteger("SizeX");
   tank.SizeY = reader.ReadProjectInteger("SizeY");
   tank.Fluidity = reader.ReadProjectSingle("Fluidity");
   tank.Paused = reader.ReadProjectByte("Paused");
-  tank.BorderDamping = reader.ReadProjectByte("BorderDamping");
+  tank.BorderDamping = reader.ReadProjectByte("BorderDamping") != 0;
   tank.BorderDampingFactor = reader.ReadProjectSingle("BorderDampingFactor");
   tank.BorderWidth = reader.ReadProjectInteger("BorderWidth");
   tank.Speed = reader.ReadProjectInteger("Speed");
@@ -155,12 +155,12 @@ tProjectData ParseProject(const tBytes& bytes, const std::string& sourceName, si
 tBytes SerializeProject(const tProjectData& project) {
   tProjectWriter w;
   w.Cardinal(project.HeaderWord);
-  const tTankSettings& t = project.Tank;
+  const tTankBlock& t = project.Tank;
   w.Integer(t.SizeX);
   w.Integer(t.SizeY);
   w.Single(t.Fluidity);
   w.Byte(t.Paused);
-  w.Byte(t.BorderDamping);
+  w.Boolean(t.BorderDamping);
   w.Single(t.BorderDampingFactor);
   w.Integer(t.BorderWidth);
   w.Integer(t.Speed);
@@ -187,14 +187,8 @@ tProjectData CaptureProject(const tProgramData& data) {
   const tRippleTank& tank = *data.RippleTank;
   tProjectData project;
   project.HeaderWord = ProjectHeaderWord;
-  project.Tank.SizeX = tank.SizeX;
-  project.Tank.SizeY = tank.SizeY;
-  project.Tank.Fluidity = tank.Fluidity;
+  project.Tank.Settings() = tank.Settings();
   project.Tank.Paused = tank.Paused ? 1 : 0;
-  project.Tank.BorderDamping = tank.BorderDamping ? 1 : 0;
-  project.Tank.BorderDampingFactor = tank.BorderDampingFactor;
-  project.Tank.BorderWidth = tank.BorderWidth;
-  project.Tank.Speed = tank.Speed;
   project.Tank.Mode2D = tank.Mode2D ? 1 : 0;
   project.Scene = data.Scene;
   project.Objects = data.Objects;

@@ -28,26 +28,20 @@ class tProjectError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The tank settings as a project file stores them; the Boolean bytes are kept
-// as they stand in the file.
-struct tTankSettings {
-  int32_t SizeX = 100;
-  int32_t SizeY = 100;
-  float Fluidity = 0.99f;
+// The tank block of a project file: the user's tank settings and two bytes
+// of run state. Paused and Mode2D are kept as they stand in the file (the
+// loader reads them by its own rules); BorderDamping is on for any non-zero
+// byte, and the writer writes 0 or 1.
+struct tTankBlock : tTankSettings {
   uint8_t Paused = 1;
-  uint8_t BorderDamping = 0;
-  float BorderDampingFactor = 1.2f;
-  int32_t BorderWidth = 10;
-  int32_t Speed = 7;
   uint8_t Mode2D = 0;
-  bool operator==(const tTankSettings&) const = default;
 };
 
 // Everything one project file holds. Of `Scene` only the first twelve fields
 // count; RenderEnvironment is the stored byte as a Boolean.
 struct tProjectData {
   uint32_t HeaderWord = 0;
-  tTankSettings Tank;
+  tTankBlock Tank;
   tScene Scene;
   tObjectTable Objects;
 };

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <memory>
 
+#include "PlayControls.h"
 #include "TankView.h"
 #include "TarvoClock.h"
 #include "TempFolder.h"
@@ -33,7 +34,7 @@ class tWindowFixture : public TempFolderTest {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                        QString::fromStdString(Path("settings")));
     window = std::make_unique<tFormVelmora>(data);
-    window->SetClock(&clock);
+    window->Pump().SetClock(&clock);
     window->resize(1000, 700);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -49,7 +50,7 @@ class tWindowFixture : public TempFolderTest {
   void Pump(int ticks) {
     for (int i = 0; i < ticks; ++i) {
       clock.Advance(26);
-      window->PumpTick();
+      window->Pump().Tick();
       QApplication::processEvents();
     }
   }
@@ -87,7 +88,7 @@ class tWindowFixture : public TempFolderTest {
     QApplication::processEvents();
   }
 
-  void Click(const char* button) { QTest::mouseClick(window->Button(button), Qt::LeftButton); }
+  void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
   QImage Frame() { return window->View()->grabFramebuffer(); }
 
   tProgramData data;

@@ -102,9 +102,14 @@ void tPropertyPanelWidget::AddSliderRow(const tSliderRow& row) {
   line->layout()->addWidget(slider);
   sliders_[row.Control] = slider;
   const tSliderRow* rowInLayout = &row;
-  connect(slider, &QSlider::valueChanged, this, [this, rowInLayout](int position) {
-    if (OnSliderChanged) OnSliderChanged(*rowInLayout, position);
-  });
+  ReportValues(
+      slider, this,
+      [this, rowInLayout](int position, bool held) {
+        if (OnSliderChanged) OnSliderChanged(*rowInLayout, position, held);
+      },
+      [this] {
+        if (OnSliderReleased) OnSliderReleased();
+      });
 }
 
 QRadioButton* tPropertyPanelWidget::AddRadio(QWidget* row, const std::string& name,
@@ -155,6 +160,8 @@ void tPropertyPanelWidget::Apply(const std::vector<tFillStep>& steps) {
       case tKind::HideRow:
         if (rows_.count(step.Control))
           rows_.at(step.Control)->setVisible(step.Kind == tKind::ShowRow);
+        break;
+      case tKind::SetSwitch:  // object panels have no switches
         break;
     }
   }

@@ -35,8 +35,11 @@ class tPropertyPanelWidget final : public QFrame {
   void Apply(const std::vector<tFillStep>& steps);
   void SetScreenImage(const QImage& image);
 
-  // A slider moved (by the user or by filling), with its new position.
-  std::function<void(const tSliderRow& row, int position)> OnSliderChanged;
+  // A slider moved (by the user or by filling), with its new position;
+  // `held` while the user still holds its thumb.
+  std::function<void(const tSliderRow& row, int position, bool held)> OnSliderChanged;
+  // The user let go of a slider's thumb.
+  std::function<void()> OnSliderReleased;
   // A drop-mode button became checked: true for "zufällig".
   std::function<void(bool random)> OnDropModeChosen;
 

@@ -26,3 +26,13 @@ void tValueSlider::ShowValueTip(int value) {
   const QPoint above = mapToGlobal(QPoint(thumb.center().x(), thumb.top() - 28));
   QToolTip::showText(above, QString::number(value), this);
 }
+
+void ReportValues(QSlider* slider, QObject* context,
+                  std::function<void(int value, bool held)> changed,
+                  std::function<void()> released) {
+  QObject::connect(slider, &QSlider::valueChanged, context,
+                   [slider, changed = std::move(changed)](int value) {
+                     changed(value, slider->isSliderDown());
+                   });
+  QObject::connect(slider, &QSlider::sliderReleased, context, std::move(released));
+}

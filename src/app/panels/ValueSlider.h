@@ -5,6 +5,7 @@
 // Implemented in ValueSlider.cpp.
 
 #include <QSlider>
+#include <functional>
 
 class tValueSlider final : public QSlider {
  public:
@@ -14,3 +15,9 @@ class tValueSlider final : public QSlider {
  private:
   void ShowValueTip(int value);
 };
+
+// Reports every value of `slider` with whether the user still holds its
+// thumb (a drag is one change, taken on release), and the thumb's release.
+void ReportValues(QSlider* slider, QObject* context,
+                  std::function<void(int value, bool held)> changed,
+                  std::function<void()> released);

@@ -18,10 +18,6 @@ namespace {
 
 constexpr int Inset = 12;
 
-// The indented labels of the damping row begin with five blanks.
-const QString DampingFactorLabel = QStringLiteral("     Dämpfungsfaktor:");
-const QString BorderWidthLabel = QStringLiteral("     Randbreite:");
-
 }  // namespace
 
 tSettingsPanel::tSettingsPanel(QWidget* parent) : tFramedPanel(parent) {
@@ -34,15 +30,7 @@ tSettingsPanel::tSettingsPanel(QWidget* parent) : tFramedPanel(parent) {
   column->setSpacing(0);
 
   AddTitle(QStringLiteral("Wellenwanne"));
-  AddSlider("TrackBarPropertiesRippleTankSpeedValue",
-            QStringLiteral("Ausbreitungsgeschwindigkeit:"), 1, 12, 1, &OnSpeed);
-  AddSlider("TrackBarPropertiesRippleTankFluidityValue", QStringLiteral("Fluidität:"), 1, 100, 10,
-            &OnFluidity);
-  AddSwitch("ToggleSwitchDamping", QStringLiteral("Dämpfung an den Rändern:"), &OnDamping);
-  AddSlider("TrackBarPropertiesRippleTankBorderDampingValue", DampingFactorLabel, 10, 20, 1,
-            &OnDampingFactor);
-  AddSlider("TrackBarPropertiesRippleTankBorderWidthValue", BorderWidthLabel, 0, 50, 5,
-            &OnBorderWidth);
+  for (const tTankRow& row : TankRows()) AddTankRow(row);
   physics_ = new QComboBox(this);
   physics_->setObjectName("ComboBoxPhysicsMode");
   for (const tPhysicsMode mode : PhysicsModes)
@@ -66,25 +54,25 @@ tSettingsPanel::tSettingsPanel(QWidget* parent) : tFramedPanel(parent) {
   connect(scheme_, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (index >= 0 && OnScheme) OnScheme(index);
   });
-  QSlider* contrast =
+  contrast_ =
       AddSlider("TrackBarContrast", QStringLiteral("Kontrast:"), 0, ContrastMax, 10, &OnContrast);
-  QSlider* transparency =
+  transparency_ =
       AddSlider("TrackBarPropertiesSceneWaterTransparency", QStringLiteral("Wassertransparenz:"), 0,
                 TransparencyMax, 10, &OnTransparency);
   {
     // The start positions give the scene's defaults: contrast 500, alpha 229.
-    const QSignalBlocker a(contrast), b(transparency);
-    contrast->setValue(50);
-    transparency->setValue(10);
+    const QSignalBlocker a(contrast_), b(transparency_);
+    contrast_->setValue(50);
+    transparency_->setValue(10);
   }
-  AddSwitch("ToggleSwitchWaterGrid", QStringLiteral("Wasseroberfläche rastern:"), &OnWaterGrid);
-  AddSwitch("ToggleSwitchRenderEnvironment", QStringLiteral("Umgebung darstellen:"),
-            &OnEnvironment)
-      ->parentWidget()
-      ->hide();  // a row the program keeps but does not show
+  waterGrid_ =
+      AddSwitch("ToggleSwitchWaterGrid", QStringLiteral("Wasseroberfläche rastern:"), &OnWaterGrid);
+  environment_ = AddSwitch("ToggleSwitchRenderEnvironment", QStringLiteral("Umgebung darstellen:"),
+                           &OnEnvironment);
+  environment_->parentWidget()->hide();  // a row the program keeps but does not show
 
   AddTitle(QStringLiteral("Bedienoberfläche"));
-  AddSwitch("ToggleSwitchDarkMode", QStringLiteral("Dark Mode:"), &OnDarkMode);
+  darkMode_ = AddSwitch("ToggleSwitchDarkMode", QStringLiteral("Dark Mode:"), &OnDarkMode);
   column->addStretch(1);
 }
 
@@ -112,50 +100,77 @@ QWidget* tSettingsPanel::AddRow(const QString& label, QWidget* control, bool con
   return row;
 }
 
+// A row of the tank section: its slider or switch reports through one handler.
+void tSettingsPanel::AddTankRow(const tTankRow& row) {
+  const tTankRow* rowInTable = &row;
+  if (row.Switch) {
+    auto* toggle = new tToggleSwitch(this);
+    toggle->setObjectName(QString::fromStdString(row.Control));
+    AddRow(ToQString(row.Label), toggle, true);
+    switches_[row.Control] = toggle;
+    connect(toggle, &QAbstractButton::toggled, this, [this, rowInTable](bool on) {
+      if (OnTankChanged) OnTankChanged(*rowInTable, on ? 1 : 0, false);
+    });
+    return;
+  }
+  auto* slider = new tValueSlider(row.Min, row.Max, row.TickInterval, this);
+  slider->setObjectName(QString::fromStdString(row.Control));
+  AddRow(ToQString(row.Label), slider);
+  sliders_[row.Control] = slider;
+  ReportValues(
+      slider, this,
+      [this, rowInTable](int value, bool held) {
+        if (OnTankChanged) OnTankChanged(*rowInTable, value, held);
+      },
+      [this] {
+        if (OnTankReleased) OnTankReleased();
+      });
+}
+
 QSlider* tSettingsPanel::AddSlider(const char* name, const QString& label, int min, int max,
                                    int tick, std::function<void(int)>* handler) {
   auto* slider = new tValueSlider(min, max, tick, this);
   slider->setObjectName(name);
   AddRow(label, slider);
+  sliders_[name] = slider;
   connect(slider, &QSlider::valueChanged, this, [handler](int value) {
     if (*handler) (*handler)(value);
   });
   return slider;
 }
 
-tToggleSwitch* tSettingsPanel::AddSwitch(const char* name, const QString& label,
+tToggleSwitch* tSettingsPanel::AddSwitch(const std::string& name, const QString& label,
                                          std::function<void(bool)>* handler) {
   auto* toggle = new tToggleSwitch(this);
-  toggle->setObjectName(name);
+  toggle->setObjectName(QString::fromStdString(name));
   AddRow(label, toggle, true);
+  switches_[name] = toggle;
   connect(toggle, &QAbstractButton::toggled, this, [handler](bool on) {
     if (*handler) (*handler)(on);
   });
   return toggle;
 }
 
-void tSettingsPanel::FillTank(const tTankSectionValues& values) {
-  Slider("TrackBarPropertiesRippleTankFluidityValue")->setValue(values.Fluidity);
-  Slider("TrackBarPropertiesRippleTankSpeedValue")->setValue(values.Speed);
-  Switch("ToggleSwitchDamping")->setChecked(values.Damping);
-  Slider("TrackBarPropertiesRippleTankBorderWidthValue")->setValue(values.BorderWidth);
-  Slider("TrackBarPropertiesRippleTankBorderDampingValue")->setValue(values.DampingFactor);
+void tSettingsPanel::FillTank(const tTankSettings& tank) {
+  for (const tFillStep& step : TankFillSteps(tank)) {
+    if (step.Kind == tFillStep::tKind::SetSwitch) {
+      Switch(step.Control)->setChecked(step.Value != 0);
+    } else {
+      Slider(step.Control)->setValue(step.Value);
+    }
+  }
 }
 
 void tSettingsPanel::ShowScene(const tScene& scene) {
-  QSlider* contrast = Slider("TrackBarContrast");
-  QSlider* transparency = Slider("TrackBarPropertiesSceneWaterTransparency");
-  tToggleSwitch* grid = Switch("ToggleSwitchWaterGrid");
-  tToggleSwitch* environment = Switch("ToggleSwitchRenderEnvironment");
-  const QSignalBlocker a(scheme_), b(contrast), c(transparency), d(grid), e(environment);
+  const QSignalBlocker a(scheme_), b(contrast_), c(transparency_), d(waterGrid_), e(environment_);
   scheme_->setCurrentIndex(SchemeIndex(scene.ColorScheme));
-  contrast->setValue(ContrastPosition(scene.Contrast));
-  transparency->setValue(TransparencyPosition(scene.WaterAlpha));
-  grid->setChecked(scene.WaterGrid);
-  environment->setChecked(scene.RenderEnvironment);
+  contrast_->setValue(ContrastPosition(scene.Contrast));
+  transparency_->setValue(TransparencyPosition(scene.WaterAlpha));
+  waterGrid_->setChecked(scene.WaterGrid);
+  environment_->setChecked(scene.RenderEnvironment);
 }
 
-void tSettingsPanel::SetDarkModeSwitch(bool on) { Switch("ToggleSwitchDarkMode")->setChecked(on); }
+void tSettingsPanel::SetDarkModeSwitch(bool on) { darkMode_->setChecked(on); }
 
 void tSettingsPanel::ShowPhysicsMode(tPhysicsMode mode) {
   const QSignalBlocker quiet(physics_);
@@ -166,10 +181,12 @@ void tSettingsPanel::ShowResolutionHint(bool tooShort) {
   hint_->setText(tooShort ? ToQString(WaveTooShortHint) : QString());
 }
 
-QSlider* tSettingsPanel::Slider(const char* name) const {
-  return findChild<QSlider*>(QString::fromLatin1(name));
+QSlider* tSettingsPanel::Slider(const std::string& name) const {
+  const auto it = sliders_.find(name);
+  return it == sliders_.end() ? nullptr : it->second;
 }
 
-tToggleSwitch* tSettingsPanel::Switch(const char* name) const {
-  return findChild<tToggleSwitch*>(QString::fromLatin1(name));
+tToggleSwitch* tSettingsPanel::Switch(const std::string& name) const {
+  const auto it = switches_.find(name);
+  return it == switches_.end() ? nullptr : it->second;
 }

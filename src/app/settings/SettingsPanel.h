@@ -9,6 +9,8 @@
 
 #include <QComboBox>
 #include <functional>
+#include <map>
+#include <string>
 
 #include "FramedPanel.h"
 #include "SettingsRules.h"
@@ -25,11 +27,11 @@ class tSettingsPanel final : public tFramedPanel {
 
   explicit tSettingsPanel(QWidget* parent = nullptr);
 
-  // The tank section from the tank, in the order fluidity, speed, damping,
-  // border width, damping factor. A slider or switch that changes runs its
-  // handler, as if the user had moved it: values the controls cannot show are
-  // written back in their resolution.
-  void FillTank(const tTankSectionValues& values);
+  // The tank section from the tank's settings, in the order of
+  // TankFillSteps. A slider or switch that changes runs its handler, as if
+  // the user had moved it: values the controls cannot show are written back
+  // in their resolution.
+  void FillTank(const tTankSettings& tank);
   // The display section shows the scene's values without writing anything
   // back; the scene keeps them exactly until the user moves a control.
   void ShowScene(const tScene& scene);
@@ -41,15 +43,19 @@ class tSettingsPanel final : public tFramedPanel {
   void ShowResolutionHint(bool tooShort);
 
   // ---- Handlers, each with the control's new value ----
-  std::function<void(int)> OnSpeed, OnFluidity, OnDampingFactor, OnBorderWidth;
-  std::function<void(bool)> OnDamping;
+  // A control of the tank section (TankRows) changed; `held` while the user
+  // still holds its thumb. OnTankReleased: the thumb was let go.
+  std::function<void(const tTankRow& row, int value, bool held)> OnTankChanged;
+  std::function<void()> OnTankReleased;
   std::function<void(int)> OnScheme;  // index of the chosen item
   std::function<void(int)> OnContrast, OnTransparency;
   std::function<void(bool)> OnWaterGrid, OnEnvironment, OnDarkMode;
   std::function<void(tPhysicsMode)> OnPhysicsMode;
 
-  QSlider* Slider(const char* name) const;
-  tToggleSwitch* Switch(const char* name) const;
+  // The controls by the names of their rows.
+  QSlider* Slider(const std::string& name) const;
+  tToggleSwitch* Switch(const std::string& name) const;
+  tToggleSwitch* DarkModeSwitch() const { return darkMode_; }
   QComboBox* SchemeList() const { return scheme_; }
   QComboBox* PhysicsModeList() const { return physics_; }
   QLabel* ResolutionHint() const { return hint_; }
@@ -57,13 +63,21 @@ class tSettingsPanel final : public tFramedPanel {
  private:
   void AddTitle(const QString& text);
   QWidget* AddRow(const QString& label, QWidget* control, bool controlAtRightEnd = false);
+  void AddTankRow(const tTankRow& row);
   QSlider* AddSlider(const char* name, const QString& label, int min, int max, int tick,
                      std::function<void(int)>* handler);
-  tToggleSwitch* AddSwitch(const char* name, const QString& label,
+  tToggleSwitch* AddSwitch(const std::string& name, const QString& label,
                            std::function<void(bool)>* handler);
 
   int labelWidth_;
   QComboBox* scheme_ = nullptr;
   QComboBox* physics_ = nullptr;
   QLabel* hint_ = nullptr;
+  QSlider* contrast_ = nullptr;
+  QSlider* transparency_ = nullptr;
+  tToggleSwitch* waterGrid_ = nullptr;
+  tToggleSwitch* environment_ = nullptr;
+  tToggleSwitch* darkMode_ = nullptr;
+  std::map<std::string, QSlider*> sliders_;
+  std::map<std::string, tToggleSwitch*> switches_;
 };

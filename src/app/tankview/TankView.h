@@ -39,6 +39,8 @@ class tTankView final : public QWidget {
   tHandleCorners& Corners() { return corners_; }
   void MoveHandles();
   tTankHandle* Handle(int number) const { return handles_[number - 1]; }
+  // Ends every handle drag in progress (before a menu or dialog takes the mouse).
+  void EndDrags();
 
   // The colours of the handles: fill and outline.
   void SetHandleColors(const QColor& fill, const QColor& outline);
@@ -56,11 +58,18 @@ class tTankView final : public QWidget {
 };
 
 // One round handle. It follows the mouse while the left button is held and
-// tells the view; its position is the view's business.
+// tells the view; its position is the view's business. A drag ends with the
+// left button's release, and also however else the handle loses the mouse:
+// another button pressed, the handle hidden, the window no longer active, a
+// move that arrives without the left button (a popup or dialog took the
+// release). Each drag reports exactly one OnRelease.
 class tTankHandle final : public QWidget {
  public:
   tTankHandle(int number, QWidget* parent);
   void SetColors(const QColor& fill, const QColor& outline);
+  bool Dragging() const { return dragging_; }
+  // Ends a drag in progress (and reports its release); nothing otherwise.
+  void EndDrag();
 
   std::function<void(QPoint globalPosition)> OnDrag;
   std::function<void()> OnRelease;
@@ -73,6 +82,8 @@ class tTankHandle final : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   QColor fill_ = Qt::white;

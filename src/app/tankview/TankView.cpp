@@ -91,6 +91,10 @@ void tTankView::MoveHandles() {
   }
 }
 
+void tTankView::EndDrags() {
+  for (tTankHandle* handle : handles_) handle->EndDrag();
+}
+
 void tTankView::SetHandleColors(const QColor& fill, const QColor& outline) {
   for (tTankHandle* handle : handles_) handle->SetColors(fill, outline);
 }
@@ -125,21 +129,38 @@ void tTankHandle::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) {
     dragging_ = true;
     update();
-  } else if (event->button() == Qt::RightButton && OnRightClick) {
-    OnRightClick(event->globalPosition().toPoint());
+    return;
   }
+  EndDrag();  // another button during a drag ends it first
+  if (event->button() == Qt::RightButton && OnRightClick)
+    OnRightClick(event->globalPosition().toPoint());
 }
 
 void tTankHandle::mouseMoveEvent(QMouseEvent* event) {
-  if (dragging_ && (event->buttons() & Qt::LeftButton) && OnDrag)
-    OnDrag(event->globalPosition().toPoint());
+  if (!dragging_) return;
+  if (!(event->buttons() & Qt::LeftButton)) {
+    EndDrag();  // the release went elsewhere
+    return;
+  }
+  if (OnDrag) OnDrag(event->globalPosition().toPoint());
 }
 
 void tTankHandle::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton || !dragging_) return;
+  if (event->button() == Qt::LeftButton) EndDrag();
+}
+
+void tTankHandle::EndDrag() {
+  if (!dragging_) return;
   dragging_ = false;
   update();
   if (OnRelease) OnRelease();
+}
+
+void tTankHandle::hideEvent(QHideEvent*) { EndDrag(); }
+
+void tTankHandle::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && !isActiveWindow()) EndDrag();
+  QWidget::changeEvent(event);
 }
 
 void tTankHandle::enterEvent(QEnterEvent*) {

@@ -1,0 +1,42 @@
+#pragma once
+// `PanelZoomControls`: the strip of play and zoom buttons centred at the top
+// of the 3D view — start and pause (one shows at a time), next frame, reset,
+// a separator, zoom out, zoom in and the latching 3D switch (down = 3D) —
+// and, while a recording runs, its red mark, by whose width the strip grows.
+// The strip shows and reports; what the buttons do is the window's.
+// Implemented in PlayControls.cpp.
+
+#include <QToolButton>
+
+#include "FramedPanel.h"
+
+class tRecordingIndicator;
+
+class tPlayControls final : public tFramedPanel {
+ public:
+  static constexpr int Width = 212, Height = 37;  // without the recording mark
+
+  explicit tPlayControls(QWidget* parent = nullptr);
+
+  QToolButton* Start() const { return start_; }
+  QToolButton* Pause() const { return pause_; }
+  QToolButton* NextFrame() const { return next_; }
+  QToolButton* Reset() const { return reset_; }
+  QToolButton* ZoomOut() const { return zoomOut_; }
+  QToolButton* ZoomIn() const { return zoomIn_; }
+  QToolButton* Switch3D() const { return switch3D_; }
+  tFramedPanel* Separator() const { return separator_; }
+  tRecordingIndicator* Indicator() const { return indicator_; }
+
+  // Start while paused, pause while running; the single step only while paused.
+  void ShowPlayState(bool paused);
+  // The red mark and the strip's width; the strip stays centred in its parent.
+  void ShowRecording(bool recording);
+  // Centred at the top of the parent.
+  void Place();
+
+ private:
+  QToolButton *start_, *pause_, *next_, *reset_, *zoomOut_, *zoomIn_, *switch3D_;
+  tFramedPanel* separator_;
+  tRecordingIndicator* indicator_;
+};

@@ -1,0 +1,65 @@
+#include "Pump.h"
+
+#include "UTarvoRippleTankProcedures.h"
+#include "UTarvoSceneProcedures.h"
+
+tPump::tPump(tProgramData& data, std::function<void()> draw)
+    : data_(data), draw_(std::move(draw)) {
+  timer_.setSingleShot(true);
+  timer_.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&timer_, &QTimer::timeout, [this] { Tick(); });
+}
+
+bool tPump::AnythingMoving() const {
+  return !data_.RippleTank->Paused || data_.Camera->IsMoving() ||
+         IsEnvironmentFading(data_.Scene) || IsBackgroundColorPending(data_.Scene);
+}
+
+void tPump::Tick() {
+  const uint32_t now = clock_->Now();
+  const tPumpDecision decision = DecidePump(ticks_, now);
+  if (decision.AdvanceAnimations && AnythingMoving()) {
+    UpdateSceneAnimations(data_.Scene, *data_.Camera);
+    frameDirty_ = true;
+  }
+  if (decision.StepAndRender) {
+    if (!data_.RippleTank->Paused) {
+      StepTank(*data_.RippleTank, data_.Objects, {*clock_, *random_});
+      frameDirty_ = true;
+    }
+    // A frame is drawn only when the picture can have changed; the view
+    // keeps showing the last one otherwise.
+    if (frameDirty_) Draw();
+  }
+  Schedule();
+}
+
+void tPump::RequestFrame() {
+  frameDirty_ = true;
+  Schedule();
+}
+
+void tPump::DrawNow() { Draw(); }
+
+void tPump::StepOnce() {
+  StepTank(*data_.RippleTank, data_.Objects, {*clock_, *random_});
+  RequestFrame();
+}
+
+void tPump::Draw() {
+  frameDirty_ = false;
+  ++framesRequested_;
+  draw_();
+}
+
+// Sleeps until the next work is due; stops altogether while nothing moves
+// and the last frame shows the current state.
+void tPump::Schedule() {
+  if (!frameDirty_ && !AnythingMoving()) {
+    timer_.stop();
+    return;
+  }
+  const uint32_t wait = MillisecondsUntilDue(ticks_, clock_->Now());
+  if (!timer_.isActive() || timer_.remainingTime() > static_cast<int>(wait))
+    timer_.start(static_cast<int>(wait));
+}

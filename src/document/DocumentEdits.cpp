@@ -1,0 +1,95 @@
+// The document's edits: each changes the project and records one step of
+// the history, named for the user ("Wand hinzufügen", "Amplitude ändern").
+
+#include "ProjectDocument.h"
+#include "QtStrings.h"
+#include "UTarvoObjectProcedures.h"
+
+namespace {
+
+tDocumentChange ObjectsChanged() {
+  tDocumentChange change;
+  change.Objects = true;
+  return change;
+}
+
+}  // namespace
+
+tString tProjectDocument::AddObject(tObjectKind kind, tRandomGenerator& random) {
+  EndGesture();
+  const tString name = AddDefaultObject(data_.Objects, kind, random);
+  if (name.empty()) return name;
+  Record(ToQString(name) + QStringLiteral(" hinzufügen"), name, false);
+  Notify(ObjectsChanged());
+  return name;
+}
+
+tString tProjectDocument::DuplicateSelected() {
+  EndGesture();
+  const int32_t index = SelectedIndex();
+  const tString name = DuplicateObject(data_.Objects, index);
+  if (name.empty()) return name;  // nothing selected: nothing made
+  Record(ToQString(data_.Objects[index].Name) + QStringLiteral(" duplizieren"), name, false);
+  Notify(ObjectsChanged());
+  return name;
+}
+
+bool tProjectDocument::DeleteSelected() {
+  EndGesture();
+  const int32_t index = SelectedIndex();
+  const tString name = index >= 0 ? data_.Objects[index].Name : tString();
+  if (!DeleteObject(data_.Objects, index)) return false;
+  Record(ToQString(name) + QStringLiteral(" löschen"), name, false);
+  Notify(ObjectsChanged());
+  return true;
+}
+
+void tProjectDocument::SetObjectEnabled(int32_t index, bool on) {
+  if (index < 0 || index >= static_cast<int32_t>(data_.Objects.size())) return;
+  EndGesture();
+  ::SetObjectEnabled(data_.Objects, index, on);
+  const tString& name = data_.Objects[index].Name;
+  Record(ToQString(name) + (on ? QStringLiteral(" einschalten") : QStringLiteral(" ausschalten")),
+         name, false);
+  Notify(ObjectsChanged());
+}
+
+bool tProjectDocument::MoveHandle(int32_t handle, tPoint mouse, tViewSize view,
+                                  tHandleCorners& corners) {
+  const int32_t index = SelectedIndex();
+  if (index < 0) return false;
+  const tString name = data_.Objects[index].Name;
+  Edit(ToQString(name) + QStringLiteral(" verschieben"), name, true,
+       [&] { DragHandle(data_.Objects, index, handle, mouse, view, corners); });
+  Notify(ObjectsChanged());
+  return true;
+}
+
+bool tProjectDocument::SetProperty(const tSliderRow& row, int32_t position, bool held) {
+  const int32_t index = SelectedIndex();
+  if (index < 0) return false;
+  tObjects& object = data_.Objects[index];
+  Edit(ToQString(EditName(row.Label)), object.Name, held,
+       [&] { WriteSlider(object, row, position); });
+  Notify(ObjectsChanged());
+  return true;
+}
+
+bool tProjectDocument::SetDropMode(bool random) {
+  const int32_t index = SelectedIndex();
+  if (index < 0) return false;
+  tObjects& object = data_.Objects[index];
+  Edit(QStringLiteral("Tropfenmodus ändern"), object.Name, false,
+       [&] { object.DropRandom = random ? 1 : 0; });
+  Notify(ObjectsChanged());
+  return true;
+}
+
+void tProjectDocument::SetTankSetting(const tTankRow& row, int32_t value, bool held) {
+  // The step names the selected object, which undo selects again.
+  Edit(ToQString(TankEditName(row, value)), SelectedName(), held,
+       [&] { WriteTank(data_.RippleTank->Settings(), row, value); });
+  tDocumentChange change;
+  change.Tank = true;
+  Notify(change);
+}
