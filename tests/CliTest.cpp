@@ -58,6 +58,19 @@ TEST_F(CliTest, ExportedExampleReadsBackLikeTheBuiltInOne) {
   EXPECT_NE(fromFile.out.find("\"Paused\":true"), std::string::npos);
 }
 
+TEST_F(CliTest, InfoShowsLaterTwinsRenamedAsLoadingDoes) {
+  const tRun run = Cli("info '" + std::string(VELMORA_TEST_DATA_DIR) + "/twin_names.velmora3d'");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const size_t first = run.out.find("\"Name\":\"Punktförmiger Erreger\"");
+  const size_t second = run.out.find("\"Name\":\"Punktförmiger Erreger (1)\"");
+  const size_t third = run.out.find("\"Name\":\"Punktförmiger Erreger (2)\"");
+  ASSERT_NE(third, std::string::npos) << run.out;
+  EXPECT_LT(first, second);
+  EXPECT_LT(second, third);
+  EXPECT_EQ(run.out.find("\"Name\":\"Punktförmiger Erreger\"", first + 1), std::string::npos);
+  EXPECT_TRUE(run.err.empty()) << run.err;
+}
+
 TEST_F(CliTest, SimulateWritesExactGridsAndIsRepeatableForASeed) {
   const std::string common = "simulate --example EXAMPLE_REGEN --steps 40 --seed 7 --height-csv ";
   ASSERT_EQ(Cli(common + "'" + Path("a.csv") + "'").status, 0);

@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "AddMenu.h"
+#include "AppStyle.h"
 #include "DialogInfo.h"
 #include "EditMenu.h"
 #include "LeftColumn.h"
@@ -176,7 +177,7 @@ TEST_F(CommandsTest, TallMenusMakeItemsOneAndAHalfTimesAsHighButNotSeparators) {
     menu->popup(QPoint(0, 0));
     for (QAction* action : menu->actions()) {
       EXPECT_EQ(menu->actionGeometry(action).height(),
-                action->isSeparator() ? lineHeight : itemHeight * 3 / 2);
+                action->isSeparator() ? lineHeight : TallMenuItemHeight(itemHeight));
     }
     menu->close();
   }

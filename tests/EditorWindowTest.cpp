@@ -13,6 +13,7 @@
 #include <QSlider>
 #include <QTest>
 
+#include "AppStyle.h"
 #include "ChoiceMenu.h"
 #include "LeftColumn.h"
 #include "PropertyPanel.h"
@@ -98,13 +99,14 @@ TEST_F(EditorTest, ClickNearTwoObjectsOffersBothInTableOrder) {
   ASSERT_EQ(items.size(), 2);
   EXPECT_EQ(items[0]->text(), "Schirm");
   EXPECT_EQ(items[1]->text(), "Wand");
-  // The choice menu's items are one and a half times the height of a plain menu's.
+  // The choice menu's items are one and a half times the height of a plain
+  // menu's, rounded halves to even.
   QMenu plain;
   QAction* plainItem = plain.addAction(QStringLiteral("Schirm"));
   plain.popup(QPoint(0, 0));
   QApplication::processEvents();
   EXPECT_EQ(menu->actionGeometry(items[0]).height(),
-            plain.actionGeometry(plainItem).height() * 3 / 2);
+            TallMenuItemHeight(plain.actionGeometry(plainItem).height()));
   plain.close();
 
   items[1]->trigger();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "Messages.h"
@@ -80,6 +81,43 @@ TEST(ObjectLookup, LaterOfTwoEqualNamesWins) {
   EXPECT_EQ(GetObjectIndexByName(objects, u"A"), 2);
   EXPECT_EQ(GetObjectIndexByName(objects, u"B"), 1);
   EXPECT_EQ(GetObjectIndexByName(objects, u"C"), -1);
+}
+
+// Loading renames later twins, so that each object can be found by its name.
+TEST(ObjectNames, RenameLaterTwinsNumbersEveryLaterBearerOfAName) {
+  struct tCase {
+    std::vector<const char16_t*> names, renamed;
+  };
+  const tCase cases[] = {
+      {{u"X", u"X"}, {u"X", u"X (1)"}},
+      {{u"X", u"X", u"X"}, {u"X", u"X (1)", u"X (2)"}},
+      {{u"X", u"X", u"X (1)"}, {u"X", u"X (2)", u"X (1)"}},  // later names count as taken
+      {{u"A", u"B", u"A", u"B", u"A"}, {u"A", u"B", u"A (1)", u"B (1)", u"A (2)"}},
+      {{u"X", u"X", u"X (1)", u"X (1)"}, {u"X", u"X (2)", u"X (1)", u"X (1) (1)"}},
+      {{u" X", u" X"}, {u" X", u"X"}},  // the rule's trimmed name, when free
+      {{u"", u""}, {u"", u" (1)"}},
+      {{u"X", u"x", u"X "}, {u"X", u"x", u"X "}},  // exact comparison: no twins
+  };
+  tMessageCatcher catcher;
+  for (const tCase& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.names[0]) + " x " + std::to_string(c.names.size()));
+    tObjectTable objects;
+    for (size_t i = 0; i < c.names.size(); ++i)
+      AddLinearWall(objects, c.names[i], 10, 0, static_cast<float>(i), 0, 1, 1, true);
+    tObjectTable expected = objects;
+    for (size_t i = 0; i < expected.size(); ++i) expected[i].Name = c.renamed[i];
+    RenameLaterTwins(objects);
+    EXPECT_EQ(objects, expected);  // the order and every other field stay
+    for (size_t i = 0; i < objects.size(); ++i)
+      EXPECT_EQ(GetObjectIndexByName(objects, objects[i].Name), static_cast<int32_t>(i));
+  }
+  // Many twins of one name: the numbers run on.
+  tObjectTable many;
+  for (int i = 0; i < 300; ++i) AddScreen(many, u"S", true, 0, 0, 1, 1, 1);
+  RenameLaterTwins(many);
+  EXPECT_EQ(many[1].Name, u"S (1)");
+  EXPECT_EQ(many[299].Name, u"S (299)");
+  EXPECT_TRUE(catcher.messages.empty());  // loading shows nothing for it
 }
 
 TEST(ObjectAccessors, PositionSlotsOutsideOneToFiveAreIgnored) {

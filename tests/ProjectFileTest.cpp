@@ -11,8 +11,10 @@
 
 #include "ExampleProjects.h"
 #include "ExampleResources.h"
+#include "Messages.h"
 #include "TarvoStrings.h"
 #include "UTarvoDiskProcedures.h"
+#include "UTarvoObjectProcedures.h"
 #include "UTarvoRippleTankProcedures.h"
 #include "support/TempFolder.h"
 
@@ -269,6 +271,38 @@ TEST(OpenProject, EmptyTableAndEmptyNameAndExamples) {
   EXPECT_EQ(result->Caption, u"Velmora3D - [Beispielprojekt]");
   EXPECT_EQ(data->ProjectFileName, u"EXAMPLE_DIPOL");
   EXPECT_TRUE(data->RippleTank->Mode2D);  // Dipol is stored in 2D
+}
+
+// Names must be unique; a hand-made or damaged file may still bring twins.
+TEST(OpenProject, LaterTwinsGetUniqueNamesSilentlyAndTheFileKeepsItsNames) {
+  std::vector<tString> messages;
+  const tMessageHook previous =
+      SetMessageHook([&](const tString& text) { messages.push_back(text); });
+  // Three point exciters named alike, at x = 20, 50 and 80.
+  const std::string file = Fixture("twin_names.velmora3d");
+  const tBytes bytes = ReadWholeFile(file);
+  tObjectTable expected = ParseProject(bytes, "twins").Objects;
+  ASSERT_EQ(expected.size(), 3u);
+  expected[1].Name = u"Punktförmiger Erreger (1)";
+  expected[2].Name = u"Punktförmiger Erreger (2)";
+  auto data = StartedProgram();
+  OpenProject(*data, file);
+  EXPECT_EQ(data->Objects, expected);  // in file order, every other field as stored
+  for (int32_t i = 0; i < 3; ++i)
+    EXPECT_EQ(GetObjectIndexByName(data->Objects, expected[i].Name), i);
+  EXPECT_EQ(ReadWholeFile(file), bytes);
+
+  // The same for an example, here two twins built by the serializer.
+  tProjectData twins = ParseProject(*ReadExampleResource("EXAMPLE_WAND"), "wand");
+  ASSERT_EQ(twins.Objects.size(), 2u);
+  twins.Objects[0].Name = twins.Objects[1].Name = u"Wand";
+  const tBytes twinBytes = SerializeProject(twins);
+  OpenExampleProject(*data, "ZWILLINGE", [&](const std::string&) { return twinBytes; });
+  ASSERT_EQ(data->Objects.size(), 2u);
+  EXPECT_EQ(data->Objects[0].Name, u"Wand");
+  EXPECT_EQ(data->Objects[1].Name, u"Wand (1)");
+  EXPECT_TRUE(messages.empty());
+  SetMessageHook(previous);
 }
 
 // ---- Saving ----

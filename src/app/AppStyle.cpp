@@ -5,6 +5,8 @@
 #include <QStyleOptionMenuItem>
 #include <QStyleOptionSlider>
 
+#include "TarvoRounding.h"
+
 namespace {
 constexpr const char* TallMenuProperty = "velmoraTallItems";
 }
@@ -17,7 +19,7 @@ QSize tAppStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
   if (type != CT_MenuItem || !IsTallMenu(widget)) return result;
   const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
   if (item && item->menuItemType == QStyleOptionMenuItem::Separator) return result;
-  result.setHeight(result.height() * 3 / 2);
+  result.setHeight(TallMenuItemHeight(result.height()));
   return result;
 }
 
@@ -31,6 +33,8 @@ void tAppStyle::drawComplexControl(ComplexControl control, const QStyleOptionCom
   slider.palette.setColor(QPalette::Window, QColor(140, 140, 140));
   QProxyStyle::drawComplexControl(control, &slider, painter, widget);
 }
+
+int TallMenuItemHeight(int plainHeight) { return RoundHalfEven(plainHeight * 1.5L); }
 
 void MarkTallMenu(QMenu* menu) { menu->setProperty(TallMenuProperty, true); }
 

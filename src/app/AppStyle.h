@@ -21,6 +21,11 @@ class tAppStyle final : public QProxyStyle {
                           QPainter* painter, const QWidget* widget) const override;
 };
 
+// The height in pixels of an item of a tall menu whose plain height is
+// `plainHeight`: Round(plainHeight x 1.5), halves to the even neighbour
+// (21 -> 32, 23 -> 34).
+int TallMenuItemHeight(int plainHeight);
+
 // Tags a menu (and the submenus added to it later must be tagged themselves).
 void MarkTallMenu(QMenu* menu);
 bool IsTallMenu(const QWidget* menu);

@@ -3,8 +3,7 @@
 #include "UTarvoRippleTankProcedures.h"
 #include "UTarvoSceneProcedures.h"
 
-tPump::tPump(tProgramData& data, std::function<void()> draw)
-    : data_(data), draw_(std::move(draw)) {
+tPump::tPump(tProgramData& data, std::function<void()> draw) : data_(data), draw_(std::move(draw)) {
   timer_.setSingleShot(true);
   timer_.setTimerType(Qt::PreciseTimer);
   QObject::connect(&timer_, &QTimer::timeout, [this] { Tick(); });

@@ -66,6 +66,20 @@ using tTankGrid = T[TankCapacity][TankCapacity];  // indexed [x][y]
 // graded absorbing band, smooth drops). Names in PhysicsMode.h.
 enum class tPhysicsMode { Classic, Faithful };
 
+// The working memory of the faithful step (FaithfulStep.cpp), kept with its
+// tank so that stepping allocates only when the tank's size changes; only that
+// step reads or writes it. Nothing in it carries over from one step to the
+// next: the grids are rewritten before they are read and their one-cell
+// frames stay 0, and the band factors are refilled whenever their inputs
+// change. So a copied or a fresh scratch gives the same bits.
+struct tFaithfulScratch {
+  int32_t SizeX = 0, SizeY = 0;          // the tank size the grids are laid out for
+  std::vector<float> Height, A, T1, T2;  // (SizeX + 2) x (SizeY + 2), padded by a frame of 0
+  std::vector<float> BandX, BandY;       // the band's damping factor per substep along x and y
+  int32_t BandWidth = -1;                // the inputs the band factors were filled for
+  double BandRate = -1.0, BandDt = -1.0;
+};
+
 // The tank: its settings (TankSettings.h), its run state and all simulation grids (about 7 MB).
 // Allocate it on the heap, e.g. with std::make_unique<tRippleTank>().
 struct tRippleTank : tTankSettings {
@@ -83,6 +97,9 @@ struct tRippleTank : tTankSettings {
   tTankGrid<tVector3f> Vertices;  // surface vertex of each cell, world units
   tTankGrid<float> SpeedMap;      // local propagation speed
   tTankGrid<int32_t> WallMap;     // 0 = open water, 1 = wall
+
+  // Run-time only, never saved.
+  tFaithfulScratch FaithfulScratch;
 
   // A tank with default settings, still water, speed 7 everywhere, no walls.
   tRippleTank();

@@ -10,8 +10,8 @@
 // user. Pushed after the change was made, so its first redo does nothing.
 class tHistoryStep final : public QUndoCommand {
  public:
-  tHistoryStep(tProjectDocument& document, tEditState before, tEditState after,
-               const QString& text, tString name)
+  tHistoryStep(tProjectDocument& document, tEditState before, tEditState after, const QString& text,
+               tString name)
       : QUndoCommand(text),
         document_(document),
         before_(std::move(before)),
@@ -142,8 +142,7 @@ void tProjectDocument::Fill(const std::function<void()>& fill) {
   if (filling_ == 0 && !GestureOpen()) committed_ = CaptureEditState(data_);
 }
 
-void tProjectDocument::Restore(const tEditState& from, const tEditState& to,
-                               const tString& name) {
+void tProjectDocument::Restore(const tEditState& from, const tEditState& to, const tString& name) {
   RestoreEditState(data_, to);
   tDocumentChange change;
   change.Objects = change.Tank = change.Restored = true;

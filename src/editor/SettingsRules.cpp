@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
+#include "ColorSchemes.h"
 #include "TarvoRounding.h"
 
 tTankSectionValues TankSectionValues(const tTankSettings& tank) {
@@ -88,18 +90,20 @@ std::u16string TankEditName(const tTankRow& row, int32_t value) {
 }
 
 const std::array<tSchemeItem, 4>& SchemeItems() {
-  static const std::array<tSchemeItem, 4> items{{{u"Wasser", u"WATER"},
-                                                 {u"Graustufen", u"BLACK & WHITE"},
-                                                 {u"Grün-Rot", u"RED & GREEN"},
-                                                 {u"Amplitude", u"AMPLITUDE"}}};
+  static const std::array<tSchemeItem, 4> items = [] {
+    std::array<tSchemeItem, 4> list{};
+    for (size_t i = 0; i < list.size(); ++i)
+      list[i] = {ColorSchemeCaption(ColorSchemes[i]), ColorSchemeName(ColorSchemes[i])};
+    return list;
+  }();
   return items;
 }
 
 int32_t SchemeIndex(const tString& scheme) {
-  const auto& items = SchemeItems();
-  for (size_t i = 0; i < items.size(); ++i)
-    if (scheme == items[i].Scheme) return static_cast<int32_t>(i);
-  return -1;
+  const std::optional<tColorScheme> known = ColorSchemeOf(scheme);
+  if (!known) return -1;
+  const auto at = std::find(ColorSchemes.begin(), ColorSchemes.end(), *known);
+  return static_cast<int32_t>(at - ColorSchemes.begin());
 }
 
 int32_t ContrastOf(int32_t position) { return position * 10; }

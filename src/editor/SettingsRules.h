@@ -67,13 +67,15 @@ std::u16string TankEditName(const tTankRow& row, int32_t value);
 
 // ---- The display section "Darstellung" ----
 
+// The colour scheme list: the schemes of ColorSchemes.h in their order.
 struct tSchemeItem {
   const char16_t* Caption;  // the list's German item
   const char16_t* Scheme;   // the stored name
 };
 // "Wasser", "Graustufen", "Grün-Rot", "Amplitude", in this order.
 const std::array<tSchemeItem, 4>& SchemeItems();
-// The item of a stored scheme name; -1 for a name that is none of the four.
+// The item of a stored scheme name; -1 for a name that is none of the four,
+// which leaves the list without a current item.
 int32_t SchemeIndex(const tString& scheme);
 
 // Contrast := position x 10.

@@ -1,6 +1,8 @@
 // Lookup by name, unique names, renaming and the typed accessors.
 
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "Messages.h"
 #include "UTarvoObjectProcedures.h"
@@ -37,6 +39,17 @@ tString Decimal(int32_t n) {
   return tString(digits.begin(), digits.end());
 }
 
+// The unique-name rule, for any test `taken` of the names in use: `base`
+// trimmed when free, otherwise `base` + " (n)" with the first free n from
+// `next` on. `next` is left one past the n used, so a caller that only adds
+// names can go on from there for the same base.
+template <typename Taken>
+tString FirstFreeName(const tString& base, const Taken& taken, int32_t& next) {
+  tString candidate = TrimName(base);
+  while (taken(candidate)) candidate = base + u" (" + Decimal(next++) + u")";
+  return candidate;
+}
+
 }  // namespace
 
 int32_t GetObjectIndexByName(const tObjectTable& objects, const tString& name) {
@@ -58,10 +71,27 @@ bool IsObjectNameFree(const tObjectTable& objects, const tString& name) {
 }
 
 tString MakeUniqueObjectName(const tObjectTable& objects, const tString& base) {
-  tString candidate = TrimName(base);
-  for (int32_t n = 1; IsNameTaken(objects, candidate); ++n)
-    candidate = base + u" (" + Decimal(n) + u")";
-  return candidate;
+  int32_t first = 1;
+  return FirstFreeName(
+      base, [&](const tString& name) { return IsNameTaken(objects, name); }, first);
+}
+
+void RenameLaterTwins(tObjectTable& objects) {
+  // Sets of the names instead of scans of the table, and per base the number
+  // to go on from, so that even a file of thousands of twins loads at once.
+  std::unordered_set<tString> taken;
+  for (const tObjects& object : objects) taken.insert(object.Name);
+  if (taken.size() == objects.size()) return;
+  const auto isTaken = [&](const tString& name) { return taken.contains(name); };
+  std::unordered_set<tString> earlier;
+  std::unordered_map<tString, int32_t> next;
+  for (tObjects& object : objects) {
+    if (earlier.insert(object.Name).second) continue;
+    int32_t& first = next.try_emplace(object.Name, 1).first->second;
+    object.Name = FirstFreeName(object.Name, isTaken, first);
+    taken.insert(object.Name);
+    earlier.insert(object.Name);
+  }
 }
 
 bool RenameObject(tObjectTable& objects, int32_t objectNr, const tString& newName) {

@@ -99,6 +99,14 @@ bool IsObjectNameFree(const tObjectTable& objects, const tString& name);
 // `base` trimmed when free, otherwise `base` + " (n)" with the first free n >= 1.
 tString MakeUniqueObjectName(const tObjectTable& objects, const tString& base);
 
+// Names must be unique, but a hand-made or damaged project file may bring two
+// objects of one name, of which lookups by name find only the later. In table
+// order, every object whose name an earlier one bears gets the name
+// MakeUniqueObjectName gives for it at that moment (the first twin keeps its
+// name: "X", "X" become "X", "X (1)"). The order and every other field stay;
+// no message is shown.
+void RenameLaterTwins(tObjectTable& objects);
+
 // Renames when the new name is free (stored untrimmed) and returns true;
 // otherwise shows "Der Objektname existiert bereits. Bitte wählen Sie einen
 // anderen." through ShowMessage and returns false. The object's own name counts

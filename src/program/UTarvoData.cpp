@@ -1,5 +1,6 @@
 #include "UTarvoData.h"
 
+#include "ColorSchemes.h"
 #include "UTarvoRippleTankProcedures.h"
 #include "UTarvoSceneProcedures.h"
 
@@ -25,7 +26,7 @@ void SetDefaults(tProgramData& data) {
   scene.WaterAlpha = 229;
   scene.Contrast = 500;
   scene.BackgroundRed = scene.BackgroundGreen = scene.BackgroundBlue = 255;
-  scene.ColorScheme = u"WATER";
+  scene.ColorScheme = ColorSchemeName(tColorScheme::Water);
   scene.KeepWaterFillMode = false;
   scene.SceneReserved = 0.5f;
 

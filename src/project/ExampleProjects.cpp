@@ -8,6 +8,7 @@
 
 #include <initializer_list>
 
+#include "ColorSchemes.h"
 #include "ObjectKinds.h"
 
 namespace {
@@ -20,7 +21,7 @@ struct tSettings {
   bool mode2D;
   int32_t waterAlpha;
   int32_t contrast;
-  const char16_t* colorScheme;
+  tColorScheme colorScheme;
   int32_t background;  // grey level of R, G and B
 };
 
@@ -71,7 +72,7 @@ tExampleProject Example(const char* resource, const char16_t* caption, const tSe
   p.Scene.WaterGrid = false;
   p.Scene.WaterAlpha = s.waterAlpha;
   p.Scene.Contrast = s.contrast;
-  p.Scene.ColorScheme = s.colorScheme;
+  p.Scene.ColorScheme = ColorSchemeName(s.colorScheme);
   p.Scene.KeepWaterFillMode = false;
   p.Scene.SceneReserved = 0.5f;
   p.Scene.BackgroundRed = p.Scene.BackgroundGreen = p.Scene.BackgroundBlue = s.background;
@@ -82,8 +83,8 @@ tExampleProject Example(const char* resource, const char16_t* caption, const tSe
 
 // The table is aligned by hand, one object row per line.
 // clang-format off
-constexpr const char16_t* RedGreen = u"RED & GREEN";
-constexpr const char16_t* Water = u"WATER";
+constexpr tColorScheme RedGreen = tColorScheme::RedGreen;
+constexpr tColorScheme Water = tColorScheme::Water;
 
 // Rows: category, name, positions, Width, Amplitude, Frequency, InitPhase,
 // DropRandom, DropProbability, barrier, gap, stretch factor.

@@ -12,6 +12,7 @@
 #include "SystemFiles.h"
 #include "TarvoStrings.h"
 #include "UTarvoDiskProcedures.h"
+#include "UTarvoObjectProcedures.h"
 #include "UTarvoRippleTankProcedures.h"
 #include "UTarvoSceneProcedures.h"
 
@@ -145,6 +146,7 @@ void ApplyProject(tProgramData& data, tProjectData project, const tString& name)
   ApplyViewMode(data, project.Tank.Mode2D);
   tank.Paused = true;  // a loaded project always waits for Start
   ApplySceneSettings(data.Scene, project.Scene);
+  RenameLaterTwins(project.Objects);  // the file keeps its names until saved
   data.Objects = std::move(project.Objects);
   data.ProjectFileName = name;
   ResetSimulation(tank, data.Objects);

@@ -76,7 +76,9 @@ struct tLoadResult {
 // Makes `project` the program's project: tank settings, the view mode of the
 // file (the camera glides there), paused, scene fields 2..12 (the current
 // RenderEnvironment stays), the object table, ProjectFileName := `name`; then
-// the reset: flat water, phases and timers restarted.
+// the reset: flat water, phases and timers restarted. Objects that bear the
+// name of an earlier object are renamed silently (RenameLaterTwins), so that
+// each can be selected; only saving writes the new names.
 void ApplyProject(tProgramData& data, tProjectData project, const tString& name);
 
 // Reads the file `fileName` (UTF-8 path) and applies it. An empty name does

@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <optional>
 
+#include "ColorSchemes.h"
 #include "Messages.h"
 #include "UTarvoDirect3DProcedures.h"
 
@@ -33,17 +35,6 @@ struct tWaterMesh::tArrays {
 
 namespace {
 
-enum class tWaterScheme { Water, BlackWhite, RedGreen, Amplitude, Unknown };
-
-// Exact comparison with the stored names; anything else is Unknown.
-tWaterScheme SchemeOf(const tString& name) {
-  if (name == u"WATER") return tWaterScheme::Water;
-  if (name == u"BLACK & WHITE") return tWaterScheme::BlackWhite;
-  if (name == u"RED & GREEN") return tWaterScheme::RedGreen;
-  if (name == u"AMPLITUDE") return tWaterScheme::Amplitude;
-  return tWaterScheme::Unknown;
-}
-
 // Round half to even. Heights are not validated, so the value is first kept
 // where an int32_t can hold it (every colour saturates long before) and NaN
 // counts as 0.
@@ -55,34 +46,34 @@ int32_t RoundColor(double value) {
 int32_t ClampByte(int32_t value) { return std::clamp(value, 0, 255); }
 
 // The colour of a vertex of height h (world units) by `scheme` with gain
-// `contrast`; outputs stay untouched for an unknown scheme.
-void SchemeColor(tWaterScheme scheme, float h, int32_t contrast, int32_t alpha, int32_t& r,
-                 int32_t& g, int32_t& b, int32_t& a) {
+// `contrast`; the outputs stay untouched without a scheme (an unknown stored
+// name).
+void SchemeColor(std::optional<tColorScheme> scheme, float h, int32_t contrast, int32_t alpha,
+                 int32_t& r, int32_t& g, int32_t& b, int32_t& a) {
+  if (!scheme) return;
   const double c = contrast;
   const double height = h;
-  switch (scheme) {
-    case tWaterScheme::Water: {
+  switch (*scheme) {
+    case tColorScheme::Water: {
       const int32_t v = RoundColor(height * c);
       r = v + 50, g = v + 50, b = v + 127;
       break;
     }
-    case tWaterScheme::BlackWhite: {
+    case tColorScheme::BlackWhite: {
       const int32_t v = RoundColor(height * c);
       r = g = b = v + 127;
       break;
     }
-    case tWaterScheme::RedGreen: {
+    case tColorScheme::RedGreen: {
       const int32_t v = RoundColor(std::fabs(height) * 3 * c);
       r = h < 0 ? v : 0;
       g = h < 0 ? 0 : v;
       b = 50;
       break;
     }
-    case tWaterScheme::Amplitude:
+    case tColorScheme::Amplitude:
       r = g = b = std::abs(RoundColor(height * 2 * c));
       break;
-    case tWaterScheme::Unknown:
-      return;
   }
   a = alpha;
   r = ClampByte(r), g = ClampByte(g), b = ClampByte(b), a = ClampByte(a);
@@ -119,8 +110,8 @@ tWaterMesh::~tWaterMesh() = default;
 
 void GetWaterColor(const tRippleTank& tank, const tScene& scene, int32_t x, int32_t y, int32_t& r,
                    int32_t& g, int32_t& b, int32_t& a) {
-  SchemeColor(SchemeOf(scene.ColorScheme), GetVertexZ(tank, x, y), scene.Contrast, scene.WaterAlpha,
-              r, g, b, a);
+  SchemeColor(ColorSchemeOf(scene.ColorScheme), GetVertexZ(tank, x, y), scene.Contrast,
+              scene.WaterAlpha, r, g, b, a);
 }
 
 void DrawWaterPass(const tPassContext& pass, tWaterMesh& water) {
@@ -129,7 +120,7 @@ void DrawWaterPass(const tPassContext& pass, tWaterMesh& water) {
   if (!WaterFitsBuffers(tank)) return;
   const int32_t sizeX = tank.SizeX, sizeY = tank.SizeY;
   const tScene& scene = pass.Data.Scene;
-  const tWaterScheme scheme = SchemeOf(scene.ColorScheme);
+  const std::optional<tColorScheme> scheme = ColorSchemeOf(scene.ColorScheme);
   // In the flat top view at rest the surface lies in z = 0 but keeps its colours.
   const bool withHeights = !pass.Flat;
 

@@ -9,7 +9,8 @@
 // on padded copies of the active area whose one-cell frame stays 0: the tank
 // edge reads as height 0, as in the classic step. Wall cells hold still
 // (velocity 0, height kept) and a and b are 0 there, so nothing leaks through a
-// wall one cell thick. The buffers are kept between steps.
+// wall one cell thick. The padded grids are the tank's (tFaithfulScratch), kept
+// between steps so that a step allocates nothing while the size stays.
 
 #include <algorithm>
 #include <cmath>
@@ -36,31 +37,21 @@ constexpr float OneSubstepSpeed =
     static_cast<float>(FaithfulCourantLimit / FaithfulPhaseSpeedPerSpeed);
 static_assert(FaithfulPhaseSpeedPerSpeed * FaithfulMaxSpeed <= 2.0 * FaithfulCourantLimit);
 
-// The padded working grids, (SizeX + 2) x (SizeY + 2), row x + 1 holding tank
-// row x; the frames are never written. Also the band's damping factors per
-// substep along each axis, kept until their inputs change.
-struct tFaithfulBuffers {
-  int32_t sizeX = 0, sizeY = 0;
-  std::vector<float> height, a, t1, t2;
-  std::vector<float> bandX, bandY;
-  int32_t bandWidth = -1;
-  double bandRate = -1.0, bandDt = -1.0;
+// The padded working grids of the tank's scratch (tFaithfulScratch), row x + 1
+// holding tank row x; the frames are never written.
+float* Row(tFaithfulScratch& scratch, std::vector<float>& grid, int32_t x) {
+  return grid.data() + (x + 1) * (scratch.SizeY + 2) + 1;
+}
 
-  int32_t Stride() const { return sizeY + 2; }
-  float* Row(std::vector<float>& grid, int32_t x) { return grid.data() + (x + 1) * Stride() + 1; }
-  void Fit(int32_t x, int32_t y) {
-    if (x == sizeX && y == sizeY) return;
-    sizeX = x;
-    sizeY = y;
-    const size_t cells = static_cast<size_t>(x + 2) * static_cast<size_t>(y + 2);
-    for (std::vector<float>* grid : {&height, &a, &t1, &t2}) grid->assign(cells, 0.0f);
-    bandWidth = -1;  // refill the band
-  }
-};
-
-tFaithfulBuffers& Buffers() {
-  thread_local tFaithfulBuffers buffers;
-  return buffers;
+// Lays the grids out for a tank of x by y cells, all 0, when its size changed.
+void FitScratch(tFaithfulScratch& scratch, int32_t x, int32_t y) {
+  if (x == scratch.SizeX && y == scratch.SizeY) return;
+  scratch.SizeX = x;
+  scratch.SizeY = y;
+  const size_t cells = static_cast<size_t>(x + 2) * static_cast<size_t>(y + 2);
+  for (std::vector<float>* grid : {&scratch.Height, &scratch.A, &scratch.T1, &scratch.T2})
+    grid->assign(cells, 0.0f);
+  scratch.BandWidth = -1;  // refill the band
 }
 
 // The 9-point stencil S = -lap at y of three rows (x - 1, x, x + 1).
@@ -144,16 +135,16 @@ void FillBand(std::vector<float>& factors, int32_t n, int32_t width, double rate
   }
 }
 
-void FitBand(tFaithfulBuffers& b, const tRippleTank& tank, double dt) {
+void FitBand(tFaithfulScratch& b, const tRippleTank& tank, double dt) {
   const double factor = tank.BorderDampingFactor;
   const double rate =
       tank.BorderDamping && factor > 1.0 ? BandRatePerLogFactor * std::log(factor) : 0.0;
-  if (b.bandWidth == tank.BorderWidth && b.bandRate == rate && b.bandDt == dt) return;
-  FillBand(b.bandX, tank.SizeX, tank.BorderWidth, rate, dt);
-  FillBand(b.bandY, tank.SizeY, tank.BorderWidth, rate, dt);
-  b.bandWidth = tank.BorderWidth;
-  b.bandRate = rate;
-  b.bandDt = dt;
+  if (b.BandWidth == tank.BorderWidth && b.BandRate == rate && b.BandDt == dt) return;
+  FillBand(b.BandX, tank.SizeX, tank.BorderWidth, rate, dt);
+  FillBand(b.BandY, tank.SizeY, tank.BorderWidth, rate, dt);
+  b.BandWidth = tank.BorderWidth;
+  b.BandRate = rate;
+  b.BandDt = dt;
 }
 
 // Velocity loss factor per substep from Fluidity (amplitude x sqrt(Fluidity)
@@ -164,26 +155,27 @@ double FluidityPerSubstep(float fluidity, double dt) {
   return std::pow(std::min(static_cast<double>(fluidity), 1.0), dt);
 }
 
-void Substep(tRippleTank& tank, tFaithfulBuffers& b, double dt, const float* surfaceY) {
+void Substep(tRippleTank& tank, double dt, const float* surfaceY) {
+  tFaithfulScratch& b = tank.FaithfulScratch;
   const int32_t sizeX = tank.SizeX, sizeY = tank.SizeY;
   const float fluidity = static_cast<float>(FluidityPerSubstep(tank.Fluidity, dt));
   const float nuPerSpeed = static_cast<float>(FaithfulPhaseSpeedPerSpeed * dt);
   const float gainPerSpeed =
       static_cast<float>(FaithfulPhaseSpeedPerSpeed * FaithfulPhaseSpeedPerSpeed * dt);
-  const auto row = [&](std::vector<float>& grid, int32_t x) { return b.Row(grid, x); };
+  const auto row = [&](std::vector<float>& grid, int32_t x) { return Row(b, grid, x); };
   for (int32_t i = 0; i < sizeX + 3; ++i) {
-    if (i < sizeX) std::copy_n(tank.Height[i], sizeY, row(b.height, i));
+    if (i < sizeX) std::copy_n(tank.Height[i], sizeY, row(b.Height, i));
     if (const int32_t x = i - 1; x >= 0 && x < sizeX) {
-      SweepA(row(b.height, x - 1), row(b.height, x), row(b.height, x + 1), tank.WallMap[x], sizeY,
-             row(b.a, x), row(b.t1, x));
+      SweepA(row(b.Height, x - 1), row(b.Height, x), row(b.Height, x + 1), tank.WallMap[x], sizeY,
+             row(b.A, x), row(b.T1, x));
     }
     if (const int32_t x = i - 2; x >= 0 && x < sizeX) {
-      SweepB(row(b.t1, x - 1), row(b.t1, x), row(b.t1, x + 1), row(b.height, x), row(b.a, x),
-             tank.SpeedMap[x], tank.WallMap[x], nuPerSpeed, sizeY, row(b.t2, x));
+      SweepB(row(b.T1, x - 1), row(b.T1, x), row(b.T1, x + 1), row(b.Height, x), row(b.A, x),
+             tank.SpeedMap[x], tank.WallMap[x], nuPerSpeed, sizeY, row(b.T2, x));
     }
     if (const int32_t x = i - 3; x >= 0) {
-      UpdateRow(row(b.t2, x - 1), row(b.t2, x), row(b.t2, x + 1), tank.SpeedMap[x], tank.WallMap[x],
-                b.bandY.data(), fluidity * b.bandX[x], gainPerSpeed, static_cast<float>(dt), sizeY,
+      UpdateRow(row(b.T2, x - 1), row(b.T2, x), row(b.T2, x + 1), tank.SpeedMap[x], tank.WallMap[x],
+                b.BandY.data(), fluidity * b.BandX[x], gainPerSpeed, static_cast<float>(dt), sizeY,
                 tank.Velocity[x], tank.Height[x]);
       if (surfaceY) UpdateSurfaceRow(tank, x, surfaceY);
     }
@@ -193,16 +185,15 @@ void Substep(tRippleTank& tank, tFaithfulBuffers& b, double dt, const float* sur
 
 void AdvanceFaithful(tRippleTank& tank, bool withSurface) {
   if (!HasValidTankSize(tank)) return;
-  tFaithfulBuffers& b = Buffers();
-  b.Fit(tank.SizeX, tank.SizeY);
+  FitScratch(tank.FaithfulScratch, tank.SizeX, tank.SizeY);
   const int32_t substeps = FaithfulSubsteps(tank);
   const double dt = 1.0 / substeps;
-  FitBand(b, tank, dt);
+  FitBand(tank.FaithfulScratch, tank, dt);
   float surfaceY[TankCapacity];
   if (withSurface) ComputeSurfaceYCoordinates(tank, surfaceY);
   for (int32_t step = 0; step < substeps; ++step) {
     const bool last = step + 1 == substeps;
-    Substep(tank, b, dt, withSurface && last ? surfaceY : nullptr);
+    Substep(tank, dt, withSurface && last ? surfaceY : nullptr);
   }
 }
 

@@ -42,5 +42,14 @@ struct.pack_into("<f", odd, 262, 3.5)     # Custom2Single
 struct.pack_into("<I", odd, 270, 1234)    # LastTimer
 fixtures["odd_values.velmora3d"] = odd
 
+# Three objects of one name, the point exciter at x = 20, 50 and 80: names
+# must be unique, so loading renames the later two.
+twins = bytearray(base[:80]) + struct.pack("<i", 3)
+for x in (20.0, 50.0, 80.0):
+    record = bytearray(base[84:])
+    struct.pack_into("<f", record, 180 - 84, x)  # Position1.x
+    twins += record
+fixtures["twin_names.velmora3d"] = twins
+
 for name, data in fixtures.items():
     open(name, "wb").write(bytes(data))
