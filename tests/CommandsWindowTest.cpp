@@ -334,14 +334,14 @@ TEST_F(CommandsTest, TheAboutBoxFollowsTheThemeAndOpensItsLinks) {
   ASSERT_TRUE(about->isVisible());
   EXPECT_EQ(about->size(), QSize(501, 366));
   EXPECT_EQ(about->windowTitle(), "Info");
-  EXPECT_TRUE(about->Label("ImageLogoDarkTheme")->isVisible());
-  EXPECT_FALSE(about->Label("ImageLogoLightTheme")->isVisible());
-  EXPECT_FALSE(about->Label("ImageLogoDarkTheme")->pixmap().isNull());  // the resource is there
-  EXPECT_EQ(about->Label("LabelVersion")->text(), "Version 3.1");
+  EXPECT_TRUE(about->LogoDark()->isVisible());
+  EXPECT_FALSE(about->LogoLight()->isVisible());
+  EXPECT_FALSE(about->LogoDark()->pixmap().isNull());  // the resource is there
+  EXPECT_EQ(about->Version()->text(), "Version 3.1");
   QList<QUrl> opened;
   about->OpenUrl = [&](const QUrl& url) { opened << url; };
-  QTest::mouseClick(about->Label("LabelEMail"), Qt::LeftButton);
-  QTest::mouseClick(about->Label("LabelURL"), Qt::LeftButton);
+  QTest::mouseClick(about->MailLink(), Qt::LeftButton);
+  QTest::mouseClick(about->WebLink(), Qt::LeftButton);
   ASSERT_EQ(opened.size(), 2);
   EXPECT_EQ(opened[0].scheme(), "mailto");
   EXPECT_TRUE(opened[1].host().endsWith(".example"));

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "AddMenu.h"
+#include "EditMenu.h"
 #include "EditState.h"
 #include "LeftColumn.h"
 #include "PropertyPanel.h"
@@ -164,6 +165,69 @@ TEST_F(HistoryTest, TheHistoryKeepsTwoHundredSteps) {
   QSlider* amplitude = Slider(P::SingleExciter, "TrackBarPropertiesSingleExciterAmplitude");
   for (int i = 0; i < 205; ++i) amplitude->setValue(i % 2 == 0 ? 10 : 20);
   EXPECT_EQ(Steps(), tProjectDocument::MaxHistorySteps);
+}
+
+// A drag whose release never reaches the handle (the right button opened
+// the edit menu, which took the mouse) still ends: it is one step, later
+// edits are steps, and "Neu" asks before anything is dropped.
+TEST_F(HistoryTest, ADragCutShortByAMenuIsOneStepAndLaterEditsAreRecorded) {
+  Add("Gerade Wand");
+  DragHandle(2, {QPoint(100, 100), QPoint(150, 200)}, false);  // still held
+  QWidget* handle = Handle(2);
+  QMouseEvent right(QEvent::MouseButtonPress, QPointF(12, 12), handle->mapToGlobal(QPoint(12, 12)),
+                    Qt::RightButton, Qt::LeftButton | Qt::RightButton, Qt::NoModifier);
+  QApplication::sendEvent(handle, &right);
+  QApplication::processEvents();
+  ASSERT_TRUE(window->EditMenu()->isVisible());
+  QTest::keyClick(window->EditMenu(), Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_EQ(Steps(), 2);  // the wall, its drag
+  EXPECT_EQ(window->Commands().File.Undo->text(), "Rückgängig: Wand verschieben");
+
+  Add("Schirm");
+  EXPECT_EQ(Steps(), 3);
+  EXPECT_TRUE(window->Commands().File.Undo->isEnabled());
+  ActivateForKeys();
+  Key(Qt::Key_N);
+  EXPECT_EQ(asked, 1);
+}
+
+// A thumb still held when "Neu" asks: its change counts as unsaved.
+TEST_F(HistoryTest, AHeldThumbIsAChangeWhenNewAsks) {
+  Add("Punktförmiger Erreger");
+  ASSERT_TRUE(window->MenuItemSaveClick());
+  QSlider* amplitude = Slider(P::SingleExciter, "TrackBarPropertiesSingleExciterAmplitude");
+  amplitude->setSliderDown(true);
+  amplitude->setValue(150);
+  window->MenuItemNewClick();
+  EXPECT_EQ(asked, 1);
+}
+
+// Scheme, contrast, transparency and grid are saved with the project: a
+// change by the user is unsaved (no step); the 2D/3D switch marks nothing.
+TEST_F(HistoryTest, DisplaySettingsAreUnsavedChangesButNoSteps) {
+  tSettingsPanel* panel = window->SettingsPanel();
+  const std::vector<std::pair<const char*, std::function<void()>>> changes{
+      {"scheme",
+       [&] {
+         panel->SchemeList()->setCurrentIndex((panel->SchemeList()->currentIndex() + 1) % 4);
+       }},
+      {"contrast", [&] { panel->Slider("TrackBarContrast")->setValue(80); }},
+      {"transparency",
+       [&] { panel->Slider("TrackBarPropertiesSceneWaterTransparency")->setValue(40); }},
+      {"grid", [&] { panel->Switch("ToggleSwitchWaterGrid")->click(); }}};
+  for (const auto& [name, change] : changes) {
+    SCOPED_TRACE(name);
+    window->MenuLoadExample("EXAMPLE_DIPOL");
+    Click(window->PlayControls()->Switch3D());  // view state only
+    EXPECT_FALSE(window->Document().IsModified());
+    change();
+    EXPECT_TRUE(window->Document().IsModified());
+    EXPECT_EQ(Steps(), 0);
+    asked = 0;
+    window->MenuItemNewClick();
+    EXPECT_EQ(asked, 1);
+  }
 }
 
 }  // namespace

@@ -68,14 +68,14 @@ tDialogInfo::tDialogInfo(QWidget* parent) : QDialog(parent) {
   picture_->setObjectName("PanelImageEquation");
   picture_->setGeometry(0, 0, Width, Height - StripHeight);
   picture_->setAutoFillBackground(true);
-  Logo("ImageLogoLightTheme", ":/velmora/about/LogoLight.png", picture_);
-  Logo("ImageLogoDarkTheme", ":/velmora/about/LogoDark.png", picture_);
-  auto* version =
+  logoLight_ = Logo("ImageLogoLightTheme", ":/velmora/about/LogoLight.png", picture_);
+  logoDark_ = Logo("ImageLogoDarkTheme", ":/velmora/about/LogoDark.png", picture_);
+  version_ =
       new QLabel(QStringLiteral("Version ") + QString::fromLatin1(VelmoraDisplayVersion), picture_);
-  version->setObjectName("LabelVersion");
-  version->setFont(PixelFont(12));
-  version->adjustSize();
-  version->move(Width - 10 - version->width(), picture_->height() - version->height() - 6);
+  version_->setObjectName("LabelVersion");
+  version_->setFont(PixelFont(12));
+  version_->adjustSize();
+  version_->move(Width - 10 - version_->width(), picture_->height() - version_->height() - 6);
 
   strip_ = new QWidget(this);
   strip_->setObjectName("Panel4");
@@ -89,14 +89,14 @@ tDialogInfo::tDialogInfo(QWidget* parent) : QDialog(parent) {
   AddLine(QString::fromUtf8(MakerTown), "LabelTown", strip_);
   lines->addStretch(1);
   AddLine(QStringLiteral("Tel.: ") + QString::fromUtf8(MakerPhone), "LabelPhone", strip_);
-  auto* mail = new tLinkLine(QStringLiteral("Email: ") + QString::fromUtf8(MakerMail),
-                             QUrl(QStringLiteral("mailto:") + QString::fromUtf8(MakerMail)),
-                             &OpenUrl, strip_);
-  mail->setObjectName("LabelEMail");
-  auto* web = new tLinkLine(QStringLiteral("Web: ") + QString::fromUtf8(MakerWeb),
-                            QUrl(QString::fromUtf8(MakerWeb)), &OpenUrl, strip_);
-  web->setObjectName("LabelURL");
-  for (QLabel* link : {static_cast<QLabel*>(mail), static_cast<QLabel*>(web)}) {
+  mail_ = new tLinkLine(QStringLiteral("Email: ") + QString::fromUtf8(MakerMail),
+                        QUrl(QStringLiteral("mailto:") + QString::fromUtf8(MakerMail)), &OpenUrl,
+                        strip_);
+  mail_->setObjectName("LabelEMail");
+  web_ = new tLinkLine(QStringLiteral("Web: ") + QString::fromUtf8(MakerWeb),
+                       QUrl(QString::fromUtf8(MakerWeb)), &OpenUrl, strip_);
+  web_->setObjectName("LabelURL");
+  for (QLabel* link : {mail_, web_}) {
     link->setFont(PixelFont(13));
     link->setAlignment(Qt::AlignHCenter);
     lines->addWidget(link);
@@ -113,8 +113,8 @@ QLabel* tDialogInfo::AddLine(const QString& text, const char* name, QWidget* par
 }
 
 void tDialogInfo::SetTheme(bool isDarkMode, const tFormColors& colors) {
-  Label("ImageLogoLightTheme")->setVisible(!isDarkMode);
-  Label("ImageLogoDarkTheme")->setVisible(isDarkMode);
+  logoLight_->setVisible(!isDarkMode);
+  logoDark_->setVisible(isDarkMode);
   QPalette picture = picture_->palette();
   picture.setColor(QPalette::Window, colors.colorPanelEquation);
   picture.setColor(QPalette::WindowText, colors.colorNormalLabel);
@@ -123,8 +123,4 @@ void tDialogInfo::SetTheme(bool isDarkMode, const tFormColors& colors) {
   strip.setColor(QPalette::Window, colors.colorNormalPanel);
   strip.setColor(QPalette::WindowText, colors.colorNormalLabel);
   strip_->setPalette(strip);
-}
-
-QLabel* tDialogInfo::Label(const char* name) const {
-  return findChild<QLabel*>(QString::fromLatin1(name));
 }

@@ -26,10 +26,16 @@ class tDialogInfo final : public QDialog {
   // Opens a link; the system's handler by default, tests put in their own.
   std::function<void(const QUrl&)> OpenUrl;
 
-  QLabel* Label(const char* name) const;
+  QLabel* LogoLight() const { return logoLight_; }  // shown in the light theme
+  QLabel* LogoDark() const { return logoDark_; }    // shown in the dark theme
+  QLabel* Version() const { return version_; }
+  QLabel* MailLink() const { return mail_; }
+  QLabel* WebLink() const { return web_; }
 
  private:
   QLabel* AddLine(const QString& text, const char* name, QWidget* parent);
   QWidget* picture_ = nullptr;
   QWidget* strip_ = nullptr;
+  QLabel *logoLight_ = nullptr, *logoDark_ = nullptr, *version_ = nullptr;
+  QLabel *mail_ = nullptr, *web_ = nullptr;
 };
