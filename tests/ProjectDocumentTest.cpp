@@ -65,8 +65,7 @@ TEST_F(DocumentTest, EveryEditIsOneStepThatGoesBackAndForthExactly) {
        [](DocumentTest& t) {
          t.Select(u"Wand");
          tHandleCorners corners{};
-         for (const int x : {40, 80, 120})
-           t.document.MoveHandle(2, {x, 100}, {315, 315}, corners);
+         for (const int x : {40, 80, 120}) t.document.MoveHandle(2, {x, 100}, {315, 315}, corners);
          t.document.EndGesture();
        }},
       {"hold a slider", QStringLiteral("Amplitude ändern"),
@@ -81,9 +80,7 @@ TEST_F(DocumentTest, EveryEditIsOneStepThatGoesBackAndForthExactly) {
          t.document.SetDropMode(true);
        }},
       {"tank speed", QStringLiteral("Ausbreitungsgeschwindigkeit ändern"),
-       [](DocumentTest& t) {
-         t.document.SetTankSetting(TankRowOf(tTankField::Speed), 10, false);
-       }},
+       [](DocumentTest& t) { t.document.SetTankSetting(TankRowOf(tTankField::Speed), 10, false); }},
       {"damping on", QStringLiteral("Dämpfung einschalten"),
        [](DocumentTest& t) {
          t.document.SetTankSetting(TankRowOf(tTankField::Damping), 1, false);

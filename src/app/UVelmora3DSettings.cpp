@@ -9,6 +9,7 @@
 #include "Icons.h"
 #include "LeftColumn.h"
 #include "PlayControls.h"
+#include "PropertyPanel.h"
 #include "SettingsPanel.h"
 #include "SettingsStore.h"
 #include "TankView.h"
@@ -16,6 +17,7 @@
 #include "UTarvoRippleTankProcedures.h"
 #include "UTarvoSceneProcedures.h"
 #include "UVelmora3D.h"
+#include "ValueSlider.h"
 
 void tFormVelmora::WireSettings() {
   connect(leftColumn_->SettingButton(), &QToolButton::clicked, this,
@@ -145,10 +147,11 @@ void tFormVelmora::SetComponentColors() {
   TankView()->SetHandleColors(colors_.colorPanelEquation, colors_.colorNormalLabel);
   view_->isDarkMode = isDarkMode_;
   // After a theme change the keyboard focus rests on the last slider that can
-  // take it, in the window's order.
+  // take it, in the window's order: the property panels, then the settings panel.
   QSlider* focus = nullptr;
-  for (QSlider* slider : findChildren<QSlider*>())
-    if (slider->isVisible() && slider->isEnabled()) focus = slider;
+  for (tPropertyPanelWidget* panel : leftColumn_->Panels())
+    if (QSlider* last = LastFocusable(panel->Sliders())) focus = last;
+  if (QSlider* last = LastFocusable(settingsPanel_->Sliders())) focus = last;
   if (focus) focus->setFocus();
   UpdateVirtualTank();  // the top view in its own colours, the screen graph's too
 }

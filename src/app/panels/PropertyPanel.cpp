@@ -175,3 +175,9 @@ QSlider* tPropertyPanelWidget::Slider(const std::string& control) const {
   const auto it = sliders_.find(control);
   return it == sliders_.end() ? nullptr : it->second;
 }
+
+std::vector<QSlider*> tPropertyPanelWidget::Sliders() const {
+  std::vector<QSlider*> sliders;
+  for (const tSliderRow& row : layout_.Sliders) sliders.push_back(Slider(row.Control));
+  return sliders;
+}

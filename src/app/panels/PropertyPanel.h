@@ -44,6 +44,7 @@ class tPropertyPanelWidget final : public QFrame {
   std::function<void(bool random)> OnDropModeChosen;
 
   QSlider* Slider(const std::string& control) const;
+  std::vector<QSlider*> Sliders() const;  // in row order
 
  private:
   void AddTitle();

@@ -36,3 +36,10 @@ void ReportValues(QSlider* slider, QObject* context,
                    });
   QObject::connect(slider, &QSlider::sliderReleased, context, std::move(released));
 }
+
+QSlider* LastFocusable(const std::vector<QSlider*>& sliders) {
+  QSlider* last = nullptr;
+  for (QSlider* slider : sliders)
+    if (slider->isVisible() && slider->isEnabled()) last = slider;
+  return last;
+}

@@ -6,6 +6,7 @@
 
 #include <QSlider>
 #include <functional>
+#include <vector>
 
 class tValueSlider final : public QSlider {
  public:
@@ -21,3 +22,7 @@ class tValueSlider final : public QSlider {
 void ReportValues(QSlider* slider, QObject* context,
                   std::function<void(int value, bool held)> changed,
                   std::function<void()> released);
+
+// The last of `sliders` (in the panel's order) that is visible and enabled,
+// so it can take the keyboard focus; nullptr for none.
+QSlider* LastFocusable(const std::vector<QSlider*>& sliders);

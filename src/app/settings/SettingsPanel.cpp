@@ -117,6 +117,7 @@ void tSettingsPanel::AddTankRow(const tTankRow& row) {
   slider->setObjectName(QString::fromStdString(row.Control));
   AddRow(ToQString(row.Label), slider);
   sliders_[row.Control] = slider;
+  order_.push_back(slider);
   ReportValues(
       slider, this,
       [this, rowInTable](int value, bool held) {
@@ -133,6 +134,7 @@ QSlider* tSettingsPanel::AddSlider(const char* name, const QString& label, int m
   slider->setObjectName(name);
   AddRow(label, slider);
   sliders_[name] = slider;
+  order_.push_back(slider);
   connect(slider, &QSlider::valueChanged, this, [handler](int value) {
     if (*handler) (*handler)(value);
   });

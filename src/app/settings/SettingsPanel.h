@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "FramedPanel.h"
 #include "SettingsRules.h"
@@ -56,6 +57,7 @@ class tSettingsPanel final : public tFramedPanel {
   QSlider* Slider(const std::string& name) const;
   tToggleSwitch* Switch(const std::string& name) const;
   tToggleSwitch* DarkModeSwitch() const { return darkMode_; }
+  const std::vector<QSlider*>& Sliders() const { return order_; }  // top to bottom
   QComboBox* SchemeList() const { return scheme_; }
   QComboBox* PhysicsModeList() const { return physics_; }
   QLabel* ResolutionHint() const { return hint_; }
@@ -79,5 +81,6 @@ class tSettingsPanel final : public tFramedPanel {
   tToggleSwitch* environment_ = nullptr;
   tToggleSwitch* darkMode_ = nullptr;
   std::map<std::string, QSlider*> sliders_;
+  std::vector<QSlider*> order_;
   std::map<std::string, tToggleSwitch*> switches_;
 };
