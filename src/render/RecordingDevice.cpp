@@ -180,7 +180,9 @@ void tRecordingDevice::DrawPrimitive(tPrimitiveType type, uint32_t startVertex,
   tDraw draw = Snapshot(type, primitiveCount, false);
   if (auto* buffer = dynamic_cast<const tMemoryBuffer*>(stream_)) {
     const uint32_t count = VerticesOfPrimitives(type, primitiveCount);
-    const size_t available = (buffer->Size() - streamOffset_) / sizeof(tVertex);
+    // A stream offset past the buffer's end leaves no vertex to record.
+    const size_t bytes = buffer->Size() > streamOffset_ ? buffer->Size() - streamOffset_ : 0;
+    const size_t available = bytes / sizeof(tVertex);
     draw.Vertices.resize(
         std::min<size_t>(count, available > startVertex ? available - startVertex : 0));
     buffer->CopyOut(streamOffset_ + size_t{startVertex} * sizeof(tVertex), draw.Vertices.data(),
