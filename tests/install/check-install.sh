@@ -188,8 +188,11 @@ step_mime() {
 
 # The id of the window whose title begins with $1 on the current display (Qt
 # may append the application's display name).
+# A window that closes while xwininfo walks the tree fails the whole query
+# ("Can't query window tree"); Qt opens and closes windows while the program
+# starts. That query counts as "not there yet": the caller asks again.
 window_titled() {
-  xwininfo -root -tree |
+  { xwininfo -root -tree 2>/dev/null || true; } |
     awk -v title=" \"$1" 'index($0, title) && !id { id = $1 } END { print id }'
 }
 
