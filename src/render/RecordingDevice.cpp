@@ -11,7 +11,14 @@ class tMemoryBuffer final : public tBuffer3D {
   uint32_t Size() const override { return static_cast<uint32_t>(bytes_.size()); }
   void* Lock() override { return bytes_.data(); }
   void Unlock() override {}
-  const uint8_t* Data() const { return bytes_.data(); }
+  // Copies `count` bytes from byte `offset` on to `to`; the caller keeps them
+  // within Size(). A count of 0 touches nothing: an empty buffer or an empty
+  // destination vector has no storage (data() may be null), and memcpy takes
+  // no null pointer even for 0 bytes.
+  void CopyOut(size_t offset, void* to, size_t count) const {
+    if (count == 0) return;
+    std::memcpy(to, bytes_.data() + offset, count);
+  }
 
  private:
   std::vector<uint8_t> bytes_;
@@ -173,12 +180,13 @@ void tRecordingDevice::DrawPrimitive(tPrimitiveType type, uint32_t startVertex,
   tDraw draw = Snapshot(type, primitiveCount, false);
   if (auto* buffer = dynamic_cast<const tMemoryBuffer*>(stream_)) {
     const uint32_t count = VerticesOfPrimitives(type, primitiveCount);
-    const size_t available = (buffer->Size() - streamOffset_) / sizeof(tVertex);
+    // A stream offset past the buffer's end leaves no vertex to record.
+    const size_t bytes = buffer->Size() > streamOffset_ ? buffer->Size() - streamOffset_ : 0;
+    const size_t available = bytes / sizeof(tVertex);
     draw.Vertices.resize(
         std::min<size_t>(count, available > startVertex ? available - startVertex : 0));
-    std::memcpy(draw.Vertices.data(),
-                buffer->Data() + streamOffset_ + size_t{startVertex} * sizeof(tVertex),
-                draw.Vertices.size() * sizeof(tVertex));
+    buffer->CopyOut(streamOffset_ + size_t{startVertex} * sizeof(tVertex), draw.Vertices.data(),
+                    draw.Vertices.size() * sizeof(tVertex));
   }
   Draws.push_back(std::move(draw));
 }
@@ -193,14 +201,13 @@ void tRecordingDevice::DrawIndexedPrimitive(tPrimitiveType type, int32_t, uint32
   if (auto* buffer = dynamic_cast<const tMemoryBuffer*>(stream_)) {
     const size_t available = buffer->Size() / sizeof(tVertex);
     draw.Vertices.resize(std::min<size_t>(vertexCount, available));
-    std::memcpy(draw.Vertices.data(), buffer->Data(), draw.Vertices.size() * sizeof(tVertex));
+    buffer->CopyOut(0, draw.Vertices.data(), draw.Vertices.size() * sizeof(tVertex));
   }
   if (auto* buffer = dynamic_cast<const tMemoryBuffer*>(indices_)) {
     const size_t count = VerticesOfPrimitives(type, primitiveCount);
     const size_t available = buffer->Size() / 2;
     draw.Indices.resize(std::min(count, available > startIndex ? available - startIndex : 0));
-    std::memcpy(draw.Indices.data(), buffer->Data() + size_t{startIndex} * 2,
-                draw.Indices.size() * 2);
+    buffer->CopyOut(size_t{startIndex} * 2, draw.Indices.data(), draw.Indices.size() * 2);
   }
   Draws.push_back(std::move(draw));
 }

@@ -188,8 +188,11 @@ step_mime() {
 
 # The id of the window whose title begins with $1 on the current display (Qt
 # may append the application's display name).
+# A window that closes while xwininfo walks the tree fails the whole query
+# ("Can't query window tree"); Qt opens and closes windows while the program
+# starts. That query counts as "not there yet": the caller asks again.
 window_titled() {
-  xwininfo -root -tree |
+  { xwininfo -root -tree 2>/dev/null || true; } |
     awk -v title=" \"$1" 'index($0, title) && !id { id = $1 } END { print id }'
 }
 
@@ -231,8 +234,10 @@ step_launcher() {
   export PATH="$USR/bin:$PATH" XDG_CONFIG_HOME="$WORK/config" XDG_DATA_HOME="$WORK/home"
   export LIBGL_ALWAYS_SOFTWARE=1
   # Its own display, so that the window meets no other test's and whatever
-  # is left ends with the display.
-  xvfb-run -a -s "-screen 0 1280x800x24" bash "${BASH_SOURCE[0]}" launcher-display "$project" ||
+  # is left ends with the display. -noreset as in scripts/test.sh: gio and
+  # each xwininfo of the wait are clients that leave, and a server that
+  # resets then refuses the program while it connects.
+  xvfb-run -a -s "-noreset -screen 0 1280x800x24" bash "${BASH_SOURCE[0]}" launcher-display "$project" ||
     fail "der Start über den Starter schlug fehl"
 }
 
