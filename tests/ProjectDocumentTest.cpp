@@ -183,13 +183,16 @@ TEST_F(DocumentTest, AnEditThatChangesNothingIsNoStepEvenWithPositionsThatAreNot
 
 TEST_F(DocumentTest, ListenersHearWhatARestoreBroughtBack) {
   std::vector<tDocumentChange> heard;
+  int selections = 0;
   document.AddListener([&](const tDocumentChange& change) {
+    selections += change.Selection;
     if (change.Restored) {
       EXPECT_TRUE(document.Filling());  // the listeners' refresh is no edit
       heard.push_back(change);
     }
   });
   Select(u"Erreger");
+  EXPECT_EQ(selections, 1);  // the list's click
   document.SetProperty(Row(tPropertyPanel::SingleExciter, tSliderField::InitPhase), 90, false);
   document.SetTankSetting(TankRowOf(tTankField::Speed), 3, false);
   document.Undo();

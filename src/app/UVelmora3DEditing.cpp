@@ -24,7 +24,6 @@ bool IsExciterPanel(tPropertyPanel panel) {
 }  // namespace
 
 void tFormVelmora::WireEditor() {
-  document_->List().OnClick = [this] { CheckListBoxObjectListClick(); };
   tTankView* tank = TankView();
   tank->SetHandleColors(colors_.colorPanelEquation, colors_.colorNormalLabel);
   tank->OnClick = [this](QPoint pixel) { ImageVirtualTankClick(pixel); };

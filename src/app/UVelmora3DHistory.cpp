@@ -1,6 +1,7 @@
-// The window's side of the history: the undo and redo commands act on the
-// document and show the names of the steps they would take; when a step is
-// undone or redone the window shows the state put back.
+// The window's side of the document: the undo and redo commands act on it
+// and show the names of the steps they would take; a click on the object
+// list shows the selected object; when a step is undone or redone the window
+// shows the state put back.
 
 #include "LeftColumn.h"
 #include "TankView.h"
@@ -12,6 +13,7 @@ void tFormVelmora::WireHistory() {
   connect(actions_.File.Undo, &QAction::triggered, this, [this] { document_->Undo(); });
   connect(actions_.File.Redo, &QAction::triggered, this, [this] { document_->Redo(); });
   document_->AddListener([this](const tDocumentChange& change) {
+    if (change.Selection) CheckListBoxObjectListClick();
     if (change.Restored) ShowRestoredState(change);
     if (change.History) ShowHistoryState();
   });

@@ -41,6 +41,11 @@ tProjectDocument::tProjectDocument(tProgramData& data)
   };
   QObject::connect(&history_, &QUndoStack::indexChanged, historyMoved);
   QObject::connect(&history_, &QUndoStack::cleanChanged, historyMoved);
+  list_.OnClick = [this] {
+    tDocumentChange change;
+    change.Selection = true;
+    Notify(change);
+  };
 }
 
 // The steps refer to the document: they go before it does.

@@ -28,10 +28,11 @@
 
 // What a change touched; listeners refresh what shows it.
 struct tDocumentChange {
-  bool Objects = false;   // the object table
-  bool Tank = false;      // the tank's settings
-  bool History = false;   // a step was taken, undone or redone; the modified state may differ
-  bool Restored = false;  // undo or redo put a whole edit state back
+  bool Objects = false;    // the object table
+  bool Tank = false;       // the tank's settings
+  bool Selection = false;  // the object list was clicked: the selection may differ
+  bool History = false;    // a step was taken, undone or redone; the modified state may differ
+  bool Restored = false;   // undo or redo put a whole edit state back
   // With Restored: what the restore must rebuild beyond the list, the top
   // view and the obstacle maps, and the object to select when it exists.
   tRestoreEffects Effects{false, false};
@@ -90,7 +91,8 @@ class tProjectDocument {
 
   // ---- The selection ----
   // The object list holds the selection: the object whose name the selected
-  // row shows. Its click handler is the window's.
+  // row shows. A click on it (SelectObjectInList and friends) tells the
+  // listeners with Selection set.
   tObjectList& List() { return list_; }
   const tObjectList& List() const { return list_; }
   int32_t SelectedIndex() const;  // -1 for none (or the tank row)
