@@ -134,7 +134,6 @@ class tFormVelmora final : public QMainWindow {
   // next start (a change by the user).
   void SetTheme(bool dark, bool store);
   bool IsDarkMode() const { return isDarkMode_; }
-  const tFormColors& Colors() const { return colors_; }
 
   // ---- The parts ----
   tProjectDocument& Document() { return *document_; }

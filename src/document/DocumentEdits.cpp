@@ -5,22 +5,12 @@
 #include "QtStrings.h"
 #include "UTarvoObjectProcedures.h"
 
-namespace {
-
-tDocumentChange ObjectsChanged() {
-  tDocumentChange change;
-  change.Objects = true;
-  return change;
-}
-
-}  // namespace
-
 tString tProjectDocument::AddObject(tObjectKind kind, tRandomGenerator& random) {
   EndGesture();
   const tString name = AddDefaultObject(data_.Objects, kind, random);
   if (name.empty()) return name;
   Record(ToQString(name) + QStringLiteral(" hinzufügen"), name, false);
-  Notify(ObjectsChanged());
+  Notify(&tDocumentChange::Objects);
   return name;
 }
 
@@ -30,7 +20,7 @@ tString tProjectDocument::DuplicateSelected() {
   const tString name = DuplicateObject(data_.Objects, index);
   if (name.empty()) return name;  // nothing selected: nothing made
   Record(ToQString(data_.Objects[index].Name) + QStringLiteral(" duplizieren"), name, false);
-  Notify(ObjectsChanged());
+  Notify(&tDocumentChange::Objects);
   return name;
 }
 
@@ -40,7 +30,7 @@ bool tProjectDocument::DeleteSelected() {
   const tString name = index >= 0 ? data_.Objects[index].Name : tString();
   if (!DeleteObject(data_.Objects, index)) return false;
   Record(ToQString(name) + QStringLiteral(" löschen"), name, false);
-  Notify(ObjectsChanged());
+  Notify(&tDocumentChange::Objects);
   return true;
 }
 
@@ -51,7 +41,7 @@ void tProjectDocument::SetObjectEnabled(int32_t index, bool on) {
   const tString& name = data_.Objects[index].Name;
   Record(ToQString(name) + (on ? QStringLiteral(" einschalten") : QStringLiteral(" ausschalten")),
          name, false);
-  Notify(ObjectsChanged());
+  Notify(&tDocumentChange::Objects);
 }
 
 bool tProjectDocument::MoveHandle(int32_t handle, tPoint mouse, tViewSize view,
@@ -61,7 +51,7 @@ bool tProjectDocument::MoveHandle(int32_t handle, tPoint mouse, tViewSize view,
   const tString name = data_.Objects[index].Name;
   Edit(ToQString(name) + QStringLiteral(" verschieben"), name, true,
        [&] { DragHandle(data_.Objects, index, handle, mouse, view, corners); });
-  Notify(ObjectsChanged());
+  Notify(&tDocumentChange::Objects);
   return true;
 }
 
@@ -71,7 +61,7 @@ bool tProjectDocument::SetProperty(const tSliderRow& row, int32_t position, bool
   tObjects& object = data_.Objects[index];
   Edit(ToQString(EditName(row.Label)), object.Name, held,
        [&] { WriteSlider(object, row, position); });
-  Notify(ObjectsChanged());
+  Notify(&tDocumentChange::Objects);
   return true;
 }
 
@@ -81,7 +71,7 @@ bool tProjectDocument::SetDropMode(bool random) {
   tObjects& object = data_.Objects[index];
   Edit(QStringLiteral("Tropfenmodus ändern"), object.Name, false,
        [&] { object.DropRandom = random ? 1 : 0; });
-  Notify(ObjectsChanged());
+  Notify(&tDocumentChange::Objects);
   return true;
 }
 
@@ -89,7 +79,5 @@ void tProjectDocument::SetTankSetting(const tTankRow& row, int32_t value, bool h
   // The step names the selected object, which undo selects again.
   Edit(ToQString(TankEditName(row, value)), SelectedName(), held,
        [&] { WriteTank(data_.RippleTank->Settings(), row, value); });
-  tDocumentChange change;
-  change.Tank = true;
-  Notify(change);
+  Notify(&tDocumentChange::Tank);
 }

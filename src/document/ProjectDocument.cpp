@@ -34,18 +34,10 @@ class tHistoryStep final : public QUndoCommand {
 tProjectDocument::tProjectDocument(tProgramData& data)
     : data_(data), committed_(CaptureEditState(data)) {
   history_.setUndoLimit(MaxHistorySteps);
-  const auto historyMoved = [this] {
-    tDocumentChange change;
-    change.History = true;
-    Notify(change);
-  };
+  const auto historyMoved = [this] { Notify(&tDocumentChange::History); };
   QObject::connect(&history_, &QUndoStack::indexChanged, historyMoved);
   QObject::connect(&history_, &QUndoStack::cleanChanged, historyMoved);
-  list_.OnClick = [this] {
-    tDocumentChange change;
-    change.Selection = true;
-    Notify(change);
-  };
+  list_.OnClick = [this] { Notify(&tDocumentChange::Selection); };
 }
 
 // The steps refer to the document: they go before it does.
@@ -58,6 +50,12 @@ void tProjectDocument::Notify(const tDocumentChange& change) {
   for (const tListener& listener : listeners_) listener(change);
 }
 
+void tProjectDocument::Notify(bool tDocumentChange::*what) {
+  tDocumentChange change;
+  change.*what = true;
+  Notify(change);
+}
+
 // ---- The project as a whole ----
 
 void tProjectDocument::StartNew(const QString& file) {
@@ -66,9 +64,7 @@ void tProjectDocument::StartNew(const QString& file) {
   file_ = file;
   history_.clear();
   committed_ = CaptureEditState(data_);
-  tDocumentChange change;
-  change.History = true;
-  Notify(change);
+  Notify(&tDocumentChange::History);
 }
 
 void tProjectDocument::MarkSaved(const QString& file) {
@@ -76,9 +72,7 @@ void tProjectDocument::MarkSaved(const QString& file) {
   file_ = file;
   displayChanged_ = false;
   history_.setClean();
-  tDocumentChange change;
-  change.History = true;
-  Notify(change);
+  Notify(&tDocumentChange::History);
 }
 
 bool tProjectDocument::IsModified() const {
@@ -88,9 +82,7 @@ bool tProjectDocument::IsModified() const {
 void tProjectDocument::DisplaySettingChanged() {
   if (Filling() || displayChanged_) return;
   displayChanged_ = true;
-  tDocumentChange change;
-  change.History = true;
-  Notify(change);
+  Notify(&tDocumentChange::History);
 }
 
 // ---- The history ----

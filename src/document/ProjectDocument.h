@@ -131,6 +131,8 @@ class tProjectDocument {
   void PushPending();
   void Restore(const tEditState& from, const tEditState& to, const tString& name);
   void Notify(const tDocumentChange& change);
+  // Tells the listeners that one kind of thing changed, e.g. &tDocumentChange::History.
+  void Notify(bool tDocumentChange::*what);
 
   tProgramData& data_;
   tObjectList list_;

@@ -103,23 +103,16 @@ QWidget* tSettingsPanel::AddRow(const QString& label, QWidget* control, bool con
 // A row of the tank section: its slider or switch reports through one handler.
 void tSettingsPanel::AddTankRow(const tTankRow& row) {
   const tTankRow* rowInTable = &row;
+  const QString label = ToQString(row.Label);
   if (row.Switch) {
-    auto* toggle = new tToggleSwitch(this);
-    toggle->setObjectName(QString::fromStdString(row.Control));
-    AddRow(ToQString(row.Label), toggle, true);
-    switches_[row.Control] = toggle;
-    connect(toggle, &QAbstractButton::toggled, this, [this, rowInTable](bool on) {
-      if (OnTankChanged) OnTankChanged(*rowInTable, on ? 1 : 0, false);
-    });
+    connect(NewSwitch(row.Control, label), &QAbstractButton::toggled, this,
+            [this, rowInTable](bool on) {
+              if (OnTankChanged) OnTankChanged(*rowInTable, on ? 1 : 0, false);
+            });
     return;
   }
-  auto* slider = new tValueSlider(row.Min, row.Max, row.TickInterval, this);
-  slider->setObjectName(QString::fromStdString(row.Control));
-  AddRow(ToQString(row.Label), slider);
-  sliders_[row.Control] = slider;
-  order_.push_back(slider);
   ReportValues(
-      slider, this,
+      NewSlider(row.Control, label, row.Min, row.Max, row.TickInterval), this,
       [this, rowInTable](int value, bool held) {
         if (OnTankChanged) OnTankChanged(*rowInTable, value, held);
       },
@@ -128,25 +121,36 @@ void tSettingsPanel::AddTankRow(const tTankRow& row) {
       });
 }
 
-QSlider* tSettingsPanel::AddSlider(const char* name, const QString& label, int min, int max,
-                                   int tick, std::function<void(int)>* handler) {
+QSlider* tSettingsPanel::NewSlider(const std::string& name, const QString& label, int min, int max,
+                                   int tick) {
   auto* slider = new tValueSlider(min, max, tick, this);
-  slider->setObjectName(name);
+  slider->setObjectName(QString::fromStdString(name));
   AddRow(label, slider);
   sliders_[name] = slider;
   order_.push_back(slider);
+  return slider;
+}
+
+QSlider* tSettingsPanel::AddSlider(const std::string& name, const QString& label, int min, int max,
+                                   int tick, std::function<void(int)>* handler) {
+  QSlider* slider = NewSlider(name, label, min, max, tick);
   connect(slider, &QSlider::valueChanged, this, [handler](int value) {
     if (*handler) (*handler)(value);
   });
   return slider;
 }
 
-tToggleSwitch* tSettingsPanel::AddSwitch(const std::string& name, const QString& label,
-                                         std::function<void(bool)>* handler) {
+tToggleSwitch* tSettingsPanel::NewSwitch(const std::string& name, const QString& label) {
   auto* toggle = new tToggleSwitch(this);
   toggle->setObjectName(QString::fromStdString(name));
   AddRow(label, toggle, true);
   switches_[name] = toggle;
+  return toggle;
+}
+
+tToggleSwitch* tSettingsPanel::AddSwitch(const std::string& name, const QString& label,
+                                         std::function<void(bool)>* handler) {
+  tToggleSwitch* toggle = NewSwitch(name, label);
   connect(toggle, &QAbstractButton::toggled, this, [handler](bool on) {
     if (*handler) (*handler)(on);
   });

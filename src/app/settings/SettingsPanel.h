@@ -66,7 +66,11 @@ class tSettingsPanel final : public tFramedPanel {
   void AddTitle(const QString& text);
   QWidget* AddRow(const QString& label, QWidget* control, bool controlAtRightEnd = false);
   void AddTankRow(const tTankRow& row);
-  QSlider* AddSlider(const char* name, const QString& label, int min, int max, int tick,
+  // A labelled slider or switch, kept by its name (and the slider in order).
+  QSlider* NewSlider(const std::string& name, const QString& label, int min, int max, int tick);
+  tToggleSwitch* NewSwitch(const std::string& name, const QString& label);
+  // The same, reporting each change to `handler`.
+  QSlider* AddSlider(const std::string& name, const QString& label, int min, int max, int tick,
                      std::function<void(int)>* handler);
   tToggleSwitch* AddSwitch(const std::string& name, const QString& label,
                            std::function<void(bool)>* handler);
