@@ -13,6 +13,15 @@ void ClearTank(tRippleTank& tank) {
   }
 }
 
+bool SetGridSize(tRippleTank& tank, int32_t n) {
+  if (n < 1 || n >= TankCapacity) return false;
+  tank.SizeX = n;
+  tank.SizeY = n;
+  ClearTank(tank);
+  UpdateSurface(tank);
+  return true;
+}
+
 void FillSpeedMap(tRippleTank& tank, int32_t value) {
   if (!HasValidTankSize(tank)) return;
   const float speed = static_cast<float>(value);

@@ -51,6 +51,12 @@ void StepFieldFaithful(tRippleTank& tank);
 // / N * 2. A cell whose speed is 0 gets z = 0.
 void UpdateSurface(tRippleTank& tank);
 
+// The tank's grid becomes n x n cells, 1 <= n <= 500 (another n changes
+// nothing and gives false), with flat water. The obstacle maps still hold the
+// old grid's: the caller rebuilds them (BuildWallMap, BuildPrismMap) and
+// restarts the objects (ResetObjectStates), as after loading a project.
+bool SetGridSize(tRippleTank& tank, int32_t n);
+
 // SpeedMap := value on the active area and its rim.
 void FillSpeedMap(tRippleTank& tank, int32_t value);
 
