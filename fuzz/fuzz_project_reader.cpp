@@ -2,7 +2,9 @@
 // either be refused with a tProjectError or load; a loaded project must
 // serialise to bytes that read back to the same bytes, and must run through
 // the simulation, the obstacle maps, the top view, the screen graphs and a
-// frame of the renderer without harm, whatever values it holds.
+// frame of the renderer without harm, whatever values it holds: at its own
+// grid size and again at a size of 1..500 cells per side (and a propagation
+// mode) taken from the input's first bytes, so that every size is reached.
 
 #include <cstddef>
 #include <cstdint>
@@ -69,5 +71,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   ApplyProject(Program(), std::move(project), u"fuzz");
   Exercise(Program());
+
+  const uint32_t choice = size >= 2 ? data[0] | (data[1] << 8) : 0;
+  tRippleTank& tank = *Program().RippleTank;
+  SetGridSize(tank, static_cast<int32_t>(choice % MaxGridSize) + 1);
+  tank.PhysicsMode = (choice & 0x8000) != 0 ? tPhysicsMode::Faithful : tPhysicsMode::Classic;
+  Exercise(Program());
+  tank.PhysicsMode = tPhysicsMode::Classic;
   return 0;
 }

@@ -69,8 +69,8 @@ TEST(PointExciter, AnyWidthCoversAtMostTheWholeGridAndReturns) {
   EXPECT_EQ(PointExciterCells(50, 50, std::numeric_limits<int32_t>::max()), Square(0, 100, 0, 100));
   EXPECT_EQ(PointExciterCells(-1.0e30f, 50, 2000000000), tCells{});
   EXPECT_EQ(PointExciterCells(50, 50, -1), tCells{});
-  // A one-cell grid: every offset lands in cell 0 (scale 0).
-  EXPECT_EQ(PointExciterCells(50, 50, 2000000000, 1), Square(0, 0, 0, 0));
+  // A one-cell grid: the square is filled, so it covers the cell and its rim.
+  EXPECT_EQ(PointExciterCells(50, 50, 2000000000, 1), Square(0, 1, 0, 1));
 }
 
 TEST(PointExciter, PositionsThatAreNotFiniteDriveNothing) {

@@ -15,6 +15,7 @@
 #include "UTarvoObjectProcedures.h"
 #include "UTarvoRippleTankProcedures.h"
 #include "support/TankFixture.h"
+#include "support/WaveMeasurements.h"
 
 namespace {
 
@@ -24,6 +25,13 @@ std::unique_ptr<tRippleTank> FaithfulTank(int size = 100) {
   auto tank = MakeTank(size);
   tank->PhysicsMode = tPhysicsMode::Faithful;
   return tank;
+}
+
+// What the exciters added at cell (x, y) for the coming step.
+float SourceAt(const tRippleTank& tank, int x, int y) {
+  const tFaithfulScratch& b = tank.FaithfulScratch;
+  if (!b.SourceUsed) return 0.0f;
+  return b.Source[static_cast<size_t>(x) * b.SourceSizeY + y];
 }
 
 float LargestHeight(const tRippleTank& tank) {
@@ -55,6 +63,7 @@ double ModeAmplitude(const tRippleTank& tank, int m, int l) {
 // ---- Substeps ----
 
 struct tSubstepCase {
+  int32_t grid;     // cells per side
   float openWater;  // speed value of the whole tank
   float region;     // speed value of a small region (a prism)
   bool regionIsWall;
@@ -62,65 +71,81 @@ struct tSubstepCase {
 };
 
 void PrintTo(const tSubstepCase& c, std::ostream* os) {
-  *os << "water " << c.openWater << ", region " << c.region << (c.regionIsWall ? " (wall)" : "");
+  *os << c.grid << " cells, water " << c.openWater << ", region " << c.region
+      << (c.regionIsWall ? " (wall)" : "");
 }
 
 class FaithfulSubstepCount : public ::testing::TestWithParam<tSubstepCase> {};
 
 TEST_P(FaithfulSubstepCount, FollowsTheFastestOpenCell) {
   const tSubstepCase c = GetParam();
-  auto tank = FaithfulTank(40);
+  auto tank = FaithfulTank(c.grid);
   FillSpeedMap(*tank, 0);
-  for (int x = 0; x < 40; ++x)
-    for (int y = 0; y < 40; ++y) tank->SpeedMap[x][y] = c.openWater;
+  for (int x = 0; x < c.grid; ++x)
+    for (int y = 0; y < c.grid; ++y) tank->SpeedMap[x][y] = c.openWater;
   for (int x = 10; x < 15; ++x)
     for (int y = 10; y < 15; ++y) {
       tank->SpeedMap[x][y] = c.region;
       tank->WallMap[x][y] = c.regionIsWall ? 1 : 0;
     }
-  tank->SpeedMap[40][40] = 12.0f;  // the rim is never stepped and does not count
+  tank->SpeedMap[c.grid][c.grid] = 12.0f;  // the rim is never stepped and does not count
   EXPECT_EQ(FaithfulSubsteps(*tank), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FaithfulSubstepCount,
-    ::testing::Values(tSubstepCase{7, 7, false, 1}, tSubstepCase{1, 4, false, 1},
-                      tSubstepCase{7, 8, false, 2}, tSubstepCase{12, 12, false, 2},
-                      tSubstepCase{7, 12, true, 1},     // a wall does not move
-                      tSubstepCase{7, 1000, false, 2},  // faster than 12 counts as 12
-                      tSubstepCase{7, std::nanf(""), false, 1}));
+    ::testing::Values(tSubstepCase{100, 7, 7, false, 1}, tSubstepCase{100, 1, 4, false, 1},
+                      tSubstepCase{100, 7, 8, false, 2}, tSubstepCase{100, 12, 12, false, 2},
+                      tSubstepCase{100, 7, 12, true, 1},     // a wall does not move
+                      tSubstepCase{100, 7, 1000, false, 2},  // faster than 12 counts as 12
+                      tSubstepCase{100, 7, std::nanf(""), false, 1},
+                      // The same speed is more cells per step on a finer grid.
+                      tSubstepCase{40, 12, 12, false, 1}, tSubstepCase{200, 7, 7, false, 2},
+                      tSubstepCase{500, 7, 7, false, 5}, tSubstepCase{500, 7, 12, false, 9}));
 
 TEST(FaithfulStep, EveryCellStaysUnderTheCourantLimit) {
   // nu = kappa s dt under the limit at which the update stays stable.
-  for (int speed = 0; speed <= 12; ++speed) {
-    auto tank = FaithfulTank(10);
-    FillSpeedMap(*tank, speed);
-    const double nu = FaithfulPhaseSpeedPerSpeed * speed / FaithfulSubsteps(*tank);
-    EXPECT_LE(nu, FaithfulCourantLimit) << speed;
-    const double checkerboard = FaithfulUpdateSymbol(NinePointSymbol(Pi, Pi), nu);
-    EXPECT_LE(checkerboard, 4.0) << speed;
+  for (const int grid : {10, 100, 137, 500}) {
+    for (int speed = 0; speed <= 12; ++speed) {
+      auto tank = FaithfulTank(grid);
+      FillSpeedMap(*tank, speed);
+      const double nu = FaithfulCellSpeedPerSpeed(grid) * speed / FaithfulSubsteps(*tank);
+      EXPECT_LE(nu, FaithfulCourantLimit) << grid << " " << speed;
+      const double checkerboard = FaithfulUpdateSymbol(NinePointSymbol(Pi, Pi), nu);
+      EXPECT_LE(checkerboard, 4.0) << grid << " " << speed;
+    }
   }
 }
 
 // ---- The band and the loss ----
 
 TEST(FaithfulBand, DampingRisesSmoothlyFromItsInnerEdgeToTheTankEdge) {
-  auto tank = FaithfulTank(60);
-  tank->Fluidity = 1.0f;
-  tank->BorderDamping = true;
-  tank->BorderWidth = 10;
-  tank->BorderDampingFactor = 1.2f;
-  // Velocity 1 everywhere and flat water: one step leaves the band's factor.
-  for (int x = 0; x < 60; ++x)
-    for (int y = 0; y < 60; ++y) tank->Velocity[x][y] = 1.0f;
-  StepField(*tank);
-  const int y = 30;  // a row outside the band along y
-  for (int x = 10; x < 50; ++x) EXPECT_EQ(tank->Velocity[x][y], 1.0f) << x;  // depth over 10
-  EXPECT_GT(tank->Velocity[9][y], 0.99f);                                    // the inner edge
-  for (int x = 1; x <= 9; ++x) EXPECT_LT(tank->Velocity[x - 1][y], tank->Velocity[x][y]) << x;
-  EXPECT_NEAR(tank->Velocity[0][y], std::exp(-5.0 * std::log(1.2)), 1e-6);  // the outermost cell
-  EXPECT_EQ(tank->Velocity[0][y], tank->Velocity[59][y]);                   // both sides alike
-  EXPECT_FLOAT_EQ(tank->Velocity[0][0], tank->Velocity[0][y] * tank->Velocity[0][y]);
+  // BorderWidth 10 counts cells of the 100-cell grid: 6 cells on 60, 20 on 200.
+  for (const auto& [grid, band] : {std::pair{60, 6}, std::pair{100, 10}, std::pair{200, 20}}) {
+    auto tank = FaithfulTank(grid);
+    tank->Fluidity = 1.0f;
+    tank->BorderDamping = true;
+    tank->BorderWidth = 10;
+    tank->BorderDampingFactor = 1.2f;
+    // Velocity 1 everywhere and flat water: one step leaves the band's factor.
+    for (int x = 0; x < grid; ++x)
+      for (int y = 0; y < grid; ++y) tank->Velocity[x][y] = 1.0f;
+    StepField(*tank);
+    const int y = grid / 2;  // a row outside the band along y
+    // Inside the band's inner edge nothing is damped (two substeps let the
+    // band's first substep reach a cell or two further through the heights).
+    for (int x = band; x < grid - band; ++x)
+      ASSERT_NEAR(tank->Velocity[x][y], 1.0f, 1e-3) << grid << " " << x;
+    EXPECT_LT(tank->Velocity[band - 1][y], 1.0f) << grid;  // the inner edge, gently
+    EXPECT_GT(tank->Velocity[band - 1][y], 0.97f) << grid;
+    for (int x = 1; x < band; ++x) EXPECT_LT(tank->Velocity[x - 1][y], tank->Velocity[x][y]) << x;
+    EXPECT_EQ(tank->Velocity[0][y], tank->Velocity[grid - 1][y]);  // both sides alike
+    // With one substep the heights stay flat, so the band's factor shows alone:
+    // the outermost cell's rate, and its square in the corner.
+    if (FaithfulSubsteps(*tank) > 1) continue;
+    EXPECT_NEAR(tank->Velocity[0][y], std::exp(-5.0 * std::log(1.2)), 1e-6) << grid;
+    EXPECT_FLOAT_EQ(tank->Velocity[0][0], tank->Velocity[0][y] * tank->Velocity[0][y]) << grid;
+  }
 }
 
 TEST(FaithfulBand, IsOffWhenSwitchedOffOrWithFactorOne) {
@@ -253,10 +278,27 @@ TEST(FaithfulExciters, PointAndLineExcitersAddTheirValueOnTheActiveAreaOnly) {
   tank->Velocity[50][50] = 5.0f;
   tank->Velocity[30][20] = 7.0f;
   ApplyExciters(*tank, objects, tTestEnvironment().Get());
-  EXPECT_FLOAT_EQ(tank->Velocity[50][50], 3005.0f);
-  EXPECT_FLOAT_EQ(tank->Velocity[30][20], 3007.0f);
-  EXPECT_FLOAT_EQ(tank->Velocity[99][20], 3000.0f);
+  EXPECT_FLOAT_EQ(SourceAt(*tank, 50, 50), 3000.0f);
+  EXPECT_FLOAT_EQ(SourceAt(*tank, 30, 20), 3000.0f);
+  EXPECT_FLOAT_EQ(SourceAt(*tank, 99, 20), 3000.0f);
   EXPECT_EQ(tank->Velocity[100][20], 0.0f);  // the rim
+  // The step adds the source to the velocity (all of it with one substep) and clears it.
+  StepField(*tank);
+  EXPECT_NEAR(tank->Velocity[30][20], (7.0f + 3000.0f) * tank->Fluidity, 30.0f);
+  EXPECT_EQ(SourceAt(*tank, 30, 20), 0.0f);
+}
+
+// A step's source goes in over all its substeps: with many substeps a point
+// exciter sends out its own wave and no short waves at the substep rate.
+TEST(FaithfulExciters, SpreadTheirSourceOverTheSubsteps) {
+  auto tank = FaithfulTank(300);
+  FillSpeedMap(*tank, 12);
+  ASSERT_GE(FaithfulSubsteps(*tank), 3);
+  tObjectTable objects;
+  AddSingleExciter(objects, u"P", 0, 20, 50, 50, 30, 0, true);
+  tTestEnvironment environment;
+  for (int i = 0; i < 40; ++i) StepTank(*tank, objects, environment.Get());
+  EXPECT_LT(ShortWavePowerShare(*tank, 4.0), 0.01);
 }
 
 TEST(FaithfulExciters, DropIsASmoothBumpWithTheImpulseOfTheBlock) {
@@ -271,16 +313,17 @@ TEST(FaithfulExciters, DropIsASmoothBumpWithTheImpulseOfTheBlock) {
     float centre = 0;
     for (int x = 0; x < 101; ++x)
       for (int y = 0; y < 101; ++y) {
-        sum += tank->Velocity[x][y];
-        centre = std::max(centre, tank->Velocity[x][y]);
+        sum += SourceAt(*tank, x, y);
+        centre = std::max(centre, SourceAt(*tank, x, y));
       }
     EXPECT_NEAR(sum / (10000.0 * side * side), 1.0, 0.03) << width;
     // At least 1.5 cells in radius, falling off smoothly: a neighbour of the
     // centre cell keeps more than half of the peak, nothing is negative.
-    EXPECT_EQ(centre, tank->Velocity[50][50]);
-    EXPECT_GT(tank->Velocity[51][50], 0.5f * centre) << width;
-    EXPECT_GT(tank->Velocity[52][50], 0.0f) << width;
-    EXPECT_GE(*std::min_element(&tank->Velocity[0][0], &tank->Velocity[0][0] + 501 * 501), 0.0f);
+    EXPECT_EQ(centre, SourceAt(*tank, 50, 50));
+    EXPECT_GT(SourceAt(*tank, 51, 50), 0.5f * centre) << width;
+    EXPECT_GT(SourceAt(*tank, 52, 50), 0.0f) << width;
+    const std::vector<float>& source = tank->FaithfulScratch.Source;
+    EXPECT_GE(*std::min_element(source.begin(), source.end()), 0.0f);
   }
 }
 
@@ -289,10 +332,10 @@ TEST(FaithfulExciters, RainDropsAreBumpsToo) {
   tObjectTable objects;
   AddRandomExciter(objects, u"R", 0, 10, 30, 30, 30, 30, 0, true, 100, true);  // always at (30, 30)
   ApplyExciters(*tank, objects, tTestEnvironment().Get());
-  EXPECT_GT(tank->Velocity[30][30], 0.0f);
-  EXPECT_GT(tank->Velocity[31][31], 0.0f);
-  EXPECT_GT(tank->Velocity[32][30], 0.0f);
-  EXPECT_EQ(tank->Velocity[34][30], 0.0f);
+  EXPECT_GT(SourceAt(*tank, 30, 30), 0.0f);
+  EXPECT_GT(SourceAt(*tank, 31, 31), 0.0f);
+  EXPECT_GT(SourceAt(*tank, 32, 30), 0.0f);
+  EXPECT_EQ(SourceAt(*tank, 34, 30), 0.0f);
 }
 
 // ---- The resolution hint ----

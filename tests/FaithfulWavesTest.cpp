@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <numbers>
 
@@ -20,6 +21,9 @@ namespace {
 
 constexpr double Pi = std::numbers::pi;
 
+// The tank the phase speeds are measured in: 151 x 151 cells.
+constexpr int32_t MeasuringGrid = 151;
+
 // Phase speeds (cells per step) of the waves of a point exciter in the middle
 // of a tank of 151 x 151 cells with the band on, along an axis and a diagonal.
 struct tPhaseSpeeds {
@@ -28,7 +32,7 @@ struct tPhaseSpeeds {
 
 tPhaseSpeeds MeasurePhaseSpeeds(int32_t speed, int32_t degreesPerStep,
                                 tPhysicsMode mode = tPhysicsMode::Faithful) {
-  auto tank = MakeTank(151);
+  auto tank = MakeTank(MeasuringGrid);
   tank->PhysicsMode = mode;
   tank->Speed = speed;
   FillSpeedMap(*tank, speed);
@@ -43,8 +47,8 @@ tPhaseSpeeds MeasurePhaseSpeeds(int32_t speed, int32_t degreesPerStep,
   return {w / kAxis, w / kDiagonal, 2.0 * Pi / kAxis};
 }
 
-// The phase speed the faithful step is made for.
-double NominalSpeed(int32_t speed) { return FaithfulPhaseSpeedPerSpeed * speed; }
+// The phase speed the faithful step is made for, in cells per step of the measuring grid.
+double NominalSpeed(int32_t speed) { return FaithfulCellSpeedPerSpeed(MeasuringGrid) * speed; }
 
 }  // namespace
 
@@ -70,7 +74,7 @@ TEST_P(FaithfulPhaseSpeed, IsTheSameAlongAxisAndDiagonalAndAsNominal) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, FaithfulPhaseSpeed,
                          ::testing::Values(tPhaseSpeedCase{7, 20}, tPhaseSpeedCase{7, 30},
-                                           tPhaseSpeedCase{3, 15}, tPhaseSpeedCase{12, 30}));
+                                           tPhaseSpeedCase{3, 15}, tPhaseSpeedCase{12, 45}));
 
 TEST(FaithfulWaves, PhaseSpeedHardlyDependsOnTheFrequency) {
   const double at20 = MeasurePhaseSpeeds(7, 20).axis;
@@ -94,8 +98,10 @@ TEST(FaithfulWaves, PhaseSpeedIsProportionalToTheSpeedValue) {
 }
 
 TEST(FaithfulWaves, Speed7At40DegreesHasTheClassicWavelength) {
+  // Classic waves are as many cells long on every grid; faithful ones are as
+  // many tank units long (a cell of the 100-cell grid).
   const double classic = MeasurePhaseSpeeds(7, 40, tPhysicsMode::Classic).wavelength;
-  const double faithful = MeasurePhaseSpeeds(7, 40).wavelength;
+  const double faithful = MeasurePhaseSpeeds(7, 40).wavelength * 100.0 / MeasuringGrid;
   EXPECT_NEAR(classic, 5.6, 0.2);
   EXPECT_NEAR(faithful / classic, 1.0, 0.1);
 }
@@ -104,19 +110,38 @@ TEST(FaithfulWaves, Speed7At40DegreesHasTheClassicWavelength) {
 
 namespace {
 
-// A plane wave from a line exciter across the whole width of a 101-cell tank at
-// row 30, running towards the band at the far side (the defaults: width 10,
-// factor 1.2, switched on; no other loss). Returns the band's reflection.
-double BandReflection(tPhysicsMode mode, int32_t degreesPerStep) {
-  auto tank = MakeTank(101);
+// A plane wave from a line exciter across the whole width of an n-cell tank
+// at y = 30, running towards the band at the far side (the defaults: width
+// 10, factor 1.2, switched on; no other loss), locked in.
+struct tPlaneWave {
+  int32_t n;
+  tLockedField field;
+  int32_t Cells(double units) const { return static_cast<int32_t>(std::lround(units * n / 100.0)); }
+  // Along the middle column from 6 tank units past the exciter to 3 before the band.
+  int32_t Row() const { return static_cast<int32_t>(std::lround(30.0 * (n - 1) / 100.0)); }
+  int32_t From() const { return Cells(6); }
+  int32_t To() const { return n - Cells(10) - Cells(3) - Row(); }
+  double Reflection() const {
+    return RayReflection(field, n / 2, Row(), 0, 1, From(), To(), false);
+  }
+  // The wavelength in tank units.
+  double Wavelength() const {
+    return 2.0 * Pi / RayWavenumber(field, n / 2, Row(), 0, 1, From(), To()) * 100.0 / n;
+  }
+};
+
+tPlaneWave PlaneWave(tPhysicsMode mode, int32_t degreesPerStep, int32_t n) {
+  auto tank = MakeTank(n);
   tank->PhysicsMode = mode;
   tank->Fluidity = 1.0f;
   tank->BorderDamping = true;
   tObjectTable objects;
   AddParallelExciter(objects, u"L", 0, 20, 0, 30, 100, 30, degreesPerStep, 0, true);
-  const tLockedField field = LockIn(*tank, objects, degreesPerStep, 600, 4);
-  // Along the middle column from 6 cells past the exciter to 3 cells before the band.
-  return RayReflection(field, 50, 30, 0, 1, 6, 58, false);
+  return {n, LockIn(*tank, objects, degreesPerStep, 600, 4)};
+}
+
+double BandReflection(tPhysicsMode mode, int32_t degreesPerStep) {
+  return PlaneWave(mode, degreesPerStep, 101).Reflection();
 }
 
 }  // namespace
@@ -162,4 +187,31 @@ TEST(FaithfulDrops, LeaveAlmostNoWavesShorterThanTheGridCarries) {
   EXPECT_LT(ShortWaveShareAfterADrop(tPhysicsMode::Faithful), 0.02);
   // The classic block of cells leaves a lingering checkerboard.
   EXPECT_GT(ShortWaveShareAfterADrop(tPhysicsMode::Classic), 0.1);
+}
+
+// ---- The same scene on every grid ----
+
+// The faithful mode is defined in tank units: the plane wave of Speed 7 at 40
+// degrees per step is as long in the tank on 100, 200 and 500 cells, and the
+// band on the finest grid reflects still less.
+TEST(FaithfulGrids, WavelengthInTheTankIsTheSameOnEveryGrid) {
+  const tPlaneWave coarse = PlaneWave(tPhysicsMode::Faithful, 40, 100);
+  const tPlaneWave finer = PlaneWave(tPhysicsMode::Faithful, 40, 200);
+  const tPlaneWave finest = PlaneWave(tPhysicsMode::Faithful, 40, 500);
+  const double nominal = FaithfulPhaseSpeedPerSpeed * 7 * 360.0 / 40.0;  // 5.355 units
+  std::printf(
+      "faithful wavelength at 100, 200, 500 cells: %.4f %.4f %.4f units (nominal %.4f);"
+      " band reflection at 500 cells: %.4f\n",
+      coarse.Wavelength(), finer.Wavelength(), finest.Wavelength(), nominal, finest.Reflection());
+  EXPECT_NEAR(finer.Wavelength() / coarse.Wavelength(), 1.0, 0.01);
+  EXPECT_NEAR(finest.Wavelength() / coarse.Wavelength(), 1.0, 0.01);
+  EXPECT_LT(finest.Reflection(), 0.01);
+}
+
+// The classic mode keeps its law per cell: its waves are as many cells long
+// on every grid, so they get shorter in the tank.
+TEST(ClassicGrids, WavelengthInCellsIsTheSameOnEveryGrid) {
+  const double coarse = PlaneWave(tPhysicsMode::Classic, 40, 100).Wavelength();
+  const double finer = PlaneWave(tPhysicsMode::Classic, 40, 200).Wavelength();
+  EXPECT_NEAR(finer * 2.0 / coarse, 1.0, 0.02);
 }

@@ -180,6 +180,9 @@ INSTANTIATE_TEST_SUITE_P(
                       tBrokenCase{"absurd_count.velmora3d", "Objektanzahl 1000000 passt nicht"},
                       tBrokenCase{"absurd_string_length.velmora3d", "2147483647 Zeichen"},
                       tBrokenCase{"size_100x50.velmora3d", "100 × 50 Zellen"},
+                      tBrokenCase{"size_100x200.velmora3d", "100 × 200 Zellen"},
+                      tBrokenCase{"size_600x600.velmora3d", "600 × 600 Zellen"},
+                      tBrokenCase{"size_0x0.velmora3d", "0 × 0 Zellen"},
                       tBrokenCase{"does_not_exist.velmora3d", "existiert nicht"}));
 
 TEST(BrokenProjectFile, FolderInsteadOfFileIsRefused) {
@@ -331,6 +334,27 @@ TEST_F(SaveProjectTest, SaveAndReloadReproducesEveryField) {
   expected.Objects[1].CurrentAngle = expected.Objects[1].InitPhase;  // restarted
   EXPECT_EQ(SerializeProject(CaptureProject(*reloaded)), SerializeProject(expected));
   EXPECT_EQ(reloaded->Objects, expected.Objects);
+}
+
+// Square tanks of 1 to 500 cells per side open with their size, and a
+// finer tank keeps its size through saving and loading.
+TEST_F(SaveProjectTest, GridSizeOpensAndRoundTrips) {
+  auto data = StartedProgram();
+  OpenProject(*data, Fixture("size_137x137.velmora3d"));
+  EXPECT_EQ(data->RippleTank->SizeX, 137);
+  EXPECT_EQ(data->RippleTank->SizeY, 137);
+
+  OpenExampleProject(*data, "EXAMPLE_DOPPELSPALT", ExampleResources());
+  ASSERT_TRUE(SetGridSize(*data->RippleTank, 200));
+  const tProjectData saved = CaptureProject(*data);
+  SaveProject(*data, Path("fein.velmora3d"));
+  auto reloaded = StartedProgram();
+  OpenProject(*reloaded, Path("fein.velmora3d"));
+  EXPECT_EQ(reloaded->RippleTank->SizeX, 200);
+  EXPECT_EQ(reloaded->RippleTank->SizeY, 200);
+  tProjectData expected = saved;
+  expected.Tank.Paused = 1;
+  EXPECT_EQ(SerializeProject(CaptureProject(*reloaded)), SerializeProject(expected));
 }
 
 TEST_F(SaveProjectTest, FailedSaveLeavesThePreviousFileIntact) {

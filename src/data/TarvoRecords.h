@@ -57,6 +57,9 @@ using tObjectTable = std::vector<tObjects>;
 // because the outer rim uses index SizeX (and SizeY).
 inline constexpr int TankCapacity = 501;
 
+// The largest grid a tank may have: cells per side of its active area.
+inline constexpr int32_t MaxGridSize = TankCapacity - 1;
+
 template <typename T>
 using tTankGrid = T[TankCapacity][TankCapacity];  // indexed [x][y]
 
@@ -71,12 +74,19 @@ enum class tPhysicsMode { Classic, Faithful };
 // step reads or writes it. Nothing in it carries over from one step to the
 // next: the grids are rewritten before they are read and their one-cell
 // frames stay 0, and the band factors are refilled whenever their inputs
-// change. So a copied or a fresh scratch gives the same bits.
+// change. So a copied or a fresh scratch gives the same bits. The one
+// exception is the source: what the exciters add in a step, kept from
+// ApplyExciters to the field step, which spreads it over its substeps
+// (moving linearly from the previous step's source to this one's) and keeps
+// it as the previous source.
 struct tFaithfulScratch {
-  int32_t SizeX = 0, SizeY = 0;          // the tank size the grids are laid out for
-  std::vector<float> Height, A, T1, T2;  // (SizeX + 2) x (SizeY + 2), padded by a frame of 0
-  std::vector<float> BandX, BandY;       // the band's damping factor per substep along x and y
-  int32_t BandWidth = -1;                // the inputs the band factors were filled for
+  int32_t SizeX = 0, SizeY = 0;               // the tank size the grids are laid out for
+  std::vector<float> Height, A, T1, T2;       // (SizeX + 2) x (SizeY + 2), padded by a frame of 0
+  std::vector<float> Source, PreviousSource;  // SourceSizeX x SourceSizeY, row x at x * SourceSizeY
+  int32_t SourceSizeX = 0, SourceSizeY = 0;
+  bool SourceUsed = false, PreviousUsed = false;  // not all 0
+  std::vector<float> BandX, BandY;  // the band's damping factor per substep along x and y
+  int32_t BandWidth = -1;           // the inputs the band factors were filled for
   double BandRate = -1.0, BandDt = -1.0;
 };
 

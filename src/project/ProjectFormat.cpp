@@ -21,10 +21,11 @@ tTankBlock ReadRippleTank(tProjectReader& reader) {
   tank.BorderWidth = reader.ReadProjectInteger("BorderWidth");
   tank.Speed = reader.ReadProjectInteger("Speed");
   tank.Mode2D = reader.ReadProjectByte("Mode2D");
-  // The grids, the rasters and the water buffers are laid out for 100 x 100.
-  if (tank.SizeX != 100 || tank.SizeY != 100) {
+  // The grids hold square tanks of up to 500 cells per side.
+  if (tank.SizeX != tank.SizeY || tank.SizeX < 1 || tank.SizeX > MaxGridSize) {
     reader.Fail("Die Wellenwanne hat " + std::to_string(tank.SizeX) + " × " +
-                std::to_string(tank.SizeY) + " Zellen; unterstützt werden nur 100 × 100 Zellen.");
+                std::to_string(tank.SizeY) +
+                " Zellen; unterstützt werden quadratische Wannen mit 1 bis 500 Zellen je Seite.");
   }
   return tank;
 }

@@ -1,9 +1,10 @@
 // The four kinds of exciters, the drop decision and the restart of the
 // objects' run-time state.
 //
-// In the faithful mode the exciters add their value to the velocity of the
-// cells they cover instead of overwriting it: a source term of the wave
-// equation. Overwriting would throw away the cell's own motion in every step;
+// In the faithful mode the exciters add their value to the source of the
+// cells they cover (FaithfulScheme.h), which the step adds to the velocity
+// over its substeps, instead of overwriting the velocity: a source term of the
+// wave equation. Overwriting would throw away the cell's own motion in every step;
 // without the classic step's pull towards rest that leaves the source cell
 // ringing and lets the water around it drift away from level. Drops and rain
 // add a smooth bump (SmoothDrop.h) instead of a block of cells. Which cells an
@@ -15,6 +16,8 @@
 #include <vector>
 
 #include "CellRounding.h"
+#include "FaithfulScheme.h"
+#include "GridScale.h"
 #include "LineWalk.h"
 #include "ObjectKinds.h"
 #include "SmoothDrop.h"
@@ -54,32 +57,62 @@ void FillSquare(tRippleTank& tank, const std::vector<int32_t>& columns,
     for (int32_t cy : rows) tank.Velocity[cx][cy] = value;
 }
 
-// The square of a point exciter or drop: offsets added in tank coordinates,
-// then scaled by (Size - 1) / 100.
+// The columns (or rows) of the square of a point exciter or drop at the tank
+// coordinate p on an axis of n cells, up to maxCell. On the 100-cell grid the
+// offsets are added in tank coordinates, then scaled by (n - 1) / 100, so a
+// wide square may skip a cell where two offsets round alike. On other grids
+// the square is filled: the cells within ScaledLength(width) of the centre
+// Round(p (n - 1) / 100), so a square keeps its size in the tank.
+std::vector<int32_t> SquareCells(bool baseGrid, int32_t n, double p, int32_t width,
+                                 int32_t maxCell) {
+  const double scale = (n - 1) / 100.0;
+  if (baseGrid || width < 0) return CoveredCells(scale, p, width, maxCell);
+  const int64_t centre = RoundToCell(scale * p);
+  return CoveredCells(1.0, static_cast<double>(centre), ScaledLength(width, n), maxCell);
+}
+
+// The square of a point exciter or drop.
 void FillScaledSquare(tRippleTank& tank, const tVector2f& position, int32_t width, float value) {
-  const double scaleX = (tank.SizeX - 1) / 100.0;
-  const double scaleY = (tank.SizeY - 1) / 100.0;
-  FillSquare(tank, CoveredCells(scaleX, position.x, width, tank.SizeX),
-             CoveredCells(scaleY, position.y, width, tank.SizeY), value);
+  const bool base = IsBaseGrid(tank);
+  FillSquare(tank, SquareCells(base, tank.SizeX, position.x, width, tank.SizeX),
+             SquareCells(base, tank.SizeY, position.y, width, tank.SizeY), value);
+}
+
+// How much more a faithful source adds per cell on this grid than on the
+// 100-cell grid, so that it puts the same volume of water per step into the
+// tank and so makes a wave of the same height: the ratio of the area its
+// cells covered on the 100-cell grid to the area they cover here. For a
+// square, `side100` and `side` are its cells per side on the two grids.
+double SourceGain(double side100, double side, double cellsPerUnit) {
+  const double areaRatio = side100 / (side / cellsPerUnit);
+  return areaRatio * areaRatio;
 }
 
 // The faithful point exciter: `value` added to the covered cells of the
 // active area (the rim is never stepped, so nothing is added there).
 void AddToScaledSquare(tRippleTank& tank, const tVector2f& position, int32_t width, float value) {
-  const double scaleX = (tank.SizeX - 1) / 100.0;
-  const double scaleY = (tank.SizeY - 1) / 100.0;
-  for (int32_t cx : CoveredCells(scaleX, position.x, width, tank.SizeX - 1))
-    for (int32_t cy : CoveredCells(scaleY, position.y, width, tank.SizeY - 1))
-      tank.Velocity[cx][cy] += value;
+  const bool base = IsBaseGrid(tank);
+  if (!base && width >= 0) {
+    const double side = 2.0 * ScaledLength(width, tank.SizeX) + 1.0;
+    value = static_cast<float>(value * SourceGain(2.0 * width + 1.0, side, CellsPerUnit(tank)));
+  }
+  const std::vector<int32_t> rows =
+      SquareCells(base, tank.SizeY, position.y, width, tank.SizeY - 1);
+  for (int32_t cx : SquareCells(base, tank.SizeX, position.x, width, tank.SizeX - 1)) {
+    float* source = FaithfulSourceRow(tank, cx);
+    for (int32_t cy : rows) source[cy] += value;
+  }
 }
 
 // The faithful line exciter: `value` added along the line walk, active area only.
 void AddAlongLine(tRippleTank& tank, const tObjects& exciter, float value) {
   const int32_t n = tank.SizeX;  // the grid is square
+  // One cell thick is 100 / n tank units: the gain keeps the volume per unit of length.
+  if (!IsBaseGrid(tank)) value = static_cast<float>(value * CellsPerUnit(tank));
   WalkLine(LineEndToCell(exciter.Position1.x, n), LineEndToCell(exciter.Position1.y, n),
            LineEndToCell(exciter.Position2.x, n), LineEndToCell(exciter.Position2.y, n),
            tank.SizeX - 1, tank.SizeY - 1,
-           [&](int32_t x, int32_t y) { tank.Velocity[x][y] += value; });
+           [&](int32_t x, int32_t y) { FaithfulSourceRow(tank, x)[y] += value; });
 }
 
 // Phase advance by Frequency degrees (one wrap at 360 at most), then the value
@@ -147,14 +180,21 @@ void ApplyRain(tRippleTank& tank, const tObjects& rain, tRandomGenerator& random
   const int32_t ry = RandomAlong(random, q.y - p.y);
   const int64_t px = RoundToCell(p.x + sx * rx);
   const int64_t py = RoundToCell(p.y + sy * ry);
-  // The drop point's tank coordinates serve as cell indices, unscaled.
+  // The drop point's tank coordinates serve as cell indices, unscaled on the
+  // 100-cell grid; on others they and the square's half-width scale by n / 100.
+  const bool base = IsBaseGrid(tank);
+  const double cellsPerUnit = base ? 1.0 : CellsPerUnit(tank);
+  const double cx =
+      base ? static_cast<double>(px) : static_cast<double>(RoundToCell(px * cellsPerUnit));
+  const double cy =
+      base ? static_cast<double>(py) : static_cast<double>(RoundToCell(py * cellsPerUnit));
   if (tank.PhysicsMode == tPhysicsMode::Faithful) {
-    PlaceFaithfulDrop(tank, static_cast<double>(px), static_cast<double>(py), rain.Width, 1.0,
-                      DropValue(rain));
+    PlaceFaithfulDrop(tank, cx, cy, rain.Width, cellsPerUnit, DropValue(rain));
     return;
   }
-  FillSquare(tank, CoveredCells(1.0, static_cast<double>(px), rain.Width, tank.SizeX),
-             CoveredCells(1.0, static_cast<double>(py), rain.Width, tank.SizeY), DropValue(rain));
+  const int32_t width = base ? rain.Width : ScaledLength(rain.Width, tank.SizeX);
+  FillSquare(tank, CoveredCells(1.0, cx, width, tank.SizeX),
+             CoveredCells(1.0, cy, width, tank.SizeY), DropValue(rain));
 }
 
 }  // namespace

@@ -21,10 +21,18 @@
 
 #include "TarvoRecords.h"
 
-// Phase speed in cells per step for each unit of the speed value: Speed 7 at
-// 40 degrees per step then has a wavelength of about 5.4 cells, close to the
-// classic step's 5.6.
+// Phase speed in tank units per step for each unit of the speed value (on
+// the 100-cell grid a tank unit is a cell): Speed 7 at 40 degrees per step
+// then has a wavelength of about 5.4 units, close to the classic step's 5.6
+// cells. The mode is defined in tank units, so the same scene makes the same
+// waves at every grid size.
 inline constexpr double FaithfulPhaseSpeedPerSpeed = 0.085;
+
+// The same in cells per step on a grid of n cells per side (exactly the
+// constant at n = 100).
+inline double FaithfulCellSpeedPerSpeed(int32_t n) {
+  return FaithfulPhaseSpeedPerSpeed * (n / 100.0);
+}
 
 // Speed values are taken as 0..12, the range the program offers; a map value
 // outside it (only a broken file brings one) counts as the nearest end, NaN as 0.
@@ -44,9 +52,24 @@ inline float FaithfulCellSpeed(float mapValue) {
 }
 
 // The number of substeps per step for this tank: enough that the fastest open
-// cell of the active area stays under the Courant limit (1 up to speed 7.06,
-// 2 above).
+// cell of the active area stays under the Courant limit. On the 100-cell grid
+// that is 1 up to speed 7.06 and 2 above; the count grows with the grid
+// (9 at speed 12 on 500 cells).
 int32_t FaithfulSubsteps(const tRippleTank& tank);
+
+// The source row x of this step (tFaithfulScratch::Source): what the
+// exciters add there to the velocity over the coming step. With one substep
+// it is added at once. With more, each substep adds its share of a source
+// moving linearly from the previous step's to this step's value: added at
+// once, or held for the whole step, a source that changes once per step rings
+// at the substep rate and sends out waves as short as the grid carries
+// (the exciter's wave would carry a fine ripple). Lays the source out for the
+// tank's size, all 0, when that changed. Implemented in FaithfulStep.cpp.
+float* FaithfulSourceRow(tRippleTank& tank, int32_t x);
+
+// The vertex heights of the faithful mode are divided by this grid size
+// whatever the tank's, so that the same wave looks the same at every size.
+inline constexpr float FaithfulSurfaceGrid = 100.0f;
 
 // The symbol of the 9-point stencil S for the wave vector (kx, ky), in radians per cell.
 inline double NinePointSymbol(double kx, double ky) {

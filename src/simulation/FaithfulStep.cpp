@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "FaithfulScheme.h"
+#include "GridScale.h"
 #include "SurfaceRow.h"
 #include "UTarvoRippleTankProcedures.h"
 
@@ -25,17 +26,14 @@ namespace {
 
 constexpr float VelocityLimit = 1000000.0f;
 
+// The source of a row without one.
+alignas(64) const float NoSource[TankCapacity] = {};
+
 // Strength of the graded band: the damping rate (per step) in the band's
 // outermost cells for each unit of ln(BorderDampingFactor). At the default
 // factor 1.2 that is 0.91 per step; the band then reflects well under 1 % of
 // the amplitude from 30 to 60 degrees per step at Speed 7.
 constexpr double BandRatePerLogFactor = 5.0;
-
-// Above this speed value a step needs two substeps (nu = kappa s stays under
-// the Courant limit with one substep up to it); speeds end at 12, where two suffice.
-constexpr float OneSubstepSpeed =
-    static_cast<float>(FaithfulCourantLimit / FaithfulPhaseSpeedPerSpeed);
-static_assert(FaithfulPhaseSpeedPerSpeed * FaithfulMaxSpeed <= 2.0 * FaithfulCourantLimit);
 
 // The padded working grids of the tank's scratch (tFaithfulScratch), row x + 1
 // holding tank row x; the frames are never written.
@@ -67,15 +65,15 @@ inline float Speed(float mapValue) {
   return s == s ? s : 0.0f;
 }
 
-// The number of open cells of one row faster than OneSubstepSpeed.
-__attribute__((target_clones("avx512f", "avx2", "default"))) int32_t CountFastCells(
+// The largest speed value (as the step takes it) of the open cells of one row; 0 when none.
+__attribute__((target_clones("avx512f", "avx2", "default"))) float FastestOpenSpeed(
     const float* __restrict__ speed, const int32_t* __restrict__ wall, int32_t sizeY) {
-  // Clamping to 0..12 does not change the comparison, and NaN is not faster.
-  int32_t count = 0;
+  float fastest = 0.0f;
   for (int32_t y = 0; y < sizeY; ++y) {
-    count += static_cast<int32_t>(speed[y] > OneSubstepSpeed) & static_cast<int32_t>(wall[y] == 0);
+    const float s = wall[y] == 0 ? Speed(speed[y]) : 0.0f;
+    fastest = s > fastest ? s : fastest;
   }
-  return count;
+  return fastest;
 }
 
 // a = S H (0 on walls) and t1 = K2 H + K3 a for one row.
@@ -103,17 +101,20 @@ __attribute__((target_clones("avx512f", "avx2", "default"))) void SweepB(
   }
 }
 
-// The update of one row: u = S t2, V := damping (V + kappa^2 dt s u),
+// The update of one row: u = S t2, V := damping (V + dt q + kappa^2 dt s u),
+// q = from + w (to - from) the source of this substep,
 // clamped from above like the classic step (NaN too), 0 on walls; H -= dt s V.
 __attribute__((target_clones("avx512f", "avx2", "default"))) void UpdateRow(
     const float* __restrict__ up, const float* __restrict__ mid, const float* __restrict__ down,
     const float* __restrict__ speed, const int32_t* __restrict__ wall,
-    const float* __restrict__ bandY, float rowDamping, float gainPerSpeed, float dt, int32_t sizeY,
-    float* __restrict__ velocity, float* __restrict__ height) {
+    const float* __restrict__ bandY, const float* from, const float* to, float w, float rowDamping,
+    float gainPerSpeed, float dt, int32_t sizeY, float* __restrict__ velocity,
+    float* __restrict__ height) {
   for (int32_t y = 0; y < sizeY; ++y) {
     const float s = Speed(speed[y]);
     const float u = Stencil(up, mid, down, y);
-    float v = (velocity[y] + gainPerSpeed * s * u) * (rowDamping * bandY[y]);
+    const float q = from[y] + w * (to[y] - from[y]);
+    float v = ((velocity[y] + dt * q) + gainPerSpeed * s * u) * (rowDamping * bandY[y]);
     v = (v <= VelocityLimit) ? v : VelocityLimit;
     v = wall[y] != 0 ? 0.0f : v;
     velocity[y] = v;
@@ -139,10 +140,12 @@ void FitBand(tFaithfulScratch& b, const tRippleTank& tank, double dt) {
   const double factor = tank.BorderDampingFactor;
   const double rate =
       tank.BorderDamping && factor > 1.0 ? BandRatePerLogFactor * std::log(factor) : 0.0;
-  if (b.BandWidth == tank.BorderWidth && b.BandRate == rate && b.BandDt == dt) return;
-  FillBand(b.BandX, tank.SizeX, tank.BorderWidth, rate, dt);
-  FillBand(b.BandY, tank.SizeY, tank.BorderWidth, rate, dt);
-  b.BandWidth = tank.BorderWidth;
+  // BorderWidth counts cells of the 100-cell grid.
+  const int32_t width = ScaledLength(tank.BorderWidth, tank.SizeX);
+  if (b.BandWidth == width && b.BandRate == rate && b.BandDt == dt) return;
+  FillBand(b.BandX, tank.SizeX, width, rate, dt);
+  FillBand(b.BandY, tank.SizeY, width, rate, dt);
+  b.BandWidth = width;
   b.BandRate = rate;
   b.BandDt = dt;
 }
@@ -155,13 +158,28 @@ double FluidityPerSubstep(float fluidity, double dt) {
   return std::pow(std::min(static_cast<double>(fluidity), 1.0), dt);
 }
 
-void Substep(tRippleTank& tank, double dt, const float* surfaceY) {
+// The source of substep `k` of `substeps` runs from the previous step's
+// source to this step's; with one substep it is this step's alone.
+struct tSubstepSource {
+  const tFaithfulScratch& b;
+  int32_t k, substeps;
+  const float* Row(const std::vector<float>& grid, bool used, int32_t x) const {
+    return used ? grid.data() + static_cast<size_t>(x) * b.SourceSizeY : NoSource;
+  }
+  const float* To(int32_t x) const { return Row(b.Source, b.SourceUsed, x); }
+  const float* From(int32_t x) const {
+    return substeps == 1 ? To(x) : Row(b.PreviousSource, b.PreviousUsed, x);
+  }
+  float Weight() const { return static_cast<float>(k + 1) / static_cast<float>(substeps); }
+};
+
+void Substep(tRippleTank& tank, double dt, const tSubstepSource& source, const float* surfaceY) {
   tFaithfulScratch& b = tank.FaithfulScratch;
   const int32_t sizeX = tank.SizeX, sizeY = tank.SizeY;
   const float fluidity = static_cast<float>(FluidityPerSubstep(tank.Fluidity, dt));
-  const float nuPerSpeed = static_cast<float>(FaithfulPhaseSpeedPerSpeed * dt);
-  const float gainPerSpeed =
-      static_cast<float>(FaithfulPhaseSpeedPerSpeed * FaithfulPhaseSpeedPerSpeed * dt);
+  const double kappa = FaithfulCellSpeedPerSpeed(sizeX);  // the grid is square
+  const float nuPerSpeed = static_cast<float>(kappa * dt);
+  const float gainPerSpeed = static_cast<float>(kappa * kappa * dt);
   const auto row = [&](std::vector<float>& grid, int32_t x) { return Row(b, grid, x); };
   for (int32_t i = 0; i < sizeX + 3; ++i) {
     if (i < sizeX) std::copy_n(tank.Height[i], sizeY, row(b.Height, i));
@@ -175,7 +193,8 @@ void Substep(tRippleTank& tank, double dt, const float* surfaceY) {
     }
     if (const int32_t x = i - 3; x >= 0) {
       UpdateRow(row(b.T2, x - 1), row(b.T2, x), row(b.T2, x + 1), tank.SpeedMap[x], tank.WallMap[x],
-                b.BandY.data(), fluidity * b.BandX[x], gainPerSpeed, static_cast<float>(dt), sizeY,
+                b.BandY.data(), source.From(x), source.To(x), source.Weight(),
+                fluidity * b.BandX[x], gainPerSpeed, static_cast<float>(dt), sizeY,
                 tank.Velocity[x], tank.Height[x]);
       if (surfaceY) UpdateSurfaceRow(tank, x, surfaceY);
     }
@@ -193,16 +212,40 @@ void AdvanceFaithful(tRippleTank& tank, bool withSurface) {
   if (withSurface) ComputeSurfaceYCoordinates(tank, surfaceY);
   for (int32_t step = 0; step < substeps; ++step) {
     const bool last = step + 1 == substeps;
-    Substep(tank, dt, withSurface && last ? surfaceY : nullptr);
+    Substep(tank, dt, {tank.FaithfulScratch, step, substeps},
+            withSurface && last ? surfaceY : nullptr);
   }
+  // This step's source becomes the previous one; the next step starts from 0.
+  tFaithfulScratch& b = tank.FaithfulScratch;
+  const bool clearNext = b.PreviousUsed;
+  std::swap(b.Source, b.PreviousSource);
+  b.PreviousUsed = b.SourceUsed;
+  if (clearNext) std::fill(b.Source.begin(), b.Source.end(), 0.0f);
+  b.SourceUsed = false;
 }
 
 }  // namespace
 
+float* FaithfulSourceRow(tRippleTank& tank, int32_t x) {
+  tFaithfulScratch& b = tank.FaithfulScratch;
+  if (b.SourceSizeX != tank.SizeX || b.SourceSizeY != tank.SizeY) {
+    b.SourceSizeX = tank.SizeX;
+    b.SourceSizeY = tank.SizeY;
+    const size_t cells = static_cast<size_t>(tank.SizeX) * static_cast<size_t>(tank.SizeY);
+    b.Source.assign(cells, 0.0f);
+    b.PreviousSource.assign(cells, 0.0f);
+    b.PreviousUsed = false;
+  }
+  b.SourceUsed = true;
+  return b.Source.data() + static_cast<size_t>(x) * tank.SizeY;
+}
+
 int32_t FaithfulSubsteps(const tRippleTank& tank) {
+  float fastest = 0.0f;
   for (int32_t x = 0; x < tank.SizeX; ++x)
-    if (CountFastCells(tank.SpeedMap[x], tank.WallMap[x], tank.SizeY) > 0) return 2;
-  return 1;
+    fastest = std::max(fastest, FastestOpenSpeed(tank.SpeedMap[x], tank.WallMap[x], tank.SizeY));
+  const double cells = FaithfulCellSpeedPerSpeed(tank.SizeX) * fastest;  // per step
+  return std::max(1, static_cast<int32_t>(std::ceil(cells / FaithfulCourantLimit)));
 }
 
 void StepFieldFaithful(tRippleTank& tank) { AdvanceFaithful(tank, false); }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CellRounding.h"
+#include "GridScale.h"
 #include "ObjectKinds.h"
 #include "UTarvoRippleTankProcedures.h"
 
@@ -12,11 +13,22 @@ namespace {
 
 constexpr tColor White = 0xFFFFFF;
 constexpr tColor Black = 0x000000;
-constexpr int32_t WallPenWidth = 2;  // pixels, one pixel per cell
+constexpr int32_t WallPenWidth = 2;  // pixels of the 100-cell raster
 
-// The raster covers at most 100 x 100 cells.
-int32_t RasterWidth(const tRippleTank& tank) { return std::clamp(tank.SizeX, 1, 100); }
-int32_t RasterHeight(const tRippleTank& tank) { return std::clamp(tank.SizeY, 1, 100); }
+// The raster has a pixel per cell of the active area.
+int32_t RasterWidth(const tRippleTank& tank) { return tank.SizeX; }
+int32_t RasterHeight(const tRippleTank& tank) { return tank.SizeY; }
+
+// A wall's pen width and dash pattern in pixels of this raster (GridScale.h).
+struct tWallPen {
+  int32_t width, barrier, gap;
+};
+
+tWallPen WallPenOf(const tRippleTank& tank, const tObjects& wall) {
+  const int32_t n = tank.SizeX;
+  return {ScaledLength(WallPenWidth, n), ScaledLength(wall.Custom1Integer, n),
+          ScaledLength(wall.Custom2Integer, n)};
+}
 
 // Rounds a cell coordinate into the canvas's coordinate range; values far
 // outside (or not finite) land far outside the raster and are clipped there.
@@ -74,7 +86,8 @@ void DrawRectangleWall(tCanvas& raster, const tRippleTank& tank, const tObjects&
   const int64_t y1 = ry(wall.Position1.y), y2 = ry(wall.Position2.y);
   const int64_t xmin = std::min(x1, x2), xmax = std::max(x1, x2);
   const int64_t ymin = std::min(y1, y2), ymax = std::max(y1, y2);
-  const int32_t barrier = wall.Custom1Integer, gap = wall.Custom2Integer;
+  const tWallPen pen = WallPenOf(tank, wall);
+  const int32_t barrier = pen.barrier, gap = pen.gap;
   if (xmin == xmax && ymin == ymax) {
     raster.SetPixel(static_cast<int32_t>(xmin), static_cast<int32_t>(ymin), Black);
     return;
@@ -87,7 +100,8 @@ void DrawRectangleWall(tCanvas& raster, const tRippleTank& tank, const tObjects&
 }
 
 void DrawWall(tCanvas& raster, const tRippleTank& tank, const tObjects& wall) {
-  SetDashedPen(raster, wall.Custom1Integer, wall.Custom2Integer, WallPenWidth, Black);
+  const tWallPen pen = WallPenOf(tank, wall);
+  SetDashedPen(raster, pen.barrier, pen.gap, pen.width, Black);
   raster.Brush.Style = tBrushStyle::Clear;
   const tPoint p1 = CellOf(tank, wall.Position1);
   const tPoint p2 = CellOf(tank, wall.Position2);
@@ -116,9 +130,8 @@ void DrawPrism(tCanvas& raster, const tRippleTank& tank, const tObjects& prism) 
     // order of the corners (a crossed outline paints its two fan triangles).
     const tVector2f slots[] = {prism.Position1, prism.Position2, prism.Position3, prism.Position4,
                                prism.Position5};
-    const auto corner = [&](int i) {
-      return tPoint{CellCoordinate(slots[i].x), CellCoordinate(slots[i].y)};
-    };
+    // Round(x) on the 100-cell grid, where TankToCell is the same mapping.
+    const auto corner = [&](int i) { return CellOf(tank, slots[i]); };
     for (int d = 1; d <= corners - 2; ++d) raster.Polygon({corner(0), corner(d), corner(d + 1)});
   } else if (kind == tObjectKind::EllipsePrism) {
     const tPoint p1 = CellOf(tank, prism.Position1);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "FaithfulScheme.h"
+
 namespace {
 
 constexpr double ExtraRadius = 2.5;  // cells beyond the block's half-width
@@ -38,7 +40,7 @@ void PlaceSmoothDrop(tRippleTank& tank, double x, double y, double radius, doubl
       const double r = std::hypot(cx - x, cy - y);
       if (r >= radius) continue;
       const double w = 0.5 * (1.0 + std::cos(std::numbers::pi * r / radius));
-      float& v = tank.Velocity[static_cast<int32_t>(cx)][static_cast<int32_t>(cy)];
+      float& v = FaithfulSourceRow(tank, static_cast<int32_t>(cx))[static_cast<int32_t>(cy)];
       v = static_cast<float>(v + w * peak);
     }
   }

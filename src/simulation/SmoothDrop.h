@@ -14,7 +14,8 @@
 double SmoothDropRadius(int32_t width, double cellsPerUnit);
 
 // Adds a raised cosine of radius `radius` cells centred on the point (x, y),
-// in cells, to Velocity on the active area: V := V + peak w,
+// in cells, to the faithful step's source on the active area (FaithfulSourceRow):
+// q := q + peak w,
 // w = (1 + cos(pi r / radius)) / 2 for r < radius. The peak is chosen so that
 // the bump carries `impulse` (the sum of its velocities over the whole disc).
 void PlaceSmoothDrop(tRippleTank& tank, double x, double y, double radius, double impulse);

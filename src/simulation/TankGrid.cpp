@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "FaithfulScheme.h"
 #include "SurfaceRow.h"
 #include "UTarvoRippleTankProcedures.h"
 
@@ -14,7 +15,7 @@ void ClearTank(tRippleTank& tank) {
 }
 
 bool SetGridSize(tRippleTank& tank, int32_t n) {
-  if (n < 1 || n >= TankCapacity) return false;
+  if (n < 1 || n > MaxGridSize) return false;
   tank.SizeX = n;
   tank.SizeY = n;
   ClearTank(tank);
@@ -50,8 +51,12 @@ __attribute__((target_clones("avx512f", "avx2", "default"))) void WriteSurfaceRo
 
 void UpdateSurfaceRow(tRippleTank& tank, int32_t x, const float* yCoordinates) {
   static_assert(sizeof(tVector3f) == 3 * sizeof(float));
+  // The classic mode divides the heights by its grid size, the faithful mode
+  // by 100 at every size (FaithfulScheme.h).
+  const float n = tank.PhysicsMode == tPhysicsMode::Faithful ? FaithfulSurfaceGrid
+                                                             : static_cast<float>(tank.SizeX);
   WriteSurfaceRow(tank.Height[x], tank.SpeedMap[x], yCoordinates, SurfaceCoordinate(x, tank.SizeX),
-                  static_cast<float>(tank.SizeX), tank.SizeY + 1, &tank.Vertices[x][0].x);
+                  n, tank.SizeY + 1, &tank.Vertices[x][0].x);
 }
 
 void UpdateSurface(tRippleTank& tank) {

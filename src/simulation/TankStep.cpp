@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "GridScale.h"
 #include "SurfaceRow.h"
 #include "UTarvoRippleTankProcedures.h"
 
@@ -86,9 +87,9 @@ __attribute__((target_clones("avx512f", "avx2", "default"))) void DivideRange(fl
 }
 
 // The border band: cells with x <= w or y <= w or x >= SizeX - w or y >= SizeY - w,
-// w = BorderWidth. Wall cells are divided too.
+// w = BorderWidth cells of the 100-cell grid (GridScale.h). Wall cells are divided too.
 void DampRow(const tRippleTank& tank, int32_t x, float* velocity) {
-  const int64_t width = tank.BorderWidth;
+  const int64_t width = ScaledLength(tank.BorderWidth, tank.SizeX);
   const int64_t sizeY = tank.SizeY;
   const float factor = tank.BorderDampingFactor;
   if (x <= width || x >= tank.SizeX - width) {

@@ -48,7 +48,8 @@ void StepFieldFaithful(tRippleTank& tank);
 
 // Rebuilds Vertices from Height and SpeedMap for 0..SizeX, 0..SizeY: the
 // surface spans -10..+10 world units in x and y, z = Height / SpeedMap / 1024
-// / N * 2. A cell whose speed is 0 gets z = 0.
+// / N * 2, with N the grid size in the classic mode and 100 in the faithful
+// mode. A cell whose speed is 0 gets z = 0.
 void UpdateSurface(tRippleTank& tank);
 
 // The tank's grid becomes n x n cells, 1 <= n <= 500 (another n changes
@@ -69,9 +70,10 @@ float GetVertexZ(const tRippleTank& tank, int32_t x, int32_t y);
 // Every enabled exciter, in table order, overwrites the Velocity of the cells
 // it covers; periodic exciters advance their phase, drop and rain exciters
 // decide whether a drop falls. A later exciter wins a shared cell. In the
-// faithful mode the exciters add their value to the velocity instead (a
-// source term; shared cells get the sum, the rim nothing), and a drop adds a
-// smooth bump with the impulse of the classic block (SmoothDrop.h).
+// faithful mode the exciters add their value to the step's source instead
+// (FaithfulSourceRow: the velocity gains it over the coming step; shared cells
+// get the sum, the rim nothing), and a drop adds a smooth bump with the impulse
+// of the classic block (SmoothDrop.h).
 void ApplyExciters(tRippleTank& tank, tObjectTable& objects,
                    const tExciterEnvironment& environment);
 
@@ -113,8 +115,10 @@ extern const tString WaveTooShortHint;
 
 // ---- Obstacle maps ----
 // Walls and prisms act on the waves only through WallMap and SpeedMap, which
-// are drawn into a raster of min(SizeX, 100) x min(SizeY, 100) pixels (pixel
-// (X, Y) is cell (X, Y)) and read back. The rim cells keep their values.
+// are drawn into a raster of SizeX x SizeY pixels (pixel (X, Y) is cell
+// (X, Y)) and read back. The rim cells keep their values. Pen widths, dashes
+// and prism corners are given for the 100-cell grid and scale with the grid
+// (GridScale.h).
 
 // Cell column and row of a tank coordinate: Round(Size / 100 * v).
 int32_t TankToCellX(const tRippleTank& tank, float x);

@@ -45,9 +45,10 @@ struct tDispersion {
   tPhysicsMode mode;
   double speed;
   double dt;
+  int32_t gridSize;  // cells per side
   double operator()(double kx, double ky) const {
     if (mode == tPhysicsMode::Faithful) {
-      const double nu = FaithfulPhaseSpeedPerSpeed * speed * dt;
+      const double nu = FaithfulCellSpeedPerSpeed(gridSize) * speed * dt;
       return FaithfulUpdateSymbol(NinePointSymbol(kx, ky), nu);
     }
     // Classic: V += (H - S/25)/7, H -= s V, with S the sum of 4 x edges + corners.
@@ -82,7 +83,7 @@ std::optional<double> ShortestWavelength(const tRippleTank& tank, const tObjectT
   const float slowest = SlowestSpeed(tank, mode);
   if (slowest <= 0.0f) return std::nullopt;
   const double dt = mode == tPhysicsMode::Faithful ? 1.0 / FaithfulSubsteps(tank) : 1.0;
-  const tDispersion law{mode, slowest, dt};
+  const tDispersion law{mode, slowest, dt, tank.SizeX};
   std::optional<double> shortest;
   for (const tObjects& object : objects) {
     const tObjectKind kind = KindOf(object);

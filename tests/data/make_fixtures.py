@@ -25,6 +25,10 @@ fixtures = {
     "absurd_count.velmora3d": patched(80, "<i", 1000000),
     "absurd_string_length.velmora3d": patched(134, "<i", 0x7FFFFFFF),
     "size_100x50.velmora3d": patched(8, "<i", 50),
+    "size_100x200.velmora3d": patched(8, "<i", 200),
+    "size_600x600.velmora3d": patched(4, "<q", 600 | (600 << 32)),
+    "size_0x0.velmora3d": patched(4, "<q", 0),
+    "size_137x137.velmora3d": patched(4, "<q", 137 | (137 << 32)),
     "empty_table.velmora3d": patched(80, "<i", 0, cut=84),
 }
 

@@ -1,5 +1,8 @@
 #include "LiteralStep.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 float HeightAt(const tRippleTank& t, int x, int y) {
@@ -7,9 +10,18 @@ float HeightAt(const tRippleTank& t, int x, int y) {
   return t.Height[x][y];
 }
 
+// The band's width in cells: BorderWidth cells of the 100-cell grid, so
+// Round(w n / 100) and at least 1 on other grids.
+int BandWidth(const tRippleTank& t) {
+  const int w = t.BorderWidth;
+  if (t.SizeX == 100 || w <= 0) return w;
+  return std::max(1, static_cast<int>(std::nearbyint(w * t.SizeX / 100.0)));
+}
+
 }  // namespace
 
 void LiteralStepField(tRippleTank& t) {
+  const int band = BandWidth(t);
   for (int y = 0; y <= t.SizeY - 1; ++y) {
     for (int x = 0; x <= t.SizeX - 1; ++x) {
       if (t.WallMap[x][y] == 0) {
@@ -22,8 +34,7 @@ void LiteralStepField(tRippleTank& t) {
         if (!(t.Velocity[x][y] <= 1000000.0f)) t.Velocity[x][y] = 1000000.0f;
       }
       if (t.WallMap[x][y] == 1) t.Velocity[x][y] = 0.0f;
-      if (t.BorderDamping && (x <= t.BorderWidth || y <= t.BorderWidth ||
-                              x >= t.SizeX - t.BorderWidth || y >= t.SizeY - t.BorderWidth))
+      if (t.BorderDamping && (x <= band || y <= band || x >= t.SizeX - band || y >= t.SizeY - band))
         t.Velocity[x][y] = t.Velocity[x][y] / t.BorderDampingFactor;
     }
   }
