@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "BenchWindow.h"
 #include "BusyScene.h"
 #include "FilmWriter.h"
 #include "GLDevice.h"
@@ -87,27 +88,13 @@ void BM_FilmFrame(benchmark::State& state) {
 // iteration lets the pump work for three seconds of wall-clock time, the
 // first 0.5 s not counted. Argument -1: not recording.
 void BM_PumpWhileRecording(benchmark::State& state) {
-  tProgramData data;
-  tFormVelmora window(data);
+  tBenchWindow bench(Width, Height, "EXAMPLE_DOPPELSPALT");
+  tFormVelmora& window = bench.window;
   window.Ask.ChooseFilmPath = [&](const QString&) {
     return QString::fromStdString(FilmPath(state.range(0)));
   };
   window.Ask.ShowError = [&](const QString& message) { state.SkipWithError(qPrintable(message)); };
-  window.resize(Width + 400, Height);
-  window.show();
-  window.FormShow(QString());
-  QApplication::processEvents();
-  // Size the window so that the view gets exactly 1280 x 800.
-  const QSize view = window.View()->size();
-  window.resize(window.width() + Width - view.width(), window.height() + Height - view.height());
-  QApplication::processEvents();
-  window.MenuLoadExample("EXAMPLE_DOPPELSPALT");
-  window.SpeedButtonStartClick();
-  const auto run = [](int milliseconds) {
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
-  };
+  const auto run = RunEventLoop;
   run(300);
   if (state.range(0) >= 0) window.Commands().File.StartRecording->trigger();
   double steps = 0, seconds = 0;

@@ -39,4 +39,9 @@ TEST(EditState, RestoresObjectsAndTankSettingsButKeepsTheRunningWaves) {
   phased.Objects[0].InitPhase = 90;
   EXPECT_TRUE(RestoreEffects(before, phased).PhaseChanged);
   EXPECT_FALSE(RestoreEffects(before, phased).SpeedChanged);
+  EXPECT_FALSE(RestoreEffects(before, phased).GridChanged);
+  tEditState finer = before;
+  finer.Tank.SizeX = finer.Tank.SizeY = 300;
+  EXPECT_TRUE(RestoreEffects(before, finer).GridChanged);
+  EXPECT_TRUE(RestoreEffects(finer, before).GridChanged);
 }

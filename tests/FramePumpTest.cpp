@@ -29,6 +29,21 @@ TEST(FramePump, DecidesByUnsignedElapsedTimesTakenBeforeTheWork) {
   }
 }
 
+// A frame that took longer than a step's interval is paid back in steps, up
+// to four per tick.
+TEST(FramePump, OwesAStepForEveryIntervalPassedUpToFour) {
+  struct tCase {
+    uint32_t elapsed, steps;
+  };
+  for (const tCase c : {tCase{26, 1}, tCase{51, 1}, tCase{52, 2}, tCase{100, 3}, tCase{104, 4},
+                        tCase{300, 4}, tCase{1000000, 4}}) {
+    tPumpTicks ticks{0, 5000};
+    EXPECT_EQ(DecidePump(ticks, 5000 + c.elapsed).StepsDue, c.steps) << c.elapsed;
+  }
+  tPumpTicks ticks{0, 5000};
+  EXPECT_EQ(DecidePump(ticks, 5010).StepsDue, 0u);  // nothing due
+}
+
 TEST(FramePump, WaitsExactlyUntilTheEarlierWorkIsDue) {
   tPumpTicks ticks;
   DecidePump(ticks, 5000);

@@ -98,3 +98,38 @@ TEST(SettingsRules, TheTankSectionFillsFluidityFirstAndTheDampingFactorLast) {
                 {K::SetSlider, "TrackBarPropertiesRippleTankBorderWidthValue", 10},
                 {K::SetSlider, "TrackBarPropertiesRippleTankBorderDampingValue", 12}}));
 }
+
+TEST(SettingsRules, GridSizeOffersFiveSizesAndShowsAnyOtherFromTheFile) {
+  const auto captions = [](int32_t size) {
+    std::vector<std::u16string> list;
+    for (const tGridSizeItem& item : GridSizeItems(size)) list.push_back(item.Caption);
+    return list;
+  };
+  using tList = std::vector<std::u16string>;
+  EXPECT_EQ(captions(100), (tList{u"100", u"200", u"300", u"400", u"500"}));
+  EXPECT_EQ(captions(137), (tList{u"100", u"137 (aus der Datei)", u"200", u"300", u"400", u"500"}));
+  EXPECT_EQ(captions(1), (tList{u"1 (aus der Datei)", u"100", u"200", u"300", u"400", u"500"}));
+  EXPECT_EQ(GridSizeIndex(GridSizeItems(137), 137), 1);
+  EXPECT_EQ(GridSizeIndex(GridSizeItems(137), 300), 3);
+  EXPECT_EQ(GridSizeIndex(GridSizeItems(100), 137), -1);
+  EXPECT_EQ(GridSizeEditName(), u"Auflösung ändern");
+}
+
+TEST(SettingsRules, GridHintOnlyForFinerClassicTanksAndFastForwardChoices) {
+  struct tCase {
+    int32_t size;
+    tPhysicsMode mode;
+    bool hint;
+  };
+  for (const tCase& c :
+       {tCase{100, tPhysicsMode::Classic, false}, tCase{137, tPhysicsMode::Classic, true},
+        tCase{500, tPhysicsMode::Classic, true}, tCase{500, tPhysicsMode::Faithful, false},
+        tCase{50, tPhysicsMode::Classic, false}}) {
+    EXPECT_EQ(!GridSizeHint(c.size, c.mode).empty(), c.hint) << c.size;
+  }
+  EXPECT_NE(GridSizeHint(200, tPhysicsMode::Classic).find(u"wellengetreu"), std::u16string::npos);
+
+  EXPECT_EQ(FastForwardCaption(16), u"16×");
+  for (const int32_t steps : FastForwardSteps) EXPECT_EQ(ValidFastForward(steps), steps);
+  for (const int32_t odd : {0, 3, -1, 17, 1000}) EXPECT_EQ(ValidFastForward(odd), 1) << odd;
+}

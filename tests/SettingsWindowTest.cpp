@@ -9,6 +9,7 @@
 #include <QSettings>
 #include <QSlider>
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 
 #include "LeftColumn.h"
@@ -20,6 +21,13 @@
 #include "support/WindowFixture.h"
 
 namespace {
+
+std::string Fixture(const std::string& name) {
+  return std::string(VELMORA_TEST_DATA_DIR) + "/" + name;
+}
+
+// Round(v * 300 / 100): a tank coordinate on the 300-cell grid.
+int Scaled300(double v) { return static_cast<int>(std::nearbyint(v * 3.0)); }
 
 class SettingsTest : public tWindowFixture {
  protected:
@@ -62,7 +70,8 @@ TEST_F(SettingsTest, TheButtonShowsThePanelWithTheThemesSwitch) {
   EXPECT_FALSE(Panel()->isVisible());
   OpenPanel();
   EXPECT_TRUE(Panel()->isVisible());
-  EXPECT_EQ(Panel()->size(), QSize(379, 492 + 80));  // with the propagation row and its hint
+  // With the rows of the propagation mode, the grid size, the fast-forward and the hint.
+  EXPECT_EQ(Panel()->size(), QSize(379, 492 + 160));
   EXPECT_EQ(Panel()->pos(), QPoint(0, 0));
   EXPECT_FALSE(Switch("ToggleSwitchDarkMode")->isChecked());
   OpenPanel();  // released: hidden
@@ -226,6 +235,85 @@ TEST_F(SettingsTest, TheHintShowsWhileTheWavesAreTooShortForTheGrid) {
   Slider("TrackBarPropertiesRippleTankSpeedValue")->setValue(3);
   Frame();
   EXPECT_TRUE(Panel()->ResolutionHint()->text().startsWith("Die Welle ist zu kurz"));
+}
+
+// Choosing a finer grid is one step of the history; the objects stay where
+// they are in the tank, the maps follow the grid, the water restarts flat,
+// and undo and redo restart it again.
+TEST_F(SettingsTest, TheGridSizeIsAnEditThatRestartsTheWater) {
+  window->MenuLoadExample("EXAMPLE_EINZELSPALT");
+  Click(window->PlayControls()->NextFrame());
+  Click(window->PlayControls()->NextFrame());
+  const tObjectTable objects = data.Objects;
+  OpenPanel();
+  QComboBox* sizes = Panel()->GridSizeList();
+  ASSERT_EQ(sizes->count(), 5);
+  EXPECT_EQ(sizes->currentText(), "100");
+  sizes->setCurrentIndex(sizes->findData(300));
+  EXPECT_EQ(data.RippleTank->SizeX, 300);
+  EXPECT_EQ(data.RippleTank->SizeY, 300);
+  ASSERT_EQ(data.Objects.size(), objects.size());
+  for (size_t i = 0; i < objects.size(); ++i) {
+    EXPECT_EQ(data.Objects[i].Position1, objects[i].Position1);
+    EXPECT_EQ(data.Objects[i].Position2, objects[i].Position2);
+    EXPECT_EQ(data.Objects[i].CurrentAngle, objects[i].InitPhase);  // restarted
+  }
+  int walls = 0;
+  for (int x = 0; x < 300; ++x) walls += data.RippleTank->WallMap[x][Scaled300(17)];
+  EXPECT_GT(walls, 200);  // the slit wall across the finer grid
+  EXPECT_EQ(window->Document().History().count(), 1);
+  EXPECT_EQ(window->Document().History().undoText(), "Auflösung ändern");
+  EXPECT_TRUE(window->Document().IsModified());
+  // The classic mode on a finer grid: the hint suggests the faithful mode.
+  EXPECT_TRUE(Panel()->ResolutionHint()->text().contains("wellengetreu"));
+
+  Click(window->PlayControls()->NextFrame());
+  EXPECT_FALSE(FlatWater(*data.RippleTank));
+  window->Commands().File.Undo->trigger();
+  EXPECT_EQ(data.RippleTank->SizeX, 100);
+  EXPECT_EQ(sizes->currentText(), "100");
+  EXPECT_TRUE(FlatWater(*data.RippleTank));
+  EXPECT_TRUE(Panel()->ResolutionHint()->text().isEmpty());
+  window->Commands().File.Redo->trigger();
+  EXPECT_EQ(data.RippleTank->SizeX, 300);
+  EXPECT_EQ(sizes->currentText(), "300");
+}
+
+// A size the control does not offer shows as one more item, and nothing is
+// written until the user picks.
+TEST_F(SettingsTest, AGridSizeFromTheFileShowsAsItIs) {
+  ASSERT_TRUE(window->OpenProjectFile(QString::fromStdString(Fixture("size_137x137.velmora3d"))));
+  OpenPanel();
+  QComboBox* sizes = Panel()->GridSizeList();
+  EXPECT_EQ(sizes->currentText(), "137 (aus der Datei)");
+  EXPECT_EQ(sizes->count(), 6);
+  EXPECT_EQ(data.RippleTank->SizeX, 137);
+  EXPECT_EQ(window->Document().History().count(), 0);
+  EXPECT_FALSE(window->Document().IsModified());
+  sizes->setCurrentIndex(sizes->findData(200));
+  EXPECT_EQ(data.RippleTank->SizeX, 200);
+  window->ResetProgram();  // "Neu": 100 again, the file's item gone
+  EXPECT_EQ(sizes->currentText(), "100");
+  EXPECT_EQ(sizes->count(), 5);
+}
+
+// The fast-forward is a program setting: stored, kept by "Neu", no step.
+TEST_F(SettingsTest, TheFastForwardIsAProgramSettingNotAnEdit) {
+  OpenPanel();
+  QComboBox* speeds = Panel()->FastForwardList();
+  EXPECT_EQ(speeds->currentText(), "1×");
+  speeds->setCurrentIndex(speeds->findData(8));
+  EXPECT_EQ(window->Pump().StepsPerTick(), 8);
+  EXPECT_EQ(window->Document().History().count(), 0);
+  window->ResetProgram();
+  EXPECT_EQ(window->Pump().StepsPerTick(), 8);
+
+  tProgramData second;
+  tFormVelmora again(second);
+  again.show();
+  again.FormShow(QString());
+  EXPECT_EQ(again.Pump().StepsPerTick(), 8);  // stored
+  EXPECT_EQ(again.SettingsPanel()->FastForwardList()->currentText(), "8×");
 }
 
 }  // namespace

@@ -63,17 +63,26 @@ TEST_F(WindowTest, WavesRunOnlyWhileStartedAndResetFlattensThemButKeepsRunning) 
   EXPECT_FALSE(FlatWater(*data.RippleTank));
 }
 
-TEST_F(WindowTest, TimedDropsFollowTheWindowsClock) {
+// Timed drops fall per simulated time, 26 ms per step, whatever the real
+// clock does and at every fast-forward.
+TEST_F(WindowTest, TimedDropsFollowTheSimulatedClock) {
   AddDropExciter(data.Objects, u"T", 1, 50, 50, 50, 1000, false, 0, true);
+  const uint32_t start = tPump::SimulatedStart;
   Click(window->PlayControls()->NextFrame());  // restarted timer: the first step drops at once
-  EXPECT_EQ(data.Objects[0].LastTimer, clock.Now());
-  const uint32_t firstDrop = clock.Now();
-  clock.Advance(999);
+  EXPECT_EQ(data.Objects[0].LastTimer, start);
+  clock.Advance(5000);  // real time does not count
+  for (int i = 0; i < 38; ++i) Click(window->PlayControls()->NextFrame());
+  EXPECT_EQ(data.Objects[0].LastTimer, start);  // 38 x 26 = 988 ms is not more than 1000
   Click(window->PlayControls()->NextFrame());
-  EXPECT_EQ(data.Objects[0].LastTimer, firstDrop);  // 999 ms is not more than 1000
-  clock.Advance(2);
-  Click(window->PlayControls()->NextFrame());
-  EXPECT_EQ(data.Objects[0].LastTimer, clock.Now());
+  EXPECT_EQ(data.Objects[0].LastTimer, start + 39 * 26);
+
+  // Sixteen steps per tick: the next drop still after 39 steps, 3 ticks on.
+  window->Pump().SetStepsPerTick(16);
+  const uint64_t before = window->Pump().StepsTaken();
+  Click(window->PlayControls()->Start());
+  Pump(3);
+  EXPECT_EQ(window->Pump().StepsTaken() - before, 48u);
+  EXPECT_EQ(data.Objects[0].LastTimer, start + 78 * 26);
 }
 
 TEST_F(WindowTest, WheelAndZoomButtonsStepTheCameraAndDragsOrbitIn3DOnly) {

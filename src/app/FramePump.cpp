@@ -13,6 +13,7 @@ tPumpDecision DecidePump(tPumpTicks& ticks, uint32_t now) {
   if (sinceStep > TankInterval) {
     ticks.LastTankTick = now;
     decision.StepAndRender = true;
+    decision.StepsDue = std::clamp<uint32_t>(sinceStep / (TankInterval + 1), 1, MaxCatchUpSteps);
   }
   return decision;
 }

@@ -17,7 +17,17 @@ struct tPumpTicks {
 struct tPumpDecision {
   bool AdvanceAnimations = false;
   bool StepAndRender = false;
+  // With StepAndRender: the steps owed at the plain pace, one for every
+  // TankInterval + 1 ms since the last step, at least 1 and at most
+  // MaxCatchUpSteps. A machine that draws a frame within the interval takes
+  // one step per tick; one whose frames take longer (a fine grid on a
+  // software renderer) keeps the simulated time running at its pace instead
+  // of slowing it down with the frames, and a long stall (a dialog) brings
+  // no burst of steps.
+  uint32_t StepsDue = 0;
 };
+
+inline constexpr uint32_t MaxCatchUpSteps = 4;
 
 inline constexpr uint32_t AnimationInterval = 15;  // ms; more than this advances
 inline constexpr uint32_t TankInterval = 25;       // ms; more than this steps and renders

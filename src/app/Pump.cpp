@@ -1,5 +1,7 @@
 #include "Pump.h"
 
+#include <algorithm>
+
 #include "UTarvoRippleTankProcedures.h"
 #include "UTarvoSceneProcedures.h"
 
@@ -23,9 +25,12 @@ void tPump::Tick() {
   }
   if (decision.StepAndRender) {
     if (!data_.RippleTank->Paused) {
-      StepTank(*data_.RippleTank, data_.Objects, {*clock_, *random_});
+      // Catching up only while running: the first tick after a pause takes one step.
+      const uint32_t due = wasRunning_ ? decision.StepsDue : 1;
+      for (uint32_t i = 0; i < due * static_cast<uint32_t>(stepsPerTick_); ++i) Step();
       frameDirty_ = true;
     }
+    wasRunning_ = !data_.RippleTank->Paused;
     // A frame is drawn only when the picture can have changed; the view
     // keeps showing the last one otherwise.
     if (frameDirty_) Draw();
@@ -41,9 +46,17 @@ void tPump::RequestFrame() {
 void tPump::DrawNow() { Draw(); }
 
 void tPump::StepOnce() {
-  StepTank(*data_.RippleTank, data_.Objects, {*clock_, *random_});
+  Step();
   RequestFrame();
 }
+
+void tPump::Step() {
+  StepTank(*data_.RippleTank, data_.Objects, {simulated_, *random_});
+  simulated_.Advance(MillisecondsPerStep);
+  ++stepsTaken_;
+}
+
+void tPump::SetStepsPerTick(int32_t steps) { stepsPerTick_ = std::max(1, steps); }
 
 void tPump::Draw() {
   frameDirty_ = false;

@@ -4,8 +4,13 @@
 // the rules of FramePump.h. A precise single-shot timer wakes it at the next
 // due time; while the tank is paused, nothing animates and the last frame
 // shows the current state, it sleeps (an idle window costs no processor time).
-// It owns the millisecond clock and the random generator the tank's exciters
-// use; tests put in their own.
+// The tank's exciters run on a simulated clock that advances 26 ms per step
+// at every pace, so timed drops fall per simulated time; the pump's own
+// timing runs on the real millisecond clock. With fast-forward the pump takes
+// several steps per tick. It owns the clocks and the random generator the
+// exciters use; tests put in their own. When frames take longer than a
+// step's interval, a tick takes the steps owed (FramePump.h), so the water
+// keeps its pace on a slow renderer.
 // Implemented in Pump.cpp.
 
 #include <QTimer>
@@ -32,6 +37,20 @@ class tPump {
   // Sleeps until the next request (the window closes).
   void Stop() { timer_.stop(); }
 
+  // The simulated time of one step, ms.
+  static constexpr uint32_t MillisecondsPerStep = 26;
+  // Where the simulated clock starts: far enough from 0 that the first step
+  // after a restart (a drop timer at 0) drops at once.
+  static constexpr uint32_t SimulatedStart = 1000000;
+
+  // Steps per tick while running: 1 (the plain pace), 2, 4, 8 or 16.
+  void SetStepsPerTick(int32_t steps);
+  int32_t StepsPerTick() const { return stepsPerTick_; }
+  // Steps taken since the pump was made (running and single steps).
+  uint64_t StepsTaken() const { return stepsTaken_; }
+  // The exciters' clock: SimulatedStart + 26 ms for every step taken.
+  const tMillisecondClock& SimulatedClock() const { return simulated_; }
+
   void SetClock(const tMillisecondClock* clock) { clock_ = clock; }
   void SetRandomGenerator(tRandomGenerator* random) { random_ = random; }
   const tMillisecondClock& Clock() const { return *clock_; }
@@ -46,11 +65,17 @@ class tPump {
   bool AnythingMoving() const;
   void Schedule();
   void Draw();
+  // One step of the tank on the simulated clock.
+  void Step();
 
   tProgramData& data_;
   std::function<void()> draw_;
   QTimer timer_;
   tPumpTicks ticks_;
+  tManualClock simulated_{SimulatedStart};
+  int32_t stepsPerTick_ = 1;
+  bool wasRunning_ = false;  // the last tick that was due for a step stepped
+  uint64_t stepsTaken_ = 0;
   const tMillisecondClock* clock_ = &SystemClock();
   tRandomGenerator* random_ = &ProcessRandom();
   bool frameDirty_ = true;

@@ -138,6 +138,8 @@ void tFormVelmora::FormShow(const QString& projectPath) {
   SetTheme(StoredDarkMode(), false);
   data_.RippleTank->PhysicsMode = StoredPhysicsMode();
   settingsPanel_->ShowPhysicsMode(data_.RippleTank->PhysicsMode);
+  settingsPanel_->ShowFastForward(StoredFastForward());
+  pump_->SetStepsPerTick(StoredFastForward());
   settingsPanel_->ShowScene(data_.Scene);
   BuildObstacleMaps();
   UpdateObjectList();

@@ -48,7 +48,11 @@ void tFormVelmora::ShowRestoredState(const tDocumentChange& change) {
     ShowComponentsInVirtualTank(-1);
     leftColumn_->DeleteButton()->hide();
   }
-  if (change.Effects.PhaseChanged) SpeedButtonResetClick();
+  if (change.Effects.GridChanged) {
+    RestartOnGrid();
+  } else if (change.Effects.PhaseChanged) {
+    SpeedButtonResetClick();
+  }
   UpdateObjectActions();
   RequestFrame();
 }

@@ -65,6 +65,31 @@ void tFormVelmora::WireSettings() {
     UpdateResolutionHint();
     RequestFrame();
   };
+  // The grid size is the project's: a step of the history.
+  panel->OnGridSize = [this](int32_t size) { GridSizeChosen(size); };
+  // The fast-forward is the program's, like the mode.
+  panel->OnFastForward = [this](int32_t steps) {
+    pump_->SetStepsPerTick(steps);
+    StoreFastForward(steps);
+  };
+}
+
+void tFormVelmora::GridSizeChosen(int32_t size) {
+  document_->SetGridSize(size);
+  RestartOnGrid();
+}
+
+// The water, the maps and the objects on a grid of a new size: flat water,
+// open water of the tank's speed, the maps drawn for the new grid, every
+// object restarted; the objects stay where they are in the tank.
+void tFormVelmora::RestartOnGrid() {
+  tRippleTank& tank = *data_.RippleTank;
+  FillSpeedMap(tank, tank.Speed);
+  BuildObstacleMaps();
+  ResetSimulation(tank, data_.Objects);
+  UpdateVirtualTank();
+  UpdateResolutionHint();
+  RequestFrame();
 }
 
 // A control of the tank section changed (by the user, or by filling, which
@@ -98,6 +123,7 @@ void tFormVelmora::TankSettingChanged(const tTankRow& row, int32_t value, bool h
 void tFormVelmora::UpdateResolutionHint() {
   const tRippleTank& tank = *data_.RippleTank;
   settingsPanel_->ShowResolutionHint(WaveTooShortForGrid(tank, data_.Objects, tank.PhysicsMode));
+  settingsPanel_->ShowGridHint(GridSizeHint(tank.SizeX, tank.PhysicsMode));
 }
 
 void tFormVelmora::ShowRippleTankProperties() {

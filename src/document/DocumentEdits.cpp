@@ -75,6 +75,13 @@ bool tProjectDocument::SetDropMode(bool random) {
   return true;
 }
 
+void tProjectDocument::SetGridSize(int32_t n) {
+  tTankSettings& tank = data_.RippleTank->Settings();
+  if (n < 1 || n > MaxGridSize || (tank.SizeX == n && tank.SizeY == n)) return;
+  Edit(ToQString(GridSizeEditName()), SelectedName(), false, [&] { tank.SizeX = tank.SizeY = n; });
+  Notify(&tDocumentChange::Tank);
+}
+
 void tProjectDocument::SetTankSetting(const tTankRow& row, int32_t value, bool held) {
   // The step names the selected object, which undo selects again.
   Edit(ToQString(TankEditName(row, value)), SelectedName(), held,

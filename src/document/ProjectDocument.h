@@ -35,7 +35,7 @@ struct tDocumentChange {
   bool Restored = false;   // undo or redo put a whole edit state back
   // With Restored: what the restore must rebuild beyond the list, the top
   // view and the obstacle maps, and the object to select when it exists.
-  tRestoreEffects Effects{false, false};
+  tRestoreEffects Effects{false, false, false};
   tString Select;
 };
 
@@ -117,6 +117,9 @@ class tProjectDocument {
   bool SetDropMode(bool random);
   // A control of the tank section at `value`; `held` while its thumb is held.
   void SetTankSetting(const tTankRow& row, int32_t value, bool held);
+  // The grid becomes n x n cells (1..500; another n changes nothing): the
+  // settings only, the window restarts the water and rebuilds the maps.
+  void SetGridSize(int32_t n);
 
  private:
   friend class tHistoryStep;

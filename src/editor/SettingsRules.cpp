@@ -6,6 +6,7 @@
 
 #include "ColorSchemes.h"
 #include "TarvoRounding.h"
+#include "TarvoStrings.h"
 
 tTankSectionValues TankSectionValues(const tTankSettings& tank) {
   return {tank.Speed, RoundHalfEven(static_cast<double>(tank.Fluidity) * 100), tank.BorderDamping,
@@ -87,6 +88,44 @@ std::vector<tFillStep> TankFillSteps(const tTankSettings& tank) {
 std::u16string TankEditName(const tTankRow& row, int32_t value) {
   if (row.Switch) return value != 0 ? u"Dämpfung einschalten" : u"Dämpfung ausschalten";
   return EditName(row.Label);
+}
+
+namespace {
+
+std::u16string ToU16(int32_t value) { return FromUtf8(std::to_string(value)); }
+
+}  // namespace
+
+std::vector<tGridSizeItem> GridSizeItems(int32_t size) {
+  std::vector<tGridSizeItem> items;
+  for (const int32_t offered : GridSizes) items.push_back({offered, ToU16(offered)});
+  if (GridSizeIndex(items, size) < 0) {
+    const auto place = std::find_if(items.begin(), items.end(),
+                                    [size](const tGridSizeItem& item) { return item.Size > size; });
+    items.insert(place, {size, ToU16(size) + u" (aus der Datei)"});
+  }
+  return items;
+}
+
+int32_t GridSizeIndex(const std::vector<tGridSizeItem>& items, int32_t size) {
+  for (size_t i = 0; i < items.size(); ++i)
+    if (items[i].Size == size) return static_cast<int32_t>(i);
+  return -1;
+}
+
+std::u16string GridSizeEditName() { return EditName(u"Auflösung"); }
+
+std::u16string GridSizeHint(int32_t size, tPhysicsMode mode) {
+  if (mode != tPhysicsMode::Classic || size <= 100) return {};
+  return u"Klassisch bleiben die Wellen gleich viele Zellen lang und werden in der feineren "
+         u"Wanne kürzer. Für feinere Wannen „wellengetreu“ wählen.";
+}
+
+std::u16string FastForwardCaption(int32_t steps) { return ToU16(steps) + u"×"; }
+
+int32_t ValidFastForward(int32_t steps) {
+  const auto* found = std::find(FastForwardSteps.begin(), FastForwardSteps.end(), steps);
+  return found != FastForwardSteps.end() ? steps : 1;
 }
 
 const std::array<tSchemeItem, 4>& SchemeItems() {

@@ -65,6 +65,38 @@ std::vector<tFillStep> TankFillSteps(const tTankSettings& tank);
 // einschalten" or "Dämpfung ausschalten".
 std::u16string TankEditName(const tTankRow& row, int32_t value);
 
+// ---- The grid size "Auflösung" and the fast-forward "Zeitraffer" ----
+
+// The grid sizes the control offers, cells per side.
+inline constexpr std::array<int32_t, 5> GridSizes = {100, 200, 300, 400, 500};
+
+struct tGridSizeItem {
+  int32_t Size;  // cells per side
+  std::u16string
+      Caption;  // "200"; a size from a file the control does not offer: "137 (aus der Datei)"
+};
+
+// The control's items for a tank of `size` cells per side: the offered
+// sizes, and a size it does not offer as one more item among them by size.
+std::vector<tGridSizeItem> GridSizeItems(int32_t size);
+// The index of `size` among `items`; -1 when it is none of them.
+int32_t GridSizeIndex(const std::vector<tGridSizeItem>& items, int32_t size);
+
+// The history's name of a change of the grid size: "Auflösung ändern".
+std::u16string GridSizeEditName();
+
+// The hint under the control, empty for none: in the classic mode on a grid
+// finer than 100 cells the waves stay as many cells long, so they get shorter
+// in the tank, and the faithful mode is the one for finer tanks.
+std::u16string GridSizeHint(int32_t size, tPhysicsMode mode);
+
+// The fast-forward's choices, steps per pump tick (1: the plain pace).
+inline constexpr std::array<int32_t, 5> FastForwardSteps = {1, 2, 4, 8, 16};
+// The caption of a choice: "1×", "16×".
+std::u16string FastForwardCaption(int32_t steps);
+// A stored value as one of the choices: 1 for anything else.
+int32_t ValidFastForward(int32_t steps);
+
 // ---- The display section "Darstellung" ----
 
 // The colour scheme list: the schemes of ColorSchemes.h in their order.

@@ -60,5 +60,6 @@ tRestoreEffects RestoreEffects(const tEditState& from, const tEditState& to) {
     phase = from.Objects[i].Name == to.Objects[i].Name &&
             from.Objects[i].InitPhase != to.Objects[i].InitPhase;
   }
-  return {from.Tank.Speed != to.Tank.Speed, phase};
+  const bool grid = from.Tank.SizeX != to.Tank.SizeX || from.Tank.SizeY != to.Tank.SizeY;
+  return {from.Tank.Speed != to.Tank.Speed, phase, grid};
 }

@@ -29,5 +29,6 @@ void RestoreEditState(tProgramData& data, const tEditState& state);
 struct tRestoreEffects {
   bool SpeedChanged;  // the speed map is filled anew
   bool PhaseChanged;  // the simulation restarts, as after a new start phase
+  bool GridChanged;   // the grid has another size: the water restarts flat
 };
 tRestoreEffects RestoreEffects(const tEditState& from, const tEditState& to);

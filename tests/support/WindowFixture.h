@@ -20,8 +20,8 @@
 #include "UVelmora3D.h"
 
 inline bool FlatWater(const tRippleTank& tank) {
-  for (int x = 0; x < 100; ++x)
-    for (int y = 0; y < 100; ++y)
+  for (int x = 0; x < tank.SizeX; ++x)
+    for (int y = 0; y < tank.SizeY; ++y)
       if (tank.Height[x][y] != 0.0f) return false;
   return true;
 }

@@ -39,6 +39,23 @@ tSettingsPanel::tSettingsPanel(QWidget* parent) : tFramedPanel(parent) {
   connect(physics_, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (index >= 0 && OnPhysicsMode) OnPhysicsMode(PhysicsModes[static_cast<size_t>(index)]);
   });
+  gridSize_ = new QComboBox(this);
+  gridSize_->setObjectName("ComboBoxGridSize");
+  gridSize_->setToolTip(QStringLiteral("Zellen je Seite der Wanne"));
+  AddRow(QStringLiteral("Auflösung:"), gridSize_);
+  ShowGridSize(100);
+  connect(gridSize_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (index >= 0 && OnGridSize) OnGridSize(gridSize_->itemData(index).toInt());
+  });
+  fastForward_ = new QComboBox(this);
+  fastForward_->setObjectName("ComboBoxFastForward");
+  fastForward_->setToolTip(QStringLiteral("Rechenschritte je Bild"));
+  for (const int32_t steps : FastForwardSteps)
+    fastForward_->addItem(ToQString(FastForwardCaption(steps)), steps);
+  AddRow(QStringLiteral("Zeitraffer:"), fastForward_);
+  connect(fastForward_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (index >= 0 && OnFastForward) OnFastForward(fastForward_->itemData(index).toInt());
+  });
   hint_ = new QLabel(this);
   hint_->setObjectName("LabelResolutionHint");
   hint_->setWordWrap(true);
@@ -165,6 +182,7 @@ void tSettingsPanel::FillTank(const tTankSettings& tank) {
       Slider(step.Control)->setValue(step.Value);
     }
   }
+  ShowGridSize(tank.SizeX);
 }
 
 void tSettingsPanel::ShowScene(const tScene& scene) {
@@ -184,7 +202,31 @@ void tSettingsPanel::ShowPhysicsMode(tPhysicsMode mode) {
 }
 
 void tSettingsPanel::ShowResolutionHint(bool tooShort) {
-  hint_->setText(tooShort ? ToQString(WaveTooShortHint) : QString());
+  tooShort_ = tooShort;
+  ShowHint();
+}
+
+void tSettingsPanel::ShowGridHint(const std::u16string& hint) {
+  gridHint_ = ToQString(hint);
+  ShowHint();
+}
+
+// One hint line: waves too short for the grid matter more than the mode.
+void tSettingsPanel::ShowHint() {
+  hint_->setText(tooShort_ ? ToQString(WaveTooShortHint) : gridHint_);
+}
+
+void tSettingsPanel::ShowGridSize(int32_t size) {
+  const QSignalBlocker quiet(gridSize_);
+  const std::vector<tGridSizeItem> items = GridSizeItems(size);
+  gridSize_->clear();
+  for (const tGridSizeItem& item : items) gridSize_->addItem(ToQString(item.Caption), item.Size);
+  gridSize_->setCurrentIndex(GridSizeIndex(items, size));
+}
+
+void tSettingsPanel::ShowFastForward(int32_t steps) {
+  const QSignalBlocker quiet(fastForward_);
+  fastForward_->setCurrentIndex(fastForward_->findData(ValidFastForward(steps)));
 }
 
 QSlider* tSettingsPanel::Slider(const std::string& name) const {

@@ -1,8 +1,9 @@
 #pragma once
 // The settings panel `PanelPropertiesRippleTank` over the top-left corner of
 // the 3D view, 379 pixels wide with a 1-pixel frame, in three sections: the
-// tank ("Wellenwanne", with the propagation mode and a hint when the waves
-// are too short for the grid), the display ("Darstellung") and the user
+// tank ("Wellenwanne", with the propagation mode, the grid size, the
+// fast-forward and a hint when the waves are too short for the grid or the
+// classic mode meets a finer grid), the display ("Darstellung") and the user
 // interface ("Bedienoberfläche"). It shows values and reports changes; what a change
 // writes is the window's (the scalings are in SettingsRules.h).
 // Implemented in SettingsPanel.cpp.
@@ -22,9 +23,9 @@ class tToggleSwitch;
 
 class tSettingsPanel final : public tFramedPanel {
  public:
-  // 492 pixels for the three sections, and a row and a hint line for the
-  // propagation mode.
-  static constexpr int Width = 379, Height = 492 + 40 + 40;
+  // 492 pixels for the three sections, and rows for the propagation mode, the
+  // grid size, the fast-forward and the hint line.
+  static constexpr int Width = 379, Height = 492 + 4 * 40;
 
   explicit tSettingsPanel(QWidget* parent = nullptr);
 
@@ -42,6 +43,13 @@ class tSettingsPanel final : public tFramedPanel {
   void ShowPhysicsMode(tPhysicsMode mode);
   // The hint that the waves are too short for the grid, or none.
   void ShowResolutionHint(bool tooShort);
+  // The grid size among the control's items (GridSizeItems), without running
+  // its handler, and the hint for the grid in the mode (GridSizeHint), shown
+  // when the waves are not too short.
+  void ShowGridSize(int32_t size);
+  void ShowGridHint(const std::u16string& hint);
+  // The fast-forward's steps per tick, without running its handler.
+  void ShowFastForward(int32_t steps);
 
   // ---- Handlers, each with the control's new value ----
   // A control of the tank section (TankRows) changed; `held` while the user
@@ -52,6 +60,8 @@ class tSettingsPanel final : public tFramedPanel {
   std::function<void(int)> OnContrast, OnTransparency;
   std::function<void(bool)> OnWaterGrid, OnEnvironment, OnDarkMode;
   std::function<void(tPhysicsMode)> OnPhysicsMode;
+  std::function<void(int32_t size)> OnGridSize;      // cells per side
+  std::function<void(int32_t steps)> OnFastForward;  // steps per pump tick
 
   // The controls by the names of their rows.
   QSlider* Slider(const std::string& name) const;
@@ -60,6 +70,8 @@ class tSettingsPanel final : public tFramedPanel {
   const std::vector<QSlider*>& Sliders() const { return order_; }  // top to bottom
   QComboBox* SchemeList() const { return scheme_; }
   QComboBox* PhysicsModeList() const { return physics_; }
+  QComboBox* GridSizeList() const { return gridSize_; }
+  QComboBox* FastForwardList() const { return fastForward_; }
   QLabel* ResolutionHint() const { return hint_; }
 
  private:
@@ -78,7 +90,12 @@ class tSettingsPanel final : public tFramedPanel {
   int labelWidth_;
   QComboBox* scheme_ = nullptr;
   QComboBox* physics_ = nullptr;
+  QComboBox* gridSize_ = nullptr;
+  QComboBox* fastForward_ = nullptr;
   QLabel* hint_ = nullptr;
+  bool tooShort_ = false;
+  QString gridHint_;
+  void ShowHint();
   QSlider* contrast_ = nullptr;
   QSlider* transparency_ = nullptr;
   tToggleSwitch* waterGrid_ = nullptr;

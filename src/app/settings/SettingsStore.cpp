@@ -3,6 +3,7 @@
 #include <QSettings>
 
 #include "PhysicsMode.h"
+#include "SettingsRules.h"
 
 namespace {
 
@@ -33,3 +34,9 @@ void StorePhysicsMode(tPhysicsMode mode) {
         QString::fromLatin1(PhysicsModeKey(mode).data(),
                             static_cast<qsizetype>(PhysicsModeKey(mode).size())));
 }
+
+int32_t StoredFastForward() {
+  return ValidFastForward(Store().value(QStringLiteral("FastForward"), 1).toInt());
+}
+
+void StoreFastForward(int32_t steps) { Write(QStringLiteral("FastForward"), steps); }

@@ -1,7 +1,8 @@
 #pragma once
 // The values the program keeps between runs, outside any project: whether
-// the dark theme is on ("DarkMode", 0 or 1) and the propagation mode
-// ("PhysicsMode", "classic" or "faithful"). Stored with QSettings
+// the dark theme is on ("DarkMode", 0 or 1), the propagation mode
+// ("PhysicsMode", "classic" or "faithful") and the fast-forward
+// ("FastForward", steps per pump tick: 1, 2, 4, 8 or 16). Stored with QSettings
 // (organisation "Kestrovan-Media", application "Velmora3D"). Tests point
 // QSettings at a folder of their own (QSettings::setPath).
 // Implemented in SettingsStore.cpp.
@@ -16,3 +17,7 @@ void StoreDarkMode(bool dark);
 // The stored mode; classic when nothing (or an unknown word) is stored.
 tPhysicsMode StoredPhysicsMode();
 void StorePhysicsMode(tPhysicsMode mode);
+
+// The stored steps per tick; 1 when nothing (or another number) is stored.
+int32_t StoredFastForward();
+void StoreFastForward(int32_t steps);

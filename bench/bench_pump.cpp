@@ -1,0 +1,66 @@
+// How many steps per second the real window's pump sustains with its 3D view
+// at 1280 x 800 on the grid sizes and at the fast-forwards a teacher picks,
+// side by side in one run: the double slit on 100 and 300 cells per side in
+// the faithful mode at the plain pace, and on 100 cells at 16 steps per
+// tick. The grid size is chosen through the settings panel, as the user does.
+// Needs a display: run it with xvfb-run on a screen larger than the window
+// (scripts/bench.sh).
+
+#include <benchmark/benchmark.h>
+
+#include <QComboBox>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <chrono>
+
+#include "BenchWindow.h"
+#include "SettingsPanel.h"
+
+namespace {
+
+constexpr int Width = 1280, Height = 800;
+
+// Arguments: cells per side, faithful (1) or classic (0), steps per tick.
+void BM_PumpOnGrid(benchmark::State& state) {
+  // The stored settings (the mode, the fast-forward) stay the user's.
+  QTemporaryDir settings;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+  tBenchWindow bench(Width, Height, "EXAMPLE_DOPPELSPALT");
+  tFormVelmora& window = bench.window;
+  QComboBox* sizes = window.SettingsPanel()->GridSizeList();
+  sizes->setCurrentIndex(sizes->findData(static_cast<int>(state.range(0))));
+  bench.data.RippleTank->PhysicsMode =
+      state.range(1) != 0 ? tPhysicsMode::Faithful : tPhysicsMode::Classic;
+  window.Pump().SetStepsPerTick(static_cast<int32_t>(state.range(2)));
+  RunEventLoop(500);
+  double steps = 0, seconds = 0;
+  for (auto _ : state) {
+    const uint64_t before = window.Pump().StepsTaken();
+    const auto start = std::chrono::steady_clock::now();
+    RunEventLoop(3000);
+    steps += static_cast<double>(window.Pump().StepsTaken() - before);
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  state.counters["grid"] = static_cast<double>(bench.data.RippleTank->SizeX);
+  state.counters["steps_per_second"] = steps / seconds;
+  state.counters["view_width"] = window.View()->width();
+}
+
+}  // namespace
+
+BENCHMARK(BM_PumpOnGrid)
+    ->Args({100, 1, 1})
+    ->Args({300, 1, 1})
+    ->Args({100, 0, 16})
+    ->Args({100, 1, 16})
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
