@@ -139,6 +139,7 @@ TEST_F(WaterPass, TheUsualTankIsOneIndexedListOfAllCellsInFixedSizeBuffers) {
   EXPECT_EQ(draw.PrimitiveCount, 19602u);
   ASSERT_EQ(draw.Vertices.size(), 10000u);
   ASSERT_EQ(draw.Indices.size(), 58806u);
+  EXPECT_EQ(draw.IndexFormat, FormatIndex16);
 
   // Vertex y * 100 + x is cell (x, y): its grid position and its colour.
   const tVertex& v = draw.Vertices[7 * 100 + 5];
@@ -151,17 +152,17 @@ TEST_F(WaterPass, TheUsualTankIsOneIndexedListOfAllCellsInFixedSizeBuffers) {
   EXPECT_FLOAT_EQ(draw.Vertices[9999].Y, 9.8f);
 
   // The first and the last square, x running fastest.
-  const std::vector<uint16_t> first(draw.Indices.begin(), draw.Indices.begin() + 6);
-  const std::vector<uint16_t> last(draw.Indices.end() - 6, draw.Indices.end());
-  EXPECT_EQ(first, (std::vector<uint16_t>{0, 101, 1, 0, 100, 101}));
-  EXPECT_EQ(last, (std::vector<uint16_t>{9898, 9999, 9899, 9898, 9998, 9999}));
-  const std::vector<uint16_t> secondRow(draw.Indices.begin() + 99 * 6,
+  const std::vector<uint32_t> first(draw.Indices.begin(), draw.Indices.begin() + 6);
+  const std::vector<uint32_t> last(draw.Indices.end() - 6, draw.Indices.end());
+  EXPECT_EQ(first, (std::vector<uint32_t>{0, 101, 1, 0, 100, 101}));
+  EXPECT_EQ(last, (std::vector<uint32_t>{9898, 9999, 9899, 9898, 9998, 9999}));
+  const std::vector<uint32_t> secondRow(draw.Indices.begin() + 99 * 6,
                                         draw.Indices.begin() + 99 * 6 + 6);
-  EXPECT_EQ(secondRow, (std::vector<uint16_t>{100, 201, 101, 100, 200, 201}));
+  EXPECT_EQ(secondRow, (std::vector<uint32_t>{100, 201, 101, 100, 200, 201}));
 }
 
 TEST_F(WaterPass, TheIndicesFollowTheTankSizeFromFrameToFrame) {
-  const std::vector<uint16_t> small3x2{0, 4, 1, 0, 3, 4, 1, 5, 2, 1, 4, 5};
+  const std::vector<uint32_t> small3x2{0, 4, 1, 0, 3, 4, 1, 5, 2, 1, 4, 5};
   struct Frame {
     int32_t SizeX, SizeY;
     uint32_t Vertices, Triangles;
@@ -181,7 +182,7 @@ TEST_F(WaterPass, TheIndicesFollowTheTankSizeFromFrameToFrame) {
       EXPECT_EQ(draw.Indices, small3x2);
     }
     if (f.SizeX == 2 && f.SizeY == 3) {
-      EXPECT_EQ(draw.Indices, (std::vector<uint16_t>{0, 3, 1, 0, 2, 3, 2, 5, 3, 2, 4, 5}));
+      EXPECT_EQ(draw.Indices, (std::vector<uint32_t>{0, 3, 1, 0, 2, 3, 2, 5, 3, 2, 4, 5}));
     }
   }
 }
