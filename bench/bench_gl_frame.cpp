@@ -1,6 +1,8 @@
 // A whole frame drawn by OpenGL at 1280 x 800 (under Xvfb: Mesa's llvmpipe
 // on the processor), for the busy scene of bench_frame, waited for with
-// glFinish. Needs a display: run it with xvfb-run.
+// glFinish; the scene's objects and surroundings on a tank of 100, 300 and
+// 500 cells per side with waves over the whole water (the argument).
+// Needs a display: run it with xvfb-run.
 
 #include <benchmark/benchmark.h>
 
@@ -25,7 +27,7 @@ void BM_FrameOnOpenGL(benchmark::State& state) {
   }
   device.SetViewport(Width, Height);
   tProgramData data;
-  MakeBusyProgram(data);
+  MakeBusyProgramOn(data, static_cast<int32_t>(state.range(0)));
   tRenderer renderer(device, data);
   QOpenGLFunctions* functions = QOpenGLContext::currentContext()->functions();
   renderer.RenderFrame(Width, Height);  // the first frame sets the lasting states
@@ -37,7 +39,12 @@ void BM_FrameOnOpenGL(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_FrameOnOpenGL)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameOnOpenGL)
+    ->ArgName("cells")
+    ->Arg(100)
+    ->Arg(300)
+    ->Arg(500)
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   QGuiApplication application(argc, argv);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -195,7 +196,28 @@ TEST_F(GLDevice, DrawsListsStripsAndFansInVertexColourWhereTheyLie) {
   }
 }
 
-TEST_F(GLDevice, IndexedDrawsUseStartIndexAndBaseVertex) {
+namespace {
+
+// An index buffer of `format` holding `indices`.
+std::unique_ptr<tBuffer3D> MakeIndexBuffer(tDevice3D& device, uint32_t format,
+                                           const std::vector<uint32_t>& indices) {
+  const uint32_t size = IndexSizeOf(format);
+  auto buffer = device.CreateIndexBuffer(static_cast<uint32_t>(indices.size()) * size,
+                                         UsageWriteOnly, format, PoolDefault);
+  if (!buffer) return nullptr;
+  auto* bytes = static_cast<uint8_t*>(buffer->Lock());
+  for (size_t i = 0; i < indices.size(); ++i) {
+    const auto narrow = static_cast<uint16_t>(indices[i]);
+    std::memcpy(bytes + i * size, size == 2 ? static_cast<const void*>(&narrow) : &indices[i],
+                size);
+  }
+  buffer->Unlock();
+  return buffer;
+}
+
+}  // namespace
+
+TEST_F(GLDevice, IndexedDrawsUseStartIndexAndBaseVertexInBothIndexSizes) {
   // Vertices 0 and 1 cover the whole picture in red; 2 to 5 are a green
   // rectangle in the middle; the index buffer starts with two unused entries.
   std::vector<tVertex> vertices = {Vertex(-1, 1, 0.5f, Red), Vertex(3, 1, 0.5f, Red)};
@@ -203,7 +225,7 @@ TEST_F(GLDevice, IndexedDrawsUseStartIndexAndBaseVertex) {
   auto vertexBuffer = MakeVertexBuffer(vertices);
   ASSERT_NE(vertexBuffer, nullptr);
   struct tCase {
-    std::vector<uint16_t> Indices;
+    std::vector<uint32_t> Indices;
     int32_t BaseVertex;
     uint32_t Centre;
   };
@@ -213,20 +235,52 @@ TEST_F(GLDevice, IndexedDrawsUseStartIndexAndBaseVertex) {
       {{7, 7, 2, 3, 4, 9}, 0, White},   // an index beyond the vertices: nothing drawn
       {{7, 7, 0, 1, 2, 3}, -1, White},  // base vertex makes an index negative
   };
-  for (const tCase& test : cases) {
-    SCOPED_TRACE(test.BaseVertex);
-    auto indexBuffer = device_.CreateIndexBuffer(12, UsageWriteOnly, FormatIndex16, PoolDefault);
-    ASSERT_NE(indexBuffer, nullptr);
-    std::memcpy(indexBuffer->Lock(), test.Indices.data(), 12);
-    indexBuffer->Unlock();
-    ClearTo(White);
-    device_.SetStreamSource(0, vertexBuffer.get(), 0, sizeof(tVertex));
-    device_.SetIndices(indexBuffer.get());
-    device_.DrawIndexedPrimitive(tPrimitiveType::TriangleStrip, test.BaseVertex, 0, 4, 2, 2);
-    const QImage picture = Picture();
-    EXPECT_TRUE(PixelIs(picture, Side / 2, Side / 2, test.Centre, 0));
-    EXPECT_TRUE(PixelIs(picture, 2, 2, White, 0));
+  for (const uint32_t format : {FormatIndex16, FormatIndex32}) {
+    for (const tCase& test : cases) {
+      SCOPED_TRACE("format " + std::to_string(format) + ", base " +
+                   std::to_string(test.BaseVertex));
+      auto indexBuffer = MakeIndexBuffer(device_, format, test.Indices);
+      ASSERT_NE(indexBuffer, nullptr);
+      ClearTo(White);
+      device_.SetStreamSource(0, vertexBuffer.get(), 0, sizeof(tVertex));
+      device_.SetIndices(indexBuffer.get());
+      device_.DrawIndexedPrimitive(tPrimitiveType::TriangleStrip, test.BaseVertex, 0, 4, 2, 2);
+      const QImage picture = Picture();
+      EXPECT_TRUE(PixelIs(picture, Side / 2, Side / 2, test.Centre, 0));
+      EXPECT_TRUE(PixelIs(picture, 2, 2, White, 0));
+    }
   }
+}
+
+// Past vertex 65535 only 32-bit indices reach: the green rectangle lies
+// there, a red one at the vertices that indices cut to 16 bits would name.
+TEST_F(GLDevice, ThirtyTwoBitIndicesReachVerticesBeyond65535) {
+  constexpr uint32_t Far = 65536 + 70;
+  std::vector<tVertex> vertices(Far + 4, Vertex(0, 0, 0.5f, Black));  // degenerate elsewhere
+  const std::vector<tVertex> red = Rect(-1, -1, 1, 1, 0.5f, Red);
+  const std::vector<tVertex> green = Rect(-0.5f, -0.5f, 0.5f, 0.5f, 0.5f, Green);
+  std::copy(red.begin(), red.end(), vertices.begin() + 70);
+  std::copy(green.begin(), green.end(), vertices.begin() + Far);
+  auto vertexBuffer = MakeVertexBuffer(vertices);
+  ASSERT_NE(vertexBuffer, nullptr);
+  auto indexBuffer = MakeIndexBuffer(device_, FormatIndex32, {Far, Far + 1, Far + 2, Far + 3});
+  ASSERT_NE(indexBuffer, nullptr);
+
+  ClearTo(White);
+  device_.SetStreamSource(0, vertexBuffer.get(), 0, sizeof(tVertex));
+  device_.SetIndices(indexBuffer.get());
+  device_.DrawIndexedPrimitive(tPrimitiveType::TriangleStrip, 0, 0, Far + 4, 0, 2);
+  const QImage picture = Picture();
+  EXPECT_TRUE(PixelIs(picture, Side / 2, Side / 2, Green, 0));
+  EXPECT_TRUE(PixelIs(picture, 2, 2, White, 0));
+
+  // One vertex fewer in the stream: the last index names none, nothing is drawn.
+  vertices.pop_back();
+  auto shortBuffer = MakeVertexBuffer(vertices);
+  ClearTo(White);
+  device_.SetStreamSource(0, shortBuffer.get(), 0, sizeof(tVertex));
+  device_.DrawIndexedPrimitive(tPrimitiveType::TriangleStrip, 0, 0, Far + 3, 0, 2);
+  EXPECT_EQ(CountNot(Picture(), White), 0);
 }
 
 TEST_F(GLDevice, DrawsNothingFromMissingShortOrForeignSources) {
@@ -253,7 +307,8 @@ TEST_F(GLDevice, DrawsNothingFromMissingShortOrForeignSources) {
   device_.DrawIndexedPrimitive(tPrimitiveType::TriangleStrip, 0, 0, 4, 0, 2);
   EXPECT_EQ(CountNot(Picture(), White), 0);
 
-  EXPECT_EQ(device_.CreateIndexBuffer(12, UsageWriteOnly, 102, PoolDefault), nullptr);  // 32-bit
+  for (const uint32_t format : {0u, 100u, 103u, FormatA4R4G4B4})  // no index formats
+    EXPECT_EQ(device_.CreateIndexBuffer(12, UsageWriteOnly, format, PoolDefault), nullptr);
   EXPECT_EQ(device_.CreateVertexBuffer(0, UsageWriteOnly, VertexFormat, PoolDefault), nullptr);
   EXPECT_EQ(device_.CreateTexture(128, 1, 0, 0, 21, PoolManaged), nullptr);  // not A4R4G4B4
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "CameraFocus.h"
 #include "ObjectList.h"
 #include "RecordingDevice.h"
 #include "UTarvoDirect3DProcedures.h"
@@ -349,6 +350,94 @@ INSTANTIATE_TEST_SUITE_P(
       std::replace(name.begin(), name.end(), '.', '_');
       return name;
     });
+
+// ---- Finer grids --------------------------------------------------------------
+
+// On a tank of n cells an object stands over the cells it acts on: an edge at
+// tank percent p is drawn within (p / 100 + 1/2) cells of cell Round(p n / 100)
+// (one cell at the far rim, as on the 100-cell tank, plus the rounding), and
+// focusing the object looks at where it is drawn.
+struct PlacementCase {
+  const char* Name;
+  std::function<void(tObjectTable&, float)> Add;  // an object whose largest x is at p
+  void (tRenderer::*Pass)();
+  size_t Draw;  // the pass's draw that shows the edge
+};
+
+void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.Name; }
+
+class Placement : public ObjectPasses, public ::testing::WithParamInterface<PlacementCase> {};
+
+TEST_P(Placement, ObjectsStandOverTheirCellsOnEveryGrid) {
+  const PlacementCase& c = GetParam();
+  tRippleTank& tank = *data.RippleTank;
+  for (const int32_t n : {100, 137, 300, 500}) {
+    ASSERT_TRUE(SetGridSize(tank, n));
+    for (const float p : {10.0f, 50.0f, 90.0f}) {
+      SCOPED_TRACE(std::to_string(n) + " cells, edge at " + std::to_string(p));
+      data.Objects.clear();
+      c.Add(data.Objects, p);
+      const std::vector<tDraw> draws = Run(c.Pass);
+      ASSERT_GT(draws.size(), c.Draw);
+      const float edge = MaxX(draws[c.Draw].Vertices);
+      const float cell = GetVertexX(tank, TankToCellX(tank, p), 0);
+      EXPECT_NEAR(edge, cell, (p / 100 + 0.5f) * 20 / n + Tolerance);
+      if (c.Pass == &tRenderer::DrawScreens) {
+        EXPECT_FLOAT_EQ(FocusPoint(data.Objects[0], tank)->x, edge);
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, Placement,
+    ::testing::Values(
+        PlacementCase{
+            "linear_wall",
+            [](tObjectTable& o, float p) { AddLinearWall(o, u"W", 10, 10, p, 20, p, 80, true); },
+            &tRenderer::DrawWalls, 0},
+        PlacementCase{"rectangle_wall",
+                      [](tObjectTable& o, float p) {
+                        AddRectangleWall(o, u"R", 10, 10, p - 10, 20, p, 80, true);
+                      },
+                      &tRenderer::DrawWalls, 0},
+        PlacementCase{"circle_wall",
+                      [](tObjectTable& o, float p) {
+                        AddCircleWall(o, u"K", 10, 5, p - 10, 40, p, 50, true);
+                      },
+                      &tRenderer::DrawWalls, 0},
+        PlacementCase{"screen",
+                      [](tObjectTable& o, float p) { AddScreen(o, u"S", true, p, 20, p, 80, 1); },
+                      &tRenderer::DrawScreens, 0},
+        PlacementCase{"triangle_prism",
+                      [](tObjectTable& o, float p) {
+                        Add3SidedPrism(o, u"P", 3, true, p - 10, 40, p, 50, p - 5, 60);
+                      },
+                      &tRenderer::DrawPrisms, 1},
+        PlacementCase{
+            "ellipse_prism",
+            [](tObjectTable& o, float p) { AddEllipsePrism(o, u"E", 3, true, p - 10, 40, p, 60); },
+            &tRenderer::DrawPrisms, 1}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// The rim limits keep their distance from the last water cell, which lies
+// at 9.96 on 500 cells (9.8 on 100).
+TEST_F(ObjectPasses, OnFinerGridsTheRimLimitsMoveWithTheLastCell) {
+  ASSERT_TRUE(SetGridSize(*data.RippleTank, 500));
+  AddLinearWall(data.Objects, u"W", 10, 10, 0, 50, 100, 50, true);
+  const tDraw wall = RunOne(&tRenderer::DrawWalls);
+  EXPECT_NEAR(wall.Vertices[0].X, -9.95f, Tolerance);
+  EXPECT_NEAR(wall.Vertices[2].X, 9.90f, Tolerance);
+  // 0.998 cells of the 100-cell grid per percent: 99.8 / 20 periods.
+  EXPECT_NEAR(wall.Vertices[2].TU, 4.99f, Tolerance);
+
+  data.Objects.clear();
+  Add3SidedPrism(data.Objects, u"P", 3, true, 0, 50, 100, 50, 99.8f, 80);
+  const std::vector<tDraw> draws = Run(&tRenderer::DrawPrisms);
+  ASSERT_EQ(draws.size(), 4u);  // floor, top, bottom, sides
+  EXPECT_NEAR(draws[1].Vertices[1].X, 9.91f, Tolerance);
+  EXPECT_NEAR(draws[1].Vertices[2].X, 9.92008f, Tolerance);  // 99.8 % is not at the rim
+}
 
 TEST_F(ObjectPasses, RoundWallsKeepOffTheRimOnlyWhenStanding) {
   // Vertex 2 j is the top of the band at j degrees: 90 is the right, 270 the left end.

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <string>
 
 #include "GLDevice.h"
 #include "OffscreenGL.h"
 #include "UTarvoDirect3DProcedures.h"
 #include "UTarvoObjectProcedures.h"
+#include "UTarvoRippleTankProcedures.h"
 #include "UTarvoSceneProcedures.h"
 
 namespace {
@@ -76,6 +78,40 @@ TEST_F(RenderFrameGL, TopViewShowsTheSchemeColoursWhereTheWaterRisesAndFalls) {
   EXPECT_EQ(trough.green(), 0);
   EXPECT_EQ(crest.blue(), 50);
   EXPECT_EQ(frame.pixelColor(2, 2).rgb() & 0xFFFFFF, 0xFFFFFFu);  // white beside the tank
+}
+
+// A fine tank is drawn over its whole water area: blocks of crests and
+// troughs in the four corners (cells 1 to 5 % of the side in from the edges)
+// show in the scheme's colours, still water between them.
+TEST_F(RenderFrameGL, FineTanksShowTheirCornersInTheTopView) {
+  data.Scene.ColorScheme = u"RED & GREEN";
+  data.Scene.WaterAlpha = 255;
+  struct Corner {
+    float X, Y;  // tank percent of the block's middle
+    float Z;     // world units: a crest or a trough that saturates the colour
+  };
+  const Corner corners[] = {{3, 3, -0.5f}, {97, 3, 0.5f}, {3, 97, 0.5f}, {97, 97, 0.5f}};
+  for (const int32_t n : {100, 300, 500}) {
+    SCOPED_TRACE(n);
+    ASSERT_TRUE(SetGridSize(*data.RippleTank, n));
+    for (const Corner& c : corners) {
+      const auto first = [n](float p) { return static_cast<int32_t>((p - 2) * n / 100); };
+      for (int32_t x = first(c.X); x <= first(c.X) + 4 * n / 100; ++x)
+        for (int32_t y = first(c.Y); y <= first(c.Y) + 4 * n / 100; ++y)
+          data.RippleTank->Vertices[x][y].z = c.Z;
+    }
+    TopView();
+    const QImage frame = Frame();
+    for (const Corner& c : corners) {
+      SCOPED_TRACE(std::to_string(c.X) + ", " + std::to_string(c.Y));
+      const QColor colour = Over(frame, c.X, c.Y);
+      EXPECT_GT(c.Z > 0 ? colour.green() : colour.red(), 250);
+      EXPECT_EQ(c.Z > 0 ? colour.red() : colour.green(), 0);
+    }
+    const QColor still = Over(frame, 50, 50);
+    EXPECT_EQ(still.red() + still.green(), 0);
+    EXPECT_EQ(still.blue(), 50);
+  }
 }
 
 TEST_F(RenderFrameGL, WallIsADarkBandInTheTopView) {

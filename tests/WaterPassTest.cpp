@@ -1,6 +1,6 @@
 // The water surface on the recording device: the colour of a vertex in each
-// scheme, the mesh (vertices, indices, buffer sizes), the fill mode and the
-// flat top view, and the tank sizes the fixed buffers cannot hold.
+// scheme, the mesh (vertices, indices, buffer sizes and index format) at every
+// tank size, the fill mode and the flat top view.
 
 #include <gtest/gtest.h>
 
@@ -139,6 +139,7 @@ TEST_F(WaterPass, TheUsualTankIsOneIndexedListOfAllCellsInFixedSizeBuffers) {
   EXPECT_EQ(draw.PrimitiveCount, 19602u);
   ASSERT_EQ(draw.Vertices.size(), 10000u);
   ASSERT_EQ(draw.Indices.size(), 58806u);
+  EXPECT_EQ(draw.IndexFormat, FormatIndex16);
 
   // Vertex y * 100 + x is cell (x, y): its grid position and its colour.
   const tVertex& v = draw.Vertices[7 * 100 + 5];
@@ -151,23 +152,41 @@ TEST_F(WaterPass, TheUsualTankIsOneIndexedListOfAllCellsInFixedSizeBuffers) {
   EXPECT_FLOAT_EQ(draw.Vertices[9999].Y, 9.8f);
 
   // The first and the last square, x running fastest.
-  const std::vector<uint16_t> first(draw.Indices.begin(), draw.Indices.begin() + 6);
-  const std::vector<uint16_t> last(draw.Indices.end() - 6, draw.Indices.end());
-  EXPECT_EQ(first, (std::vector<uint16_t>{0, 101, 1, 0, 100, 101}));
-  EXPECT_EQ(last, (std::vector<uint16_t>{9898, 9999, 9899, 9898, 9998, 9999}));
-  const std::vector<uint16_t> secondRow(draw.Indices.begin() + 99 * 6,
+  const std::vector<uint32_t> first(draw.Indices.begin(), draw.Indices.begin() + 6);
+  const std::vector<uint32_t> last(draw.Indices.end() - 6, draw.Indices.end());
+  EXPECT_EQ(first, (std::vector<uint32_t>{0, 101, 1, 0, 100, 101}));
+  EXPECT_EQ(last, (std::vector<uint32_t>{9898, 9999, 9899, 9898, 9998, 9999}));
+  const std::vector<uint32_t> secondRow(draw.Indices.begin() + 99 * 6,
                                         draw.Indices.begin() + 99 * 6 + 6);
-  EXPECT_EQ(secondRow, (std::vector<uint16_t>{100, 201, 101, 100, 200, 201}));
+  EXPECT_EQ(secondRow, (std::vector<uint32_t>{100, 201, 101, 100, 200, 201}));
 }
 
-TEST_F(WaterPass, TheIndicesFollowTheTankSizeFromFrameToFrame) {
-  const std::vector<uint16_t> small3x2{0, 4, 1, 0, 3, 4, 1, 5, 2, 1, 4, 5};
+// Up to 100 x 100 cells the buffers keep the usual tank's sizes; a larger
+// tank gets buffers of its own size, with 32-bit indices once 16 bits cannot
+// name every vertex. One renderer draws the sizes in turn, so the arrays it
+// keeps must follow both ways.
+TEST_F(WaterPass, TheMeshAndItsBuffersFollowTheTankSizeFromFrameToFrame) {
   struct Frame {
     int32_t SizeX, SizeY;
     uint32_t Vertices, Triangles;
+    uint32_t VertexBytes, IndexBytes, IndexFormat;
   };
-  for (const Frame f : {Frame{3, 2, 6, 4}, Frame{100, 100, 10000, 19602}, Frame{3, 2, 6, 4},
-                        Frame{2, 3, 6, 4}, Frame{1, 1, 1, 0}}) {
+  const std::vector<uint32_t> small3x2{0, 4, 1, 0, 3, 4, 1, 5, 2, 1, 4, 5};
+  for (const Frame f : {
+           Frame{3, 2, 6, 4, 360000, 117612, FormatIndex16},
+           Frame{100, 100, 10000, 19602, 360000, 117612, FormatIndex16},
+           Frame{3, 2, 6, 4, 360000, 117612, FormatIndex16},
+           Frame{2, 3, 6, 4, 360000, 117612, FormatIndex16},
+           Frame{1, 1, 1, 0, 360000, 117612, FormatIndex16},
+           Frame{500, 20, 10000, 18962, 360000, 117612, FormatIndex16},
+           Frame{101, 100, 10100, 19800, 363600, 118800, FormatIndex16},
+           Frame{256, 256, 65536, 130050, 2359296, 780300, FormatIndex16},
+           Frame{257, 256, 65792, 130560, 2368512, 1566720, FormatIndex32},
+           Frame{500, 500, 250000, 498002, 9000000, 5976024, FormatIndex32},
+           Frame{3, 2, 6, 4, 360000, 117612, FormatIndex16},
+           Frame{300, 300, 90000, 178802, 3240000, 2145624, FormatIndex32},
+           Frame{100, 100, 10000, 19602, 360000, 117612, FormatIndex16},
+       }) {
     SCOPED_TRACE(std::to_string(f.SizeX) + " x " + std::to_string(f.SizeY));
     Tank().SizeX = f.SizeX;
     Tank().SizeY = f.SizeY;
@@ -176,20 +195,57 @@ TEST_F(WaterPass, TheIndicesFollowTheTankSizeFromFrameToFrame) {
     const auto& draw = WaterDraw();
     EXPECT_EQ(draw.Vertices.size(), f.Vertices);
     EXPECT_EQ(draw.PrimitiveCount, f.Triangles);
-    EXPECT_TRUE(Called("CreateVertexBuffer 360000"));
+    EXPECT_EQ(draw.Indices.size(), 3 * f.Triangles);
+    EXPECT_EQ(draw.IndexFormat, f.IndexFormat);
+    EXPECT_TRUE(Called("CreateVertexBuffer " + std::to_string(f.VertexBytes)));
+    EXPECT_TRUE(Called("CreateIndexBuffer " + std::to_string(f.IndexBytes)));
     if (f.SizeX == 3 && f.SizeY == 2) {
       EXPECT_EQ(draw.Indices, small3x2);
     }
     if (f.SizeX == 2 && f.SizeY == 3) {
-      EXPECT_EQ(draw.Indices, (std::vector<uint16_t>{0, 3, 1, 0, 2, 3, 2, 5, 3, 2, 4, 5}));
+      EXPECT_EQ(draw.Indices, (std::vector<uint32_t>{0, 3, 1, 0, 2, 3, 2, 5, 3, 2, 4, 5}));
     }
   }
 }
 
-TEST_F(WaterPass, ATankTheBuffersCannotHoldIsNotDrawn) {
+// A fine tank is drawn whole: every cell's vertex where the cell is, with its
+// colour, and the squares in order up to the far corner (beyond 65535 for
+// 16-bit indices from 257 cells on).
+TEST_F(WaterPass, FineTanksAreDrawnUpToTheFarCorner) {
+  for (const int32_t n : {256, 257, 300, 500}) {
+    SCOPED_TRACE(n);
+    ASSERT_TRUE(SetGridSize(Tank(), n));
+    const int32_t last = n - 1;
+    Tank().Vertices[last][last].z = 0.2f;  // a crest in the far corner
+    Tank().Vertices[last - 1][3].z = -0.2f;
+    device.ClearLog();
+    renderer.DrawWaterSurface();
+    const auto& draw = WaterDraw();
+    ASSERT_EQ(draw.Vertices.size(), static_cast<size_t>(n * n));
+    ASSERT_EQ(draw.Indices.size(), static_cast<size_t>(6 * last * last));
+
+    const tVertex& corner = draw.Vertices.back();
+    EXPECT_EQ(corner.X, Tank().Vertices[last][last].x);
+    EXPECT_EQ(corner.Y, Tank().Vertices[last][last].y);
+    EXPECT_EQ(corner.Z, 0.2f);
+    EXPECT_EQ(corner.Color, ColorARGB(229, 150, 150, 227));
+    const tVertex& trough = draw.Vertices[static_cast<size_t>(3 * n + last - 1)];
+    EXPECT_EQ(trough.X, Tank().Vertices[last - 1][3].x);
+    EXPECT_EQ(trough.Color, ColorARGB(229, 0, 0, 27));
+
+    const auto v = [n](int32_t x, int32_t y) { return static_cast<uint32_t>(y * n + x); };
+    const std::vector<uint32_t> lastSquare(draw.Indices.end() - 6, draw.Indices.end());
+    EXPECT_EQ(lastSquare,
+              (std::vector<uint32_t>{v(last - 1, last - 1), v(last, last), v(last, last - 1),
+                                     v(last - 1, last - 1), v(last - 1, last), v(last, last)}));
+    EXPECT_EQ(*std::max_element(draw.Indices.begin(), draw.Indices.end()), v(last, last));
+  }
+}
+
+TEST_F(WaterPass, ATankWithoutAValidSizeIsNotDrawn) {
   MessageCapture messages;
   for (const auto& [sizeX, sizeY] :
-       {std::pair{101, 100}, {100, 101}, {200, 50}, {0, 100}, {100, 0}, {-1, 5}, {500, 500}}) {
+       {std::pair{0, 100}, {100, 0}, {-1, 5}, {501, 501}, {100, 501}, {501, 100}}) {
     SCOPED_TRACE(std::to_string(sizeX) + " x " + std::to_string(sizeY));
     Tank().SizeX = sizeX;
     Tank().SizeY = sizeY;

@@ -73,7 +73,7 @@ inline constexpr uint32_t ClearTarget = 1, ClearZBuffer = 2, ClearStencil = 4;
 // clang-format on
 inline constexpr uint32_t UsageWriteOnly = 8;
 inline constexpr uint32_t PoolDefault = 0, PoolManaged = 1;
-inline constexpr uint32_t FormatIndex16 = 101, FormatA4R4G4B4 = 26;
+inline constexpr uint32_t FormatIndex16 = 101, FormatIndex32 = 102, FormatA4R4G4B4 = 26;
 inline constexpr uint32_t LightPoint = 1;
 
 // The one vertex format: position, normal, diffuse colour, one texture
@@ -154,6 +154,8 @@ class tDevice3D {
   // Nullptr when the device cannot make it.
   virtual std::unique_ptr<tBuffer3D> CreateVertexBuffer(uint32_t bytes, uint32_t usage,
                                                         uint32_t format, uint32_t pool) = 0;
+  // `format` FormatIndex16 or FormatIndex32 (indices of 2 or 4 bytes, in
+  // machine order); the draws read indices of that size from the buffer.
   virtual std::unique_ptr<tBuffer3D> CreateIndexBuffer(uint32_t bytes, uint32_t usage,
                                                        uint32_t format, uint32_t pool) = 0;
   // `levels` 0 asks for the full chain; only level 0 is used.
@@ -173,6 +175,12 @@ class tDevice3D {
                                     uint32_t vertexCount, uint32_t startIndex,
                                     uint32_t primitiveCount) = 0;
 };
+
+// Bytes of one index in an index buffer of `format`: 2 or 4, and 0 for a
+// format that is no index format (a device makes no index buffer of it).
+inline uint32_t IndexSizeOf(uint32_t format) {
+  return format == FormatIndex16 ? 2 : format == FormatIndex32 ? 4 : 0;
+}
 
 // Vertices a draw of `count` primitives of `type` uses.
 inline uint32_t VerticesOfPrimitives(tPrimitiveType type, uint32_t count) {

@@ -372,8 +372,9 @@ std::unique_ptr<tBuffer3D> tGLDevice::CreateVertexBuffer(uint32_t bytes, uint32_
 
 std::unique_ptr<tBuffer3D> tGLDevice::CreateIndexBuffer(uint32_t bytes, uint32_t /*usage*/,
                                                         uint32_t format, uint32_t /*pool*/) {
-  if (gl_ == nullptr || bytes == 0 || format != FormatIndex16) return nullptr;
-  return std::make_unique<tGLBuffer>(gl_->Context.data(), bytes);
+  const uint32_t indexSize = IndexSizeOf(format);
+  if (gl_ == nullptr || bytes == 0 || indexSize == 0) return nullptr;
+  return std::make_unique<tGLBuffer>(gl_->Context.data(), bytes, indexSize);
 }
 
 std::unique_ptr<tTexture3D> tGLDevice::CreateTexture(uint32_t width, uint32_t height,
@@ -418,20 +419,17 @@ uint64_t tGLDevice::StreamVertices() const {
 // index range settles the common case; otherwise the draw's indices are read.
 bool tGLDevice::IndicesInRange(uint32_t startIndex, uint32_t count, int32_t baseVertex) const {
   auto* indices = dynamic_cast<tGLBuffer*>(indices_);
-  if (indices == nullptr || (uint64_t{startIndex} + count) * 2 > indices->Size()) return false;
+  if (indices == nullptr || indices->IndexSize() == 0) return false;  // no index buffer
+  if ((uint64_t{startIndex} + count) * indices->IndexSize() > indices->Size()) return false;
   const int64_t vertices = static_cast<int64_t>(StreamVertices());
-  auto valid = [&](uint16_t index) {
+  auto valid = [&](uint32_t index) {
     const int64_t vertex = int64_t{index} + baseVertex;
     return vertex >= 0 && vertex < vertices;
   };
   const auto [low, high] = indices->IndexRange();
   if (valid(low) && valid(high)) return true;
-  const uint8_t* data = indices->Data() + size_t{startIndex} * 2;
-  for (uint32_t i = 0; i < count; ++i) {
-    uint16_t index;
-    std::memcpy(&index, data + 2 * size_t{i}, 2);
-    if (!valid(index)) return false;
-  }
+  for (uint32_t i = 0; i < count; ++i)
+    if (!valid(indices->IndexAt(size_t{startIndex} + i))) return false;
   return true;
 }
 
@@ -455,9 +453,12 @@ void tGLDevice::DrawIndexedPrimitive(tPrimitiveType type, int32_t baseVertex, ui
   const uint32_t count = VerticesOfPrimitives(type, primitiveCount);
   if (!IndicesInRange(startIndex, count, baseVertex)) return;
   if (!PrepareDraw()) return;
-  static_cast<tGLBuffer*>(indices_)->Bind(GL_ELEMENT_ARRAY_BUFFER);  // into the bound vertex array
-  gl_->F.glDrawElementsBaseVertex(mode, static_cast<GLsizei>(count), GL_UNSIGNED_SHORT,
-                                  ByteOffset(uint64_t{startIndex} * 2), baseVertex);
+  auto* indices = static_cast<tGLBuffer*>(indices_);
+  indices->Bind(GL_ELEMENT_ARRAY_BUFFER);  // into the bound vertex array
+  const uint32_t indexSize = indices->IndexSize();
+  gl_->F.glDrawElementsBaseVertex(mode, static_cast<GLsizei>(count),
+                                  indexSize == 4 ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT,
+                                  ByteOffset(uint64_t{startIndex} * indexSize), baseVertex);
   CheckGLError();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QOpenGLExtraFunctions>
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -20,8 +21,8 @@ bool CurrentIn(const QPointer<QOpenGLContext>& context) {
 
 // ---- Buffers ----
 
-tGLBuffer::tGLBuffer(QOpenGLContext* context, uint32_t bytes)
-    : context_(context), memory_(bytes, 0) {}
+tGLBuffer::tGLBuffer(QOpenGLContext* context, uint32_t bytes, uint32_t indexSize)
+    : context_(context), memory_(bytes, 0), indexSize_(indexSize) {}
 
 tGLBuffer::~tGLBuffer() {
   if (name_ != 0 && CurrentIn(context_)) CurrentFunctions()->glDeleteBuffers(1, &name_);
@@ -46,17 +47,40 @@ bool tGLBuffer::Bind(GLenum target) {
   return true;
 }
 
-std::pair<uint16_t, uint16_t> tGLBuffer::IndexRange() {
+namespace {
+
+// One index of type T from unaligned memory.
+template <typename T>
+uint32_t ReadIndex(const uint8_t* at) {
+  T index;
+  std::memcpy(&index, at, sizeof(T));
+  return index;
+}
+
+// The smallest and largest of `count` indices of type T; (max, 0) for none.
+template <typename T>
+std::pair<uint32_t, uint32_t> IndexBounds(const uint8_t* data, size_t count) {
+  uint32_t low = UINT32_MAX, high = 0;
+  for (size_t i = 0; i < count; ++i) {
+    const uint32_t index = ReadIndex<T>(data + i * sizeof(T));
+    low = std::min(low, index);
+    high = std::max(high, index);
+  }
+  return {low, high};
+}
+
+}  // namespace
+
+uint32_t tGLBuffer::IndexAt(size_t i) const {
+  const uint8_t* at = memory_.data() + i * indexSize_;
+  return indexSize_ == 4 ? ReadIndex<uint32_t>(at) : ReadIndex<uint16_t>(at);
+}
+
+std::pair<uint32_t, uint32_t> tGLBuffer::IndexRange() {
   if (!indexRangeKnown_) {
-    const size_t count = memory_.size() / 2;
-    uint16_t low = 0xFFFF, high = 0;
-    for (size_t i = 0; i < count; ++i) {
-      uint16_t index;
-      std::memcpy(&index, memory_.data() + 2 * i, 2);
-      low = std::min(low, index);
-      high = std::max(high, index);
-    }
-    indexRange_ = {low, high};
+    const size_t count = indexSize_ == 0 ? 0 : memory_.size() / indexSize_;
+    indexRange_ = indexSize_ == 4 ? IndexBounds<uint32_t>(memory_.data(), count)
+                                  : IndexBounds<uint16_t>(memory_.data(), count);
     indexRangeKnown_ = true;
   }
   return indexRange_;

@@ -25,9 +25,11 @@ bool CurrentIn(const QPointer<QOpenGLContext>& context);
 
 // CPU memory of a fixed size and a GL buffer object that receives it on
 // Unlock (or, if no suitable context is current then, at the next draw).
+// An index buffer knows the size of its indices (2 or 4 bytes); a vertex
+// buffer has none (0).
 class tGLBuffer final : public tBuffer3D {
  public:
-  tGLBuffer(QOpenGLContext* context, uint32_t bytes);
+  tGLBuffer(QOpenGLContext* context, uint32_t bytes, uint32_t indexSize = 0);
   ~tGLBuffer() override;
   tGLBuffer(const tGLBuffer&) = delete;
   tGLBuffer& operator=(const tGLBuffer&) = delete;
@@ -39,18 +41,22 @@ class tGLBuffer final : public tBuffer3D {
   // when no suitable context is current.
   bool Bind(GLenum target);
   const uint8_t* Data() const { return memory_.data(); }
+  uint32_t IndexSize() const { return indexSize_; }
+  // Index `i` of the buffer (i < Size() / IndexSize()).
+  uint32_t IndexAt(size_t i) const;
 
-  // The smallest and largest 16-bit index anywhere in the buffer, found once
-  // per content (a draw checks a whole water grid's indices every frame).
-  std::pair<uint16_t, uint16_t> IndexRange();
+  // The smallest and largest index anywhere in the buffer, found once per
+  // content (a draw checks a whole water grid's indices every frame).
+  std::pair<uint32_t, uint32_t> IndexRange();
 
  private:
   QPointer<QOpenGLContext> context_;
   std::vector<uint8_t> memory_;
+  uint32_t indexSize_;
   GLuint name_ = 0;
   bool pending_ = true;
   bool indexRangeKnown_ = false;
-  std::pair<uint16_t, uint16_t> indexRange_{};
+  std::pair<uint32_t, uint32_t> indexRange_{};
 };
 
 // 16-bit A4R4G4B4 texels in CPU memory (rows of width texels, pitch 2 x width

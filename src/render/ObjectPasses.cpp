@@ -1,7 +1,8 @@
 // The object meshes: prisms as blocks on the tank floor, walls as dashed
 // bands, screens as translucent panes, each rebuilt from the object table in
 // every frame; in the flat top view at rest they become outlines near z = 0.
-// Positions arrive in tank percent (0..100) and are drawn in world units.
+// Positions arrive in tank percent (0..100) and are drawn in world units
+// over the cells they act on (TankWorld.h).
 
 #include <algorithm>
 #include <array>
@@ -11,6 +12,7 @@
 
 #include "Messages.h"
 #include "ObjectKinds.h"
+#include "TankWorld.h"
 #include "UTarvoDirect3DProcedures.h"
 
 namespace {
@@ -48,25 +50,47 @@ uint32_t ScreenColor() { return ColorARGB(100, 255, 255, 255); }
 
 // ---- Tank percent to world units ----
 
-// w = p * 0.99 / 10 * 2 - 10: 0 maps to -10, 100 to 9.8 (the last water cell).
-float TankToWorld(float p) {
-  return static_cast<float>(static_cast<double>(p) * 0.99 / 10 * 2 - 10);
-}
-
 // Pulls a world coordinate that touches the tank rim slightly inward: w in
-// [LowFrom, LowTo] becomes Low, w >= HighFrom becomes High.
+// [LowFrom, LowTo] becomes Low, w >= HighFrom becomes High. The values are
+// those of the 100-cell tank, whose last water cell lies at 9.8; the high
+// ones move with the last cell by `shift` (0 for 100 cells).
 struct tRimClamp {
   double LowFrom, LowTo;
   float Low;
   double HighFrom;
   float High;
 
-  float operator()(float w) const {
+  float operator()(float w, double shift) const {
     if (w >= LowFrom && w <= LowTo) return Low;
-    if (w >= HighFrom) return High;
+    if (w >= HighFrom + shift) return static_cast<float>(High + shift);
     return w;
   }
 };
+
+// Tank percent to world units on this frame's tank: 0 on the first water
+// cell (-10), 100 on the last.
+struct tPlacement {
+  double ScaleX, ScaleY;  // TankAxisScale, 0.99 for 100 cells
+  double ShiftX, ShiftY;  // LastCellShift: 0 for 100 cells
+
+  float X(double p) const { return TankAxisToWorld(p, ScaleX); }
+  float Y(double p) const { return TankAxisToWorld(p, ScaleY); }
+  tVector2f Point(const tVector2f& p, const tRimClamp& clamp) const {
+    return {clamp(X(p.x), ShiftX), clamp(Y(p.y), ShiftY)};
+  }
+};
+
+// How far percent 100 lands beyond where it lands on the 100-cell tank, taken
+// from the singles the objects get: an object at the rim meets the moved
+// limits as it meets them there, and 100 cells give exactly 0.
+double LastCellShift(double scale) {
+  return static_cast<double>(TankAxisToWorld(100, scale)) - TankAxisToWorld(100, 0.99);
+}
+
+tPlacement PlacementOn(const tRippleTank& tank) {
+  const double scaleX = TankAxisScale(tank.SizeX), scaleY = TankAxisScale(tank.SizeY);
+  return {scaleX, scaleY, LastCellShift(scaleX), LastCellShift(scaleY)};
+}
 
 constexpr double Infinity = std::numeric_limits<double>::infinity();
 // Linear and rectangular walls, screens.
@@ -77,10 +101,6 @@ constexpr tRimClamp PolygonCapClamp{-10.0, -10.0, -9.95f, 9.8, 9.75f};
 // Side faces and inner diagonal faces of polygon prisms.
 constexpr tRimClamp PolygonSideClamp{-10.0, -10.0, -9.95f, 9.75, 9.75f};
 constexpr tRimClamp EllipseSideClamp{-Infinity, -10.0, -9.95f, 9.8, 9.75f};
-
-tVector2f WorldPoint(const tVector2f& p, const tRimClamp& clamp) {
-  return {clamp(TankToWorld(p.x)), clamp(TankToWorld(p.y))};
-}
 
 // ---- Ellipses (tank percent) ----
 
@@ -194,27 +214,40 @@ void AddFlatBand(tMesh& mesh, uint32_t color, const tVector2f& p1, const tVector
   mesh.Add(false, color, p2.x + ox, p2.y - oy, FlatBandZ, periods, 0);
 }
 
-void BuildLinearWall(tMesh& mesh, const tObjects& wall, bool flat, float floorZ) {
+// The walls' meshes and outlines, placed on the frame's tank.
+struct tWallShape {
+  const tPlacement& At;
+  bool Flat;
+  float FloorZ;
+};
+
+void BuildLinearWall(tMesh& mesh, const tObjects& wall, const tWallShape& shape) {
   const tVector2f& p1 = wall.Position1;
   const tVector2f& p2 = wall.Position2;
-  // The length in cells: 0.99 cells per percent.
-  const double dx = (static_cast<double>(p1.x) - p2.x) * 0.99;
-  const double dy = (static_cast<double>(p1.y) - p2.y) * 0.99;
+  // The drawn length in cells of the 100-cell grid (0.2 world units each):
+  // 0.99 cells per percent there. The dash pattern keeps its size in tank
+  // units on every grid.
+  const double dx = (static_cast<double>(p1.x) - p2.x) * shape.At.ScaleX;
+  const double dy = (static_cast<double>(p1.y) - p2.y) * shape.At.ScaleY;
   const auto periods = static_cast<float>(
       Periods(std::sqrt(dx * dx + dy * dy), wall.Custom1Integer, wall.Custom2Integer));
-  const tVector2f w1 = WorldPoint(p1, BandClamp), w2 = WorldPoint(p2, BandClamp);
+  const tVector2f w1 = shape.At.Point(p1, BandClamp), w2 = shape.At.Point(p2, BandClamp);
+  const bool flat = shape.Flat;
+  const float floorZ = shape.FloorZ;
   if (flat)
     AddFlatBand(mesh, WallColor(), w1, w2, periods);
   else
     AddStandingBand(mesh, true, WallColor(), w1, w2, floorZ, periods);
 }
 
-void BuildRectangleWall(tMesh& mesh, const tObjects& wall, bool flat, float floorZ) {
-  const tVector2f w1 = WorldPoint(wall.Position1, BandClamp);
-  const tVector2f w2 = WorldPoint(wall.Position2, BandClamp);
+void BuildRectangleWall(tMesh& mesh, const tObjects& wall, const tWallShape& shape) {
+  const tVector2f w1 = shape.At.Point(wall.Position1, BandClamp);
+  const tVector2f w2 = shape.At.Point(wall.Position2, BandClamp);
+  const bool flat = shape.Flat;
+  const float floorZ = shape.FloorZ;
   const float xMin = std::min(w1.x, w2.x), xMax = std::max(w1.x, w2.x);
   const float yMin = std::min(w1.y, w2.y), yMax = std::max(w1.y, w2.y);
-  // The perimeter in tank percent (no 0.99 here) and the u of each corner.
+  // The perimeter in tank percent (no axis scale here) and the u of each corner.
   const double h = std::fabs(static_cast<double>(wall.Position2.x) - wall.Position1.x);
   const double v = std::fabs(static_cast<double>(wall.Position2.y) - wall.Position1.y);
   const double d = 2 * (h + v);
@@ -246,15 +279,17 @@ void BuildRectangleWall(tMesh& mesh, const tObjects& wall, bool flat, float floo
 
 // A point of a round wall at angle theta, for semi-axes a, b (percent) around
 // the centre (cx, cy) (percent), in world units.
-tVector2f RingPoint(float theta, double a, double b, double cx, double cy) {
+tVector2f RingPoint(const tPlacement& at, float theta, double a, double b, double cx, double cy) {
   const double s = std::sin(static_cast<double>(theta)), c = std::cos(static_cast<double>(theta));
-  return {static_cast<float>((s * a + cx) * 2 * 0.99 / 10 - 10),
-          static_cast<float>((c * b + cy) * 2 * 0.99 / 10 - 10)};
+  return {at.X(s * a + cx), at.Y(c * b + cy)};
 }
 
 // Circle and ellipse walls: a vertex pair per degree, 0..360. In the flat
 // variant the pair spans the outline 0.7 percent outward and inward.
-void BuildRoundWall(tMesh& mesh, const tObjects& wall, bool flat, float floorZ) {
+void BuildRoundWall(tMesh& mesh, const tObjects& wall, const tWallShape& shape) {
+  const tPlacement& at = shape.At;
+  const bool flat = shape.Flat;
+  const float floorZ = shape.FloorZ;
   const tEllipse ellipse = EllipseBetween(wall.Position1, wall.Position2);
   const double a = ellipse.A, b = ellipse.B;
   const double cx = a + ellipse.OX, cy = b + ellipse.OY;
@@ -263,13 +298,13 @@ void BuildRoundWall(tMesh& mesh, const tObjects& wall, bool flat, float floorZ) 
     const float theta = Radians(j);
     const auto u = static_cast<float>(j * e / RingSteps);
     if (flat) {
-      const tVector2f outer = RingPoint(theta, a + FlatRingOffset, b + FlatRingOffset, cx, cy);
-      const tVector2f inner = RingPoint(theta, a - FlatRingOffset, b - FlatRingOffset, cx, cy);
+      const tVector2f outer = RingPoint(at, theta, a + FlatRingOffset, b + FlatRingOffset, cx, cy);
+      const tVector2f inner = RingPoint(at, theta, a - FlatRingOffset, b - FlatRingOffset, cx, cy);
       mesh.Add(false, WallColor(), outer.x, outer.y, FlatBandZ, u, 1);
       mesh.Add(false, WallColor(), inner.x, inner.y, FlatBandZ, u, 0);
     } else {
-      const tVector2f p = RingPoint(theta, a, b, cx, cy);
-      const tVector2f w{RingClamp(p.x), RingClamp(p.y)};
+      const tVector2f p = RingPoint(at, theta, a, b, cx, cy);
+      const tVector2f w{RingClamp(p.x, at.ShiftX), RingClamp(p.y, at.ShiftY)};
       mesh.Add(true, WallColor(), w.x, w.y, BandTop, u, 1);
       mesh.Add(true, WallColor(), w.x, w.y, floorZ, u, 0);
     }
@@ -277,15 +312,15 @@ void BuildRoundWall(tMesh& mesh, const tObjects& wall, bool flat, float floorZ) 
 }
 
 // False for a category that has no mesh.
-bool BuildWall(tMesh& mesh, const tObjects& wall, bool flat, float floorZ) {
+bool BuildWall(tMesh& mesh, const tObjects& wall, const tWallShape& shape) {
   mesh.Clear();
   const tObjectKind kind = KindOf(wall);
   if (kind == tObjectKind::LinearWall)
-    BuildLinearWall(mesh, wall, flat, floorZ);
+    BuildLinearWall(mesh, wall, shape);
   else if (kind == tObjectKind::RectangleWall)
-    BuildRectangleWall(mesh, wall, flat, floorZ);
+    BuildRectangleWall(mesh, wall, shape);
   else if (IsRoundWallKind(kind))
-    BuildRoundWall(mesh, wall, flat, floorZ);
+    BuildRoundWall(mesh, wall, shape);
   else
     return false;
   return true;
@@ -318,39 +353,41 @@ bool IsEllipsePrism(const tObjects& prism) { return KindOf(prism) == tObjectKind
 
 int32_t PolygonCorners(const tObjects& prism) { return PrismCorners(KindOf(prism)); }
 
-tOutline PolygonOutline(const tObjects& prism, const tRimClamp& clamp, bool closed) {
+tOutline PolygonOutline(const tPlacement& at, const tObjects& prism, const tRimClamp& clamp,
+                        bool closed) {
   const std::array<const tVector2f*, 5> corners{
       &prism.Position1, &prism.Position2, &prism.Position3, &prism.Position4, &prism.Position5};
   const int32_t n = PolygonCorners(prism);
   tOutline outline;
-  for (int32_t i = 0; i < n; ++i) outline.Points[outline.Count++] = WorldPoint(*corners[i], clamp);
+  for (int32_t i = 0; i < n; ++i) outline.Points[outline.Count++] = at.Point(*corners[i], clamp);
   if (closed && n > 0) outline.Points[outline.Count++] = outline.Points[0];
   return outline;
 }
 
 // Points at 10, 20, ... degrees; the closed outline computes 370 degrees too.
-tOutline EllipseOutline(const tObjects& prism, const tRimClamp& clamp, bool closed) {
+tOutline EllipseOutline(const tPlacement& at, const tObjects& prism, const tRimClamp& clamp,
+                        bool closed) {
   const tEllipse e = EllipseBetween(prism.Position1, prism.Position2);
   const double a = e.A, b = e.B;
   tOutline outline;
   const int32_t last = closed ? EllipsePrismPoints + 1 : EllipsePrismPoints;
   for (int32_t k = 1; k <= last; ++k) {
     const double theta = Radians(10 * k);
-    const auto x = static_cast<float>(0.99 * (e.OX + a + std::sin(theta) * a) * 2 / 10 - 10);
-    const auto y = static_cast<float>(0.99 * (e.OY + b + std::cos(theta) * b) * 2 / 10 - 10);
-    outline.Points[outline.Count++] = {clamp(x), clamp(y)};
+    const float x = at.X(e.OX + a + std::sin(theta) * a);
+    const float y = at.Y(e.OY + b + std::cos(theta) * b);
+    outline.Points[outline.Count++] = {clamp(x, at.ShiftX), clamp(y, at.ShiftY)};
   }
   return outline;
 }
 
-tOutline CapOutline(const tObjects& prism) {
-  return IsEllipsePrism(prism) ? EllipseOutline(prism, RingClamp, false)
-                               : PolygonOutline(prism, PolygonCapClamp, false);
+tOutline CapOutline(const tPlacement& at, const tObjects& prism) {
+  return IsEllipsePrism(prism) ? EllipseOutline(at, prism, RingClamp, false)
+                               : PolygonOutline(at, prism, PolygonCapClamp, false);
 }
 
-tOutline SideOutline(const tObjects& prism) {
-  return IsEllipsePrism(prism) ? EllipseOutline(prism, EllipseSideClamp, true)
-                               : PolygonOutline(prism, PolygonSideClamp, true);
+tOutline SideOutline(const tPlacement& at, const tObjects& prism) {
+  return IsEllipsePrism(prism) ? EllipseOutline(at, prism, EllipseSideClamp, true)
+                               : PolygonOutline(at, prism, PolygonSideClamp, true);
 }
 
 // A flat polygon at height z, drawn as a fan from its first point.
@@ -439,12 +476,13 @@ void DrawWallPass(const tPassContext& pass, std::unique_ptr<tTexture3D>& wallTex
   SetWallPassStates(device);
   pass.SetMaterial(u"WALLS");
   tMesh mesh;
+  const tPlacement at = PlacementOn(*pass.Data.RippleTank);
+  const tWallShape shape{at, pass.Flat, pass.FloorZ};
   for (const tObjects& wall : pass.Data.Objects) {
     if (FamilyOf(wall) != tObjectFamily::Wall || !TakesPart(wall)) continue;
     CreateWallTexture(pass, wallTexture, wall);
     device.SetTexture(0, wallTexture.get());
-    if (BuildWall(mesh, wall, pass.Flat, pass.FloorZ))
-      Submit(pass, tPrimitiveType::TriangleStrip, mesh);
+    if (BuildWall(mesh, wall, shape)) Submit(pass, tPrimitiveType::TriangleStrip, mesh);
   }
   device.SetTexture(0, nullptr);
 }
@@ -456,6 +494,7 @@ void DrawPrismPass(const tPassContext& pass) {
   const bool flat = pass.Flat;
   const float floorZ = pass.FloorZ;
   const auto bottomZ = static_cast<float>(floorZ + BottomLift);
+  const tPlacement at = PlacementOn(*pass.Data.RippleTank);
   tMesh mesh;
   // The floor shows wherever a prism object exists, enabled or not.
   if (!flat && AnyPrism(pass.Data.Objects)) {
@@ -464,7 +503,7 @@ void DrawPrismPass(const tPassContext& pass) {
   }
   for (const tObjects& prism : pass.Data.Objects) {
     if (FamilyOf(prism) != tObjectFamily::Prism || !TakesPart(prism)) continue;
-    const tOutline cap = CapOutline(prism);
+    const tOutline cap = CapOutline(at, prism);
     if (cap.Count < 3) continue;  // a category without an outline
     const tPrismTop top = PrismTop(prism, pass.Data.RippleTank->Speed, flat);
     BuildCap(mesh, cap, top.Z, top.Color);
@@ -473,7 +512,7 @@ void DrawPrismPass(const tPassContext& pass) {
     submit(tPrimitiveType::TriangleFan, mesh);
     if (flat) continue;
 
-    const tOutline sides = SideOutline(prism);
+    const tOutline sides = SideOutline(at, prism);
     BuildSides(mesh, sides.Points.data(), sides.Count, top.Z, bottomZ);
     submit(tPrimitiveType::TriangleStrip, mesh);
     // Faces along the fan's diagonals close concave outlines: 1-3, and 1-4 for five corners.
@@ -491,11 +530,12 @@ void DrawScreenPass(const tPassContext& pass, int32_t selectedObject,
   RefreshScreenGraph(selectedObject, graph, pass.Data);
   pass.SetMaterial(u"SCREENS");
   tMesh mesh;
+  const tPlacement at = PlacementOn(*pass.Data.RippleTank);
   for (const tObjects& screen : pass.Data.Objects) {
     if (KindOf(screen) != tObjectKind::Screen || !TakesPart(screen)) continue;
     pass.Device.SetTexture(0, nullptr);
-    const tVector2f p1 = WorldPoint(screen.Position1, BandClamp);
-    const tVector2f p2 = WorldPoint(screen.Position2, BandClamp);
+    const tVector2f p1 = at.Point(screen.Position1, BandClamp);
+    const tVector2f p2 = at.Point(screen.Position2, BandClamp);
     mesh.Clear();
     if (pass.Flat)
       AddFlatBand(mesh, ScreenColor(), p1, p2, 1.0f);

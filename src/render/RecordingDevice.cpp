@@ -4,11 +4,14 @@
 
 namespace {
 
-// Plain memory standing in for a device buffer.
+// Plain memory standing in for a device buffer; an index buffer keeps its
+// format (0 for a vertex buffer).
 class tMemoryBuffer final : public tBuffer3D {
  public:
-  explicit tMemoryBuffer(uint32_t bytes) : bytes_(bytes, 0) {}
+  explicit tMemoryBuffer(uint32_t bytes, uint32_t indexFormat = 0)
+      : bytes_(bytes, 0), indexFormat_(indexFormat) {}
   uint32_t Size() const override { return static_cast<uint32_t>(bytes_.size()); }
+  uint32_t IndexFormat() const { return indexFormat_; }
   void* Lock() override { return bytes_.data(); }
   void Unlock() override {}
   // Copies `count` bytes from byte `offset` on to `to`; the caller keeps them
@@ -19,9 +22,20 @@ class tMemoryBuffer final : public tBuffer3D {
     if (count == 0) return;
     std::memcpy(to, bytes_.data() + offset, count);
   }
+  // `count` indices from index `first` on, widened to 32 bits; the caller
+  // keeps them within Size().
+  template <typename T>
+  void CopyIndices(size_t first, uint32_t* to, size_t count) const {
+    for (size_t i = 0; i < count; ++i) {
+      T index;
+      std::memcpy(&index, bytes_.data() + (first + i) * sizeof(T), sizeof(T));
+      to[i] = index;
+    }
+  }
 
  private:
   std::vector<uint8_t> bytes_;
+  uint32_t indexFormat_;
 };
 
 class tMemoryTexture final : public tTexture3D {
@@ -119,12 +133,15 @@ std::unique_ptr<tBuffer3D> tRecordingDevice::CreateVertexBuffer(uint32_t bytes, 
   return std::make_unique<tMemoryBuffer>(bytes);
 }
 
-std::unique_ptr<tBuffer3D> tRecordingDevice::CreateIndexBuffer(uint32_t bytes, uint32_t, uint32_t,
-                                                               uint32_t) {
+// The log names the bytes only, so a call of the 16-bit format reads as it
+// always has; the draws record the format. Like the OpenGL device it makes
+// no buffer of a format that is no index format.
+std::unique_ptr<tBuffer3D> tRecordingDevice::CreateIndexBuffer(uint32_t bytes, uint32_t,
+                                                               uint32_t format, uint32_t) {
   if (KeepLog) Log("CreateIndexBuffer " + Number(bytes));
-  if (FailBufferCreation) return nullptr;
+  if (FailBufferCreation || IndexSizeOf(format) == 0) return nullptr;
   ++BuffersCreated;
-  return std::make_unique<tMemoryBuffer>(bytes);
+  return std::make_unique<tMemoryBuffer>(bytes, format);
 }
 
 std::unique_ptr<tTexture3D> tRecordingDevice::CreateTexture(uint32_t width, uint32_t height,
@@ -156,8 +173,8 @@ void tRecordingDevice::SetTexture(uint32_t stage, tTexture3D* texture) {
 
 tRecordingDevice::tDraw tRecordingDevice::Snapshot(tPrimitiveType type, uint32_t count,
                                                    bool indexed) const {
-  tDraw draw{type,          count, indexed, {}, {},       RenderStates, StageStates,
-             SamplerStates, {},    {},      {}, Material, {},           0};
+  tDraw draw{type, count, indexed, {},       {}, 0, RenderStates, StageStates, SamplerStates,
+             {},   {},    {},      Material, {}, 0};
   const auto transform = [&](tTransformType t) {
     const auto found = Transforms.find(t);
     return found == Transforms.end() ? tMatrix{} : found->second;
@@ -203,11 +220,17 @@ void tRecordingDevice::DrawIndexedPrimitive(tPrimitiveType type, int32_t, uint32
     draw.Vertices.resize(std::min<size_t>(vertexCount, available));
     buffer->CopyOut(0, draw.Vertices.data(), draw.Vertices.size() * sizeof(tVertex));
   }
-  if (auto* buffer = dynamic_cast<const tMemoryBuffer*>(indices_)) {
+  auto* buffer = dynamic_cast<const tMemoryBuffer*>(indices_);
+  if (buffer && IndexSizeOf(buffer->IndexFormat()) != 0) {
+    const uint32_t format = buffer->IndexFormat();
     const size_t count = VerticesOfPrimitives(type, primitiveCount);
-    const size_t available = buffer->Size() / 2;
+    const size_t available = buffer->Size() / IndexSizeOf(format);
     draw.Indices.resize(std::min(count, available > startIndex ? available - startIndex : 0));
-    buffer->CopyOut(size_t{startIndex} * 2, draw.Indices.data(), draw.Indices.size() * 2);
+    draw.IndexFormat = format;
+    if (format == FormatIndex32)
+      buffer->CopyIndices<uint32_t>(startIndex, draw.Indices.data(), draw.Indices.size());
+    else
+      buffer->CopyIndices<uint16_t>(startIndex, draw.Indices.data(), draw.Indices.size());
   }
   Draws.push_back(std::move(draw));
 }

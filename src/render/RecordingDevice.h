@@ -1,9 +1,9 @@
 #pragma once
 // A 3D device that draws nothing and remembers everything: every call in
-// order, the current states, and for every draw the vertices it used with the
-// states in force. Tests check what a pass drew without a GPU; the benchmark
-// measures the processor's side of a frame with it.
-// Implemented in RecordingDevice.cpp.
+// order, the current states, and for every draw the vertices it used (and the
+// indices, with their format) with the states in force. Tests check what a pass drew without a GPU;
+// the benchmark measures the processor's side of a frame with it. Implemented in
+// RecordingDevice.cpp.
 
 #include <map>
 #include <string>
@@ -19,7 +19,8 @@ class tRecordingDevice final : public tDevice3D {
     uint32_t PrimitiveCount;
     bool Indexed;
     std::vector<tVertex> Vertices;  // the vertices the draw used, in buffer order
-    std::vector<uint16_t> Indices;  // indexed draws: the indices used
+    std::vector<uint32_t> Indices;  // indexed draws: the indices used, whatever their size
+    uint32_t IndexFormat = 0;       // indexed draws: FormatIndex16 or FormatIndex32
     std::map<tRenderState, uint32_t> RenderStates;
     std::map<std::pair<uint32_t, tTextureStageState>, uint32_t> StageStates;
     std::map<std::pair<uint32_t, tSamplerState>, uint32_t> SamplerStates;

@@ -37,8 +37,9 @@ bool IsFlatMode(const tRippleTank& tank, const tCamera& camera);
 // ---- Water ----
 
 // The water mesh's memory, kept from frame to frame so that a frame allocates
-// nothing on the processor's side: the vertex and index arrays (the indices
-// rebuilt only when the tank size changes) and the index buffer.
+// nothing on the processor's side while the tank keeps its size: the vertex
+// and index arrays, sized for the tank in use (the indices rebuilt only when
+// the tank size changes), and the index buffer.
 class tWaterMesh {
  public:
   tWaterMesh();

@@ -2,7 +2,11 @@
 
 #include <cmath>
 
-std::optional<tVector3f> FocusPoint(const tObjects& object) {
+#include "TankWorld.h"
+
+namespace {
+
+std::optional<tVector3f> FocusPointOn(const tObjects& object, int32_t cellsX, int32_t cellsY) {
   double x = 0, y = 0;
   int count = 0;
   for (const tVector2f& p :
@@ -13,8 +17,18 @@ std::optional<tVector3f> FocusPoint(const tObjects& object) {
     ++count;
   }
   if (count == 0) return std::nullopt;
-  const auto world = [](double p) { return static_cast<float>(p * 0.99 / 10 * 2 - 10); };
-  return tVector3f{world(x / count), world(y / count), 0.0f};
+  return tVector3f{TankAxisToWorld(x / count, TankAxisScale(cellsX)),
+                   TankAxisToWorld(y / count, TankAxisScale(cellsY)), 0.0f};
+}
+
+}  // namespace
+
+std::optional<tVector3f> FocusPoint(const tObjects& object, const tRippleTank& tank) {
+  return FocusPointOn(object, tank.SizeX, tank.SizeY);
+}
+
+std::optional<tVector3f> FocusPoint(const tObjects& object) {
+  return FocusPointOn(object, 100, 100);
 }
 
 void FocusCamera(tCamera& camera, const tVector3f& target) {

@@ -8,9 +8,12 @@
 #include "TarvoRecords.h"
 #include "UTarvoCameraProcedures.h"
 
-// The middle of the object's set slots in world units, on the water (z = 0):
-// tank percent p becomes p x 0.99 / 10 x 2 - 10, as the 3D view draws it.
-// Nothing when no slot is set and finite.
+// The middle of the object's set slots in world units, on the water (z = 0),
+// where the 3D view draws it over `tank` (TankWorld.h). Nothing when no slot
+// is set and finite.
+std::optional<tVector3f> FocusPoint(const tObjects& object, const tRippleTank& tank);
+// The same over a tank of 100 x 100 cells: tank percent p becomes
+// p x 0.99 / 10 x 2 - 10.
 std::optional<tVector3f> FocusPoint(const tObjects& object);
 
 // Starts the smooth moves of the look point to `target` and of the eye to

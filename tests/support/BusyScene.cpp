@@ -1,5 +1,8 @@
 #include "BusyScene.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "ExampleProjects.h"
 #include "UTarvoObjectProcedures.h"
 #include "UTarvoRippleTankProcedures.h"
@@ -36,4 +39,16 @@ void MakeBusyProgram(tProgramData& data) {
     clock.Advance(26);
     StepTank(*data.RippleTank, data.Objects, {clock, random});
   }
+}
+
+void MakeBusyProgramOn(tProgramData& data, int32_t n) {
+  MakeBusyProgram(data);
+  tRippleTank& tank = *data.RippleTank;
+  SetGridSize(tank, n);
+  const double cx = n / 3.0, cy = n / 3.0;
+  for (int32_t x = 0; x <= n; ++x)
+    for (int32_t y = 0; y <= n; ++y)
+      tank.Height[x][y] = static_cast<float>(
+          30000 * std::sin(2 * std::numbers::pi * std::hypot(x - cx, y - cy) / 5.6));
+  UpdateSurface(tank);
 }

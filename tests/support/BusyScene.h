@@ -14,3 +14,8 @@ void MakeBusyScene(tRippleTank& tank, tObjectTable& objects);
 // prism of every kind and walls of every kind, the surroundings on, after 300
 // steps so the water carries waves.
 void MakeBusyProgram(tProgramData& data);
+
+// The busy program's objects and surroundings on a tank of n x n cells
+// (1..500), the water a pattern of rings 5.6 cells apart (as long as the
+// classic waves are on every grid) over the whole tank.
+void MakeBusyProgramOn(tProgramData& data, int32_t n);
