@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QImage>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -208,6 +209,56 @@ TEST_F(CliTest, RenderDrawsOneFrameOfTheViewWithOpenGL) {
   const tRun both = Cli("render --example EXAMPLE_DIPOL --2d --3d --png '" + Path("x.png") + "'");
   EXPECT_EQ(both.status, 2);
   EXPECT_EQ(Cli("render --example EXAMPLE_DIPOL").status, 2);
+}
+
+// velmora3d-cli starts fast because OpenGL and FFmpeg are linked only into
+// velmora3d-cli-render, to which it hands render and record.
+TEST_F(CliTest, OnlyTheRenderToolLinksOpenGLAndFFmpeg) {
+  const auto needed = [&](const std::string& program) {
+    const tRun run = RunCommand("readelf -d '" + program + "'", folder_);
+    EXPECT_EQ(run.status, 0) << run.err;
+    std::vector<std::string> libraries;
+    for (const std::string& line : Lines(run.out)) {
+      const size_t open = line.find("(NEEDED)") != std::string::npos ? line.find('[') : line.npos;
+      if (open != line.npos) libraries.push_back(line.substr(open + 1, line.find(']') - open - 1));
+    }
+    return libraries;
+  };
+  const auto links = [](const std::vector<std::string>& libraries, const std::string& prefix) {
+    return std::any_of(libraries.begin(), libraries.end(),
+                       [&](const std::string& name) { return name.rfind(prefix, 0) == 0; });
+  };
+  const std::vector<std::string> light = needed(VELMORA_CLI), heavy = needed(VELMORA_CLI_RENDER);
+  ASSERT_TRUE(links(light, "libQt6Gui")) << "the 2D pictures and the maps draw with QImage";
+  for (const std::string prefix : {"libQt6OpenGL", "libGL", "libEGL", "libOpenGL", "libavcodec",
+                                   "libavformat", "libavfilter", "libavutil", "libswscale"}) {
+    EXPECT_FALSE(links(light, prefix)) << prefix;
+  }
+  EXPECT_TRUE(links(heavy, "libQt6OpenGL"));
+  EXPECT_TRUE(links(heavy, "libavcodec"));
+}
+
+TEST_F(CliTest, TheRenderToolIsFoundOnlyBesideTheToolsOwnFile) {
+  const std::string render = " render --example EXAMPLE_DIPOL --2d --size 16x12 --png ";
+  // A link elsewhere reaches the tool's folder.
+  fs::create_symlink(VELMORA_CLI, Path("link"));
+  const tRun linked =
+      RunCommand("'" + Path("link") + "'" + render + "'" + Path("l.png") + "'", folder_);
+  ASSERT_EQ(linked.status, 0) << linked.err;
+  EXPECT_EQ(PngSize(ReadText(Path("l.png"))), (std::pair<int, int>{16, 12}));
+
+  // A copy without the render tool beside it refuses, whatever the PATH holds.
+  fs::copy_file(VELMORA_CLI, Path("alone"));
+  const std::string toolFolder = fs::path(VELMORA_CLI_RENDER).parent_path().string();
+  const tRun alone = RunCommand("PATH='" + toolFolder + "':\"$PATH\" '" + Path("alone") + "'" +
+                                    render + "'" + Path("a.png") + "'",
+                                folder_);
+  EXPECT_EQ(alone.status, 1);
+  EXPECT_NE(alone.err.find("Das Hilfsprogramm „" + Path("velmora3d-cli-render") +
+                           "“ für render und record ist nicht vorhanden."),
+            std::string::npos)
+      << alone.err;
+  EXPECT_FALSE(fs::exists(Path("a.png")));
 }
 
 TEST_F(CliTest, ErrorsHaveGermanMessagesAndTheirExitStatus) {
