@@ -211,6 +211,29 @@ TEST_F(CliTest, RenderDrawsOneFrameOfTheViewWithOpenGL) {
   EXPECT_EQ(Cli("render --example EXAMPLE_DIPOL").status, 2);
 }
 
+TEST_F(CliTest, GridOverridesTheProjectsSize) {
+  const std::string run = "simulate --example EXAMPLE_EINZELSPALT --steps 40 ";
+  // The project's own size again gives the same run as no --grid.
+  ASSERT_EQ(Cli(run + "--height-csv '" + Path("own.csv") + "'").status, 0);
+  ASSERT_EQ(Cli(run + "--grid 100 --height-csv '" + Path("same.csv") + "'").status, 0);
+  EXPECT_EQ(ReadText(Path("same.csv")), ReadText(Path("own.csv")));
+
+  // Another size makes every grid that size, with the walls drawn onto it
+  // and the exciter running.
+  ASSERT_EQ(Cli(run + "--grid 200 --wallmap-csv '" + Path("w.csv") + "' --height-csv '" +
+                Path("h.csv") + "'")
+                .status,
+            0);
+  for (const std::string name : {"w.csv", "h.csv"}) {
+    SCOPED_TRACE(name);
+    const auto rows = Lines(ReadText(Path(name)));
+    ASSERT_EQ(rows.size(), 200u);
+    for (const std::string& row : rows) ASSERT_EQ(Cells(row).size(), 200u);
+  }
+  EXPECT_NE(ReadText(Path("w.csv")).find('1'), std::string::npos);
+  EXPECT_NE(ReadText(Path("h.csv")).find_first_not_of("0,\n"), std::string::npos);
+}
+
 // velmora3d-cli starts fast because OpenGL and FFmpeg are linked only into
 // velmora3d-cli-render, to which it hands render and record.
 TEST_F(CliTest, OnlyTheRenderToolLinksOpenGLAndFFmpeg) {
@@ -277,6 +300,14 @@ TEST_F(CliTest, ErrorsHaveGermanMessagesAndTheirExitStatus) {
       {"simulate --example EXAMPLE_DIPOL --seed 99999999999", 1, "keine ganze Zahl"},
       {"simulate --example EXAMPLE_DIPOL --screen-size 0x10", 1, "keine Bildgröße"},
       {"simulate --example EXAMPLE_DIPOL --topview-size 5000", 1, "keine ganze Zahl"},
+      {"simulate --example EXAMPLE_DIPOL --grid 0", 1,
+       "„0“ für --grid ist keine ganze Zahl von 1 bis 500"},
+      {"simulate --example EXAMPLE_DIPOL --grid 501", 1, "„501“ für --grid ist keine ganze Zahl"},
+      {"simulate --example EXAMPLE_DIPOL --grid abc", 1, "„abc“ für --grid ist keine ganze Zahl"},
+      {"render --example EXAMPLE_DIPOL --grid 0 --png x.png", 1, "für --grid ist keine ganze Zahl"},
+      {"record --example EXAMPLE_DIPOL --grid 501 --steps 1 --out x.gif", 1,
+       "für --grid ist keine ganze Zahl"},
+      {"info --example EXAMPLE_DIPOL --grid 200", 2, "Unbekannte Option --grid"},
       {"simulate --example EXAMPLE_DIPOL --dark 1", 2, "Entweder --example NAME oder eine Datei"},
       {"simulate --example EXAMPLE_DIPOL --physics wellengetreu", 2,
        "erlaubt sind classic und faithful"},

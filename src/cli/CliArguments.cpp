@@ -11,24 +11,26 @@ bool Contains(const std::vector<std::string>& names, const std::string& word) {
   return std::find(names.begin(), names.end(), word) != names.end();
 }
 
-}  // namespace
-
-bool tArguments::Has(const std::string& flag) const { return Contains(flags, flag); }
-
-uint64_t NumberOption(const tArguments& args, const std::string& name, uint64_t fallback,
-                      uint64_t to) {
+// A whole number from..to, or nothing when the option is absent.
+std::optional<uint64_t> WholeNumber(const tArguments& args, const std::string& name, uint64_t from,
+                                    uint64_t to) {
   const auto found = args.options.find(name);
-  if (found == args.options.end()) return fallback;
+  if (found == args.options.end()) return std::nullopt;
   const std::string& text = found->second;
   char* end = nullptr;
   errno = 0;
   const unsigned long long value = std::strtoull(text.c_str(), &end, 10);
-  if (text.empty() || text[0] == '-' || *end != '\0' || errno == ERANGE || value > to) {
-    throw tValueError("Der Wert „" + text + "“ für " + name + " ist keine ganze Zahl von 0 bis " +
-                      std::to_string(to) + ".");
+  if (text.empty() || text[0] == '-' || *end != '\0' || errno == ERANGE || value < from ||
+      value > to) {
+    throw tValueError("Der Wert „" + text + "“ für " + name + " ist keine ganze Zahl von " +
+                      std::to_string(from) + " bis " + std::to_string(to) + ".");
   }
   return value;
 }
+
+}  // namespace
+
+bool tArguments::Has(const std::string& flag) const { return Contains(flags, flag); }
 
 tArguments ParseArguments(int argc, char** argv, int first,
                           const std::vector<std::string>& knownOptions,
@@ -63,6 +65,11 @@ tProjectSource SourceOf(const tArguments& args) {
   return {"", args.plain[0]};
 }
 
+uint64_t NumberOption(const tArguments& args, const std::string& name, uint64_t fallback,
+                      uint64_t to) {
+  return WholeNumber(args, name, 0, to).value_or(fallback);
+}
+
 tPhysicsMode PhysicsOption(const tArguments& args) {
   const auto found = args.options.find("--physics");
   if (found == args.options.end()) return tPhysicsMode::Classic;
@@ -86,4 +93,10 @@ std::pair<int32_t, int32_t> SizeOption(const tArguments& args, const std::string
                       " ist keine Bildgröße BREITExHÖHE von 1x1 bis 4096x4096.");
   }
   return {width, height};
+}
+
+std::optional<int32_t> GridOption(const tArguments& args) {
+  const std::optional<uint64_t> cells = WholeNumber(args, "--grid", 1, MaxGridCells);
+  if (!cells) return std::nullopt;
+  return static_cast<int32_t>(*cells);
 }

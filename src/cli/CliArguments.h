@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -12,6 +13,7 @@
 
 #include "HeadlessProject.h"
 #include "PhysicsMode.h"
+#include "TarvoRecords.h"
 
 // A call whose words are off: exit status 2, with the usage lines.
 struct tUsageError : std::runtime_error {
@@ -52,3 +54,9 @@ tPhysicsMode PhysicsOption(const tArguments& args);
 // A picture size "WxH", each 1..4096, or `fallback` when the option is absent.
 std::pair<int32_t, int32_t> SizeOption(const tArguments& args, const std::string& name,
                                        std::pair<int32_t, int32_t> fallback);
+
+// The cells per side of --grid, 1..MaxGridCells, or nothing when the option
+// is absent (the project's own size). The grids hold a rim cell beyond the
+// last one, so the records' capacity allows one cell less.
+inline constexpr int32_t MaxGridCells = TankCapacity - 1;
+std::optional<int32_t> GridOption(const tArguments& args);

@@ -62,7 +62,7 @@ const std::map<std::string, tOutput>& SimulateOutputs() {
 std::vector<std::string> SimulateOptionNames() {
   std::vector<std::string> names = {"--example",    "--steps",       "--seed",
                                     "--start-tick", "--ms-per-step", "--physics",
-                                    "--screen-size", "--topview-size"};
+                                    "--grid",       "--screen-size", "--topview-size"};
   for (const auto& [option, write] : SimulateOutputs()) names.push_back(option);
   return names;
 }
@@ -74,10 +74,11 @@ std::unique_ptr<tProgramData> LoadAndRun(const tArguments& args, const tStepHook
       static_cast<uint32_t>(NumberOption(args, "--start-tick", 1000000, UINT32_MAX));
   const auto msPerStep = static_cast<uint32_t>(NumberOption(args, "--ms-per-step", 26, UINT32_MAX));
   const tPhysicsMode physics = PhysicsOption(args);
+  const std::optional<int32_t> grid = GridOption(args);
   SizeOption(args, "--screen-size", {313, 177});  // refuse bad values before any work
   NumberOption(args, "--topview-size", 315, 4096);
 
-  auto data = LoadHeadless(SourceOf(args));
+  auto data = LoadHeadless(SourceOf(args), grid);
   data->RippleTank->PhysicsMode = physics;
   if (hooks.Loaded) hooks.Loaded(*data);
   tManualClock clock(startTick);

@@ -21,7 +21,8 @@ struct tStepHooks {
   std::function<void(tProgramData&, uint64_t step)> AfterStep;  // step 1 is the first
 };
 
-// Checks every simulate option, loads the project and performs --steps steps on the tool's clock and random generator.
+// Checks every simulate option, loads the project (on the --grid size when
+// given) and performs --steps steps on the tool's clock and random generator.
 // Throws tValueError, tUsageError or tProjectError before any step.
 std::unique_ptr<tProgramData> LoadAndRun(const tArguments& args, const tStepHooks& hooks = {});
 
