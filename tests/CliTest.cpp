@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QImage>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -210,6 +211,79 @@ TEST_F(CliTest, RenderDrawsOneFrameOfTheViewWithOpenGL) {
   EXPECT_EQ(Cli("render --example EXAMPLE_DIPOL").status, 2);
 }
 
+TEST_F(CliTest, GridOverridesTheProjectsSize) {
+  const std::string run = "simulate --example EXAMPLE_EINZELSPALT --steps 40 ";
+  // The project's own size again gives the same run as no --grid.
+  ASSERT_EQ(Cli(run + "--height-csv '" + Path("own.csv") + "'").status, 0);
+  ASSERT_EQ(Cli(run + "--grid 100 --height-csv '" + Path("same.csv") + "'").status, 0);
+  EXPECT_EQ(ReadText(Path("same.csv")), ReadText(Path("own.csv")));
+
+  // Another size makes every grid that size, with the walls drawn onto it
+  // and the exciter running.
+  ASSERT_EQ(Cli(run + "--grid 200 --wallmap-csv '" + Path("w.csv") + "' --height-csv '" +
+                Path("h.csv") + "'")
+                .status,
+            0);
+  for (const std::string name : {"w.csv", "h.csv"}) {
+    SCOPED_TRACE(name);
+    const auto rows = Lines(ReadText(Path(name)));
+    ASSERT_EQ(rows.size(), 200u);
+    for (const std::string& row : rows) ASSERT_EQ(Cells(row).size(), 200u);
+  }
+  EXPECT_NE(ReadText(Path("w.csv")).find('1'), std::string::npos);
+  EXPECT_NE(ReadText(Path("h.csv")).find_first_not_of("0,\n"), std::string::npos);
+}
+
+// velmora3d-cli starts fast because OpenGL and FFmpeg are linked only into
+// velmora3d-cli-render, to which it hands render and record.
+TEST_F(CliTest, OnlyTheRenderToolLinksOpenGLAndFFmpeg) {
+  const auto needed = [&](const std::string& program) {
+    const tRun run = RunCommand("readelf -d '" + program + "'", folder_);
+    EXPECT_EQ(run.status, 0) << run.err;
+    std::vector<std::string> libraries;
+    for (const std::string& line : Lines(run.out)) {
+      const size_t open = line.find("(NEEDED)") != std::string::npos ? line.find('[') : line.npos;
+      if (open != line.npos) libraries.push_back(line.substr(open + 1, line.find(']') - open - 1));
+    }
+    return libraries;
+  };
+  const auto links = [](const std::vector<std::string>& libraries, const std::string& prefix) {
+    return std::any_of(libraries.begin(), libraries.end(),
+                       [&](const std::string& name) { return name.rfind(prefix, 0) == 0; });
+  };
+  const std::vector<std::string> light = needed(VELMORA_CLI), heavy = needed(VELMORA_CLI_RENDER);
+  ASSERT_TRUE(links(light, "libQt6Gui")) << "the 2D pictures and the maps draw with QImage";
+  for (const std::string prefix : {"libQt6OpenGL", "libGL", "libEGL", "libOpenGL", "libavcodec",
+                                   "libavformat", "libavfilter", "libavutil", "libswscale"}) {
+    EXPECT_FALSE(links(light, prefix)) << prefix;
+  }
+  EXPECT_TRUE(links(heavy, "libQt6OpenGL"));
+  EXPECT_TRUE(links(heavy, "libavcodec"));
+}
+
+TEST_F(CliTest, TheRenderToolIsFoundOnlyBesideTheToolsOwnFile) {
+  const std::string render = " render --example EXAMPLE_DIPOL --2d --size 16x12 --png ";
+  // A link elsewhere reaches the tool's folder.
+  fs::create_symlink(VELMORA_CLI, Path("link"));
+  const tRun linked =
+      RunCommand("'" + Path("link") + "'" + render + "'" + Path("l.png") + "'", folder_);
+  ASSERT_EQ(linked.status, 0) << linked.err;
+  EXPECT_EQ(PngSize(ReadText(Path("l.png"))), (std::pair<int, int>{16, 12}));
+
+  // A copy without the render tool beside it refuses, whatever the PATH holds.
+  fs::copy_file(VELMORA_CLI, Path("alone"));
+  const std::string toolFolder = fs::path(VELMORA_CLI_RENDER).parent_path().string();
+  const tRun alone = RunCommand("PATH='" + toolFolder + "':\"$PATH\" '" + Path("alone") + "'" +
+                                    render + "'" + Path("a.png") + "'",
+                                folder_);
+  EXPECT_EQ(alone.status, 1);
+  EXPECT_NE(alone.err.find("Das Hilfsprogramm „" + Path("velmora3d-cli-render") +
+                           "“ für render und record ist nicht vorhanden."),
+            std::string::npos)
+      << alone.err;
+  EXPECT_FALSE(fs::exists(Path("a.png")));
+}
+
 TEST_F(CliTest, ErrorsHaveGermanMessagesAndTheirExitStatus) {
   struct tCase {
     std::string arguments;
@@ -226,6 +300,14 @@ TEST_F(CliTest, ErrorsHaveGermanMessagesAndTheirExitStatus) {
       {"simulate --example EXAMPLE_DIPOL --seed 99999999999", 1, "keine ganze Zahl"},
       {"simulate --example EXAMPLE_DIPOL --screen-size 0x10", 1, "keine Bildgröße"},
       {"simulate --example EXAMPLE_DIPOL --topview-size 5000", 1, "keine ganze Zahl"},
+      {"simulate --example EXAMPLE_DIPOL --grid 0", 1,
+       "„0“ für --grid ist keine ganze Zahl von 1 bis 500"},
+      {"simulate --example EXAMPLE_DIPOL --grid 501", 1, "„501“ für --grid ist keine ganze Zahl"},
+      {"simulate --example EXAMPLE_DIPOL --grid abc", 1, "„abc“ für --grid ist keine ganze Zahl"},
+      {"render --example EXAMPLE_DIPOL --grid 0 --png x.png", 1, "für --grid ist keine ganze Zahl"},
+      {"record --example EXAMPLE_DIPOL --grid 501 --steps 1 --out x.gif", 1,
+       "für --grid ist keine ganze Zahl"},
+      {"info --example EXAMPLE_DIPOL --grid 200", 2, "Unbekannte Option --grid"},
       {"simulate --example EXAMPLE_DIPOL --dark 1", 2, "Entweder --example NAME oder eine Datei"},
       {"simulate --example EXAMPLE_DIPOL --physics wellengetreu", 2,
        "erlaubt sind classic und faithful"},

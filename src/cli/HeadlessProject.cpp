@@ -16,7 +16,8 @@ void RebuildObstacleMaps(tProgramData& data) {
 
 }  // namespace
 
-std::unique_ptr<tProgramData> LoadHeadless(const tProjectSource& source) {
+std::unique_ptr<tProgramData> LoadHeadless(const tProjectSource& source,
+                                           std::optional<int32_t> gridCells) {
   auto data = std::make_unique<tProgramData>();
   SetDefaults(*data);
   ClearTank(*data->RippleTank);
@@ -25,6 +26,8 @@ std::unique_ptr<tProgramData> LoadHeadless(const tProjectSource& source) {
   } else {
     OpenProject(*data, source.FileName);
   }
+  // A new grid starts flat; the objects restart with it, as after loading.
+  if (gridCells && SetGridSize(*data->RippleTank, *gridCells)) ResetObjectStates(data->Objects);
   RebuildObstacleMaps(*data);
   return data;
 }

@@ -2,7 +2,9 @@
 // Loading and running a project without a window, as the headless tool does.
 // Implemented in HeadlessProject.cpp.
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "UTarvoData.h"
@@ -15,5 +17,8 @@ struct tProjectSource {
 
 // A program in its start state with the project opened as the open command
 // does it: paused, flat water, phases and timers restarted, obstacle maps
-// built. Throws tProjectError for a missing or broken project.
-std::unique_ptr<tProgramData> LoadHeadless(const tProjectSource& source);
+// built. With `gridCells` (1..500) the tank becomes that many cells per side
+// instead of the project's size, its maps rebuilt for that grid. Throws
+// tProjectError for a missing or broken project.
+std::unique_ptr<tProgramData> LoadHeadless(const tProjectSource& source,
+                                           std::optional<int32_t> gridCells = std::nullopt);

@@ -55,6 +55,7 @@ step_tree() {
   local expected=(
     "bin/velmora3d"
     "bin/velmora3d-cli"
+    "bin/velmora3d-cli-render"
     "share/applications/$ID.desktop"
     "share/icons/hicolor/scalable/apps/$ID.svg"
     "share/man/man1/velmora3d-cli.1.gz"
@@ -76,7 +77,7 @@ step_tree() {
   fi
 
   local program
-  for program in velmora3d velmora3d-cli; do
+  for program in velmora3d velmora3d-cli velmora3d-cli-render; do
     [ -x "$USR/bin/$program" ] || fail "$program ist nicht ausführbar"
   done
   # The installed programs run from there; the window program needs no
@@ -88,6 +89,14 @@ step_tree() {
   # The built-in examples are compiled into the installed tool.
   export_project "$WORK/p.velmora3d"
   "$USR/bin/velmora3d-cli" info "$WORK/p.velmora3d" >/dev/null || fail "velmora3d-cli info"
+  # render reaches the installed render tool beside the tool.
+  LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-noreset -screen 0 640x480x24" \
+    "$USR/bin/velmora3d-cli" render "$WORK/p.velmora3d" --2d --size 24x16 --png "$WORK/p.png" ||
+    fail "velmora3d-cli render"
+  case "$(file -b "$WORK/p.png" 2>/dev/null)" in
+    "PNG image data, 24 x 16,"*) ;;
+    *) fail "velmora3d-cli render schrieb kein Bild von 24 x 16" ;;
+  esac
 
   for size in 16 22 24 32 48 64 128 256; do
     local png="$SHARE/icons/hicolor/${size}x${size}/apps/$ID.png"

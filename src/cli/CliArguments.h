@@ -1,0 +1,62 @@
+#pragma once
+// The words of a headless tool call after the command, and the typed values
+// of its options. Every reader refuses a bad value with a German message.
+// Implemented in CliArguments.cpp.
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "HeadlessProject.h"
+#include "PhysicsMode.h"
+#include "TarvoRecords.h"
+
+// A call whose words are off: exit status 2, with the usage lines.
+struct tUsageError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// A value that is out of range, or another failure the tool reports in
+// German: exit status 1.
+struct tValueError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Options with a value, flags, and plain arguments (the project file).
+struct tArguments {
+  std::map<std::string, std::string> options;
+  std::vector<std::string> flags;
+  std::vector<std::string> plain;
+  bool Has(const std::string& flag) const;
+};
+
+// Reads argv[first..argc). A word starting with "--" must be one of
+// `knownFlags` or of `knownOptions` (then the next word is its value, given
+// once); others are plain. Throws tUsageError.
+tArguments ParseArguments(int argc, char** argv, int first,
+                          const std::vector<std::string>& knownOptions,
+                          const std::vector<std::string>& knownFlags = {});
+
+// --example NAME or the one plain argument. Throws tUsageError.
+tProjectSource SourceOf(const tArguments& args);
+
+// A whole number 0..`to`, or `fallback` when the option is absent.
+uint64_t NumberOption(const tArguments& args, const std::string& name, uint64_t fallback,
+                      uint64_t to);
+
+// The propagation mode of --physics, or the classic one when the option is absent.
+tPhysicsMode PhysicsOption(const tArguments& args);
+
+// A picture size "WxH", each 1..4096, or `fallback` when the option is absent.
+std::pair<int32_t, int32_t> SizeOption(const tArguments& args, const std::string& name,
+                                       std::pair<int32_t, int32_t> fallback);
+
+// The cells per side of --grid, 1..MaxGridCells, or nothing when the option
+// is absent (the project's own size). The grids hold a rim cell beyond the
+// last one, so the records' capacity allows one cell less.
+inline constexpr int32_t MaxGridCells = TankCapacity - 1;
+std::optional<int32_t> GridOption(const tArguments& args);

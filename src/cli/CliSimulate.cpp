@@ -1,0 +1,100 @@
+#include "CliSimulate.h"
+
+#include <map>
+
+#include "HeadlessPictures.h"
+#include "HeadlessProject.h"
+#include "TextOutput.h"
+#include "UTarvoDiskProcedures.h"
+#include "UTarvoRippleTankProcedures.h"
+
+namespace {
+
+void WriteText(const std::string& fileName, const std::string& text) {
+  WriteFileAtomically(fileName, tBytes(text.begin(), text.end()));
+}
+
+// The outputs of simulate: option name and what it writes after the steps.
+using tOutput =
+    std::function<void(const tProgramData&, const std::string& fileName, const tArguments&)>;
+
+const std::map<std::string, tOutput>& SimulateOutputs() {
+  static const std::map<std::string, tOutput> outputs = {
+      {"--height-csv",
+       [](const tProgramData& d, const std::string& f, const tArguments&) {
+         WriteText(f, GridCsv(*d.RippleTank, d.RippleTank->Height));
+       }},
+      {"--velocity-csv",
+       [](const tProgramData& d, const std::string& f, const tArguments&) {
+         WriteText(f, GridCsv(*d.RippleTank, d.RippleTank->Velocity));
+       }},
+      {"--wallmap-csv",
+       [](const tProgramData& d, const std::string& f, const tArguments&) {
+         WriteText(f, GridCsv(*d.RippleTank, d.RippleTank->WallMap));
+       }},
+      {"--speedmap-csv",
+       [](const tProgramData& d, const std::string& f, const tArguments&) {
+         WriteText(f, GridCsv(*d.RippleTank, d.RippleTank->SpeedMap));
+       }},
+      {"--screen-csv", [](const tProgramData& d, const std::string& f,
+                          const tArguments&) { WriteText(f, ScreenCsv(d)); }},
+      {"--screen-png",
+       [](const tProgramData& d, const std::string& f, const tArguments& args) {
+         const auto [width, height] = SizeOption(args, "--screen-size", {313, 177});
+         const std::optional<tBytes> png = ScreenGraphPng(d, width, height);
+         if (!png) throw tValueError("Das Projekt hat keinen eingeschalteten Schirm.");
+         WriteFileAtomically(f, *png);
+       }},
+      {"--topview-png",
+       [](const tProgramData& d, const std::string& f, const tArguments& args) {
+         const auto size = static_cast<int32_t>(NumberOption(args, "--topview-size", 315, 4096));
+         if (size < 1) throw tValueError("Der Wert für --topview-size muss mindestens 1 sein.");
+         WriteFileAtomically(f, TopViewPng(d, size, args.Has("--dark")));
+       }},
+      {"--save",
+       [](const tProgramData& d, const std::string& f, const tArguments&) { SaveProject(d, f); }},
+  };
+  return outputs;
+}
+
+}  // namespace
+
+std::vector<std::string> SimulateOptionNames() {
+  std::vector<std::string> names = {"--example",    "--steps",       "--seed",
+                                    "--start-tick", "--ms-per-step", "--physics",
+                                    "--grid",       "--screen-size", "--topview-size"};
+  for (const auto& [option, write] : SimulateOutputs()) names.push_back(option);
+  return names;
+}
+
+std::unique_ptr<tProgramData> LoadAndRun(const tArguments& args, const tStepHooks& hooks) {
+  const uint64_t steps = NumberOption(args, "--steps", 0, 100000000);
+  const auto seed = static_cast<uint32_t>(NumberOption(args, "--seed", 1, UINT32_MAX));
+  const auto startTick =
+      static_cast<uint32_t>(NumberOption(args, "--start-tick", 1000000, UINT32_MAX));
+  const auto msPerStep = static_cast<uint32_t>(NumberOption(args, "--ms-per-step", 26, UINT32_MAX));
+  const tPhysicsMode physics = PhysicsOption(args);
+  const std::optional<int32_t> grid = GridOption(args);
+  SizeOption(args, "--screen-size", {313, 177});  // refuse bad values before any work
+  NumberOption(args, "--topview-size", 315, 4096);
+
+  auto data = LoadHeadless(SourceOf(args), grid);
+  data->RippleTank->PhysicsMode = physics;
+  if (hooks.Loaded) hooks.Loaded(*data);
+  tManualClock clock(startTick);
+  tRandomGenerator random(seed);
+  const tExciterEnvironment environment{clock, random};
+  for (uint64_t i = 0; i < steps; ++i) {
+    clock.Advance(msPerStep);
+    StepTank(*data->RippleTank, data->Objects, environment);
+    if (hooks.AfterStep) hooks.AfterStep(*data, i + 1);
+  }
+  return data;
+}
+
+void WriteOutputs(const tProgramData& data, const tArguments& args) {
+  for (const auto& [option, write] : SimulateOutputs()) {
+    const auto fileName = args.options.find(option);
+    if (fileName != args.options.end()) write(data, fileName->second, args);
+  }
+}

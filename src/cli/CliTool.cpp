@@ -1,0 +1,148 @@
+#include "CliTool.h"
+
+#include <cstdio>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "CliSimulate.h"
+#include "ExampleProjects.h"
+#include "ExampleResources.h"
+#include "TarvoStrings.h"
+#include "TextOutput.h"
+#include "UTarvoDiskProcedures.h"
+#include "VelmoraVersion.h"
+
+namespace {
+
+const char* const Usage =
+    "Aufruf:\n"
+    "  velmora3d-cli examples\n"
+    "  velmora3d-cli export-example NAME DATEI\n"
+    "  velmora3d-cli info (--example NAME | DATEI)\n"
+    "  velmora3d-cli simulate (--example NAME | DATEI) [--steps N] [--seed S]\n"
+    "      [--start-tick T] [--ms-per-step M] [--physics classic|faithful]\n"
+    "      [--grid N] [--height-csv DATEI] [--velocity-csv DATEI]\n"
+    "      [--wallmap-csv DATEI] [--speedmap-csv DATEI] [--screen-csv DATEI]\n"
+    "      [--screen-png DATEI [--screen-size BxH]]\n"
+    "      [--topview-png DATEI [--topview-size N] [--dark]] [--save DATEI]\n"
+    "  velmora3d-cli render (--example NAME | DATEI) [Optionen von simulate]\n"
+    "      --png DATEI [--size BxH] [--dark] [--2d | --3d]\n"
+    "  velmora3d-cli record (--example NAME | DATEI) [Optionen von simulate]\n"
+    "      --out DATEI.{mp4,webm,gif} [--size BxH] [--every K] [--fps R] [--dark]\n"
+    "      [--2d | --3d]\n"
+    "  velmora3d-cli (-h | --help | -v | --version)\n";
+
+// What --help adds to the usage lines.
+const char* const HelpDetails =
+    "\n"
+    "Lädt Velmora3D-Projekte und die eingebauten Beispiele ohne Fenster, lässt die\n"
+    "Wellenwanne rechnen und schreibt Tabellen, Bilder und Projektdateien.\n"
+    "\n"
+    "Befehle:\n"
+    "  examples        Listet die eingebauten Beispiele (Name, Tabulator, Menütext).\n"
+    "  export-example  Schreibt ein Beispiel als Projektdatei.\n"
+    "  info            Gibt ein Projekt als JSON aus.\n"
+    "  simulate        Rechnet Schritte und schreibt die gewählten Ergebnisse.\n"
+    "  render          Wie simulate, dazu ein Bild der Ansicht (braucht eine Anzeige).\n"
+    "  record          Wie render, dazu ein Film: nach jedem K-ten Schritt ein Bild,\n"
+    "                  R Bilder je Sekunde (Vorgaben 1 und 25); MP4, WebM oder GIF.\n"
+    "\n"
+    "Optionen:\n"
+    "  --physics classic|faithful\n"
+    "                  Ausbreitung der Wellen: klassisch (Vorgabe) oder wellengetreu.\n"
+    "  --grid N        Die Wanne rechnet mit N × N Zellen (1 bis 500) statt der Größe\n"
+    "                  des Projekts; --size bleibt die Bildgröße.\n"
+    "  -h, --help      Zeigt diese Hilfe an.\n"
+    "  -v, --version   Zeigt die Versionsnummer an.\n"
+    "\n"
+    "Exit-Status: 0 Erfolg, 1 fehlerhafte Datei oder fehlerhafter Wert,\n"
+    "2 fehlerhafter Aufruf. Mehr in der Handbuchseite velmora3d-cli(1).\n";
+
+int Examples(const tArguments& args) {
+  if (!args.plain.empty() || !args.options.empty())
+    throw tUsageError("examples nimmt keine Argumente.");
+  for (const tExampleProject& example : ExampleProjects()) {
+    const std::string caption = example.MenuCaption.empty() ? "-" : ToUtf8(example.MenuCaption);
+    std::printf("%s\t%s\n", example.ResourceName.c_str(), caption.c_str());
+  }
+  return 0;
+}
+
+int ExportExample(const tArguments& args) {
+  if (args.plain.size() != 2 || !args.options.empty())
+    throw tUsageError("export-example braucht NAME und DATEI.");
+  const std::optional<tBytes> bytes = ReadExampleResource(args.plain[0]);
+  if (!bytes)
+    throw tProjectError("Das Beispielprojekt „" + args.plain[0] + "“ ist nicht vorhanden.");
+  WriteFileAtomically(args.plain[1], *bytes);
+  return 0;
+}
+
+int Info(const tArguments& args) {
+  const auto data = LoadHeadless(SourceOf(args));
+  std::fputs(ProjectJson(*data).c_str(), stdout);
+  return 0;
+}
+
+int Simulate(const tArguments& args) {
+  const auto data = LoadAndRun(args);
+  WriteOutputs(*data, args);
+  return 0;
+}
+
+int Run(int argc, char** argv, const tDrawingCommands& drawing) {
+  if (argc < 2) throw tUsageError("Es fehlt ein Befehl.");
+  const std::string command = argv[1];
+  // Help and version as the first word, as QCommandLineParser's programs take them.
+  if (command == "-h" || command == "--help") {
+    std::fputs(Usage, stdout);
+    std::fputs(HelpDetails, stdout);
+    return 0;
+  }
+  if (command == "-v" || command == "--version") {
+    std::printf("velmora3d-cli %s\n", VelmoraVersion);
+    return 0;
+  }
+  if (command.rfind('-', 0) == 0) throw tUsageError("Unbekannte Option " + command + ".");
+  if (command == "examples") return Examples(ParseArguments(argc, argv, 2, {}));
+  if (command == "export-example") return ExportExample(ParseArguments(argc, argv, 2, {}));
+  if (command == "info") return Info(ParseArguments(argc, argv, 2, {"--example"}));
+  if (command == "simulate")
+    return Simulate(ParseArguments(argc, argv, 2, SimulateOptionNames(), {"--dark"}));
+  // record takes every option of render but its picture; so does render of simulate.
+  std::vector<std::string> renderOptions = SimulateOptionNames();
+  renderOptions.push_back("--size");
+  const std::vector<std::string> renderFlags = {"--dark", "--2d", "--3d"};
+  if (command == "render") {
+    std::vector<std::string> options = renderOptions;
+    options.push_back("--png");
+    return drawing.Render(ParseArguments(argc, argv, 2, options, renderFlags), argc, argv);
+  }
+  if (command == "record") {
+    std::vector<std::string> options = renderOptions;
+    options.insert(options.end(), {"--out", "--every", "--fps"});
+    return drawing.Record(ParseArguments(argc, argv, 2, options, renderFlags), argc, argv);
+  }
+  throw tUsageError("Unbekannter Befehl „" + command + "“.");
+}
+
+}  // namespace
+
+int RunTool(int argc, char** argv, const tDrawingCommands& drawing) {
+  try {
+    return Run(argc, argv, drawing);
+  } catch (const tUsageError& error) {
+    std::fprintf(stderr, "%s\n%s", error.what(), Usage);
+    return 2;
+  } catch (const tValueError& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return 1;
+  } catch (const tProjectError& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return 1;
+  } catch (const std::bad_alloc&) {
+    std::fprintf(stderr, "Nicht genug Arbeitsspeicher.\n");
+    return 1;
+  }
+}
