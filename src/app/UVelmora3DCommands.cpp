@@ -123,7 +123,7 @@ void tFormVelmora::SetSelectedObjectActive(bool on) {
 void tFormVelmora::FocusSelectedObject() {
   const int32_t index = SelectedObject();
   if (index < 0 || data_.RippleTank->Mode2D) return;
-  if (const auto target = FocusPoint(data_.Objects[index])) {
+  if (const auto target = FocusPoint(data_.Objects[index], *data_.RippleTank)) {
     FocusCamera(*data_.Camera, *target);
     RequestFrame();
   }

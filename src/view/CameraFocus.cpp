@@ -27,10 +27,6 @@ std::optional<tVector3f> FocusPoint(const tObjects& object, const tRippleTank& t
   return FocusPointOn(object, tank.SizeX, tank.SizeY);
 }
 
-std::optional<tVector3f> FocusPoint(const tObjects& object) {
-  return FocusPointOn(object, 100, 100);
-}
-
 void FocusCamera(tCamera& camera, const tVector3f& target) {
   const tVector3f eye = camera.GetPosition(), look = camera.GetLookPosition();
   const tVector3f offset{eye.x - look.x, eye.y - look.y, eye.z - look.z};

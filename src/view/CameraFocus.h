@@ -12,9 +12,6 @@
 // where the 3D view draws it over `tank` (TankWorld.h). Nothing when no slot
 // is set and finite.
 std::optional<tVector3f> FocusPoint(const tObjects& object, const tRippleTank& tank);
-// The same over a tank of 100 x 100 cells: tank percent p becomes
-// p x 0.99 / 10 x 2 - 10.
-std::optional<tVector3f> FocusPoint(const tObjects& object);
 
 // Starts the smooth moves of the look point to `target` and of the eye to
 // `target` plus the eye's present offset.
