@@ -30,7 +30,7 @@ TEST(FramePump, DecidesByUnsignedElapsedTimesTakenBeforeTheWork) {
 }
 
 // A frame that took longer than a step's interval is paid back in steps, up
-// to four per tick.
+// to four per tick; late ticks add up to a step now and then.
 TEST(FramePump, OwesAStepForEveryIntervalPassedUpToFour) {
   struct tCase {
     uint32_t elapsed, steps;
@@ -42,6 +42,16 @@ TEST(FramePump, OwesAStepForEveryIntervalPassedUpToFour) {
   }
   tPumpTicks ticks{0, 5000};
   EXPECT_EQ(DecidePump(ticks, 5010).StepsDue, 0u);  // nothing due
+
+  // 26 ticks 27 ms apart: 27 steps, one step's worth of lateness paid.
+  tPumpTicks late{0, 0};
+  uint32_t steps = 0;
+  for (uint32_t now = 27; now <= 26 * 27; now += 27) steps += DecidePump(late, now).StepsDue;
+  EXPECT_EQ(steps, 27u);
+  // A long stall pays four steps and carries less than a step.
+  tPumpTicks stalled{0, 0};
+  EXPECT_EQ(DecidePump(stalled, 100000).StepsDue, 4u);
+  EXPECT_LT(stalled.StepDebt, 26u);
 }
 
 TEST(FramePump, WaitsExactlyUntilTheEarlierWorkIsDue) {

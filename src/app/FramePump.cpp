@@ -13,7 +13,13 @@ tPumpDecision DecidePump(tPumpTicks& ticks, uint32_t now) {
   if (sinceStep > TankInterval) {
     ticks.LastTankTick = now;
     decision.StepAndRender = true;
-    decision.StepsDue = std::clamp<uint32_t>(sinceStep / (TankInterval + 1), 1, MaxCatchUpSteps);
+    constexpr uint32_t step = TankInterval + 1;
+    const uint64_t owed = static_cast<uint64_t>(ticks.StepDebt) + sinceStep;
+    decision.StepsDue =
+        static_cast<uint32_t>(std::clamp<uint64_t>(owed / step, 1, MaxCatchUpSteps));
+    const uint64_t paid = static_cast<uint64_t>(decision.StepsDue) * step;
+    ticks.StepDebt =
+        static_cast<uint32_t>(std::min<uint64_t>(owed > paid ? owed - paid : 0, step - 1));
   }
   return decision;
 }

@@ -12,18 +12,20 @@
 struct tPumpTicks {
   uint32_t LastCameraTick = 0;  // when the animations last advanced
   uint32_t LastTankTick = 0;    // when the tank last stepped and a frame was rendered
+  uint32_t StepDebt = 0;        // ms of running time not yet paid in steps (under 26)
 };
 
 struct tPumpDecision {
   bool AdvanceAnimations = false;
   bool StepAndRender = false;
-  // With StepAndRender: the steps owed at the plain pace, one for every
-  // TankInterval + 1 ms since the last step, at least 1 and at most
-  // MaxCatchUpSteps. A machine that draws a frame within the interval takes
-  // one step per tick; one whose frames take longer (a fine grid on a
-  // software renderer) keeps the simulated time running at its pace instead
-  // of slowing it down with the frames, and a long stall (a dialog) brings
-  // no burst of steps.
+  // With StepAndRender: the steps owed at the plain pace of one step per
+  // TankInterval + 1 ms of running time, at least 1 and at most
+  // MaxCatchUpSteps; what is left under a step's time is owed on (StepDebt).
+  // A machine that draws a frame within the interval takes one step per tick
+  // (and now and then a second one for the ticks' lateness); one whose frames
+  // take longer (a fine grid on a software renderer) keeps the simulated time
+  // running at its pace instead of slowing it down with the frames, and a
+  // long stall (a dialog) brings no burst of steps.
   uint32_t StepsDue = 0;
 };
 

@@ -27,6 +27,7 @@ void tPump::Tick() {
     if (!data_.RippleTank->Paused) {
       // Catching up only while running: the first tick after a pause takes one step.
       const uint32_t due = wasRunning_ ? decision.StepsDue : 1;
+      if (!wasRunning_) ticks_.StepDebt = 0;
       for (uint32_t i = 0; i < due * static_cast<uint32_t>(stepsPerTick_); ++i) Step();
       frameDirty_ = true;
     }
