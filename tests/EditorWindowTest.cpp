@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -17,6 +18,7 @@
 #include "ChoiceMenu.h"
 #include "LeftColumn.h"
 #include "PropertyPanel.h"
+#include "SettingsPanel.h"
 #include "TankView.h"
 #include "UTarvoCanvasProcedures.h"
 #include "UTarvoDiskProcedures.h"
@@ -320,3 +322,40 @@ TEST_F(EditorTest, AProjectFromTheCommandLineOpensWithoutPanelOrHandles) {
 }
 
 }  // namespace
+
+// On a finer grid the top view, its handles and the screen graph work as on
+// 100 cells: a click selects, a drag moves the wall and, on release, its map
+// cells on the 300-cell grid, and a running screen draws its waves.
+TEST_F(EditorTest, OnAFinerGridSelectingDraggingAndTheScreenStillWork) {
+  AddLinearWall(data.Objects, u"Wand", 10, 0, 20, 50, 40, 50, true);
+  AddScreen(data.Objects, u"Schirm", true, 10, 75, 90, 75, 1.0f);
+  AddSingleExciter(data.Objects, u"Erreger", 2, 50, 50, 70, 60, 0, true);
+  Refresh();
+  QComboBox* sizes = window->SettingsPanel()->GridSizeList();
+  sizes->setCurrentIndex(sizes->findData(300));
+  ASSERT_EQ(data.RippleTank->SizeX, 300);
+  EXPECT_EQ(data.RippleTank->WallMap[90][150], 1);  // (30, 50) in the tank
+
+  ClickTank(40, 50);
+  ASSERT_EQ(window->SelectedObject(), 0);
+  DragHandle(2, {Pixel(45, 60), Pixel(60, 80)});
+  EXPECT_EQ(data.RippleTank->WallMap[90][150], 0);
+  EXPECT_EQ(data.RippleTank->WallMap[120][195], 1);  // (40, 65) on the dragged wall
+
+  ClickTank(10, 75);
+  ASSERT_EQ(window->SelectedObject(), 1);
+  Click(window->PlayControls()->Start());
+  Pump(60);
+  Frame();
+  const auto* image = window->Panel(P::Screen)->findChild<QLabel*>("ImageScreen");
+  ASSERT_NE(image, nullptr);
+  const QImage graph = image->pixmap().toImage();
+  // The curve leaves the zero line somewhere: the screen samples the finer grid.
+  int offLine = 0;
+  for (int x = 2; x < graph.width() - 2; ++x)
+    for (int y = 2; y < graph.height() - 2; ++y)
+      if (std::abs(y - graph.height() / 2) > 3 && graph.pixelColor(x, y).red() > 200 &&
+          graph.pixelColor(x, y).green() < 80)
+        ++offLine;
+  EXPECT_GT(offLine, 0);
+}
