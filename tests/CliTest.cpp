@@ -230,8 +230,15 @@ TEST_F(CliTest, GridOverridesTheProjectsSize) {
     ASSERT_EQ(rows.size(), 200u);
     for (const std::string& row : rows) ASSERT_EQ(Cells(row).size(), 200u);
   }
-  EXPECT_NE(ReadText(Path("w.csv")).find('1'), std::string::npos);
   EXPECT_NE(ReadText(Path("h.csv")).find_first_not_of("0,\n"), std::string::npos);
+  // The wall keeps its shape in the tank: twice as long and twice as thick in
+  // cells, so four times the wall cells of the 100-cell grid.
+  ASSERT_EQ(Cli(run + "--wallmap-csv '" + Path("w100.csv") + "'").status, 0);
+  const auto wallCells = [&](const std::string& name) {
+    const std::string text = ReadText(Path(name));
+    return static_cast<double>(std::count(text.begin(), text.end(), '1'));
+  };
+  EXPECT_NEAR(wallCells("w.csv") / wallCells("w100.csv"), 4.0, 0.2);
 }
 
 // velmora3d-cli starts fast because OpenGL and FFmpeg are linked only into
