@@ -1,0 +1,97 @@
+// The step's pool of threads: the fork-join itself and how the rows are split
+// into strips.
+//
+// Races: ForEachStrip hands out and collects each job under the pool's mutex,
+// so the caller's writes before a job happen before every strip and every
+// strip's writes happen before the caller goes on. Inside a job the strips
+// write disjoint memory: their own counters here; in the steps their own rows
+// of the tank, their own rows of the faithful step's padded grid (copy) and
+// their own a/t1/t2 rows (sweeps), while everything they share is only read
+// during that job (TankStep.cpp and FaithfulStep.cpp say which rows and why).
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <ostream>
+#include <thread>
+#include <vector>
+
+#include "StepThreads.h"
+
+// ---- The pool ----
+
+TEST(StepThreads, RunsEveryStripOnceWithStripZeroOnTheCaller) {
+  tStepThreads threads(3);
+  EXPECT_EQ(threads.Count(), 3);
+  std::vector<int> runs(3, 0);  // each strip writes only its own entry
+  std::vector<std::thread::id> who(3);
+  // Many jobs with changing strip counts: each job sees the previous one's
+  // writes, and a worker left out of a job is not run by it.
+  for (int job = 0; job < 300; ++job) {
+    const int strips = 1 + job % 3;
+    threads.ForEachStrip(strips, [&](int32_t strip) {
+      ++runs[strip];
+      who[strip] = std::this_thread::get_id();
+    });
+  }
+  EXPECT_EQ(runs, (std::vector<int>{300, 200, 100}));
+  EXPECT_EQ(who[0], std::this_thread::get_id());
+  EXPECT_NE(who[1], std::this_thread::get_id());
+  EXPECT_NE(who[2], std::this_thread::get_id());
+  EXPECT_NE(who[1], who[2]);
+}
+
+TEST(StepThreads, ClampsCountsAndStripsToWhatItHas) {
+  tStepThreads none(0);  // counts as 1: everything on the caller
+  EXPECT_EQ(none.Count(), 1);
+  std::atomic<int> runs = 0;
+  none.ForEachStrip(4, [&](int32_t strip) {
+    EXPECT_EQ(strip, 0);
+    ++runs;
+  });
+  tStepThreads two(2);
+  two.ForEachStrip(5, [&](int32_t) { ++runs; });  // two strips
+  two.ForEachStrip(0, [&](int32_t) { ++runs; });  // one strip
+  EXPECT_EQ(runs, 4);
+}
+
+struct tStripCase {
+  int32_t threads;  // 0: no pool
+  int32_t rows;
+  int32_t strips;
+};
+
+void PrintTo(const tStripCase& c, std::ostream* os) {
+  *os << c.threads << " threads, " << c.rows << " rows";
+}
+
+class StepStrips : public ::testing::TestWithParam<tStripCase> {};
+
+TEST_P(StepStrips, CoverTheRowsInOrderWithNearlyEqualSizes) {
+  const tStripCase c = GetParam();
+  std::unique_ptr<tStepThreads> threads;
+  if (c.threads > 0) threads = std::make_unique<tStepThreads>(c.threads);
+  const int32_t strips = StepStripCount(threads.get(), c.rows);
+  ASSERT_EQ(strips, c.strips);
+  int32_t next = 0, smallest = c.rows, largest = 0;
+  for (int32_t strip = 0; strip < strips; ++strip) {
+    const tRowStrip rows = StepStripRows(strip, strips, c.rows);
+    ASSERT_EQ(rows.first, next) << "strip " << strip;
+    smallest = std::min(smallest, rows.end - rows.first);
+    largest = std::max(largest, rows.end - rows.first);
+    next = rows.end;
+  }
+  EXPECT_EQ(next, c.rows);
+  EXPECT_LE(largest - smallest, 1);
+  if (strips > 1) {
+    EXPECT_GE(smallest, MinRowsPerStrip);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StepStrips,
+                         ::testing::Values(tStripCase{0, 500, 1}, tStripCase{1, 500, 1},
+                                           tStripCase{2, 500, 2}, tStripCase{3, 500, 3},
+                                           tStripCase{3, 100, 3}, tStripCase{3, 64, 2},
+                                           tStripCase{2, 63, 1}, tStripCase{2, 7, 1},
+                                           tStripCase{3, 1, 1}, tStripCase{8, 137, 4}));
