@@ -1,5 +1,6 @@
-// The step's pool of threads: the fork-join itself and how the rows are split
-// into strips.
+// The step's pool of threads: the fork-join itself, how the rows are split
+// into strips, and the step on several threads against the step on one, bit
+// for bit, in both modes.
 //
 // Races: ForEachStrip hands out and collects each job under the pool's mutex,
 // so the caller's writes before a job happen before every strip and every
@@ -17,7 +18,11 @@
 #include <thread>
 #include <vector>
 
+#include "FaithfulScheme.h"
 #include "StepThreads.h"
+#include "UTarvoRippleTankProcedures.h"
+#include "support/BusyScene.h"
+#include "support/TankFixture.h"
 
 // ---- The pool ----
 
@@ -95,3 +100,100 @@ INSTANTIATE_TEST_SUITE_P(Cases, StepStrips,
                                            tStripCase{3, 100, 3}, tStripCase{3, 64, 2},
                                            tStripCase{2, 63, 1}, tStripCase{2, 7, 1},
                                            tStripCase{3, 1, 1}, tStripCase{8, 137, 4}));
+
+// ---- The step on several threads ----
+
+namespace {
+
+struct tThreadCase {
+  int32_t size;
+  int32_t threads;
+  tPhysicsMode mode;
+};
+
+void PrintTo(const tThreadCase& c, std::ostream* os) {
+  *os << "N " << c.size << ", " << c.threads << " threads, "
+      << (c.mode == tPhysicsMode::Classic ? "classic" : "faithful");
+}
+
+struct tRun {
+  std::unique_ptr<tRippleTank> tank;
+  tObjectTable objects;
+  tManualClock clock{1000000};
+  tRandomGenerator random{42};
+};
+
+// The busy scene (every exciter, a slit wall across the middle row, a slow
+// region, the damping band) with a fast region that takes the faithful step to
+// two substeps, and water moving in every cell from the start, so that every
+// strip edge carries waves in the first step.
+tRun BusyRun(const tThreadCase& c) {
+  tRun run;
+  run.tank = MakeTank(c.size);
+  run.tank->PhysicsMode = c.mode;
+  MakeBusyScene(*run.tank, run.objects);
+  const int n = c.size;
+  for (int x = n / 10; x <= n * 3 / 10; ++x)
+    for (int y = n * 6 / 10; y <= n * 8 / 10; ++y) run.tank->SpeedMap[x][y] = 12.0f;
+  for (int x = 0; x < n; ++x)
+    for (int y = 0; y < n; ++y)
+      run.tank->Height[x][y] = static_cast<float>(((x * 37 + y * 91) % 23) - 11) * 100.0f;
+  return run;
+}
+
+void Step(tRun& run, tStepThreads* threads) {
+  run.clock.Advance(26);
+  StepTank(*run.tank, run.objects, {run.clock, run.random}, threads);
+}
+
+}  // namespace
+
+class StepOnThreads : public ::testing::TestWithParam<tThreadCase> {};
+
+TEST_P(StepOnThreads, GivesTheBitsOfOneThreadEveryStep) {
+  const tThreadCase c = GetParam();
+  tRun one = BusyRun(c), many = BusyRun(c);
+  if (c.mode == tPhysicsMode::Faithful) {
+    ASSERT_EQ(FaithfulSubsteps(*one.tank), 2);
+  }
+  tStepThreads threads(c.threads);
+  for (int i = 0; i < 12; ++i) {
+    Step(one, nullptr);
+    Step(many, &threads);
+    ASSERT_TRUE(SameBits(one.tank->Velocity, many.tank->Velocity)) << "step " << i;
+    ASSERT_TRUE(SameBits(one.tank->Height, many.tank->Height)) << "step " << i;
+    ASSERT_TRUE(SameBits(one.tank->Vertices, many.tank->Vertices)) << "step " << i;
+  }
+  // The field part alone (no exciters, no surface) goes the same way too.
+  StepField(*one.tank);
+  StepField(*many.tank, &threads);
+  EXPECT_TRUE(SameBits(one.tank->Velocity, many.tank->Velocity));
+  EXPECT_TRUE(SameBits(one.tank->Height, many.tank->Height));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StepOnThreads, ::testing::ValuesIn([] {
+                           std::vector<tThreadCase> cases;
+                           for (tPhysicsMode mode : {tPhysicsMode::Classic, tPhysicsMode::Faithful})
+                             for (int32_t size : {1, 7, 100, 137, 500})
+                               for (int32_t threads : {1, 2, 3})
+                                 cases.push_back({size, threads, mode});
+                           return cases;
+                         }()));
+
+TEST(StepOnThreads, ChangingThePoolBetweenStepsChangesNothing) {
+  // The faithful step lays its rows out again for more strips; whatever the
+  // last step left in them must not reach the next.
+  for (tPhysicsMode mode : {tPhysicsMode::Classic, tPhysicsMode::Faithful}) {
+    const tThreadCase c{150, 3, mode};
+    tRun alone = BusyRun(c), changing = BusyRun(c);
+    tStepThreads two(2), three(3);
+    tStepThreads* pools[] = {&two, nullptr, &three, &two, &three, nullptr};
+    for (tStepThreads* pool : pools) {
+      Step(alone, nullptr);
+      Step(changing, pool);
+    }
+    EXPECT_TRUE(SameBits(alone.tank->Velocity, changing.tank->Velocity));
+    EXPECT_TRUE(SameBits(alone.tank->Height, changing.tank->Height));
+    EXPECT_TRUE(SameBits(alone.tank->Vertices, changing.tank->Vertices));
+  }
+}
