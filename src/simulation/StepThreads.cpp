@@ -2,8 +2,31 @@
 
 #include <algorithm>
 
+namespace {
+
+// Tells the processor that this thread is spinning (frees its resources for
+// the other thread of the core, saves power).
+inline void Pause() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#endif
+}
+
+// Spins while `busy()` holds, at most SpinTime; true when `busy()` ended.
+template <typename Busy>
+bool SpinWhile(Busy busy, std::chrono::microseconds spinTime) {
+  const auto until = std::chrono::steady_clock::now() + spinTime;
+  for (uint32_t i = 1; busy(); ++i) {
+    if (i % 64 == 0 && std::chrono::steady_clock::now() > until) return false;
+    Pause();
+  }
+  return true;
+}
+
+}  // namespace
+
 tStepThreads::tStepThreads(int32_t count) {
-  const int32_t workers = std::max(count, 1) - 1;
+  const int32_t workers = std::clamp(count, 1, MaxStepThreads) - 1;
   workers_.reserve(static_cast<size_t>(workers));
   for (int32_t strip = 1; strip <= workers; ++strip)
     workers_.emplace_back([this, strip] { Serve(strip); });
@@ -12,7 +35,7 @@ tStepThreads::tStepThreads(int32_t count) {
 tStepThreads::~tStepThreads() {
   {
     std::lock_guard lock(mutex_);
-    stopping_ = true;
+    stopping_.store(true, std::memory_order_release);
   }
   started_.notify_all();
   for (std::thread& worker : workers_) worker.join();
@@ -20,42 +43,57 @@ tStepThreads::~tStepThreads() {
 
 void tStepThreads::Run(int32_t strips, tCall call, void* work) {
   strips = std::clamp(strips, 1, Count());
-  if (strips > 1) {
+  if (strips == 1) {
+    call(work, 0);
+    return;
+  }
+  // No worker reads these now: the last job's workers are done (AwaitWorkers).
+  call_ = call;
+  work_ = work;
+  running_.store(strips - 1, std::memory_order_relaxed);
+  {
     std::lock_guard lock(mutex_);
-    ++job_;
-    strips_ = strips;
-    running_ = strips - 1;
-    call_ = call;
-    work_ = work;
+    const uint64_t serial = job_.load(std::memory_order_relaxed) / JobSerial + 1;
+    job_.store(serial * JobSerial + static_cast<uint64_t>(strips), std::memory_order_release);
   }
-  if (strips > 1) started_.notify_all();
+  started_.notify_all();
   call(work, 0);
-  if (strips > 1) {
+  AwaitWorkers();
+}
+
+void tStepThreads::AwaitWorkers() {
+  const auto busy = [this] { return running_.load(std::memory_order_acquire) != 0; };
+  if (SpinWhile(busy, SpinTime)) return;
+  std::unique_lock lock(mutex_);
+  finished_.wait(lock, [&] { return !busy(); });
+}
+
+uint64_t tStepThreads::AwaitJob(uint64_t seen) {
+  const auto idle = [&] {
+    return job_.load(std::memory_order_acquire) == seen &&
+           !stopping_.load(std::memory_order_acquire);
+  };
+  if (!SpinWhile(idle, SpinTime)) {
     std::unique_lock lock(mutex_);
-    finished_.wait(lock, [this] { return running_ == 0; });
+    started_.wait(lock, [&] { return !idle(); });
   }
+  return job_.load(std::memory_order_acquire);
 }
 
 void tStepThreads::Serve(int32_t strip) {
   uint64_t seen = 0;
   for (;;) {
-    tCall call = nullptr;
-    void* work = nullptr;
-    {
-      std::unique_lock lock(mutex_);
-      started_.wait(lock, [&] { return stopping_ || (job_ != seen && strip < strips_); });
-      if (stopping_) return;
-      seen = job_;
-      call = call_;
-      work = work_;
+    seen = AwaitJob(seen);
+    if (stopping_.load(std::memory_order_acquire)) return;
+    if (strip >= static_cast<int32_t>(seen % JobSerial)) continue;  // not in this job
+    call_(work_, strip);
+    if (running_.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+      // The caller is spinning, or checks `running_` under the lock before it
+      // sleeps: taking the lock once here means the notification cannot come
+      // between its check and its sleep.
+      { std::lock_guard lock(mutex_); }
+      finished_.notify_one();
     }
-    call(work, strip);
-    bool last = false;
-    {
-      std::lock_guard lock(mutex_);
-      last = --running_ == 0;
-    }
-    if (last) finished_.notify_one();
   }
 }
 
@@ -65,8 +103,8 @@ int32_t StepStripCount(const tStepThreads* threads, int32_t rows) {
 }
 
 tRowStrip StepStripRows(int32_t strip, int32_t strips, int32_t rows) {
-  const auto at = [&](int32_t b) {
-    return static_cast<int32_t>(static_cast<int64_t>(rows) * b / strips);
+  const auto at = [&](int32_t s) {
+    return static_cast<int32_t>(static_cast<int64_t>(rows) * s / strips);
   };
   return {at(strip), at(strip + 1)};
 }

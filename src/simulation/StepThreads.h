@@ -5,6 +5,8 @@
 // owners and none is global. ("Strips", so as not to be confused with the
 // damping band at the tank's border.) Implemented in StepThreads.cpp.
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -16,23 +18,36 @@
 // they save; smaller grids run in fewer strips (down to one).
 inline constexpr int32_t MinRowsPerStrip = 32;
 
+// The most threads a pool has (the grids have at most 500 rows, so at most
+// 15 strips of MinRowsPerStrip).
+inline constexpr int32_t MaxStepThreads = 64;
+
 // Rows first..end-1 of a grid.
 struct tRowStrip {
   int32_t first, end;
 };
 
 // `count` threads in all: the calling thread and count - 1 workers, which
-// start here, sleep between jobs and are joined by the destructor. A count
-// below 1 counts as 1 (no workers: every strip runs on the caller).
+// start here, wait between jobs and are joined by the destructor. A count
+// below 1 counts as 1 (no workers: every strip runs on the caller), one above
+// MaxStepThreads as MaxStepThreads.
 //
 // ForEachStrip is a fork-join: work(b) for b = 0..strips-1, strip 0 on the
 // calling thread and strip b on worker b. It returns when every strip has
-// finished. The mutex orders memory both ways: whatever the caller wrote
-// before ForEachStrip is visible to every strip, and whatever a strip wrote is
-// visible to the caller afterwards. Strips run concurrently, so the caller
-// must give each strip memory that no other strip writes (the steps do: see
-// TankStep.cpp and FaithfulStep.cpp). One ForEachStrip at a time per pool;
-// `work` must not throw.
+// finished. Whatever the caller wrote before ForEachStrip is visible to every
+// strip, and whatever a strip wrote is visible to the caller afterwards (the
+// job is handed out with a release and taken with an acquire, and so is each
+// worker's end). Strips run concurrently, so the caller must give each strip
+// memory that no other strip writes (the steps do: see TankStep.cpp and
+// FaithfulStep.cpp). One ForEachStrip at a time per pool; `work` must not throw.
+//
+// A worker that has finished a job watches for the next one for SpinTime
+// before it sleeps on a condition variable, and the caller watches for the end
+// of a job as long before it sleeps: steps come in runs of jobs (the faithful
+// step hands out two per substep, fast-forward runs steps back to back), and
+// waking a sleeping thread takes 10 to 20 microseconds here. With sleeping
+// alone the classic step at 500 x 500 was no faster on two threads than on
+// one (bench_step). Between the pump's ticks the workers sleep.
 class tStepThreads {
  public:
   explicit tStepThreads(int32_t count);
@@ -52,19 +67,26 @@ class tStepThreads {
 
  private:
   using tCall = void (*)(void* work, int32_t strip);
+  static constexpr auto SpinTime = std::chrono::microseconds(100);
 
   void Run(int32_t strips, tCall call, void* work);
-  void Serve(int32_t strip);  // the loop of worker `strip`
+  void Serve(int32_t strip);         // the loop of worker `strip`
+  uint64_t AwaitJob(uint64_t seen);  // a job other than `seen`, or the end
+  void AwaitWorkers();               // until `running_` is 0
 
-  std::mutex mutex_;
-  std::condition_variable started_;   // a new job (or the end) for the workers
-  std::condition_variable finished_;  // the last worker of a job is done
-  uint64_t job_ = 0;                  // counts the jobs handed out
-  int32_t strips_ = 0;                // of the current job
-  int32_t running_ = 0;               // workers still working on the current job
-  tCall call_ = nullptr;
+  // The job: its serial number times JobSerial plus its strip count, so that
+  // one load gives both. Written under `mutex_` (so that a worker about to
+  // sleep cannot miss it), read by spinning workers without it.
+  static constexpr uint64_t JobSerial = 1024;
+  static_assert(MaxStepThreads < JobSerial);
+  std::atomic<uint64_t> job_ = 0;
+  std::atomic<int32_t> running_ = 0;  // workers still at the current job
+  std::atomic<bool> stopping_ = false;
+  tCall call_ = nullptr;  // of the current job: written before `job_`, read after it
   void* work_ = nullptr;
-  bool stopping_ = false;
+  std::mutex mutex_;
+  std::condition_variable started_;   // a new job (or the end) for sleeping workers
+  std::condition_variable finished_;  // the last worker of a job is done
   std::vector<std::thread> workers_;  // worker i - 1 works strip i
 };
 
