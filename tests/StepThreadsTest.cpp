@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <ostream>
 #include <thread>
@@ -45,6 +46,22 @@ TEST(StepThreads, RunsEveryStripOnceWithStripZeroOnTheCaller) {
   EXPECT_NE(who[1], std::this_thread::get_id());
   EXPECT_NE(who[2], std::this_thread::get_id());
   EXPECT_NE(who[1], who[2]);
+}
+
+TEST(StepThreads, WakesSleepingWorkersAndWaitsForSlowStrips) {
+  // Pauses longer than the pool's spinning: the workers fall asleep between
+  // jobs, and the caller falls asleep waiting for a slow strip.
+  using namespace std::chrono_literals;
+  tStepThreads threads(2);
+  std::vector<int> runs(2, 0);
+  for (int job = 0; job < 5; ++job) {
+    std::this_thread::sleep_for(2ms);
+    threads.ForEachStrip(2, [&](int32_t strip) {
+      if (strip == 1) std::this_thread::sleep_for(2ms);
+      ++runs[strip];
+    });
+    ASSERT_EQ(runs, (std::vector<int>{job + 1, job + 1}));
+  }
 }
 
 TEST(StepThreads, ClampsCountsAndStripsToWhatItHas) {
