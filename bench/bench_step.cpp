@@ -1,14 +1,20 @@
 // The time step with its surface update, optimised against literal, at the
 // program's grid size (100) and the largest the grids allow (500), with the
 // damping band on; beside them the faithful step (its substeps and surface
-// included) at Speed 7 (one substep) and at Speed 12 (two substeps). Reported
-// per step; the counter "ns_per_cell" divides by the active cells.
+// included) at Speed 7 (one substep) and at Speed 12 (two substeps). The
+// largest grid also runs on a pool of two threads (StepThreads.h) beside one
+// (no pool). Reported per step (wall-clock time, which is what the threads
+// shorten; the CPU column counts the calling thread only); the counter
+// "ns_per_cell" divides by the active cells.
 
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <memory>
+#include <tuple>
 
 #include "LiteralStep.h"
+#include "StepThreads.h"
 #include "UTarvoObjectProcedures.h"
 #include "UTarvoRippleTankProcedures.h"
 
@@ -25,8 +31,7 @@ tObjectTable Exciters() {
 }
 
 // A tank of size n with damping on, run until the waves fill it.
-std::unique_ptr<tRippleTank> BusyTank(int n, tPhysicsMode mode = tPhysicsMode::Classic,
-                                      int speed = 7) {
+std::unique_ptr<tRippleTank> FillTank(int n, tPhysicsMode mode, int speed) {
   auto tank = std::make_unique<tRippleTank>();
   tank->SizeX = tank->SizeY = n;
   tank->BorderDamping = true;
@@ -39,8 +44,24 @@ std::unique_ptr<tRippleTank> BusyTank(int n, tPhysicsMode mode = tPhysicsMode::C
   tObjectTable objects = Exciters();
   tManualClock clock(1000);
   tRandomGenerator random(1);
-  for (int i = 0; i < 4 * n; ++i) StepTank(*tank, objects, {clock, random});
+  tStepThreads threads(2);  // the same bits as one thread, in half the time
+  for (int i = 0; i < 4 * n; ++i) StepTank(*tank, objects, {clock, random}, &threads);
   return tank;
+}
+
+// A copy of the filled tank, filled once per run: the benchmark library calls
+// each benchmark several times, and filling a large faithful tank takes seconds.
+std::unique_ptr<tRippleTank> BusyTank(int n, tPhysicsMode mode = tPhysicsMode::Classic,
+                                      int speed = 7) {
+  static std::map<std::tuple<int, tPhysicsMode, int>, std::unique_ptr<tRippleTank>> filled;
+  auto& tank = filled[{n, mode, speed}];
+  if (!tank) tank = FillTank(n, mode, speed);
+  return std::make_unique<tRippleTank>(*tank);
+}
+
+// The pool for a benchmark's thread count: none for one thread.
+std::unique_ptr<tStepThreads> Pool(int64_t threads) {
+  return threads > 1 ? std::make_unique<tStepThreads>(static_cast<int32_t>(threads)) : nullptr;
 }
 
 void SetCounters(benchmark::State& state, int n) {
@@ -49,28 +70,31 @@ void SetCounters(benchmark::State& state, int n) {
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// range(1) is the number of threads.
 void BM_StepTank(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   auto tank = BusyTank(n);
+  const auto threads = Pool(state.range(1));
   tObjectTable objects = Exciters();
   tManualClock clock(1000);
   tRandomGenerator random(1);
   for (auto _ : state) {
-    StepTank(*tank, objects, {clock, random});
+    StepTank(*tank, objects, {clock, random}, threads.get());
     benchmark::DoNotOptimize(tank->Vertices[n / 2][n / 2]);
   }
   SetCounters(state, n);
 }
 
-// range(1) is the speed of the water.
+// range(1) is the speed of the water, range(2) the number of threads.
 void BM_FaithfulStep(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   auto tank = BusyTank(n, tPhysicsMode::Faithful, static_cast<int>(state.range(1)));
+  const auto threads = Pool(state.range(2));
   tObjectTable objects = Exciters();
   tManualClock clock(1000);
   tRandomGenerator random(1);
   for (auto _ : state) {
-    StepTank(*tank, objects, {clock, random});
+    StepTank(*tank, objects, {clock, random}, threads.get());
     benchmark::DoNotOptimize(tank->Vertices[n / 2][n / 2]);
   }
   SetCounters(state, n);
@@ -92,11 +116,21 @@ void BM_LiteralStep(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_StepTank)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StepTank)
+    ->ArgNames({"n", "threads"})
+    ->Args({100, 1})
+    ->Args({500, 1})
+    ->Args({500, 2})
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FaithfulStep)
-    ->Args({100, 7})
-    ->Args({100, 12})
-    ->Args({500, 7})
+    ->ArgNames({"n", "speed", "threads"})
+    ->Args({100, 7, 1})
+    ->Args({100, 12, 1})
+    ->Args({500, 7, 1})
+    ->Args({500, 12, 1})
+    ->Args({500, 12, 2})
+    ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LiteralStep)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
 

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "LiteralStep.h"
+#include "StepThreads.h"
 #include "UTarvoObjectProcedures.h"
 #include "UTarvoRippleTankProcedures.h"
 #include "support/BusyScene.h"
@@ -186,10 +187,22 @@ struct tRun {
 
 }  // namespace
 
-class TankStepAgainstLiteral : public ::testing::TestWithParam<std::pair<int, int>> {};
+struct tLiteralCase {
+  int size;
+  int steps;
+  int threads;  // of the optimised step's pool; 0: no pool
+};
+
+void PrintTo(const tLiteralCase& c, std::ostream* os) {
+  *os << "N " << c.size << ", " << c.steps << " steps, " << c.threads << " threads";
+}
+
+class TankStepAgainstLiteral : public ::testing::TestWithParam<tLiteralCase> {};
 
 TEST_P(TankStepAgainstLiteral, GivesTheSameBitsEveryStep) {
-  const auto [size, steps] = GetParam();
+  const auto [size, steps, threadCount] = GetParam();
+  std::unique_ptr<tStepThreads> threads;
+  if (threadCount > 0) threads = std::make_unique<tStepThreads>(threadCount);
   tRun fast, literal;
   fast.tank = MakeTank(size);
   MakeBusyScene(*fast.tank, fast.objects);
@@ -198,7 +211,7 @@ TEST_P(TankStepAgainstLiteral, GivesTheSameBitsEveryStep) {
   for (int i = 0; i < steps; ++i) {
     fast.clock.Advance(26);
     literal.clock.Advance(26);
-    StepTank(*fast.tank, fast.objects, {fast.clock, fast.random});
+    StepTank(*fast.tank, fast.objects, {fast.clock, fast.random}, threads.get());
     ApplyExciters(*literal.tank, literal.objects, {literal.clock, literal.random});
     LiteralStepField(*literal.tank);
     ASSERT_TRUE(SameBits(fast.tank->Velocity, literal.tank->Velocity)) << "step " << i;
@@ -210,7 +223,9 @@ TEST_P(TankStepAgainstLiteral, GivesTheSameBitsEveryStep) {
   }
 }
 
+// N = 500 on two threads runs long enough for the waves to cross the strip edge.
 INSTANTIATE_TEST_SUITE_P(Sizes, TankStepAgainstLiteral,
-                         ::testing::Values(std::pair{1, 40}, std::pair{2, 40}, std::pair{3, 40},
-                                           std::pair{17, 150}, std::pair{100, 300},
-                                           std::pair{500, 40}));
+                         ::testing::Values(tLiteralCase{1, 40, 0}, tLiteralCase{2, 40, 0},
+                                           tLiteralCase{3, 40, 0}, tLiteralCase{17, 150, 0},
+                                           tLiteralCase{100, 300, 0}, tLiteralCase{500, 40, 0},
+                                           tLiteralCase{100, 300, 3}, tLiteralCase{500, 120, 2}));

@@ -70,18 +70,19 @@ using tTankGrid = T[TankCapacity][TankCapacity];  // indexed [x][y]
 enum class tPhysicsMode { Classic, Faithful };
 
 // The working memory of the faithful step (FaithfulStep.cpp), kept with its
-// tank so that stepping allocates only when the tank's size changes; only that
-// step reads or writes it. Nothing in it carries over from one step to the
-// next: the grids are rewritten before they are read and their one-cell
-// frames stay 0, and the band factors are refilled whenever their inputs
-// change. So a copied or a fresh scratch gives the same bits. The one
-// exception is the source: what the exciters add in a step, kept from
-// ApplyExciters to the field step, which spreads it over its substeps
-// (moving linearly from the previous step's source to this one's) and keeps
-// it as the previous source.
+// tank so that stepping allocates only when the tank's size changes or its
+// rows are worked in more strips than before (StepThreads.h); only that step
+// reads or writes it. Nothing in it carries over from one step to the next:
+// the grids and rows are rewritten before they are read and their frames stay
+// 0, and the band factors are refilled whenever their inputs change. So a
+// copied or a fresh scratch gives the same bits. The one exception is the
+// source: what the exciters add in a step, kept from ApplyExciters to the
+// field step, which spreads it over its substeps (moving linearly from the
+// previous step's source to this one's) and keeps it as the previous source.
 struct tFaithfulScratch {
-  int32_t SizeX = 0, SizeY = 0;               // the tank size the grids are laid out for
-  std::vector<float> Height, A, T1, T2;       // (SizeX + 2) x (SizeY + 2), padded by a frame of 0
+  int32_t SizeX = 0, SizeY = 0;  // the tank size the grids are laid out for
+  std::vector<float> Height;     // (SizeX + 2) x (SizeY + 2), padded by a frame of 0
+  std::vector<float> Rows;       // per strip of rows a few rows of SizeY + 2, framed by 0
   std::vector<float> Source, PreviousSource;  // SourceSizeX x SourceSizeY, row x at x * SourceSizeY
   int32_t SourceSizeX = 0, SourceSizeY = 0;
   bool SourceUsed = false, PreviousUsed = false;  // not all 0

@@ -3,14 +3,24 @@
 // Per substep the update needs K(S) H - S(nu^2 S H) / 12, which Horner's rule
 // writes with three applications of the stencil:
 //   a = S H,   b = S (K2 H + K3 a),   u = S (H + b - nu^2 a / 12) = K(S) H - S(nu^2 a) / 12,
-// each to a combination of the previous results. The three sweeps and the
-// update run row by row in one pass over the grid (sweep a three rows ahead of
-// the update, b two rows), so the rows they share stay in the cache. They work
-// on padded copies of the active area whose one-cell frame stays 0: the tank
-// edge reads as height 0, as in the classic step. Wall cells hold still
-// (velocity 0, height kept) and a and b are 0 there, so nothing leaks through a
-// wall one cell thick. The padded grids are the tank's (tFaithfulScratch), kept
-// between steps so that a step allocates nothing while the size stays.
+// each to a combination of the previous results. A substep first copies the
+// heights into a padded grid whose one-cell frame stays 0 (the tank edge reads
+// as height 0, as in the classic step). Then the three sweeps and the update
+// run row by row in one pass (sweep a two rows ahead of the update, b one
+// row), keeping only the last few rows of a, t1 and t2, so the rows they share
+// stay in the cache. Wall cells hold still (velocity 0, height kept) and a and
+// b are 0 there, so nothing leaks through a wall one cell thick. The padded
+// grid and the rows are the tank's (tFaithfulScratch), kept between steps so
+// that a step allocates nothing while the size stays.
+//
+// With a pool of threads (StepThreads.h) both parts run in strips of rows side
+// by side, with a join between them and after them. In the copy each strip
+// writes its own rows of the padded grid. In the sweeps each strip reads the
+// padded grid (nobody writes it then), writes only its own rows of the tank and
+// keeps its a, t1 and t2 rows in memory of its own; it computes the two rows of
+// a and t1 and the row of t2 beyond each of its edges itself, with the same
+// operations as the neighbouring strip, so every cell gets the same bits as
+// with one thread.
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +29,7 @@
 
 #include "FaithfulScheme.h"
 #include "GridScale.h"
+#include "StepThreads.h"
 #include "SurfaceRow.h"
 #include "UTarvoRippleTankProcedures.h"
 
@@ -35,22 +46,63 @@ alignas(64) const float NoSource[TankCapacity] = {};
 // the amplitude from 30 to 60 degrees per step at Speed 7.
 constexpr double BandRatePerLogFactor = 5.0;
 
-// The padded working grids of the tank's scratch (tFaithfulScratch), row x + 1
-// holding tank row x; the frames are never written.
-float* Row(tFaithfulScratch& scratch, std::vector<float>& grid, int32_t x) {
-  return grid.data() + (x + 1) * (scratch.SizeY + 2) + 1;
+// The rows a strip keeps of each of a, t1 and t2: sweep a writes row i while
+// sweep b reads t1 rows i - 2..i, and sweep b writes t2 row i - 1 while the
+// update reads t2 rows i - 3..i - 1. Row x lives in slot x % RingRows.
+constexpr int32_t RingRows = 3;
+enum tRing : int32_t { RingA, RingT1, RingT2, RingCount };
+
+// The padded height grid of the tank's scratch (tFaithfulScratch), row x + 1
+// holding tank row x (x = -1 and SizeX are the frame, all 0); the frames are
+// never written.
+float* PaddedRow(tFaithfulScratch& scratch, int32_t x) {
+  return scratch.Height.data() + (x + 1) * (scratch.SizeY + 2) + 1;
 }
 
-// Lays the grids out for a tank of x by y cells, all 0, when its size changed.
-void FitScratch(tFaithfulScratch& scratch, int32_t x, int32_t y) {
-  if (x == scratch.SizeX && y == scratch.SizeY) return;
-  scratch.SizeX = x;
-  scratch.SizeY = y;
-  const size_t cells = static_cast<size_t>(x + 2) * static_cast<size_t>(y + 2);
-  for (std::vector<float>* grid : {&scratch.Height, &scratch.A, &scratch.T1, &scratch.T2})
-    grid->assign(cells, 0.0f);
-  scratch.BandWidth = -1;  // refill the band
+// The floats of one strip's rows in scratch.Rows.
+size_t StripFloats(int32_t sizeY) {
+  return static_cast<size_t>(RingCount * RingRows) * static_cast<size_t>(sizeY + 2);
 }
+
+// Lays the grids out for a tank of x by y cells worked in `strips` strips,
+// all 0, when its size changed or there are more strips than before.
+void FitScratch(tFaithfulScratch& scratch, int32_t x, int32_t y, int32_t strips) {
+  if (x != scratch.SizeX || y != scratch.SizeY) {
+    scratch.SizeX = x;
+    scratch.SizeY = y;
+    scratch.Height.assign(static_cast<size_t>(x + 2) * static_cast<size_t>(y + 2), 0.0f);
+    scratch.Rows.clear();
+    scratch.BandWidth = -1;  // refill the band
+  }
+  const size_t rows = StripFloats(y) * static_cast<size_t>(strips);
+  if (scratch.Rows.size() < rows) scratch.Rows.resize(rows, 0.0f);
+}
+
+// One strip's rows of a, t1 and t2 (tRing). Rows outside the grid read as 0
+// (the padded grid's frame row), as the frame of a padded grid would.
+class tStripRings {
+ public:
+  tStripRings(tFaithfulScratch& scratch, int32_t strip)
+      : rows_(scratch.Rows.data() + StripFloats(scratch.SizeY) * static_cast<size_t>(strip)),
+        stride_(scratch.SizeY + 2),
+        sizeX_(scratch.SizeX),
+        zero_(PaddedRow(scratch, -1)) {}
+
+  // Row x (0 <= x < SizeX) for writing.
+  float* At(tRing ring, int32_t x) const {
+    return rows_ + static_cast<ptrdiff_t>(ring * RingRows + x % RingRows) * stride_ + 1;
+  }
+  // Row x, or zeros outside the grid.
+  const float* Read(tRing ring, int32_t x) const {
+    return x < 0 || x >= sizeX_ ? zero_ : At(ring, x);
+  }
+
+ private:
+  float* rows_;
+  int32_t stride_;
+  int32_t sizeX_;
+  const float* zero_;
+};
 
 // The 9-point stencil S = -lap at y of three rows (x - 1, x, x + 1).
 inline float Stencil(const float* up, const float* mid, const float* down, int32_t y) {
@@ -173,38 +225,68 @@ struct tSubstepSource {
   float Weight() const { return static_cast<float>(k + 1) / static_cast<float>(substeps); }
 };
 
-void Substep(tRippleTank& tank, double dt, const tSubstepSource& source, const float* surfaceY) {
+// The numbers of one substep.
+struct tSubstep {
+  float fluidity;         // velocity loss factor
+  float nuPerSpeed;       // Courant number per unit of speed value
+  float gainPerSpeed;     // kappa^2 dt per unit of speed value
+  float dt;               // in steps
+  const float* surfaceY;  // the surface's y coordinates when the surface is rebuilt, else nullptr
+  tSubstepSource source;  // what the exciters add
+};
+
+// Sweeps a and b and the update for the rows of `strip`, with the rows of a
+// and t1 two rows, and of t2 one row, beyond its edges (inside the grid).
+void SweepStrip(tRippleTank& tank, const tSubstep& step, tRowStrip strip,
+                const tStripRings& rings) {
+  tFaithfulScratch& b = tank.FaithfulScratch;
+  const int32_t sizeX = tank.SizeX, sizeY = tank.SizeY;
+  const int32_t aFirst = std::max(strip.first - 2, 0), aEnd = std::min(strip.end + 2, sizeX);
+  const int32_t bFirst = std::max(strip.first - 1, 0), bEnd = std::min(strip.end + 1, sizeX);
+  for (int32_t i = aFirst; i < strip.end + 2; ++i) {
+    if (i < aEnd) {
+      SweepA(PaddedRow(b, i - 1), PaddedRow(b, i), PaddedRow(b, i + 1), tank.WallMap[i], sizeY,
+             rings.At(RingA, i), rings.At(RingT1, i));
+    }
+    if (const int32_t x = i - 1; x >= bFirst && x < bEnd) {
+      SweepB(rings.Read(RingT1, x - 1), rings.Read(RingT1, x), rings.Read(RingT1, x + 1),
+             PaddedRow(b, x), rings.At(RingA, x), tank.SpeedMap[x], tank.WallMap[x],
+             step.nuPerSpeed, sizeY, rings.At(RingT2, x));
+    }
+    if (const int32_t x = i - 2; x >= strip.first && x < strip.end) {
+      UpdateRow(rings.Read(RingT2, x - 1), rings.Read(RingT2, x), rings.Read(RingT2, x + 1),
+                tank.SpeedMap[x], tank.WallMap[x], b.BandY.data(), step.source.From(x),
+                step.source.To(x), step.source.Weight(), step.fluidity * b.BandX[x],
+                step.gainPerSpeed, step.dt, sizeY, tank.Velocity[x], tank.Height[x]);
+      if (step.surfaceY) UpdateSurfaceRow(tank, x, step.surfaceY);
+    }
+  }
+}
+
+void Substep(tRippleTank& tank, double dt, const tSubstepSource& source, const float* surfaceY,
+             tStepThreads* threads, int32_t strips) {
   tFaithfulScratch& b = tank.FaithfulScratch;
   const int32_t sizeX = tank.SizeX, sizeY = tank.SizeY;
   const float fluidity = static_cast<float>(FluidityPerSubstep(tank.Fluidity, dt));
   const double kappa = FaithfulCellSpeedPerSpeed(sizeX);  // the grid is square
   const float nuPerSpeed = static_cast<float>(kappa * dt);
   const float gainPerSpeed = static_cast<float>(kappa * kappa * dt);
-  const auto row = [&](std::vector<float>& grid, int32_t x) { return Row(b, grid, x); };
-  for (int32_t i = 0; i < sizeX + 3; ++i) {
-    if (i < sizeX) std::copy_n(tank.Height[i], sizeY, row(b.Height, i));
-    if (const int32_t x = i - 1; x >= 0 && x < sizeX) {
-      SweepA(row(b.Height, x - 1), row(b.Height, x), row(b.Height, x + 1), tank.WallMap[x], sizeY,
-             row(b.A, x), row(b.T1, x));
-    }
-    if (const int32_t x = i - 2; x >= 0 && x < sizeX) {
-      SweepB(row(b.T1, x - 1), row(b.T1, x), row(b.T1, x + 1), row(b.Height, x), row(b.A, x),
-             tank.SpeedMap[x], tank.WallMap[x], nuPerSpeed, sizeY, row(b.T2, x));
-    }
-    if (const int32_t x = i - 3; x >= 0) {
-      UpdateRow(row(b.T2, x - 1), row(b.T2, x), row(b.T2, x + 1), tank.SpeedMap[x], tank.WallMap[x],
-                b.BandY.data(), source.From(x), source.To(x), source.Weight(),
-                fluidity * b.BandX[x], gainPerSpeed, static_cast<float>(dt), sizeY,
-                tank.Velocity[x], tank.Height[x]);
-      if (surfaceY) UpdateSurfaceRow(tank, x, surfaceY);
-    }
-  }
+  const tSubstep step{fluidity, nuPerSpeed, gainPerSpeed, static_cast<float>(dt), surfaceY, source};
+  RunStepStrips(threads, strips, [&](int32_t strip) {
+    const tRowStrip rows = StepStripRows(strip, strips, sizeX);
+    for (int32_t x = rows.first; x < rows.end; ++x)
+      std::copy_n(tank.Height[x], sizeY, PaddedRow(b, x));
+  });
+  RunStepStrips(threads, strips, [&](int32_t strip) {
+    SweepStrip(tank, step, StepStripRows(strip, strips, sizeX), tStripRings(b, strip));
+  });
   if (surfaceY) UpdateSurfaceRow(tank, sizeX, surfaceY);  // the rim row
 }
 
-void AdvanceFaithful(tRippleTank& tank, bool withSurface) {
+void AdvanceFaithful(tRippleTank& tank, bool withSurface, tStepThreads* threads) {
   if (!HasValidTankSize(tank)) return;
-  FitScratch(tank.FaithfulScratch, tank.SizeX, tank.SizeY);
+  const int32_t strips = StepStripCount(threads, tank.SizeX);
+  FitScratch(tank.FaithfulScratch, tank.SizeX, tank.SizeY, strips);
   const int32_t substeps = FaithfulSubsteps(tank);
   const double dt = 1.0 / substeps;
   FitBand(tank.FaithfulScratch, tank, dt);
@@ -213,7 +295,7 @@ void AdvanceFaithful(tRippleTank& tank, bool withSurface) {
   for (int32_t step = 0; step < substeps; ++step) {
     const bool last = step + 1 == substeps;
     Substep(tank, dt, {tank.FaithfulScratch, step, substeps},
-            withSurface && last ? surfaceY : nullptr);
+            withSurface && last ? surfaceY : nullptr, threads, strips);
   }
   // This step's source becomes the previous one; the next step starts from 0.
   tFaithfulScratch& b = tank.FaithfulScratch;
@@ -248,6 +330,10 @@ int32_t FaithfulSubsteps(const tRippleTank& tank) {
   return std::max(1, static_cast<int32_t>(std::ceil(cells / FaithfulCourantLimit)));
 }
 
-void StepFieldFaithful(tRippleTank& tank) { AdvanceFaithful(tank, false); }
+void StepFieldFaithful(tRippleTank& tank, tStepThreads* threads) {
+  AdvanceFaithful(tank, false, threads);
+}
 
-void StepTankFaithfulField(tRippleTank& tank) { AdvanceFaithful(tank, true); }
+void StepTankFaithfulField(tRippleTank& tank, tStepThreads* threads) {
+  AdvanceFaithful(tank, true, threads);
+}

@@ -7,6 +7,8 @@
 
 #include "TarvoRecords.h"
 
+class tStepThreads;
+
 // World coordinate of grid index i on an axis of n cells: (i - n/2) * 10 / n * 2.
 inline float SurfaceCoordinate(int32_t i, int32_t n) {
   const double half = n / 2.0;
@@ -31,4 +33,4 @@ void ComputeSurfaceYCoordinates(const tRippleTank& tank, float* yCoordinates);
 
 // The faithful field step followed by the surface update, fused row by row
 // (StepTank in the faithful mode). Implemented in FaithfulStep.cpp.
-void StepTankFaithfulField(tRippleTank& tank);
+void StepTankFaithfulField(tRippleTank& tank, tStepThreads* threads);

@@ -8,11 +8,21 @@
 // computes exactly the operations of the two-pass scheme in single precision,
 // in the same order, so the results equal those of a plain two-sweep loop over
 // y (outer) and x (inner).
+//
+// With a pool of threads (StepThreads.h) the rows are split into strips that
+// run the same fused sweep side by side. A strip's first pass reads the old
+// heights of the row on either side of it, which belong to the neighbouring
+// strips; so a strip leaves the second pass of its own edge rows (the first row
+// unless it is the first strip, the last row unless it is the last strip) until
+// every strip has finished its first passes, and the caller does them after the
+// join. No two strips write the same row, and no strip writes a row another
+// strip reads before the join; every cell still computes the same operations.
 
 #include <algorithm>
 #include <cstdint>
 
 #include "GridScale.h"
+#include "StepThreads.h"
 #include "SurfaceRow.h"
 #include "UTarvoRippleTankProcedures.h"
 
@@ -127,36 +137,55 @@ void FinishRow(tRippleTank& tank, int32_t x, const float* yCoordinates) {
   if (yCoordinates) UpdateSurfaceRow(tank, x, yCoordinates);
 }
 
+// The fused sweep over one strip of rows. `ownsFirst`/`ownsLast`: the strip
+// finishes its first/last row itself (no other strip reads it).
+void AdvanceStrip(tRippleTank& tank, tRowStrip strip, bool ownsFirst, bool ownsLast,
+                  const float* surface) {
+  for (int32_t x = strip.first; x < strip.end; ++x) {
+    FirstPassRow(tank, x);
+    const int32_t previous = x - 1;
+    if (previous > strip.first || (previous == strip.first && ownsFirst))
+      FinishRow(tank, previous, surface);
+  }
+  if (ownsLast) FinishRow(tank, strip.end - 1, surface);
+}
+
 // Both passes, and the surface update when `withSurface` is set.
-void AdvanceField(tRippleTank& tank, bool withSurface) {
+void AdvanceField(tRippleTank& tank, bool withSurface, tStepThreads* threads) {
   if (!HasValidTankSize(tank)) return;
   float yCoordinates[TankCapacity];
   if (withSurface) ComputeSurfaceYCoordinates(tank, yCoordinates);
   const float* surface = withSurface ? yCoordinates : nullptr;
-  for (int32_t x = 0; x < tank.SizeX; ++x) {
-    FirstPassRow(tank, x);
-    if (x > 0) FinishRow(tank, x - 1, surface);
+  const int32_t strips = StepStripCount(threads, tank.SizeX);
+  RunStepStrips(threads, strips, [&](int32_t strip) {
+    AdvanceStrip(tank, StepStripRows(strip, strips, tank.SizeX), strip == 0, strip == strips - 1,
+                 surface);
+  });
+  for (int32_t strip = 1; strip < strips; ++strip) {  // the rows on either side of each strip edge
+    const int32_t edge = StepStripRows(strip, strips, tank.SizeX).first;
+    FinishRow(tank, edge - 1, surface);
+    FinishRow(tank, edge, surface);
   }
-  FinishRow(tank, tank.SizeX - 1, surface);
   if (withSurface) UpdateSurfaceRow(tank, tank.SizeX, yCoordinates);  // the rim row
 }
 
 }  // namespace
 
-void StepField(tRippleTank& tank) {
+void StepField(tRippleTank& tank, tStepThreads* threads) {
   if (tank.PhysicsMode == tPhysicsMode::Faithful) {
-    StepFieldFaithful(tank);
+    StepFieldFaithful(tank, threads);
   } else {
-    AdvanceField(tank, false);
+    AdvanceField(tank, false, threads);
   }
 }
 
-void StepTank(tRippleTank& tank, tObjectTable& objects, const tExciterEnvironment& environment) {
+void StepTank(tRippleTank& tank, tObjectTable& objects, const tExciterEnvironment& environment,
+              tStepThreads* threads) {
   if (!HasValidTankSize(tank)) return;
   ApplyExciters(tank, objects, environment);
   if (tank.PhysicsMode == tPhysicsMode::Faithful) {
-    StepTankFaithfulField(tank);
+    StepTankFaithfulField(tank, threads);
   } else {
-    AdvanceField(tank, true);
+    AdvanceField(tank, true, threads);
   }
 }

@@ -26,6 +26,12 @@ struct tExciterEnvironment {
 };
 
 // ---- Tank grid and time step ----
+// The steps take an optional pool of threads (StepThreads.h) owned by the
+// caller; without one the step runs on the calling thread. The pool splits the
+// grid into strips of rows and gives the same bits as one thread. The exciters
+// always run on the calling thread.
+
+class tStepThreads;
 
 // Velocity and Height := 0 on the active area and its rim (0..SizeX, 0..SizeY).
 void ClearTank(tRippleTank& tank);
@@ -33,18 +39,19 @@ void ClearTank(tRippleTank& tank);
 // One time step in the tank's PhysicsMode: the exciters write their values,
 // the field advances velocities and heights on the active area (the classic
 // two passes, or the faithful substeps), then the surface is rebuilt.
-void StepTank(tRippleTank& tank, tObjectTable& objects, const tExciterEnvironment& environment);
+void StepTank(tRippleTank& tank, tObjectTable& objects, const tExciterEnvironment& environment,
+              tStepThreads* threads = nullptr);
 
 // The field part of the step alone, in the tank's mode (no exciters, no
 // surface update).
-void StepField(tRippleTank& tank);
+void StepField(tRippleTank& tank, tStepThreads* threads = nullptr);
 
 // The faithful field step whatever the tank's mode: the damped wave equation
 // u_tt = c^2 lap(u) - gamma u_t with c proportional to the cell's speed value,
 // in as many substeps as the fastest cell needs; Fluidity damps the amplitude
 // by sqrt(Fluidity) per step, the border band (when on) is a graded absorber
 // BorderWidth cells wide whose strength grows with BorderDampingFactor.
-void StepFieldFaithful(tRippleTank& tank);
+void StepFieldFaithful(tRippleTank& tank, tStepThreads* threads = nullptr);
 
 // Rebuilds Vertices from Height and SpeedMap for 0..SizeX, 0..SizeY: the
 // surface spans -10..+10 world units in x and y, z = Height / SpeedMap / 1024

@@ -1,0 +1,110 @@
+#pragma once
+// A small pool of threads for the time step, owned by whoever steps a tank
+// (the window's pump, the headless tool, a test): the step splits the grid
+// into strips of rows and works them side by side. No pool is shared between
+// owners and none is global. ("Strips", so as not to be confused with the
+// damping band at the tank's border.) Implemented in StepThreads.cpp.
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <thread>
+#include <type_traits>
+#include <vector>
+
+// Fewer rows than this per strip cost more in handing out and joining than
+// they save; smaller grids run in fewer strips (down to one).
+inline constexpr int32_t MinRowsPerStrip = 32;
+
+// The most threads a pool has (the grids have at most 500 rows, so at most
+// 15 strips of MinRowsPerStrip).
+inline constexpr int32_t MaxStepThreads = 64;
+
+// Rows first..end-1 of a grid.
+struct tRowStrip {
+  int32_t first, end;
+};
+
+// `count` threads in all: the calling thread and count - 1 workers, which
+// start here, wait between jobs and are joined by the destructor. A count
+// below 1 counts as 1 (no workers: every strip runs on the caller), one above
+// MaxStepThreads as MaxStepThreads.
+//
+// ForEachStrip is a fork-join: work(b) for b = 0..strips-1, strip 0 on the
+// calling thread and strip b on worker b. It returns when every strip has
+// finished. Whatever the caller wrote before ForEachStrip is visible to every
+// strip, and whatever a strip wrote is visible to the caller afterwards (the
+// job is handed out with a release and taken with an acquire, and so is each
+// worker's end). Strips run concurrently, so the caller must give each strip
+// memory that no other strip writes (the steps do: see TankStep.cpp and
+// FaithfulStep.cpp). One ForEachStrip at a time per pool; `work` must not throw.
+//
+// A worker that has finished a job watches for the next one for SpinTime
+// before it sleeps on a condition variable, and the caller watches for the end
+// of a job as long before it sleeps: steps come in runs of jobs (the faithful
+// step hands out two per substep, fast-forward runs steps back to back), and
+// waking a sleeping thread takes 10 to 20 microseconds here. With sleeping
+// alone the classic step at 500 x 500 was no faster on two threads than on
+// one (bench_step). Between the pump's ticks the workers sleep.
+class tStepThreads {
+ public:
+  explicit tStepThreads(int32_t count);
+  ~tStepThreads();
+  tStepThreads(const tStepThreads&) = delete;
+  tStepThreads& operator=(const tStepThreads&) = delete;
+
+  int32_t Count() const { return static_cast<int32_t>(workers_.size()) + 1; }
+
+  // `strips` is clamped to 1..Count().
+  template <typename Work>
+  void ForEachStrip(int32_t strips, Work&& work) {
+    using tWork = std::remove_reference_t<Work>;
+    Run(
+        strips, [](void* w, int32_t strip) { (*static_cast<tWork*>(w))(strip); }, &work);
+  }
+
+ private:
+  using tCall = void (*)(void* work, int32_t strip);
+  static constexpr auto SpinTime = std::chrono::microseconds(100);
+
+  void Run(int32_t strips, tCall call, void* work);
+  void Serve(int32_t strip);         // the loop of worker `strip`
+  uint64_t AwaitJob(uint64_t seen);  // a job other than `seen`, or the end
+  void AwaitWorkers();               // until `running_` is 0
+
+  // The job: its serial number times JobSerial plus its strip count, so that
+  // one load gives both. Written under `mutex_` (so that a worker about to
+  // sleep cannot miss it), read by spinning workers without it.
+  static constexpr uint64_t JobSerial = 1024;
+  static_assert(MaxStepThreads < JobSerial);
+  std::atomic<uint64_t> job_ = 0;
+  std::atomic<int32_t> running_ = 0;  // workers still at the current job
+  std::atomic<bool> stopping_ = false;
+  tCall call_ = nullptr;  // of the current job: written before `job_`, read after it
+  void* work_ = nullptr;
+  std::mutex mutex_;
+  std::condition_variable started_;   // a new job (or the end) for sleeping workers
+  std::condition_variable finished_;  // the last worker of a job is done
+  std::vector<std::thread> workers_;  // worker i - 1 works strip i
+};
+
+// How many strips a step of `rows` rows runs in: one per thread of `threads`
+// (none: one), but at most one per MinRowsPerStrip rows, and at least one.
+int32_t StepStripCount(const tStepThreads* threads, int32_t rows);
+
+// The rows of strip `strip` of `strips` over `rows` rows: consecutive, in
+// order, together covering 0..rows-1, sizes differing by at most one.
+tRowStrip StepStripRows(int32_t strip, int32_t strips, int32_t rows);
+
+// work(b) for b = 0..strips-1: on the pool when there is one and more than
+// one strip, otherwise on the calling thread.
+template <typename Work>
+void RunStepStrips(tStepThreads* threads, int32_t strips, Work&& work) {
+  if (threads == nullptr || strips <= 1) {
+    for (int32_t strip = 0; strip < strips; ++strip) work(strip);
+    return;
+  }
+  threads->ForEachStrip(strips, work);
+}
