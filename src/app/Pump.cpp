@@ -52,7 +52,7 @@ void tPump::StepOnce() {
 }
 
 void tPump::Step() {
-  StepTank(*data_.RippleTank, data_.Objects, {simulated_, *random_});
+  StepTank(*data_.RippleTank, data_.Objects, {simulated_, *random_}, &threads_);
   simulated_.Advance(MillisecondsPerStep);
   ++stepsTaken_;
 }

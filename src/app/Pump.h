@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "FramePump.h"
+#include "StepThreads.h"
 #include "TarvoClock.h"
 #include "TarvoRandom.h"
 #include "UTarvoData.h"
@@ -73,6 +74,7 @@ class tPump {
   QTimer timer_;
   tPumpTicks ticks_;
   tManualClock simulated_{SimulatedStart};
+  tStepThreads threads_{StepThreadsForThisMachine()};  // the step's strips
   int32_t stepsPerTick_ = 1;
   bool wasRunning_ = false;  // the last tick that was due for a step stepped
   uint64_t stepsTaken_ = 0;

@@ -4,6 +4,7 @@
 
 #include "HeadlessPictures.h"
 #include "HeadlessProject.h"
+#include "StepThreads.h"
 #include "TextOutput.h"
 #include "UTarvoDiskProcedures.h"
 #include "UTarvoRippleTankProcedures.h"
@@ -84,9 +85,10 @@ std::unique_ptr<tProgramData> LoadAndRun(const tArguments& args, const tStepHook
   tManualClock clock(startTick);
   tRandomGenerator random(seed);
   const tExciterEnvironment environment{clock, random};
+  tStepThreads threads(StepThreadsForThisMachine());
   for (uint64_t i = 0; i < steps; ++i) {
     clock.Advance(msPerStep);
-    StepTank(*data->RippleTank, data->Objects, environment);
+    StepTank(*data->RippleTank, data->Objects, environment, &threads);
     if (hooks.AfterStep) hooks.AfterStep(*data, i + 1);
   }
   return data;
