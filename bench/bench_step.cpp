@@ -1,10 +1,10 @@
 // The time step with its surface update, optimised against literal, at the
 // program's grid size (100) and the largest the grids allow (500), with the
 // damping band on; beside them the faithful step (its substeps and surface
-// included) at Speed 7 (one substep) and at Speed 12 (two substeps). The
-// largest grid also runs on a pool of two threads (StepThreads.h) beside one
-// (no pool). Reported per step (wall-clock time, which is what the threads
-// shorten; the CPU column counts the calling thread only); the counter
+// included) at Speed 7 (one substep) and at Speed 12 (two substeps). Both
+// sizes also run on a pool of two threads (StepThreads.h) beside one (no
+// pool): at 100 x 100 the handing out and joining weigh most. Reported per step (wall-clock time,
+// which is what the threads shorten; the CPU column counts the calling thread only); the counter
 // "ns_per_cell" divides by the active cells.
 
 #include <benchmark/benchmark.h>
@@ -119,6 +119,7 @@ void BM_LiteralStep(benchmark::State& state) {
 BENCHMARK(BM_StepTank)
     ->ArgNames({"n", "threads"})
     ->Args({100, 1})
+    ->Args({100, 2})
     ->Args({500, 1})
     ->Args({500, 2})
     ->UseRealTime()
@@ -127,6 +128,7 @@ BENCHMARK(BM_FaithfulStep)
     ->ArgNames({"n", "speed", "threads"})
     ->Args({100, 7, 1})
     ->Args({100, 12, 1})
+    ->Args({100, 12, 2})
     ->Args({500, 7, 1})
     ->Args({500, 12, 1})
     ->Args({500, 12, 2})

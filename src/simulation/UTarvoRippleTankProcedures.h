@@ -28,8 +28,8 @@ struct tExciterEnvironment {
 // ---- Tank grid and time step ----
 // The steps take an optional pool of threads (StepThreads.h) owned by the
 // caller; without one the step runs on the calling thread. The pool splits the
-// grid into strips of rows and gives the same bits as one thread. The exciters
-// always run on the calling thread.
+// grid into strips of rows and gives the same bits as one thread; it serves
+// one step at a time. The exciters always run on the calling thread.
 
 class tStepThreads;
 
