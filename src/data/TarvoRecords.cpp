@@ -1,14 +1,21 @@
 #include "TarvoRecords.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <new>
 
+// Velocity, Height, Vertices and WallMap are 0 from operator new's calloc.
 tRippleTank::tRippleTank() {
-  std::fill(&Velocity[0][0], &Velocity[0][0] + TankCapacity * TankCapacity, 0.0f);
-  std::fill(&Height[0][0], &Height[0][0] + TankCapacity * TankCapacity, 0.0f);
-  std::fill(&Vertices[0][0], &Vertices[0][0] + TankCapacity * TankCapacity, tVector3f{});
   std::fill(&SpeedMap[0][0], &SpeedMap[0][0] + TankCapacity * TankCapacity, 7.0f);
-  std::fill(&WallMap[0][0], &WallMap[0][0] + TankCapacity * TankCapacity, 0);
 }
+
+void* tRippleTank::operator new(size_t bytes) {
+  void* storage = std::calloc(1, bytes);
+  if (storage == nullptr) throw std::bad_alloc();
+  return storage;
+}
+
+void tRippleTank::operator delete(void* storage) noexcept { std::free(storage); }
 
 bool HasValidTankSize(const tRippleTank& tank) {
   return tank.SizeX >= 1 && tank.SizeX < TankCapacity && tank.SizeY >= 1 &&
