@@ -117,8 +117,8 @@ std::u16string GridSizeEditName() { return EditName(u"Auflösung"); }
 
 std::u16string GridSizeHint(int32_t size, tPhysicsMode mode) {
   if (mode != tPhysicsMode::Classic || size <= 100) return {};
-  return u"Klassisch bleiben die Wellen gleich viele Zellen lang, werden also kürzer. "
-         u"Für feinere Wannen „wellengetreu“ wählen.";
+  return u"Klassisch bleiben Wellen gleich viele Zellen lang, also kürzer. Für feinere "
+         u"Wannen „wellengetreu“ wählen.";
 }
 
 std::u16string FastForwardCaption(int32_t steps) { return ToU16(steps) + u"×"; }
