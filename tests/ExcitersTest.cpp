@@ -327,3 +327,93 @@ TEST(ResetObjectStates, RestartsEveryObjectWhateverItsKind) {
   EXPECT_EQ(objects[2].CurrentAngle, 7);
   EXPECT_EQ(objects[2].LastTimer, 0u);
 }
+
+// ---- Where an exciter acts, and its wavelength ----
+
+struct tReachCase {
+  const char* name;
+  int size;
+  float x, y;
+  int32_t width;
+  size_t cells;
+  float centreX, centreY;
+};
+
+void PrintTo(const tReachCase& c, std::ostream* os) { *os << c.name; }
+
+class ExciterReachCases : public ::testing::TestWithParam<tReachCase> {};
+
+// The cells a point exciter drives are the step's own (Round(x (N - 1) / 100)),
+// and their middle in tank coordinates is where measurements start from.
+TEST_P(ExciterReachCases, AreTheCellsTheStepDrives) {
+  const tReachCase c = GetParam();
+  auto tank = MakeTank(c.size);
+  tObjectTable objects;
+  AddSingleExciter(objects, u"E", c.width, 50, c.x, c.y, 90, 0, true);
+  const tExciterReach reach = ExciterReach(*tank, objects[0]);
+  EXPECT_EQ(reach.Cells.size(), c.cells);
+  EXPECT_FLOAT_EQ(reach.Centre.x, c.centreX);
+  EXPECT_FLOAT_EQ(reach.Centre.y, c.centreY);
+  // The step drives exactly these cells (the rim aside, which the reach leaves out).
+  tank->PhysicsMode = tPhysicsMode::Classic;
+  ApplyExciters(*tank, objects, tTestEnvironment().Get());
+  std::set<std::pair<int, int>> driven;
+  for (const auto& cell : CellsWithVelocity(*tank))
+    if (cell.first < c.size && cell.second < c.size) driven.insert(cell);
+  std::set<std::pair<int, int>> reached;
+  for (const tGridCell& cell : reach.Cells) reached.insert({cell.x, cell.y});
+  EXPECT_EQ(reached, driven);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ExciterReachCases,
+                         ::testing::Values(
+                             // "Zwei punktförmige Erreger": x = 45 and 55 drive cells 45 and 54.
+                             tReachCase{"left of two", 100, 45, 50, 0, 1, 45, 50},
+                             tReachCase{"right of two", 100, 55, 50, 0, 1, 54, 50},
+                             tReachCase{"right of two on 500", 500, 55, 50, 0, 1, 54.8f, 50},
+                             // Width 1 at 50: 0.99 x (49, 50, 51) rounds to 49, 50, 50.
+                             tReachCase{"square", 100, 50, 50, 1, 4, 49.5f, 49.5f},
+                             tReachCase{"filled square on 200", 200, 50, 50, 1, 25, 50,
+                                        50},  // around Round(99.5) = 100
+                             tReachCase{"off the grid", 100, -40, 50, 0, 0, 0, 0}));
+
+TEST(ExciterReach, LineExciterDrivesItsWalkAndRainNothingFixed) {
+  auto tank = MakeTank(100);
+  tObjectTable objects;
+  AddParallelExciter(objects, u"L", 0, 20, 0, 30, 100, 30, 40, 0, true);
+  AddRandomExciter(objects, u"R", 0, 10, 20, 20, 40, 40, 0, true, 50, true);
+  const tExciterReach line = ExciterReach(*tank, objects[0]);
+  EXPECT_EQ(line.Cells.size(), 100u);  // x = 0..99 at row Round(29.7) = 30
+  EXPECT_FLOAT_EQ(line.Centre.x, 49.5f);
+  EXPECT_FLOAT_EQ(line.Centre.y, 30.0f);
+  EXPECT_TRUE(ExciterReach(*tank, objects[1]).Cells.empty());
+}
+
+// The one wavelength law: the faithful mode's in tank units at every grid,
+// the classic mode's per cell with no wave below its cutoff.
+TEST(WavelengthLaw, FollowsTheModeTheGridAndTheFrequency) {
+  auto coarse = MakeTank(100), fine = MakeTank(200);
+  const auto faithful100 = AxisWavelength(*coarse, tPhysicsMode::Faithful, 40, 7.0f);
+  const auto faithful200 = AxisWavelength(*fine, tPhysicsMode::Faithful, 40, 7.0f);
+  ASSERT_TRUE(faithful100 && faithful200);
+  EXPECT_NEAR(*faithful100, 0.085 * 7 * 9, 0.1);  // c x 360 / 40 cells
+  EXPECT_NEAR(*faithful200 / *faithful100, 2.0, 0.02);
+  const auto classic100 = AxisWavelength(*coarse, tPhysicsMode::Classic, 40, 7.0f);
+  const auto classic200 = AxisWavelength(*fine, tPhysicsMode::Classic, 40, 7.0f);
+  ASSERT_TRUE(classic100 && classic200);
+  EXPECT_NEAR(*classic100, 5.6, 0.2);
+  EXPECT_DOUBLE_EQ(*classic200, *classic100);
+  EXPECT_FALSE(AxisWavelength(*coarse, tPhysicsMode::Classic, 20, 7.0f));  // below the cutoff
+  for (const int32_t frequency : {0, -10, 180, 200, 360})
+    EXPECT_FALSE(AxisWavelength(*coarse, tPhysicsMode::Faithful, frequency, 7.0f)) << frequency;
+  EXPECT_FALSE(AxisWavelength(*coarse, tPhysicsMode::Faithful, 40, 0.0f));  // still water
+
+  // An exciter's own: at the speed where it acts (a prism of speed 3 there).
+  tObjectTable objects;
+  AddSingleExciter(objects, u"E", 0, 50, 50, 50, 40, 0, true);
+  for (int x = 40; x < 60; ++x)
+    for (int y = 40; y < 60; ++y) coarse->SpeedMap[x][y] = 3.0f;
+  const auto own = ExciterWavelength(*coarse, objects[0], tPhysicsMode::Faithful);
+  ASSERT_TRUE(own);
+  EXPECT_DOUBLE_EQ(*own, *AxisWavelength(*coarse, tPhysicsMode::Faithful, 40, 3.0f));
+}

@@ -10,6 +10,7 @@
 // add a smooth bump (SmoothDrop.h) instead of a block of cells. Which cells an
 // exciter covers, its phase and its drop decisions are the same in both modes.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -242,6 +243,38 @@ void ApplyExciters(tRippleTank& tank, tObjectTable& objects,
         break;
     }
   }
+}
+
+tExciterReach ExciterReach(const tRippleTank& tank, const tObjects& exciter) {
+  tExciterReach reach;
+  if (!HasValidTankSize(tank)) return reach;
+  const tObjectKind kind = KindOf(exciter);
+  if (kind == tObjectKind::SingleExciter || kind == tObjectKind::DropExciter) {
+    const bool base = IsBaseGrid(tank);
+    const auto rows =
+        SquareCells(base, tank.SizeY, exciter.Position1.y, exciter.Width, tank.SizeY - 1);
+    for (int32_t cx :
+         SquareCells(base, tank.SizeX, exciter.Position1.x, exciter.Width, tank.SizeX - 1))
+      for (int32_t cy : rows) reach.Cells.push_back({cx, cy});
+  } else if (kind == tObjectKind::ParallelExciter) {
+    const int32_t n = tank.SizeX;  // the grid is square
+    WalkLine(LineEndToCell(exciter.Position1.x, n), LineEndToCell(exciter.Position1.y, n),
+             LineEndToCell(exciter.Position2.x, n), LineEndToCell(exciter.Position2.y, n),
+             tank.SizeX - 1, tank.SizeY - 1, [&](int32_t x, int32_t y) {
+               reach.Cells.push_back({x, y});
+             });
+  }
+  if (reach.Cells.empty()) return reach;
+  // The middle of the cells' extent: the square's centre, the line's midpoint.
+  const auto [minX, maxX] =
+      std::minmax_element(reach.Cells.begin(), reach.Cells.end(),
+                          [](const tGridCell& a, const tGridCell& b) { return a.x < b.x; });
+  const auto [minY, maxY] =
+      std::minmax_element(reach.Cells.begin(), reach.Cells.end(),
+                          [](const tGridCell& a, const tGridCell& b) { return a.y < b.y; });
+  reach.Centre = {static_cast<float>((minX->x + maxX->x) / 2.0 * 100.0 / tank.SizeX),
+                  static_cast<float>((minY->y + maxY->y) / 2.0 * 100.0 / tank.SizeY)};
+  return reach;
 }
 
 void ResetObjectStates(tObjectTable& objects) {

@@ -25,6 +25,11 @@ struct tExciterEnvironment {
   tRandomGenerator& Random;
 };
 
+// A cell of the tank's grid.
+struct tGridCell {
+  int32_t x, y;
+};
+
 // ---- Tank grid and time step ----
 // The steps take an optional pool of threads (StepThreads.h) owned by the
 // caller; without one the step runs on the calling thread. The pool splits the
@@ -89,6 +94,20 @@ void ApplyExciters(tRippleTank& tank, tObjectTable& objects,
 void DrawLineExciter(tRippleTank& tank, const tObjectTable& objects, int32_t objectIndex,
                      float value);
 
+// Where an exciter acts: the cells of the active area it drives, as the step
+// drives them, and their middle in tank coordinates (cell c lies at
+// c x 100 / N, as walls map). Point exciters and drops drive the cells around
+// Round(x (N - 1) / 100), so "Zwei punktförmige Erreger" at x = 45 and 55
+// drive cells 45 and 54 on the 100-cell grid; a line exciter drives its line
+// walk. Every measurement and drawing against the waves uses this. No cells
+// for other kinds, for rain (its drops fall anywhere in its area) and for an
+// exciter off the grid; the centre is then (0, 0).
+struct tExciterReach {
+  std::vector<tGridCell> Cells;
+  tVector2f Centre{};
+};
+tExciterReach ExciterReach(const tRippleTank& tank, const tObjects& exciter);
+
 // Restarts every object: CurrentAngle := InitPhase, LastTimer := 0.
 void ResetObjectStates(tObjectTable& objects);
 
@@ -119,6 +138,20 @@ bool WaveTooShortForGrid(const tRippleTank& tank, const tObjectTable& objects, t
 
 // The German hint for the tank section.
 extern const tString WaveTooShortHint;
+
+// The wavelength, in cells of this tank's grid, of the wave a periodic exciter
+// of `frequency` degrees per step makes in water of speed value `speed`, by
+// the law of `mode` along the grid's axes (the one law of the resolution hint,
+// the measurements and the overlays). Nothing for a frequency outside 1..179
+// degrees per step, for still water, and in the classic mode below its lowest
+// frequency (no travelling wave there).
+std::optional<double> AxisWavelength(const tRippleTank& tank, tPhysicsMode mode, int32_t frequency,
+                                     float speed);
+
+// The same for the exciter `exciter` at the speed where it acts (the speed
+// map at the middle of ExciterReach); nothing for other kinds and off the grid.
+std::optional<double> ExciterWavelength(const tRippleTank& tank, const tObjects& exciter,
+                                        tPhysicsMode mode);
 
 // ---- Obstacle maps ----
 // Walls and prisms act on the waves only through WallMap and SpeedMap, which
@@ -155,11 +188,6 @@ struct tScreenGraphColors {
   tColor colorScreenLine;     // zero line
   tColor colorScreenGraph;    // the curve
   tColor colorGridLine;       // the frame
-};
-
-// A cell of the tank's grid.
-struct tGridCell {
-  int32_t x, y;
 };
 
 // The cells along the screen `objectIndex` inside the grid, in walk order

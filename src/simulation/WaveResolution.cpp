@@ -102,6 +102,26 @@ std::optional<double> ShortestWavelength(const tRippleTank& tank, const tObjectT
   return shortest;
 }
 
+std::optional<double> AxisWavelength(const tRippleTank& tank, tPhysicsMode mode, int32_t frequency,
+                                     float speed) {
+  if (!HasValidTankSize(tank) || frequency < 1 || frequency > 179) return std::nullopt;
+  const float s = mode == tPhysicsMode::Faithful ? FaithfulCellSpeed(speed) : speed;
+  if (!(s > 0.0f)) return std::nullopt;
+  const double dt = mode == tPhysicsMode::Faithful ? 1.0 / FaithfulSubsteps(tank) : 1.0;
+  return WavelengthAlong(tDispersion{mode, s, dt, tank.SizeX}, frequency * Pi / 180.0, 1.0, 0.0);
+}
+
+std::optional<double> ExciterWavelength(const tRippleTank& tank, const tObjects& exciter,
+                                        tPhysicsMode mode) {
+  const tObjectKind kind = KindOf(exciter);
+  if (kind != tObjectKind::SingleExciter && kind != tObjectKind::ParallelExciter)
+    return std::nullopt;
+  const tExciterReach reach = ExciterReach(tank, exciter);
+  if (reach.Cells.empty()) return std::nullopt;
+  const tGridCell middle = reach.Cells[reach.Cells.size() / 2];
+  return AxisWavelength(tank, mode, exciter.Frequency, tank.SpeedMap[middle.x][middle.y]);
+}
+
 bool WaveTooShortForGrid(const tRippleTank& tank, const tObjectTable& objects, tPhysicsMode mode) {
   const std::optional<double> shortest = ShortestWavelength(tank, objects, mode);
   return shortest && *shortest < ShortestResolvedWavelength;
