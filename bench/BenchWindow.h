@@ -4,6 +4,8 @@
 // the event loop (and so the pump) work for a while. Needs a display larger
 // than the window (scripts/bench.sh). Header only.
 
+#include <benchmark/benchmark.h>
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QTimer>
@@ -16,6 +18,16 @@ inline void RunEventLoop(int milliseconds) {
   QEventLoop loop;
   QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
   loop.exec();
+}
+
+// The main of a benchmark program with windows: Qt's application around
+// Google Benchmark's run.
+inline int RunWindowBenchmarks(int argc, char** argv) {
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
 }
 
 struct tBenchWindow {

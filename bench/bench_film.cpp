@@ -100,10 +100,10 @@ void BM_PumpWhileRecording(benchmark::State& state) {
   double steps = 0, seconds = 0;
   for (auto _ : state) {
     run(500);
-    const int before = window.Pump().FramesRequested();
+    const uint64_t before = window.Pump().StepsTaken();
     const auto start = std::chrono::steady_clock::now();
     run(3000);
-    steps += window.Pump().FramesRequested() - before;
+    steps += static_cast<double>(window.Pump().StepsTaken() - before);
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
   if (state.range(0) >= 0) {
@@ -129,10 +129,4 @@ BENCHMARK(BM_PumpWhileRecording)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunWindowBenchmarks(argc, argv); }

@@ -182,8 +182,7 @@ class tFormVelmora final : public QMainWindow {
   void SetComponentColors();
   // The settings panel's hint when the scene's waves are too short for the grid.
   void UpdateResolutionHint();
-  // The user chose a grid size in the tank section.
-  void GridSizeChosen(int32_t size);
+  // After a grid size change (chosen, undone or redone): water, maps and objects restart.
   void RestartOnGrid();
   QString SuggestedExportPath(const QString& suffix) const;
   void AfterFrame();

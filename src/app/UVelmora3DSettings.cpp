@@ -66,17 +66,15 @@ void tFormVelmora::WireSettings() {
     RequestFrame();
   };
   // The grid size is the project's: a step of the history.
-  panel->OnGridSize = [this](int32_t size) { GridSizeChosen(size); };
+  panel->OnGridSize = [this](int32_t size) {
+    document_->SetGridSize(size);
+    RestartOnGrid();
+  };
   // The fast-forward is the program's, like the mode.
   panel->OnFastForward = [this](int32_t steps) {
     pump_->SetStepsPerTick(steps);
     StoreFastForward(steps);
   };
-}
-
-void tFormVelmora::GridSizeChosen(int32_t size) {
-  document_->SetGridSize(size);
-  RestartOnGrid();
 }
 
 // The water, the maps and the objects on a grid of a new size: flat water,
