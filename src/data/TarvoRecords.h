@@ -91,6 +91,13 @@ struct tFaithfulScratch {
   double BandRate = -1.0, BandDt = -1.0;
 };
 
+// The running mean of the squared height of every active cell, a picture of
+// where the water moves most (Intensity.h); restarted with the water.
+struct tIntensity {
+  std::vector<float> MeanSquare;  // SizeX x SizeY, row x at x * SizeY
+  int32_t SizeX = 0, SizeY = 0;   // the tank size it is laid out for
+};
+
 // The tank: its settings (TankSettings.h), its run state and all simulation grids (about 7 MB).
 // Allocate it on the heap, e.g. with std::make_unique<tRippleTank>().
 struct tRippleTank : tTankSettings {
@@ -111,6 +118,7 @@ struct tRippleTank : tTankSettings {
 
   // Run-time only, never saved.
   tFaithfulScratch FaithfulScratch;
+  tIntensity Intensity;
 
   // A tank with default settings, still water, speed 7 everywhere, no walls.
   tRippleTank();

@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "FaithfulScheme.h"
+#include "Intensity.h"
 #include "SurfaceRow.h"
 #include "UTarvoRippleTankProcedures.h"
 
 void ClearTank(tRippleTank& tank) {
   if (!HasValidTankSize(tank)) return;
+  ClearIntensity(tank);
   for (int32_t x = 0; x <= tank.SizeX; ++x) {
     std::fill_n(tank.Velocity[x], tank.SizeY + 1, 0.0f);
     std::fill_n(tank.Height[x], tank.SizeY + 1, 0.0f);

@@ -22,6 +22,7 @@
 #include <cstdint>
 
 #include "GridScale.h"
+#include "Intensity.h"
 #include "StepThreads.h"
 #include "SurfaceRow.h"
 #include "UTarvoRippleTankProcedures.h"
@@ -188,4 +189,5 @@ void StepTank(tRippleTank& tank, tObjectTable& objects, const tExciterEnvironmen
   } else {
     AdvanceField(tank, true, threads);
   }
+  AverageIntensity(tank, IntensityTimeConstant(objects));
 }
