@@ -96,6 +96,7 @@ struct tFaithfulScratch {
 struct tIntensity {
   std::vector<float> MeanSquare;  // SizeX x SizeY, row x at x * SizeY
   int32_t SizeX = 0, SizeY = 0;   // the tank size it is laid out for
+  float Weight = 0.0f;            // of the new heights in this step; 0 outside StepTank
 };
 
 // The tank: its settings (TankSettings.h), its run state and all simulation grids (about 7 MB).

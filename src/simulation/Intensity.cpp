@@ -40,14 +40,18 @@ double IntensityTimeConstant(const tObjectTable& objects) {
   return std::max(ShortestTimeConstant, PeriodsPerTimeConstant * 360.0 / slowest);
 }
 
-void AverageIntensity(tRippleTank& tank, double timeConstant) {
-  if (!HasValidTankSize(tank)) return;
+void BeginIntensityStep(tRippleTank& tank, double timeConstant) {
+  Fit(tank.Intensity, tank.SizeX, tank.SizeY);
+  tank.Intensity.Weight = static_cast<float>(1.0 - std::exp(-1.0 / std::max(timeConstant, 1.0)));
+}
+
+void EndIntensityStep(tRippleTank& tank) { tank.Intensity.Weight = 0.0f; }
+
+void AverageIntensityRow(tRippleTank& tank, int32_t x) {
   tIntensity& intensity = tank.Intensity;
-  Fit(intensity, tank.SizeX, tank.SizeY);
-  const auto w = static_cast<float>(1.0 - std::exp(-1.0 / std::max(timeConstant, 1.0)));
-  for (int32_t x = 0; x < tank.SizeX; ++x)
-    AverageRow(tank.Height[x], intensity.MeanSquare.data() + static_cast<size_t>(x) * tank.SizeY,
-               w, tank.SizeY);
+  if (intensity.Weight == 0.0f || x < 0 || x >= intensity.SizeX) return;
+  AverageRow(tank.Height[x], intensity.MeanSquare.data() + static_cast<size_t>(x) * intensity.SizeY,
+             intensity.Weight, intensity.SizeY);
 }
 
 void ClearIntensity(tRippleTank& tank) {

@@ -2,8 +2,10 @@
 // The intensity of the waves: a running, exponentially weighted mean of the
 // squared height of every cell, which shows the pattern of an interference
 // (still along the nodal lines, strongest on the antinodes) instead of the
-// moving surface. StepTank keeps it after every step; ClearTank (every
-// restart of the water) clears it. Implemented in Intensity.cpp.
+// moving surface. StepTank keeps it in every step: the surface update takes
+// each row's new heights into the mean while the row is in the cache, in the
+// strips of the step's threads. ClearTank (every restart of the water) clears
+// it. Implemented in Intensity.cpp.
 
 #include <cstdint>
 
@@ -15,10 +17,16 @@
 // only). A change of the exciters changes it from the next step on.
 double IntensityTimeConstant(const tObjectTable& objects);
 
-// One step of the mean on the active area: m := m + w (H^2 - m) with
-// w = 1 - exp(-1 / timeConstant). Lays the mean out for the tank's size, all
-// 0, when that changed.
-void AverageIntensity(tRippleTank& tank, double timeConstant);
+// Readies the mean for one step with this time constant: the weight
+// w = 1 - exp(-1 / timeConstant) of the new heights, and the mean laid out
+// for the tank's size (all 0 when that changed). EndIntensityStep sets the
+// weight back to 0, so that other surface updates leave the mean alone.
+void BeginIntensityStep(tRippleTank& tank, double timeConstant);
+void EndIntensityStep(tRippleTank& tank);
+
+// Takes row x's heights into the mean, m := m + w (H^2 - m), during a step;
+// nothing outside one or for the rim row.
+void AverageIntensityRow(tRippleTank& tank, int32_t x);
 
 // The mean back to 0 (the water restarts).
 void ClearIntensity(tRippleTank& tank);

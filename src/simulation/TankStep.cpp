@@ -184,10 +184,11 @@ void StepTank(tRippleTank& tank, tObjectTable& objects, const tExciterEnvironmen
               tStepThreads* threads) {
   if (!HasValidTankSize(tank)) return;
   ApplyExciters(tank, objects, environment);
+  BeginIntensityStep(tank, IntensityTimeConstant(objects));
   if (tank.PhysicsMode == tPhysicsMode::Faithful) {
     StepTankFaithfulField(tank, threads);
   } else {
     AdvanceField(tank, true, threads);
   }
-  AverageIntensity(tank, IntensityTimeConstant(objects));
+  EndIntensityStep(tank);
 }
