@@ -38,8 +38,8 @@ class tPump {
   // Sleeps until the next request (the window closes).
   void Stop() { timer_.stop(); }
 
-  // The simulated time of one step, ms.
-  static constexpr uint32_t MillisecondsPerStep = 26;
+  // The simulated time of one step, ms (the core's).
+  static constexpr uint32_t MillisecondsPerStep = ::MillisecondsPerStep;
   // Where the simulated clock starts: far enough from 0 that the first step
   // after a restart (a drop timer at 0) drops at once.
   static constexpr uint32_t SimulatedStart = 1000000;

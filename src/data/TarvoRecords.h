@@ -91,6 +91,18 @@ struct tFaithfulScratch {
   double BandRate = -1.0, BandDt = -1.0;
 };
 
+// The running mean of the squared height of every active cell, a picture of
+// where the water moves most (Intensity.h); restarted with the water.
+struct tIntensity {
+  std::vector<float> MeanSquare;  // SizeX x SizeY, row x at x * SizeY
+  int32_t SizeX = 0, SizeY = 0;   // the tank size it is laid out for
+  float Weight = 0.0f;            // of the new heights in this step; 0 outside StepTank
+};
+
+// The simulated time of one step, ms: the exciters' clock, the stopwatch and
+// the probes advance by this much per step at every pace.
+inline constexpr uint32_t MillisecondsPerStep = 26;
+
 // The tank: its settings (TankSettings.h), its run state and all simulation grids (about 7 MB).
 // Allocate it on the heap, e.g. with std::make_unique<tRippleTank>().
 struct tRippleTank : tTankSettings {
@@ -111,6 +123,10 @@ struct tRippleTank : tTankSettings {
 
   // Run-time only, never saved.
   tFaithfulScratch FaithfulScratch;
+  tIntensity Intensity;
+  // Steps since the water last restarted (ClearTank): the stopwatch and the
+  // probes count simulated time from here, MillisecondsPerStep per step.
+  uint64_t StepsSinceRestart = 0;
 
   // A tank with default settings, still water, speed 7 everywhere, no walls.
   tRippleTank();

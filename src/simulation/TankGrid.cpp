@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "FaithfulScheme.h"
+#include "Intensity.h"
 #include "SurfaceRow.h"
 #include "UTarvoRippleTankProcedures.h"
 
 void ClearTank(tRippleTank& tank) {
   if (!HasValidTankSize(tank)) return;
+  ClearIntensity(tank);
+  tank.StepsSinceRestart = 0;
   for (int32_t x = 0; x <= tank.SizeX; ++x) {
     std::fill_n(tank.Velocity[x], tank.SizeY + 1, 0.0f);
     std::fill_n(tank.Height[x], tank.SizeY + 1, 0.0f);
@@ -57,6 +60,7 @@ void UpdateSurfaceRow(tRippleTank& tank, int32_t x, const float* yCoordinates) {
                                                              : static_cast<float>(tank.SizeX);
   WriteSurfaceRow(tank.Height[x], tank.SpeedMap[x], yCoordinates, SurfaceCoordinate(x, tank.SizeX),
                   n, tank.SizeY + 1, &tank.Vertices[x][0].x);
+  AverageIntensityRow(tank, x);  // while the row's heights are in the cache
 }
 
 void UpdateSurface(tRippleTank& tank) {

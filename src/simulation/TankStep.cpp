@@ -22,6 +22,7 @@
 #include <cstdint>
 
 #include "GridScale.h"
+#include "Intensity.h"
 #include "StepThreads.h"
 #include "SurfaceRow.h"
 #include "UTarvoRippleTankProcedures.h"
@@ -183,9 +184,12 @@ void StepTank(tRippleTank& tank, tObjectTable& objects, const tExciterEnvironmen
               tStepThreads* threads) {
   if (!HasValidTankSize(tank)) return;
   ApplyExciters(tank, objects, environment);
+  BeginIntensityStep(tank, IntensityTimeConstant(objects));
   if (tank.PhysicsMode == tPhysicsMode::Faithful) {
     StepTankFaithfulField(tank, threads);
   } else {
     AdvanceField(tank, true, threads);
   }
+  EndIntensityStep(tank);
+  ++tank.StepsSinceRestart;
 }

@@ -38,12 +38,14 @@ struct tGridCell {
 
 class tStepThreads;
 
-// Velocity and Height := 0 on the active area and its rim (0..SizeX, 0..SizeY).
+// Velocity and Height := 0 on the active area and its rim (0..SizeX, 0..SizeY),
+// and the intensity restarts.
 void ClearTank(tRippleTank& tank);
 
 // One time step in the tank's PhysicsMode: the exciters write their values,
 // the field advances velocities and heights on the active area (the classic
-// two passes, or the faithful substeps), then the surface is rebuilt.
+// two passes, or the faithful substeps), then the surface is rebuilt and the
+// intensity (Intensity.h) takes the new heights.
 void StepTank(tRippleTank& tank, tObjectTable& objects, const tExciterEnvironment& environment,
               tStepThreads* threads = nullptr);
 
