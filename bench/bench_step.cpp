@@ -5,7 +5,8 @@
 // sizes also run on a pool of two threads (StepThreads.h) beside one (no
 // pool): at 100 x 100 the handing out and joining weigh most. Reported per step (wall-clock time,
 // which is what the threads shorten; the CPU column counts the calling thread only); the counter
-// "ns_per_cell" divides by the active cells.
+// "ns_per_cell" divides by the active cells. The classic step runs with and without the
+// intensity's running mean (Intensity.h), which may cost at most 15 % of it.
 
 #include <benchmark/benchmark.h>
 
@@ -70,11 +71,13 @@ void SetCounters(benchmark::State& state, int n) {
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-// range(1) is the number of threads.
+// range(1) is the number of threads; range(2) 1 keeps the intensity's mean,
+// 0 steps without it (the two side by side give its cost).
 void BM_StepTank(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   auto tank = BusyTank(n);
   const auto threads = Pool(state.range(1));
+  tank->Intensity.Kept = state.range(2) != 0;
   tObjectTable objects = Exciters();
   tManualClock clock(1000);
   tRandomGenerator random(1);
@@ -117,11 +120,13 @@ void BM_LiteralStep(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_StepTank)
-    ->ArgNames({"n", "threads"})
-    ->Args({100, 1})
-    ->Args({100, 2})
-    ->Args({500, 1})
-    ->Args({500, 2})
+    ->ArgNames({"n", "threads", "intensity"})
+    ->Args({100, 1, 0})
+    ->Args({100, 1, 1})
+    ->Args({100, 2, 1})
+    ->Args({500, 1, 0})
+    ->Args({500, 1, 1})
+    ->Args({500, 2, 1})
     ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FaithfulStep)

@@ -97,6 +97,9 @@ struct tIntensity {
   std::vector<float> MeanSquare;  // SizeX x SizeY, row x at x * SizeY
   int32_t SizeX = 0, SizeY = 0;   // the tank size it is laid out for
   float Weight = 0.0f;            // of the new heights in this step; 0 outside StepTank
+  // The window keeps it always (the display may switch to it at any time);
+  // the headless tool only when it writes it, and the benchmarks compare.
+  bool Kept = true;
 };
 
 // The simulated time of one step, ms: the exciters' clock, the stopwatch and

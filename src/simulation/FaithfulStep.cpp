@@ -29,6 +29,7 @@
 
 #include "FaithfulScheme.h"
 #include "GridScale.h"
+#include "Intensity.h"
 #include "StepThreads.h"
 #include "SurfaceRow.h"
 #include "UTarvoRippleTankProcedures.h"
@@ -258,7 +259,10 @@ void SweepStrip(tRippleTank& tank, const tSubstep& step, tRowStrip strip,
                 tank.SpeedMap[x], tank.WallMap[x], b.BandY.data(), step.source.From(x),
                 step.source.To(x), step.source.Weight(), step.fluidity * b.BandX[x],
                 step.gainPerSpeed, step.dt, sizeY, tank.Velocity[x], tank.Height[x]);
-      if (step.surfaceY) UpdateSurfaceRow(tank, x, step.surfaceY);
+      if (step.surfaceY) {  // the last substep: the step's new heights
+        UpdateSurfaceRow(tank, x, step.surfaceY);
+        AverageIntensityRow(tank, x);  // while the row's heights are in the cache
+      }
     }
   }
 }

@@ -24,15 +24,17 @@ void Fit(tIntensity& intensity, int32_t sizeX, int32_t sizeY) {
   intensity.MeanSquare.assign(static_cast<size_t>(sizeX) * static_cast<size_t>(sizeY), 0.0f);
 }
 
+bool IsPeriodicExciter(const tObjects& object) {
+  const tObjectKind kind = KindOf(object);
+  return kind == tObjectKind::SingleExciter || kind == tObjectKind::ParallelExciter;
+}
+
 }  // namespace
 
 double IntensityTimeConstant(const tObjectTable& objects) {
   int32_t slowest = 0;  // degrees per step
   for (const tObjects& object : objects) {
-    const tObjectKind kind = KindOf(object);
-    if (!TakesPart(object) ||
-        (kind != tObjectKind::SingleExciter && kind != tObjectKind::ParallelExciter))
-      continue;
+    if (!TakesPart(object) || !IsPeriodicExciter(object)) continue;
     if (object.Frequency < 1 || object.Frequency > 179) continue;
     if (slowest == 0 || object.Frequency < slowest) slowest = object.Frequency;
   }
@@ -40,18 +42,27 @@ double IntensityTimeConstant(const tObjectTable& objects) {
   return std::max(ShortestTimeConstant, PeriodsPerTimeConstant * 360.0 / slowest);
 }
 
+float IntensityWeight(double steps) {
+  return static_cast<float>(1.0 - std::exp(-1.0 / std::max(steps, 1.0)));
+}
+
 void BeginIntensityStep(tRippleTank& tank, double timeConstant) {
+  if (!tank.Intensity.Kept) return;
   Fit(tank.Intensity, tank.SizeX, tank.SizeY);
-  tank.Intensity.Weight = static_cast<float>(1.0 - std::exp(-1.0 / std::max(timeConstant, 1.0)));
+  tank.Intensity.Weight = IntensityWeight(timeConstant);
 }
 
 void EndIntensityStep(tRippleTank& tank) { tank.Intensity.Weight = 0.0f; }
 
-void AverageIntensityRow(tRippleTank& tank, int32_t x) {
+float* IntensityRow(tRippleTank& tank, int32_t x) {
   tIntensity& intensity = tank.Intensity;
-  if (intensity.Weight == 0.0f || x < 0 || x >= intensity.SizeX) return;
-  AverageRow(tank.Height[x], intensity.MeanSquare.data() + static_cast<size_t>(x) * intensity.SizeY,
-             intensity.Weight, intensity.SizeY);
+  if (intensity.Weight == 0.0f || x < 0 || x >= intensity.SizeX) return nullptr;
+  return intensity.MeanSquare.data() + static_cast<size_t>(x) * intensity.SizeY;
+}
+
+void AverageIntensityRow(tRippleTank& tank, int32_t x) {
+  if (float* mean = IntensityRow(tank, x))
+    AverageRow(tank.Height[x], mean, tank.Intensity.Weight, tank.Intensity.SizeY);
 }
 
 void ClearIntensity(tRippleTank& tank) {

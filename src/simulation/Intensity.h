@@ -2,10 +2,11 @@
 // The intensity of the waves: a running, exponentially weighted mean of the
 // squared height of every cell, which shows the pattern of an interference
 // (still along the nodal lines, strongest on the antinodes) instead of the
-// moving surface. StepTank keeps it in every step: the surface update takes
-// each row's new heights into the mean while the row is in the cache, in the
-// strips of the step's threads. ClearTank (every restart of the water) clears
-// it. Implemented in Intensity.cpp.
+// moving surface. StepTank keeps it in every step: the classic second pass
+// takes each new height into the mean while it is in a register, the faithful
+// step each row after its last substep, both in the strips of the step's
+// threads. ClearTank (every restart of the water) clears it.
+// Implemented in Intensity.cpp.
 
 #include <cstdint>
 
@@ -17,12 +18,21 @@
 // only). A change of the exciters changes it from the next step on.
 double IntensityTimeConstant(const tObjectTable& objects);
 
-// Readies the mean for one step with this time constant: the weight
-// w = 1 - exp(-1 / timeConstant) of the new heights, and the mean laid out
-// for the tank's size (all 0 when that changed). EndIntensityStep sets the
-// weight back to 0, so that other surface updates leave the mean alone.
+// The weight of a step's new heights for a time constant of `steps`:
+// w = 1 - exp(-1 / steps), so that a step response reaches 1 - 1/e after
+// `steps` steps. Time constants below one step count as one.
+float IntensityWeight(double steps);
+
+// Readies the mean for one step with this time constant: the weight and the
+// mean laid out for the tank's size (all 0 when that changed). Nothing while
+// the tank keeps no intensity (tIntensity::Kept). EndIntensityStep sets the
+// weight back to 0, so that surface updates outside a step leave the mean alone.
 void BeginIntensityStep(tRippleTank& tank, double timeConstant);
 void EndIntensityStep(tRippleTank& tank);
+
+// Row x of the mean while a step takes heights into it, else nullptr (also
+// outside the active area).
+float* IntensityRow(tRippleTank& tank, int32_t x);
 
 // Takes row x's heights into the mean, m := m + w (H^2 - m), during a step;
 // nothing outside one or for the rim row.
@@ -31,5 +41,6 @@ void AverageIntensityRow(tRippleTank& tank, int32_t x);
 // The mean back to 0 (the water restarts).
 void ClearIntensity(tRippleTank& tank);
 
-// The root mean square height sqrt(m) of an active cell; 0 before any step.
+// The root mean square height sqrt(m) of an active cell; 0 before any step
+// and outside the active area.
 float RootMeanSquareHeight(const tRippleTank& tank, int32_t x, int32_t y);

@@ -60,7 +60,6 @@ void UpdateSurfaceRow(tRippleTank& tank, int32_t x, const float* yCoordinates) {
                                                              : static_cast<float>(tank.SizeX);
   WriteSurfaceRow(tank.Height[x], tank.SpeedMap[x], yCoordinates, SurfaceCoordinate(x, tank.SizeX),
                   n, tank.SizeY + 1, &tank.Vertices[x][0].x);
-  AverageIntensityRow(tank, x);  // while the row's heights are in the cache
 }
 
 void UpdateSurface(tRippleTank& tank) {

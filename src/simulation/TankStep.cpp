@@ -133,8 +133,25 @@ __attribute__((target_clones("avx512f", "avx2", "default"))) void SecondPassRow(
   for (int32_t y = 0; y < sizeY; ++y) height[y] = height[y] - velocity[y] * speed[y];
 }
 
+// The second pass that also takes the new heights into the intensity's mean
+// (Intensity.h), m := m + w (h^2 - m), while each height is in a register.
+__attribute__((target_clones("avx512f", "avx2", "default"))) void SecondPassRowWithMean(
+    float* height, const float* velocity, const float* speed, float* __restrict__ mean, float w,
+    int32_t sizeY) {
+  for (int32_t y = 0; y < sizeY; ++y) {
+    const float h = height[y] - velocity[y] * speed[y];
+    height[y] = h;
+    mean[y] = mean[y] + w * (h * h - mean[y]);
+  }
+}
+
 void FinishRow(tRippleTank& tank, int32_t x, const float* yCoordinates) {
-  SecondPassRow(tank.Height[x], tank.Velocity[x], tank.SpeedMap[x], tank.SizeY);
+  if (float* mean = IntensityRow(tank, x)) {
+    SecondPassRowWithMean(tank.Height[x], tank.Velocity[x], tank.SpeedMap[x], mean,
+                          tank.Intensity.Weight, tank.SizeY);
+  } else {
+    SecondPassRow(tank.Height[x], tank.Velocity[x], tank.SpeedMap[x], tank.SizeY);
+  }
   if (yCoordinates) UpdateSurfaceRow(tank, x, yCoordinates);
 }
 
