@@ -174,10 +174,9 @@ TEST_F(CliTest, ScreensArePlottedAndListed) {
                           "' --topview-size 150 --dark";
   ASSERT_EQ(Cli("simulate --example EXAMPLE_HINDERNIS --steps 300 " + out).status, 0);
   const auto lines = Lines(ReadText(Path("s.csv")));
-  ASSERT_EQ(lines.size(), 1u);
-  const auto cells = Cells(lines[0]);
-  EXPECT_EQ(cells[0], "Schirm");
-  EXPECT_EQ(cells.size(), 101u);
+  ASSERT_EQ(lines.size(), 101u);  // the header and one row per sample
+  EXPECT_EQ(lines[0], "Position,Höhe,Intensität");
+  EXPECT_EQ(Cells(lines[50]).size(), 3u);
   EXPECT_EQ(PngSize(ReadText(Path("s.png"))), (std::pair<int, int>{200, 90}));
   EXPECT_EQ(PngSize(ReadText(Path("t.png"))), (std::pair<int, int>{150, 150}));
 
@@ -186,6 +185,7 @@ TEST_F(CliTest, ScreensArePlottedAndListed) {
   EXPECT_EQ(noScreen.status, 1);
   EXPECT_NE(noScreen.err.find("keinen eingeschalteten Schirm"), std::string::npos);
   EXPECT_FALSE(fs::exists(Path("x.png")));
+  EXPECT_EQ(Cli("simulate --example EXAMPLE_DIPOL --screen-csv '" + Path("x.csv") + "'").status, 1);
 }
 
 TEST_F(CliTest, RenderDrawsOneFrameOfTheViewWithOpenGL) {

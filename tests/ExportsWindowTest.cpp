@@ -185,7 +185,7 @@ TEST_F(ExportsTest, TheSelectedScreensTableHoldsItsSamples) {
   std::stringstream table(ReadText(Path("schirm.csv")));
   std::string line;
   std::getline(table, line);
-  EXPECT_EQ(line, "Position,Höhe");
+  EXPECT_EQ(line, "Position,Höhe,Intensität");
   size_t rows = 0;
   int moving = 0;
   for (; std::getline(table, line); ++rows) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -117,7 +118,8 @@ TEST(Intensity, HandComputedSequenceAndTheSteadySine) {
   ClearIntensity(*tank);
   for (int step = 0; step < 2000; ++step)
     takeRow(static_cast<float>(3.0 * std::sin(2 * 3.14159265358979 * step / 12.0)));
-  EXPECT_NEAR(RootMeanSquareHeight(*tank, 1, 0), 3.0 / std::sqrt(2.0), 0.025 * 3.0 / std::sqrt(2.0));
+  EXPECT_NEAR(RootMeanSquareHeight(*tank, 1, 0), 3.0 / std::sqrt(2.0),
+              0.025 * 3.0 / std::sqrt(2.0));
 }
 
 // The mean restarts with the water, and a new grid size lays it out anew.
@@ -142,4 +144,36 @@ TEST(Intensity, RestartsWithTheWater) {
   ResetSimulation(*tank, objects);
   for (int step = 0; step < 20; ++step) StepTank(*tank, objects, tTestEnvironment().Get());
   EXPECT_EQ(RootMeanSquareHeight(*tank, 24, 30), 0.0f);
+}
+
+// A screen's second curve: the running mean of the squared velocity it
+// samples, step by step with the tank's weight; a moved screen starts anew.
+TEST(Intensity, ScreensKeepTheMeanOfWhatTheySample) {
+  auto tank = MakeTank(40);
+  FillSpeedMap(*tank, 7);
+  ClearTank(*tank);
+  tank->Intensity.Kept = false;  // the screens' means do not depend on it
+  tObjectTable objects = PointExciterAt(30);
+  AddScreen(objects, u"S", true, 70, 10, 70, 90, 1.0f);
+  std::vector<double> expected;
+  for (int step = 0; step < 90; ++step) {
+    const double w = IntensityWeight(IntensityTimeConstant(objects));
+    StepTank(*tank, objects, tTestEnvironment().Get());
+    const std::vector<float> samples = SampleScreen(*tank, objects, 1);
+    expected.resize(samples.size(), 0.0);
+    for (size_t j = 0; j < samples.size(); ++j)
+      expected[j] += w * (double{samples[j]} * samples[j] - expected[j]);
+  }
+  const std::vector<float> rms = ScreenRootMeanSquare(*tank, objects, 1);
+  ASSERT_EQ(rms.size(), expected.size());
+  for (size_t j = 0; j < rms.size(); ++j)
+    EXPECT_NEAR(rms[j], std::sqrt(expected[j]), 1e-4 * std::sqrt(expected[j]) + 1e-6) << j;
+  EXPECT_GT(*std::max_element(rms.begin(), rms.end()), 1.0f);
+
+  objects[1].Position1.x = objects[1].Position2.x = 60;
+  for (float value : ScreenRootMeanSquare(*tank, objects, 1)) EXPECT_EQ(value, 0.0f);
+  StepTank(*tank, objects, tTestEnvironment().Get());
+  EXPECT_GT(*std::max_element(tank->Intensity.Screens[1].MeanSquare.begin(),
+                              tank->Intensity.Screens[1].MeanSquare.end()),
+            0.0f);
 }

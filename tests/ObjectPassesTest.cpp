@@ -683,7 +683,7 @@ TEST_F(ObjectPasses, TheSelectedScreensGraphIsRedrawnOrClearedEveryFrame) {
     bool Enabled;
     Expect Result;
   };
-  const tScreenGraphColors colors{0x123456, 0x010101, 0x020202, 0x030303};
+  const tScreenGraphColors colors{0x123456, 0x010101, 0x020202, 0x030303, 0x040404};
   for (const Case c : {Case{"enabled screen", 1, true, Expect::Graph},
                        Case{"disabled screen", 1, false, Expect::Cleared},
                        Case{"a wall", 0, true, Expect::Untouched},

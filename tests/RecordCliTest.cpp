@@ -180,19 +180,15 @@ TEST_F(RecordTest, FailuresLeaveNoFileAndExitWithOne) {
   EXPECT_EQ(names, std::vector<std::string>{"note.txt"});
 }
 
-// The screen table of the window (ScreenProfileCsv) holds the samples the
-// tool's --screen-csv lists, after the same steps.
+// The screen table of the window (ScreenProfileCsv) is the table the tool's
+// --screen-csv writes after the same steps, its intensity column included.
 TEST_F(RecordTest, TheScreenTableMatchesTheToolsScreenCsv) {
   constexpr int Steps = 80;
   ASSERT_EQ(Cli("simulate --example EXAMPLE_DOPPELSPALT_MIT_SCHIRM --steps " +
                 std::to_string(Steps) + " --screen-csv '" + Path("s.csv") + "'")
                 .status,
             0);
-  std::vector<std::string> tool;
-  std::stringstream line(ReadText(Path("s.csv")));
-  for (std::string cell; std::getline(line, cell, ',');) tool.push_back(cell);
-  tool.erase(tool.begin());  // the screen's name
-  tool.back().erase(tool.back().find('\n'));
+  const std::string tool = ReadText(Path("s.csv"));
 
   auto data = LoadHeadless({"EXAMPLE_DOPPELSPALT_MIT_SCHIRM", ""});
   tManualClock clock(1000000);
@@ -205,13 +201,15 @@ TEST_F(RecordTest, TheScreenTableMatchesTheToolsScreenCsv) {
   for (size_t i = 0; i < data->Objects.size(); ++i)
     if (KindOf(data->Objects[i]) == tObjectKind::Screen) screen = static_cast<int32_t>(i);
   ASSERT_GE(screen, 0);
-  std::stringstream table(ScreenProfileCsv(*data->RippleTank, data->Objects, screen));
+  const std::string window = ScreenProfileCsv(*data->RippleTank, data->Objects, screen);
+  EXPECT_EQ(window, tool);
+  std::stringstream table(window);
   std::string header;
   std::getline(table, header);
-  EXPECT_EQ(header, "Position,Höhe");
-  std::vector<std::string> heights;
-  for (std::string row; std::getline(table, row);) heights.push_back(row.substr(row.find(',') + 1));
-  EXPECT_EQ(heights, tool);
-  EXPECT_GT(heights.size(), 50u);
-  EXPECT_NE(std::count(heights.begin(), heights.end(), "0"), static_cast<long>(heights.size()));
+  EXPECT_EQ(header, "Position,Höhe,Intensität");
+  int rows = 0, moving = 0;
+  for (std::string row; std::getline(table, row); ++rows)
+    moving += row.substr(row.rfind(',') + 1) != "0";
+  EXPECT_GT(rows, 50);
+  EXPECT_GT(moving, rows / 2) << "the intensity has built up along the screen";
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ImageCanvas.h"
+#include "Intensity.h"
 #include "ScreenProfile.h"
 #include "UTarvoObjectProcedures.h"
 #include "UTarvoRippleTankProcedures.h"
@@ -10,7 +11,8 @@
 
 namespace {
 
-const tScreenGraphColors Light{0xFFFFFF, RGB(128, 128, 128), RGB(255, 0, 0), RGB(221, 221, 221)};
+const tScreenGraphColors Light{0xFFFFFF, RGB(128, 128, 128), RGB(255, 0, 0), RGB(221, 221, 221),
+                               RGB(0, 90, 200)};
 
 // A tank whose velocity encodes the cell: x * 1000 + y.
 std::unique_ptr<tRippleTank> NumberedTank() {
@@ -93,6 +95,22 @@ TEST(ScreenGraph, PositiveVelocityIsDrawnBelowAndStretchScales) {
   }
 }
 
+// The second curve, the root mean square over time, lies on the same scale:
+// velocities of 2000 taken in fully (weight 1), then the water at rest.
+TEST(ScreenGraph, TheRootMeanSquareIsTheSecondCurveOnTheSameScale) {
+  auto tank = MakeTank();
+  for (int x = 0; x <= 100; ++x) tank->Velocity[x][50] = 2000.0f;
+  tObjectTable objects;
+  AddScreen(objects, u"S", true, 0, 50, 100, 50, 1.0f);
+  AverageScreens(*tank, objects, 1.0f);
+  for (int x = 0; x <= 100; ++x) tank->Velocity[x][50] = 0.0f;
+  tImageCanvas image(200, 177);
+  DrawScreenGraph(*tank, objects, 0, image, 1.0f, Light);
+  EXPECT_EQ(image.GetPixel(100, 108), Light.colorScreenIntensity);
+  const std::vector<int> rows = CurveRows(image, 100);  // the samples, on the zero line
+  EXPECT_TRUE(rows.front() <= 88 && rows.back() >= 88 && rows.back() < 100);
+}
+
 TEST(ScreenGraph, SingleSampleSpansTheWholeWidthAndWildValuesAreHarmless) {
   auto tank = MakeTank();
   tank->Velocity[50][50] = -1000.0f;  // 10 rows above the zero line
@@ -136,5 +154,5 @@ TEST(ScreenProfile, PlacesEachSampleAlongTheLineFromTheFirstEnd) {
   tObjectTable objects;
   AddScreen(objects, u"S", true, 0, 0, 3, 0, 1.0f);
   EXPECT_EQ(ScreenProfileCsv(*tank, objects, 0),
-            "Position,Höhe\n0,0\n1.010101,1000\n2.020202,2000\n3.030303,3000\n");
+            "Position,Höhe,Intensität\n0,0,0\n1.010101,1000,0\n2.020202,2000,0\n3.030303,3000,0\n");
 }

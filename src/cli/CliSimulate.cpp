@@ -37,8 +37,12 @@ const std::map<std::string, tOutput>& SimulateOutputs() {
        [](const tProgramData& d, const std::string& f, const tArguments&) {
          WriteText(f, GridCsv(*d.RippleTank, d.RippleTank->SpeedMap));
        }},
-      {"--screen-csv", [](const tProgramData& d, const std::string& f,
-                          const tArguments&) { WriteText(f, ScreenCsv(d)); }},
+      {"--screen-csv",
+       [](const tProgramData& d, const std::string& f, const tArguments&) {
+         const std::optional<std::string> table = ScreenCsv(d);
+         if (!table) throw tValueError("Das Projekt hat keinen eingeschalteten Schirm.");
+         WriteText(f, *table);
+       }},
       {"--screen-png",
        [](const tProgramData& d, const std::string& f, const tArguments& args) {
          const auto [width, height] = SizeOption(args, "--screen-size", {313, 177});

@@ -4,6 +4,7 @@
 
 #include "ImageCanvas.h"
 #include "ObjectKinds.h"
+#include "ScreenProfile.h"
 #include "TarvoStrings.h"
 #include "TextOutput.h"
 #include "UTarvoCanvasProcedures.h"
@@ -11,14 +12,10 @@
 
 namespace {
 
-bool IsEnabledScreen(const tObjects& o) { return KindOf(o) == tObjectKind::Screen && TakesPart(o); }
+// The light theme's second curve of the screen graph (the root mean square).
+constexpr tColor ScreenIntensityColor = RGB(0, 90, 200);
 
-std::string CsvField(const std::string& text) {
-  if (text.find_first_of(",\"\n\r") == std::string::npos) return text;
-  std::string quoted = "\"";
-  for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-  return quoted + "\"";
-}
+bool IsEnabledScreen(const tObjects& o) { return KindOf(o) == tObjectKind::Screen && TakesPart(o); }
 
 }  // namespace
 
@@ -35,7 +32,7 @@ std::optional<tBytes> ScreenGraphPng(const tProgramData& data, int32_t width, in
     if (!IsEnabledScreen(data.Objects[i])) continue;
     const tTopViewColors light = TopViewColors(false);
     const tScreenGraphColors colors{RGB(255, 255, 255), RGB(128, 128, 128), RGB(255, 0, 0),
-                                    light.colorGridLine};
+                                    light.colorGridLine, ScreenIntensityColor};
     tImageCanvas image(width, height);
     DrawScreenGraph(*data.RippleTank, data.Objects, static_cast<int32_t>(i), image,
                     data.Objects[i].Custom1Single, colors);
@@ -51,14 +48,9 @@ tBytes TopViewPng(const tProgramData& data, int32_t size, bool dark) {
   return PngBytes(image.Image());
 }
 
-std::string ScreenCsv(const tProgramData& data) {
-  std::string out;
-  for (size_t i = 0; i < data.Objects.size(); ++i) {
-    if (!IsEnabledScreen(data.Objects[i])) continue;
-    out += CsvField(ToUtf8(data.Objects[i].Name));
-    for (float sample : SampleScreen(*data.RippleTank, data.Objects, static_cast<int32_t>(i)))
-      out += "," + FloatText(sample);
-    out += "\n";
-  }
-  return out;
+std::optional<std::string> ScreenCsv(const tProgramData& data) {
+  for (size_t i = 0; i < data.Objects.size(); ++i)
+    if (IsEnabledScreen(data.Objects[i]))
+      return ScreenProfileCsv(*data.RippleTank, data.Objects, static_cast<int32_t>(i));
+  return std::nullopt;
 }

@@ -20,6 +20,7 @@ std::optional<tBytes> ScreenGraphPng(const tProgramData& data, int32_t width, in
 // The top view with the grid and every object group shown.
 tBytes TopViewPng(const tProgramData& data, int32_t size, bool dark);
 
-// One line per enabled screen in table order: its name (quoted when it holds a
-// comma, a quote or a line break), then its samples.
-std::string ScreenCsv(const tProgramData& data);
+// The table the window exports for a screen (ScreenProfile.h: position,
+// sample and its root mean square) of the first enabled screen in table
+// order; nothing when there is none.
+std::optional<std::string> ScreenCsv(const tProgramData& data);

@@ -91,12 +91,26 @@ struct tFaithfulScratch {
   double BandRate = -1.0, BandDt = -1.0;
 };
 
+// A cell of the tank's grid.
+struct tGridCell {
+  int32_t x, y;
+  bool operator==(const tGridCell&) const = default;
+};
+
+// The running mean of the squared velocity a screen samples at each of its
+// cells (in the screen's walk order), for the screen graph's second curve.
+struct tScreenMean {
+  std::vector<tGridCell> Cells;   // the cells it was taken on; a moved screen starts anew
+  std::vector<float> MeanSquare;  // one per cell
+};
+
 // The running mean of the squared height of every active cell, a picture of
 // where the water moves most (Intensity.h); restarted with the water.
 struct tIntensity {
-  std::vector<float> MeanSquare;  // SizeX x SizeY, row x at x * SizeY
-  int32_t SizeX = 0, SizeY = 0;   // the tank size it is laid out for
-  float Weight = 0.0f;            // of the new heights in this step; 0 outside StepTank
+  std::vector<float> MeanSquare;     // SizeX x SizeY, row x at x * SizeY
+  int32_t SizeX = 0, SizeY = 0;      // the tank size it is laid out for
+  float Weight = 0.0f;               // of the new heights in this step; 0 outside StepTank
+  std::vector<tScreenMean> Screens;  // by object index; empty for other objects
   // The window keeps it always (the display may switch to it at any time);
   // the headless tool only when it writes it, and the benchmarks compare.
   bool Kept = true;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ObjectKinds.h"
+#include "UTarvoRippleTankProcedures.h"
 
 namespace {
 
@@ -65,8 +66,42 @@ void AverageIntensityRow(tRippleTank& tank, int32_t x) {
     AverageRow(tank.Height[x], mean, tank.Intensity.Weight, tank.Intensity.SizeY);
 }
 
+void AverageScreens(tRippleTank& tank, const tObjectTable& objects, float w) {
+  std::vector<tScreenMean>& screens = tank.Intensity.Screens;
+  screens.resize(objects.size());
+  for (size_t i = 0; i < objects.size(); ++i) {
+    tScreenMean& screen = screens[i];
+    if (KindOf(objects[i]) != tObjectKind::Screen || !TakesPart(objects[i])) {
+      screen = {};
+      continue;
+    }
+    std::vector<tGridCell> cells = ScreenCells(tank, objects, static_cast<int32_t>(i));
+    if (cells != screen.Cells) {
+      screen.Cells = std::move(cells);
+      screen.MeanSquare.assign(screen.Cells.size(), 0.0f);
+    }
+    for (size_t j = 0; j < screen.Cells.size(); ++j) {
+      const float v = tank.Velocity[screen.Cells[j].x][screen.Cells[j].y];
+      screen.MeanSquare[j] += w * (v * v - screen.MeanSquare[j]);
+    }
+  }
+}
+
+std::vector<float> ScreenRootMeanSquare(const tRippleTank& tank, const tObjectTable& objects,
+                                        int32_t objectIndex) {
+  const std::vector<tGridCell> cells = ScreenCells(tank, objects, objectIndex);
+  std::vector<float> rms(cells.size(), 0.0f);
+  const std::vector<tScreenMean>& screens = tank.Intensity.Screens;
+  if (objectIndex < 0 || static_cast<size_t>(objectIndex) >= screens.size()) return rms;
+  const tScreenMean& screen = screens[objectIndex];
+  if (screen.Cells != cells) return rms;
+  for (size_t j = 0; j < rms.size(); ++j) rms[j] = std::sqrt(screen.MeanSquare[j]);
+  return rms;
+}
+
 void ClearIntensity(tRippleTank& tank) {
   std::fill(tank.Intensity.MeanSquare.begin(), tank.Intensity.MeanSquare.end(), 0.0f);
+  tank.Intensity.Screens.clear();
 }
 
 float RootMeanSquareHeight(const tRippleTank& tank, int32_t x, int32_t y) {

@@ -9,6 +9,7 @@
 // Implemented in Intensity.cpp.
 
 #include <cstdint>
+#include <vector>
 
 #include "TarvoRecords.h"
 
@@ -38,7 +39,19 @@ float* IntensityRow(tRippleTank& tank, int32_t x);
 // nothing outside one or for the rim row.
 void AverageIntensityRow(tRippleTank& tank, int32_t x);
 
-// The mean back to 0 (the water restarts).
+// Takes the velocities every enabled screen samples into its own running
+// mean with weight `w` (IntensityWeight), after a step's field. A screen whose
+// cells changed (moved, or a new grid) starts its mean anew; the means of
+// other objects are dropped.
+void AverageScreens(tRippleTank& tank, const tObjectTable& objects, float w);
+
+// The root mean square of what screen `objectIndex` samples, one value per
+// sample in SampleScreen's order; zeros while its mean holds nothing for its
+// current cells.
+std::vector<float> ScreenRootMeanSquare(const tRippleTank& tank, const tObjectTable& objects,
+                                        int32_t objectIndex);
+
+// The mean and the screens' means back to 0 (the water restarts).
 void ClearIntensity(tRippleTank& tank);
 
 // The root mean square height sqrt(m) of an active cell; 0 before any step

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "CellRounding.h"
+#include "Intensity.h"
 #include "LineWalk.h"
 #include "UTarvoRippleTankProcedures.h"
 
@@ -16,6 +17,19 @@ constexpr int64_t RowLimit = 100000;
 int32_t RowOf(float sample, float stretchFactor, int32_t middle) {
   const int64_t offset = RoundToCell(sample / 100.0 * stretchFactor);
   return static_cast<int32_t>(std::clamp<int64_t>(offset, -RowLimit, RowLimit) + middle);
+}
+
+// One curve across the image with the canvas's pen: the first sample is
+// drawn at x = 0 and again at x = q; the last reaches the right edge.
+void DrawCurve(tCanvas& image, const std::vector<float>& samples, float stretchFactor,
+               int32_t middle) {
+  if (samples.empty()) return;
+  const float q = static_cast<float>(image.Width()) / static_cast<float>(samples.size());
+  image.MoveTo(0, RowOf(samples[0], stretchFactor, middle));
+  for (size_t j = 0; j < samples.size(); ++j) {
+    const auto x = static_cast<int32_t>(RoundToCell(static_cast<double>(j + 1) * q));
+    image.LineTo(x, RowOf(samples[j], stretchFactor, middle));
+  }
 }
 
 }  // namespace
@@ -52,20 +66,17 @@ void DrawScreenGraph(const tRippleTank& tank, const tObjectTable& objects, int32
   image.Brush = tBrush{colors.colorPanelEquation, tBrushStyle::Solid};
   image.FillRect(0, 0, w, h);
 
+  // The root mean square under the zero line, so that it does not hide it
+  // while it is still 0.
+  image.Pen = tPen{colors.colorScreenIntensity, 2};
+  DrawCurve(image, ScreenRootMeanSquare(tank, objects, objectIndex), stretchFactor, middle);
+
   image.Pen = tPen{colors.colorScreenLine, 1};
   image.MoveTo(0, middle);
   image.LineTo(w, middle);
 
   image.Pen = tPen{colors.colorScreenGraph, 2};
-  if (!samples.empty()) {
-    // The first sample is drawn at x = 0 and again at x = q; the last reaches x = w.
-    const float q = static_cast<float>(w) / static_cast<float>(samples.size());
-    image.MoveTo(0, RowOf(samples[0], stretchFactor, middle));
-    for (size_t j = 0; j < samples.size(); ++j) {
-      const auto x = static_cast<int32_t>(RoundToCell(static_cast<double>(j + 1) * q));
-      image.LineTo(x, RowOf(samples[j], stretchFactor, middle));
-    }
-  }
+  DrawCurve(image, samples, stretchFactor, middle);
 
   image.Pen.Color = colors.colorGridLine;  // the width stays 2
   image.MoveTo(0, 0);

@@ -201,12 +201,14 @@ void StepTank(tRippleTank& tank, tObjectTable& objects, const tExciterEnvironmen
               tStepThreads* threads) {
   if (!HasValidTankSize(tank)) return;
   ApplyExciters(tank, objects, environment);
-  BeginIntensityStep(tank, IntensityTimeConstant(objects));
+  const double timeConstant = IntensityTimeConstant(objects);
+  BeginIntensityStep(tank, timeConstant);
   if (tank.PhysicsMode == tPhysicsMode::Faithful) {
     StepTankFaithfulField(tank, threads);
   } else {
     AdvanceField(tank, true, threads);
   }
+  AverageScreens(tank, objects, IntensityWeight(timeConstant));
   EndIntensityStep(tank);
   ++tank.StepsSinceRestart;
 }

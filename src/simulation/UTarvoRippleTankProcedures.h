@@ -25,11 +25,6 @@ struct tExciterEnvironment {
   tRandomGenerator& Random;
 };
 
-// A cell of the tank's grid.
-struct tGridCell {
-  int32_t x, y;
-};
-
 // ---- Tank grid and time step ----
 // The steps take an optional pool of threads (StepThreads.h) owned by the
 // caller; without one the step runs on the calling thread. The pool splits the
@@ -186,10 +181,11 @@ int32_t RasterSpeed(int32_t speed);
 
 // The colours of a screen graph, from the theme.
 struct tScreenGraphColors {
-  tColor colorPanelEquation;  // background
-  tColor colorScreenLine;     // zero line
-  tColor colorScreenGraph;    // the curve
-  tColor colorGridLine;       // the frame
+  tColor colorPanelEquation;    // background
+  tColor colorScreenLine;       // zero line
+  tColor colorScreenGraph;      // the curve
+  tColor colorGridLine;         // the frame
+  tColor colorScreenIntensity;  // the second curve: the root mean square (Intensity.h)
 };
 
 // The cells along the screen `objectIndex` inside the grid, in walk order
@@ -204,6 +200,7 @@ std::vector<float> SampleScreen(const tRippleTank& tank, const tObjectTable& obj
 
 // Samples the screen and draws its graph into `image`: a curve over a zero
 // line in the middle, positive velocities below it, 100 velocity units per
-// pixel at stretch factor 1.
+// pixel at stretch factor 1; under it, on the same scale, the root mean
+// square of the samples over time (ScreenRootMeanSquare).
 void DrawScreenGraph(const tRippleTank& tank, const tObjectTable& objects, int32_t objectIndex,
                      tCanvas& image, float stretchFactor, const tScreenGraphColors& colors);

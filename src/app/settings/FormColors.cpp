@@ -56,9 +56,11 @@ QPalette ThemePalette(bool isDarkMode) {
 
 tFormColors FormColors(bool isDarkMode) {
   if (isDarkMode) {
-    return {DarkPanel,         DarkBorder,           Qt::black,
-            Qt::white,         QColor(255, 34, 34),  QColor(192, 192, 192),
-            QColor(128, 0, 0), QColor(128, 128, 128)};
+    return {DarkPanel,           DarkBorder,
+            Qt::black,           Qt::white,
+            QColor(255, 34, 34), QColor(192, 192, 192),
+            QColor(128, 0, 0),   QColor(128, 128, 128),
+            QColor(80, 160, 255)};
   }
   const QPalette light = ThemePalette(false);
   return {light.color(QPalette::Button),
@@ -68,10 +70,11 @@ tFormColors FormColors(bool isDarkMode) {
           QColor(255, 0, 0),
           QColor(192, 192, 192),
           QColor(255, 0, 0),
-          QColor(128, 128, 128)};
+          QColor(128, 128, 128),
+          QColor(0, 90, 200)};
 }
 
 tScreenGraphColors ScreenGraphColors(const tFormColors& colors, tColor gridLine) {
   return {ToColor(colors.colorPanelEquation), ToColor(colors.colorScreenLine),
-          ToColor(colors.colorScreenGraph), gridLine};
+          ToColor(colors.colorScreenGraph), gridLine, ToColor(colors.colorScreenIntensity)};
 }

@@ -19,6 +19,9 @@ struct tFormColors {
   QColor colorDisabledLabel;
   QColor colorScreenGraph;  // the curve of a screen's graph
   QColor colorScreenLine;   // its zero line
+  // The graph's second curve, the root mean square over time: a blue apart
+  // from the red curve on either background.
+  QColor colorScreenIntensity;
 };
 
 // The light set (the platform's button face and shadow) or the dark set.
