@@ -12,6 +12,7 @@
 #include "FramedPanel.h"
 #include "MainMenu.h"
 #include "RecordingIndicator.h"
+#include "Stopwatch.h"
 #include "UTarvoRippleTankProcedures.h"
 #include "support/FilmProbe.h"
 #include "support/WindowFixture.h"
@@ -162,6 +163,35 @@ TEST_F(ExportsTest, ThePictureIsTheViewAsItIsNow) {
   Choose(QStringLiteral("Bild speichern ..."));
   ASSERT_EQ(errors.size(), 1);
   EXPECT_TRUE(errors[0].contains(QStringLiteral("existiert nicht")));
+}
+
+// The picture carries the view's overlay: the stopwatch in the lower left
+// corner, white over a dark halo, with the simulated time since the water
+// restarted (5 steps of 26 ms).
+TEST_F(ExportsTest, ThePictureShowsTheStopwatch) {
+  picturePath = QString::fromStdString(Path("stopwatch.png"));
+  window->MenuLoadExample("EXAMPLE_DOPPELSPALT");
+  for (int i = 0; i < 5; ++i) window->SpeedButtonNextFrameClick();
+  Choose(QStringLiteral("Bild speichern ..."));
+  const tOverlay& overlay = window->View()->Renderer()->Overlay;
+  ASSERT_EQ(overlay.CornerTexts.size(), 1u);
+  EXPECT_EQ(overlay.CornerTexts[0].Corner, tOverlayCorner::BottomLeft);
+  EXPECT_EQ(overlay.CornerTexts[0].Lines, std::vector<tString>{u"t = 0,13 s"});
+
+  const QImage saved = QImage(picturePath).convertToFormat(QImage::Format_RGB32);
+  ASSERT_FALSE(saved.isNull());
+  int white = 0, halo = 0;
+  for (int y = saved.height() - 40; y < saved.height(); ++y)
+    for (int x = 0; x < 150; ++x) {
+      const QColor c = saved.pixelColor(x, y);
+      white += c.red() > 240 && c.green() > 240 && c.blue() > 240;
+      halo += c.red() < 50 && c.green() < 50 && c.blue() < 50;
+    }
+  EXPECT_GT(white, 20);
+  EXPECT_GT(halo, 20);
+  window->SpeedButtonResetClick();
+  Frame();  // the overlay is filled for every frame drawn
+  EXPECT_EQ(overlay.CornerTexts[0].Lines, std::vector<tString>{u"t = 0,00 s"});
 }
 
 TEST_F(ExportsTest, TheSelectedScreensTableHoldsItsSamples) {

@@ -36,6 +36,23 @@ std::vector<tVertex> Rect(float x0, float y0, float x1, float y1, float z, uint3
 // Pixel column and row of a point in normalised device coordinates (y up).
 int Column(float x) { return static_cast<int>(std::floor((x + 1) / 2 * Side)); }
 int Row(float y) { return static_cast<int>(std::floor((1 - y) / 2 * Side)); }
+// The centre of pixel column `column` and row `row` in normalised device coordinates.
+float CentreX(int column) { return (column + 0.5f) * 2 / Side - 1; }
+float CentreY(int row) { return 1 - (row + 0.5f) * 2 / Side; }
+
+// The primitives of `type` that `vertices` vertices make.
+uint32_t PrimitivesOf(tPrimitiveType type, uint32_t vertices) {
+  switch (type) {
+    case tPrimitiveType::LineList:
+      return vertices / 2;
+    case tPrimitiveType::LineStrip:
+      return vertices - 1;
+    case tPrimitiveType::TriangleList:
+      return vertices / 3;
+    default:
+      return vertices - 2;
+  }
+}
 
 std::string Hex(uint32_t value) {
   char text[16];
@@ -99,7 +116,7 @@ class GLDevice : public ::testing::Test {
     const auto n = static_cast<uint32_t>(vertices.size());
     device_.SetStreamSource(0, buffer.get(), 0, sizeof(tVertex));
     device_.SetFVF(VertexFormat);
-    device_.DrawPrimitive(type, 0, type == tPrimitiveType::TriangleList ? n / 3 : n - 2);
+    device_.DrawPrimitive(type, 0, PrimitivesOf(type, n));
     device_.SetStreamSource(0, nullptr, 0, 0);
   }
 
@@ -193,6 +210,41 @@ TEST_F(GLDevice, DrawsListsStripsAndFansInVertexColourWhereTheyLie) {
     const QImage picture = Picture();
     EXPECT_TRUE(PixelIs(picture, Column(test.Inside.first), Row(test.Inside.second), c, 0));
     EXPECT_TRUE(PixelIs(picture, Column(test.Outside.first), Row(test.Outside.second), White, 0));
+  }
+}
+
+// Lines run through the centres of the pixels they join, one pixel wide, and
+// leave the pixels beside them alone.
+TEST_F(GLDevice, DrawsLineListsAndStripsOnePixelWideInVertexColour) {
+  const uint32_t c = 0xFF3366CC;
+  const auto at = [c](int column, int row) {
+    return Vertex(CentreX(column), CentreY(row), 0.5f, c);
+  };
+  struct tCase {
+    const char* Name;
+    tPrimitiveType Type;
+    std::vector<tVertex> Vertices;
+    std::vector<std::pair<int, int>> On, Off;  // pixel column, row
+  };
+  const tCase cases[] = {
+      {"list: two separate lines",
+       tPrimitiveType::LineList,
+       {at(5, 20), at(50, 20), at(30, 40), at(30, 60)},
+       {{10, 20}, {45, 20}, {30, 45}, {30, 55}},
+       {{10, 19}, {10, 21}, {29, 45}, {31, 45}, {30, 30}}},
+      {"strip: an L through three points",
+       tPrimitiveType::LineStrip,
+       {at(40, 10), at(40, 50), at(60, 50)},
+       {{40, 30}, {50, 50}},
+       {{41, 30}, {50, 49}, {50, 30}}},
+  };
+  for (const tCase& test : cases) {
+    SCOPED_TRACE(test.Name);
+    ClearTo(White);
+    Draw(test.Vertices, test.Type);
+    const QImage picture = Picture();
+    for (const auto& [column, row] : test.On) EXPECT_TRUE(PixelIs(picture, column, row, c, 0));
+    for (const auto& [column, row] : test.Off) EXPECT_TRUE(PixelIs(picture, column, row, White, 0));
   }
 }
 

@@ -65,3 +65,32 @@ TEST(RecordingDevice, MakesNoIndexBufferOfAnotherFormat) {
 }
 
 }  // namespace
+
+// A draw keeps the vertices its primitives use: two per line of a list, one
+// more than the lines of a strip.
+TEST(RecordingDevice, LineDrawsKeepTheirVertices) {
+  struct tCase {
+    tPrimitiveType Type;
+    uint32_t Lines;
+    std::vector<float> Xs;  // x of the vertices recorded, from vertex 1 on
+  };
+  const tCase cases[] = {{tPrimitiveType::LineList, 2, {1, 2, 3, 4}},
+                         {tPrimitiveType::LineStrip, 3, {1, 2, 3, 4}},
+                         {tPrimitiveType::LineStrip, 1, {1, 2}}};
+  for (const tCase& c : cases) {
+    SCOPED_TRACE(static_cast<uint32_t>(c.Type));
+    tRecordingDevice device;
+    std::vector<tVertex> vertices(6);
+    for (size_t i = 0; i < vertices.size(); ++i) vertices[i].X = static_cast<float>(i);
+    const auto bytes = static_cast<uint32_t>(vertices.size() * sizeof(tVertex));
+    auto buffer = device.CreateVertexBuffer(bytes, UsageWriteOnly, VertexFormat, PoolDefault);
+    std::memcpy(buffer->Lock(), vertices.data(), bytes);
+    buffer->Unlock();
+    device.SetStreamSource(0, buffer.get(), 0, sizeof(tVertex));
+    device.DrawPrimitive(c.Type, 1, c.Lines);
+    ASSERT_EQ(device.Draws.size(), 1u);
+    std::vector<float> xs;
+    for (const tVertex& v : device.Draws[0].Vertices) xs.push_back(v.X);
+    EXPECT_EQ(xs, c.Xs);
+  }
+}

@@ -7,6 +7,8 @@
 
 #include "GLDevice.h"
 #include "OffscreenGL.h"
+#include "QtTextPainter.h"
+#include "TankWorld.h"
 #include "UTarvoDirect3DProcedures.h"
 #include "UTarvoObjectProcedures.h"
 #include "UTarvoRippleTankProcedures.h"
@@ -41,15 +43,25 @@ class RenderFrameGL : public ::testing::Test {
     return gl.Grab().convertToFormat(QImage::Format_RGB32);
   }
 
-  // The picture's pixel over tank position (x, y) in percent, in the top view.
-  QColor Over(const QImage& frame, float x, float y) {
+  // The pixel the camera puts world point `world` on.
+  QPoint Projected(const tVector3f& world) {
     const tMatrix viewProjection = MatrixMultiply(
         MatrixLookAtLH(data.Camera->GetPosition(), data.Camera->GetLookPosition(), {0, 0, 1}),
         MatrixPerspectiveFovLH(3.1415927f / 4.0f, 1.0f, 1.0f, 1000.0f));
-    const tVector4f p = TransformPoint({x * 0.2f - 10.0f, y * 0.2f - 10.0f, 0}, viewProjection);
-    const int column = static_cast<int>((p.x / p.w + 1) / 2 * Size);
-    const int row = static_cast<int>((1 - p.y / p.w) / 2 * Size);
-    return frame.pixelColor(column, row);
+    const tVector4f p = TransformPoint(world, viewProjection);
+    return {static_cast<int>((p.x / p.w + 1) / 2 * Size),
+            static_cast<int>((1 - p.y / p.w) / 2 * Size)};
+  }
+
+  // The picture's pixel over tank position (x, y) in percent, in the top view.
+  QColor Over(const QImage& frame, float x, float y) {
+    return frame.pixelColor(Projected({x * 0.2f - 10.0f, y * 0.2f - 10.0f, 0}));
+  }
+
+  // The pixel of tank point (x, y) percent at height z, placed as the overlay places it.
+  QPoint OverlayPixel(float x, float y, float z = 0) {
+    const double scale = TankAxisScale(data.RippleTank->SizeX);
+    return Projected({TankAxisToWorld(x, scale), TankAxisToWorld(y, scale), z});
   }
 
   tOffscreenGL gl{Size, Size};
@@ -137,4 +149,121 @@ TEST_F(RenderFrameGL, DarkThemeClearsToBlackAndThe3DViewShowsTheTankInTheMiddle)
   EXPECT_EQ(frame.pixelColor(2, 2).rgb() & 0xFFFFFF, 0x000000u);
   const QColor centre = frame.pixelColor(Size / 2, Size / 2);
   EXPECT_GT(centre.blue(), centre.red());  // the water, seen from the start camera
+}
+
+namespace {
+
+bool Near(const QColor& colour, uint32_t argb, int tolerance = 8) {
+  const QColor expected = QColor::fromRgb(argb);
+  return std::abs(colour.red() - expected.red()) <= tolerance &&
+         std::abs(colour.green() - expected.green()) <= tolerance &&
+         std::abs(colour.blue() - expected.blue()) <= tolerance;
+}
+
+// How many pixels of `box` (clipped to the picture) are `argb`, or, with
+// tolerance 40 and the halo colour, nearly black.
+int CountIn(const QImage& frame, const QRect& box, uint32_t argb, int tolerance = 8) {
+  int count = 0;
+  const QRect inside = box.intersected(frame.rect());
+  for (int y = inside.top(); y <= inside.bottom(); ++y)
+    for (int x = inside.left(); x <= inside.right(); ++x)
+      count += Near(frame.pixelColor(x, y), argb, tolerance);
+  return count;
+}
+
+// The pixels within `reach` rows or columns of `at`.
+QRect Around(const QPoint& at, int reach) {
+  return {at.x() - reach, at.y() - reach, 2 * reach + 1, 2 * reach + 1};
+}
+
+}  // namespace
+
+// An overlay line shows its bright core with the dark halo beside it on both
+// themes and over every colour scheme.
+TEST_F(RenderFrameGL, OverlayLinesShowOverEverySchemeOnBothThemes) {
+  data.Scene.WaterAlpha = 255;
+  for (int x = 0; x < 100; ++x)
+    for (int y = 0; y < 100; ++y) data.RippleTank->Vertices[x][y].z = (x / 10) % 2 ? 0.3f : -0.3f;
+  renderer->Overlay.Lines.push_back({{20, 50}, {80, 50}, OverlayRulerColor});
+  TopView();
+  for (const bool dark : {false, true})
+    for (const char16_t* scheme : {u"WATER", u"BLACK & WHITE", u"RED & GREEN", u"AMPLITUDE"}) {
+      SCOPED_TRACE(QString::fromStdU16String(scheme).toStdString() + (dark ? " dark" : " light"));
+      renderer->isDarkMode = dark;
+      data.Scene.ColorScheme = scheme;
+      const QImage frame = Frame();
+      for (const float x : {25.0f, 35.0f, 50.0f, 75.0f}) {  // over crests and troughs
+        const QPoint at = OverlayPixel(x, 50);
+        EXPECT_GE(CountIn(frame, Around(at, 1), OverlayRulerColor), 1) << x;
+        EXPECT_GE(CountIn(frame, Around(at, 2), OverlayHaloColor, 40), 2) << x;
+      }
+      EXPECT_EQ(CountIn(frame, Around(OverlayPixel(50, 60), 3), OverlayRulerColor), 0);
+    }
+}
+
+// In the 3D view a line lies on the water: over raised water it is drawn
+// where the raised surface is, not where still water would be.
+TEST_F(RenderFrameGL, OverlayLinesFollowTheSurfaceIn3D) {
+  for (int x = 0; x < 100; ++x)
+    for (int y = 0; y < 100; ++y) data.RippleTank->Vertices[x][y].z = 1.5f;
+  renderer->Overlay.Lines.push_back({{20, 50}, {80, 50}, OverlayRulerColor});
+  const QImage frame = Frame();
+  const QPoint raised = OverlayPixel(50, 50, 1.5f), still = OverlayPixel(50, 50);
+  ASSERT_GT((raised - still).manhattanLength(), 6);  // apart enough to tell
+  EXPECT_GE(CountIn(frame, Around(raised, 1), OverlayRulerColor), 1);
+  EXPECT_EQ(CountIn(frame, Around(still, 1), OverlayRulerColor), 0);
+}
+
+// Labels and markers: the text to the right of its point in the label's
+// colour over a dark halo, a ring around a marker's point; without a painter
+// the texts are left out and the ring stays.
+TEST_F(RenderFrameGL, LabelsAndMarkersShowTheirTextBesideTheirPoint) {
+  tQtTextPainter painter;
+  const uint32_t probe = OverlayProbeColors[1];
+  renderer->Overlay.Labels.push_back({{50, 50}, u"Länge 12,5", OverlayTextColor});
+  renderer->Overlay.Markers.push_back({{30, 80}, probe, u"2"});
+  TopView();
+  for (tTextPainter* text :
+       {static_cast<tTextPainter*>(&painter), static_cast<tTextPainter*>(nullptr)}) {
+    SCOPED_TRACE(text ? "with painter" : "without");
+    renderer->Text = text;
+    const QImage frame = Frame();
+    const QPoint label = OverlayPixel(50, 50), marker = OverlayPixel(30, 80);
+    const QRect labelBox(label.x() + 5, label.y() - 12, 120, 25);
+    const QRect markerText(marker.x() + 7, marker.y() - 12, 20, 25);
+    if (text) {
+      EXPECT_GT(CountIn(frame, labelBox, OverlayTextColor), 20);
+      EXPECT_GT(CountIn(frame, labelBox, OverlayHaloColor, 40), 20);
+      EXPECT_GT(CountIn(frame, markerText, probe), 5);
+    } else {
+      EXPECT_EQ(CountIn(frame, labelBox, OverlayTextColor), 0);
+      EXPECT_EQ(CountIn(frame, markerText, probe), 0);
+    }
+    EXPECT_GE(CountIn(frame, Around(marker + QPoint(5, 0), 1), probe), 1);  // the ring
+    EXPECT_EQ(CountIn(frame, Around(marker, 2), probe), 0);                 // open in the middle
+  }
+}
+
+// A corner text sits in its corner of the picture and nowhere else.
+TEST_F(RenderFrameGL, CornerTextsSitInTheirCorner) {
+  tQtTextPainter painter;
+  renderer->Text = &painter;
+  renderer->isDarkMode = true;  // white text on black around the tank
+  const QRect boxes[] = {{0, 0, 120, 40},
+                         {Size - 120, 0, 120, 40},
+                         {0, Size - 40, 120, 40},
+                         {Size - 120, Size - 40, 120, 40}};
+  const tOverlayCorner corners[] = {tOverlayCorner::TopLeft, tOverlayCorner::TopRight,
+                                    tOverlayCorner::BottomLeft, tOverlayCorner::BottomRight};
+  for (int k = 0; k < 4; ++k) {
+    SCOPED_TRACE(k);
+    renderer->Overlay.Clear();
+    renderer->Overlay.CornerTexts.push_back({corners[k], {u"t = 12,48 s"}});
+    const QImage frame = Frame();
+    for (int b = 0; b < 4; ++b)
+      if (b == k)
+        EXPECT_GT(CountIn(frame, boxes[b], OverlayTextColor), 20) << b;
+      else
+        EXPECT_EQ(CountIn(frame, boxes[b], OverlayTextColor), 0) << b;
+  }
 }

@@ -20,6 +20,7 @@
 #include "UTarvoDiskProcedures.h"
 #include "UTarvoRippleTankProcedures.h"
 #include "UTarvoSceneProcedures.h"
+#include "ViewOverlay.h"
 #include "ZoomSlider.h"
 
 namespace {
@@ -77,6 +78,7 @@ void tFormVelmora::BuildLayout() {
   view_->OnDeviceCreated = [this] { SpeedButtonResetClick(); };
   view_->OnCameraInput = [this] { RequestFrame(); };
   view_->OnFrameDrawn = [this] { AfterFrame(); };
+  view_->FillOverlay = [this](tOverlay& overlay) { FillViewOverlay(data_, overlay); };
   row->addWidget(view_, 1);
   setCentralWidget(central);
 

@@ -9,6 +9,7 @@
 
 #include "GLDevice.h"
 #include "Messages.h"
+#include "QtTextPainter.h"
 #include "TarvoStrings.h"
 
 tView3D::tView3D(tProgramData& data, QWidget* parent) : QOpenGLWidget(parent), data_(data) {
@@ -39,6 +40,8 @@ void tView3D::InitDirect3D() {
     return;
   }
   renderer_ = std::make_unique<tRenderer>(*device_, data_);
+  text_ = std::make_unique<tQtTextPainter>();
+  renderer_->Text = text_.get();
   if (OnDeviceCreated) OnDeviceCreated();
 }
 
@@ -61,6 +64,9 @@ void tView3D::paintGL() {
   renderer_->SelectedObject = SelectedObject ? SelectedObject() : -1;
   renderer_->ScreenGraph = ScreenGraph;
   const qreal ratio = devicePixelRatioF();
+  text_->SetScale(ratio);
+  renderer_->Overlay.Clear();
+  if (FillOverlay) FillOverlay(renderer_->Overlay);
   renderer_->RenderFrame(static_cast<int32_t>(width() * ratio),
                          static_cast<int32_t>(height() * ratio));
   if (OnFrameDrawn) OnFrameDrawn();

@@ -13,6 +13,7 @@
 #include "UTarvoDirect3DProcedures.h"
 
 class tGLDevice;
+class tQtTextPainter;
 
 // The message shown when the 3D view cannot start, with the reason the
 // device or driver gave.
@@ -36,6 +37,8 @@ class tView3D final : public QOpenGLWidget {
   std::function<int32_t()> SelectedObject;
   // Where the screen pass draws the selected screen's graph (no image: none).
   tScreenGraphTarget ScreenGraph;
+  // Fills the overlay of the frame about to be drawn (it arrives empty).
+  std::function<void(tOverlay&)> FillOverlay;
   // Runs after every frame drawn, so the window can show the screen graph.
   std::function<void()> OnFrameDrawn;
 
@@ -63,4 +66,5 @@ class tView3D final : public QOpenGLWidget {
   tProgramData& data_;
   std::unique_ptr<tGLDevice> device_;
   std::unique_ptr<tRenderer> renderer_;
+  std::unique_ptr<tQtTextPainter> text_;
 };

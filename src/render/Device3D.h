@@ -2,10 +2,10 @@
 // Our 3D layer: the operations the renderer passes draw with — clear,
 // begin/end scene, present, render/texture-stage/sampler states, transforms,
 // two point lights, materials, vertex and index buffers, a small texture and
-// draw calls for triangle lists, strips and fans. The states and constants
-// carry the numeric values of the classic fixed-function pipeline, so the
-// passes read like a description of what is drawn. A state stays set until it
-// is set again, across passes and frames.
+// draw calls for line lists and strips and triangle lists, strips and fans. The states and
+// constants carry the numeric values of the classic fixed-function pipeline, so the passes read
+// like a description of what is drawn. A state stays set until it is set again, across passes and
+// frames.
 //
 // Two implementations: tGLDevice (OpenGL 3.3 core, shaders that reproduce the
 // fixed-function behaviour the passes rely on) and tRecordingDevice (keeps
@@ -40,7 +40,14 @@ enum class tRenderState : uint32_t {
 enum class tTextureStageState : uint32_t { ColorOp = 1, AlphaOp = 4, AlphaArg1 = 5 };
 enum class tSamplerState : uint32_t { AddressU = 1, AddressV = 2, MagFilter = 5, MinFilter = 6 };
 enum class tTransformType : uint32_t { View = 2, Projection = 3, World = 256 };
-enum class tPrimitiveType : uint32_t { TriangleList = 4, TriangleStrip = 5, TriangleFan = 6 };
+// Lines are one pixel wide, with the vertex colour and every state a triangle has.
+enum class tPrimitiveType : uint32_t {
+  LineList = 2,
+  LineStrip = 3,
+  TriangleList = 4,
+  TriangleStrip = 5,
+  TriangleFan = 6
+};
 
 // Values of the states above, numbered as the classic fixed-function pipeline
 // numbers them. The OpenGL device's shaders get the same values as #defines
@@ -184,5 +191,16 @@ inline uint32_t IndexSizeOf(uint32_t format) {
 
 // Vertices a draw of `count` primitives of `type` uses.
 inline uint32_t VerticesOfPrimitives(tPrimitiveType type, uint32_t count) {
-  return type == tPrimitiveType::TriangleList ? 3 * count : count + 2;
+  switch (type) {
+    case tPrimitiveType::LineList:
+      return 2 * count;
+    case tPrimitiveType::LineStrip:
+      return count + 1;
+    case tPrimitiveType::TriangleList:
+      return 3 * count;
+    case tPrimitiveType::TriangleStrip:
+    case tPrimitiveType::TriangleFan:
+      return count + 2;
+  }
+  return 0;  // no primitive type: nothing is drawn
 }

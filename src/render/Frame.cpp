@@ -1,5 +1,5 @@
 // One frame: the frame-start states, the two lights, view and projection and
-// the order of the passes.
+// the order of the passes, the overlay last.
 
 #include "UTarvoDirect3DProcedures.h"
 #include "UTarvoSceneProcedures.h"
@@ -66,11 +66,12 @@ void tRenderer::DrawScene(int32_t width, int32_t height) {
   device_.Clear(ClearTarget | ClearZBuffer, isDarkMode ? 0x00000000u : 0xFFFFFFFFu, 1.0f, 0);
 
   const tCamera& camera = *data_.Camera;
-  device_.SetTransform(tTransformType::View,
-                       MatrixLookAtLH(camera.GetPosition(), camera.GetLookPosition(), {0, 0, 1}));
   const float aspect = static_cast<float>(width) / static_cast<float>(height);
-  device_.SetTransform(tTransformType::Projection,
-                       MatrixPerspectiveFovLH(FieldOfView, aspect, NearPlane, FarPlane));
+  const tOverlayView view{MatrixLookAtLH(camera.GetPosition(), camera.GetLookPosition(), {0, 0, 1}),
+                          MatrixPerspectiveFovLH(FieldOfView, aspect, NearPlane, FarPlane), width,
+                          height};
+  device_.SetTransform(tTransformType::View, view.View);
+  device_.SetTransform(tTransformType::Projection, view.Projection);
 
   if (!data_.RippleTank->Mode2D) {
     device_.SetRenderState(tRenderState::Lighting, False3D);
@@ -88,6 +89,7 @@ void tRenderer::DrawScene(int32_t width, int32_t height) {
   device_.SetRenderState(tRenderState::Lighting, False3D);
   DrawWaterSurface();
   DrawScreens();
+  DrawOverlay(view);
   device_.EndScene();
 }
 

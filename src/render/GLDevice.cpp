@@ -64,6 +64,10 @@ tUniforms LocateUniforms(QOpenGLShaderProgram& p) {
 
 GLenum PrimitiveMode(tPrimitiveType type) {
   switch (type) {
+    case tPrimitiveType::LineList:
+      return GL_LINES;
+    case tPrimitiveType::LineStrip:
+      return GL_LINE_STRIP;
     case tPrimitiveType::TriangleList:
       return GL_TRIANGLES;
     case tPrimitiveType::TriangleStrip:
@@ -71,7 +75,7 @@ GLenum PrimitiveMode(tPrimitiveType type) {
     case tPrimitiveType::TriangleFan:
       return GL_TRIANGLE_FAN;
   }
-  return 0;  // not a triangle type: nothing is drawn
+  return 0;  // no primitive type: nothing is drawn
 }
 
 // The GL factor of a blend state value; anything else counts as `fallback`.

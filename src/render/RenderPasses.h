@@ -2,7 +2,8 @@
 // The passes of a frame, each a function of what it draws with: the device,
 // the shared vertex buffer, the program's data and the facts of this frame.
 // The renderer (UTarvoDirect3DProcedures.h) calls them in order.
-// Implemented in WaterPass.cpp, ObjectPasses.cpp and Surroundings.cpp.
+// Implemented in WaterPass.cpp, ObjectPasses.cpp, Surroundings.cpp and
+// OverlayPass.cpp.
 
 #include <cstdint>
 #include <memory>
@@ -11,7 +12,9 @@
 #include "Device3D.h"
 #include "Materials.h"
 #include "MeshVertices.h"
+#include "Overlay.h"
 #include "TarvoCanvas.h"
+#include "TextPainter.h"
 #include "UTarvoData.h"
 #include "UTarvoRippleTankProcedures.h"
 
@@ -76,3 +79,19 @@ void DrawScreenPass(const tPassContext& pass, int32_t selectedObject,
 void DrawSkyboxPass(const tPassContext& pass, const tDecorations& decorations);
 void DrawPoolPass(const tPassContext& pass, const tDecorations& decorations);
 void DrawEnvironmentPass(const tPassContext& pass, const tDecorations& decorations);
+
+// ---- Overlay ----
+
+// The frame's camera and picture: the view and projection its passes drew
+// with, and the picture's size in pixels.
+struct tOverlayView {
+  tMatrix View, Projection;
+  int32_t Width = 0, Height = 0;
+};
+
+// Draws `overlay` over the finished picture: no depth test, lines one pixel
+// wide over a near-black halo, texts painted by `painter` (none without one).
+// Leaves the depth test on, the world transform the identity and the view
+// and projection as they were; an empty overlay sets no state at all.
+void DrawOverlayPass(const tPassContext& pass, const tOverlay& overlay, tTextPainter* painter,
+                     const tOverlayView& view);

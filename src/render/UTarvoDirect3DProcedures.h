@@ -1,7 +1,8 @@
 #pragma once
 // The renderer: one frame of the 3D view drawn through the 3D layer — the
 // lights, view and projection, then the passes: sky box, tank and
-// surroundings, prisms, walls, the water surface and the screens. Every mesh
+// surroundings, prisms, walls, the water surface, the screens and the
+// overlay on top. Every mesh
 // is rebuilt from the program's data in every frame.
 // Implemented in Frame.cpp (the frame and the order of the passes); the
 // passes are in RenderPasses.h, the shared pieces in MeshVertices.h and
@@ -32,6 +33,11 @@ class tRenderer {
   bool isDarkMode = false;      // clear colour: white, or black with alpha 0
   int32_t SelectedObject = -1;  // index of the selected object, for the screen graph
   tScreenGraphTarget ScreenGraph;
+  // Drawn over every frame (lines, labels, markers, corner texts); the
+  // window fills it before each frame.
+  tOverlay Overlay;
+  // Paints the overlay's texts; without one the overlay draws no text. Not owned.
+  tTextPainter* Text = nullptr;
 
   // Renders and presents one frame for a view of width x height pixels.
   void RenderFrame(int32_t width, int32_t height);
@@ -43,6 +49,7 @@ class tRenderer {
   void DrawPrisms() { DrawPrismPass(Pass()); }
   void DrawWalls() { DrawWallPass(Pass(), wallTexture_); }
   void DrawScreens() { DrawScreenPass(Pass(), SelectedObject, ScreenGraph); }
+  void DrawOverlay(const tOverlayView& view) { DrawOverlayPass(Pass(), Overlay, Text, view); }
   void DrawSkybox() { DrawSkyboxPass(Pass(), decorations_); }
   void DrawPool() { DrawPoolPass(Pass(), decorations_); }
   void DrawEnvironment() { DrawEnvironmentPass(Pass(), decorations_); }

@@ -1,0 +1,76 @@
+#pragma once
+// What the 3D view draws on top of the picture: lines on the water surface,
+// labels and markers at tank points, and lines of text in the view's
+// corners. The window fills it before every frame; the renderer draws it as
+// its last pass (OverlayPass.cpp), so it is part of every saved picture and
+// film. Header only.
+//
+// Tank points are tank percent 0..100 on both axes, as the objects'
+// positions are. Lines follow the water surface in the 3D view and lie flat
+// in the top view.
+
+#include <cstdint>
+#include <vector>
+
+#include "TarvoMath.h"
+#include "TarvoRecords.h"
+
+// ---- Colours (0xAARRGGBB, opaque) ----
+// Every mark is a bright core with a one-pixel near-black halo around it: the
+// core stands out on the dark theme's black and on the dark water of every
+// scheme, the halo on the light theme's white and on bright crests. The
+// bright hues keep clear of each other and of the schemes' own blue, grey,
+// red and green.
+inline constexpr uint32_t OverlayHaloColor = 0xFF101010;
+inline constexpr uint32_t OverlayTextColor = 0xFFFFFFFF;   // corner texts
+inline constexpr uint32_t OverlayRulerColor = 0xFFFFD400;  // yellow
+// Probe k (1..4) draws in OverlayProbeColors[k - 1]: orange, cyan, magenta, violet.
+inline constexpr uint32_t OverlayProbeColors[4] = {0xFFFF9A1F, 0xFF2FE6FF, 0xFFFF5CF0, 0xFFB89CFF};
+
+// A straight line between two tank points.
+struct tOverlayLine {
+  tVector2f From, To;
+  uint32_t Color = OverlayRulerColor;
+  bool Dashed = false;
+};
+
+// Text beside a tank point (to its right, centred on it in height).
+struct tOverlayLabel {
+  tVector2f At;
+  tString Text;
+  uint32_t Color = OverlayTextColor;
+};
+
+// A small ring around a tank point with a short text beside it (a probe's number).
+struct tOverlayMarker {
+  tVector2f At;
+  uint32_t Color = OverlayProbeColors[0];
+  tString Text;
+};
+
+enum class tOverlayCorner { TopLeft, TopRight, BottomLeft, BottomRight };
+
+// Lines of text stacked in a corner of the view, aligned to its side.
+struct tOverlayCornerText {
+  tOverlayCorner Corner = tOverlayCorner::BottomLeft;
+  std::vector<tString> Lines;
+  uint32_t Color = OverlayTextColor;
+};
+
+struct tOverlay {
+  std::vector<tOverlayLine> Lines;
+  std::vector<tOverlayLabel> Labels;
+  std::vector<tOverlayMarker> Markers;
+  std::vector<tOverlayCornerText> CornerTexts;
+
+  bool Empty() const {
+    return Lines.empty() && Labels.empty() && Markers.empty() && CornerTexts.empty();
+  }
+  // Empties every list, keeping their memory for the next frame.
+  void Clear() {
+    Lines.clear();
+    Labels.clear();
+    Markers.clear();
+    CornerTexts.clear();
+  }
+};
