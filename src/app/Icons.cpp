@@ -85,6 +85,16 @@ void PaintGlyph(QPainter& p, tGlyph glyph, const QColor& color) {
       p.drawLine(QPointF(2.5, 4.5), QPointF(13.5, 4.5));
       p.drawLine(QPointF(6.5, 2.5), QPointF(9.5, 2.5));
       break;
+    case tGlyph::Ruler:
+      // A ruler lying diagonally, with a long tick in the middle.
+      p.translate(8, 8);
+      p.rotate(-45.0);
+      p.drawRect(QRectF(-7, -2.5, 14, 5));
+      p.setPen(QPen(color, 1.1, Qt::SolidLine, Qt::RoundCap));
+      for (const double x : {-4.5, -2.25, 2.25, 4.5})
+        p.drawLine(QPointF(x, -2.5), QPointF(x, -1.0));
+      p.drawLine(QPointF(0, -2.5), QPointF(0, 0.5));
+      break;
   }
 }
 

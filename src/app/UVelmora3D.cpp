@@ -13,6 +13,7 @@
 #include "PlayControls.h"
 #include "PropertyPanel.h"
 #include "QtStrings.h"
+#include "RulerTool.h"
 #include "SettingsPanel.h"
 #include "SettingsStore.h"
 #include "ShowingErrors.h"
@@ -160,6 +161,7 @@ bool tFormVelmora::OpenProjectFile(const QString& path) {
       !result)
     return false;
   SetCaption(ToQString(result->Caption));
+  ruler_->Remove();
   UpdateProjectAfterLoading();
   document_->StartNew(path);
   return true;

@@ -44,6 +44,7 @@ class tSettingsPanel;
 class tLeftColumn;
 class tTankView;
 class tPropertyPanelWidget;
+class tRulerTool;
 
 class tFormVelmora final : public QMainWindow {
  public:
@@ -144,6 +145,9 @@ class tFormVelmora final : public QMainWindow {
   tPlayControls* PlayControls() { return playControls_; }
   tLeftColumn* LeftColumn() { return leftColumn_; }
   tTankView* TankView();
+  // The measuring ruler on the top view (view state, never saved); its
+  // Line() is what other views draw of it.
+  tRulerTool* Ruler() { return ruler_; }
   tPropertyPanelWidget* Panel(tPropertyPanel panel);
   tSettingsPanel* SettingsPanel() { return settingsPanel_; }
   tChoiceMenu* ChoiceMenu() { return choiceMenu_; }
@@ -223,4 +227,5 @@ class tFormVelmora final : public QMainWindow {
   QLabel* caption3D_ = nullptr;  // shown until the first frame
   tPlayControls* playControls_ = nullptr;
   tSettingsPanel* settingsPanel_ = nullptr;
+  tRulerTool* ruler_ = nullptr;
 };

@@ -20,6 +20,7 @@
 #include "MainMenu.h"
 #include "PlayControls.h"
 #include "QtStrings.h"
+#include "RulerTool.h"
 #include "SettingsPanel.h"
 #include "ShowingErrors.h"
 #include "TankView.h"
@@ -167,6 +168,7 @@ void tFormVelmora::MenuItemNewClick() {
 
 void tFormVelmora::ResetProgram() {
   SetDefaults(data_);
+  ruler_->Remove();
   SetCaption(QStringLiteral("Velmora3D - []"));
   SpeedButtonResetClick();
   UpdateObjectList();
@@ -208,6 +210,7 @@ void tFormVelmora::MenuLoadExample(const std::string& resourceName) {
       !result)
     return;
   SetCaption(ToQString(result->Caption));
+  ruler_->Remove();
   UpdateProjectAfterLoading();
   document_->StartNew();  // an example has no file: "Speichern" asks where
 }

@@ -8,6 +8,8 @@
 #include "ObjectKinds.h"
 #include "PropertyPanel.h"
 #include "QtStrings.h"
+#include "RulerRules.h"
+#include "RulerTool.h"
 #include "SettingsPanel.h"
 #include "TankView.h"
 #include "UTarvoObjectProcedures.h"
@@ -31,6 +33,14 @@ void tFormVelmora::WireEditor() {
     MoveShapeInVirtualTankAndSetObjectPosition(handle, pixel);
   };
   tank->OnHandleReleased = [this](int) { ShapeVirtualTankPosition1BackMouseUp(); };
+  ruler_ = new tRulerTool(tank, leftColumn_->RulerButton(), this);
+  ruler_->Measure = [this](tVector2f from, tVector2f to) {
+    return MeasureRuler(from, to, *data_.RippleTank, data_.Objects, SelectedObject());
+  };
+  ruler_->IsOpenWater = [this](tVector2f at) {
+    return PickObjects(data_.Objects, at.x, at.y).empty();
+  };
+  ruler_->OnChanged = [this] { RequestFrame(); };
   // The right clicks (add menu, edit menu) are the project commands' to answer.
   choiceMenu_->OnChoose = [this](const QString& name) { PopupItemSelectObject(name); };
   for (tPropertyPanelWidget* panel : leftColumn_->Panels()) {
@@ -217,6 +227,7 @@ void tFormVelmora::AfterFrame() {
   if (settingsPanel_->isVisible()) UpdateResolutionHint();
   // Inside the frame: the widget reads its framebuffer back without drawing again.
   recording_->FrameDrawn();
+  ruler_->Refresh();  // its label follows the exciters, the selection and the grid
   tPropertyPanelWidget* screen = Panel(tPropertyPanel::Screen);
   if (screen->isVisible()) screen->SetScreenImage(imageScreen_.Image());
 }

@@ -52,9 +52,13 @@ tLeftColumn::tLeftColumn(QWidget* parent) : tFramedPanel(parent) {
   QFrame* footer = Strip("PanelFooter", controls);
   footer->layout()->setContentsMargins(tTankView::Margin, 0, tTankView::Margin, 0);
   add_ = MakeGlyphButton("SpeedButtonAddObject", tGlyph::Add, footer);
+  ruler_ = MakeGlyphButton("SpeedButtonRuler", tGlyph::Ruler, footer);
+  ruler_->setCheckable(true);  // latching: down while drags on the top view measure
+  ruler_->setToolTip(QStringLiteral("Messlineal"));
   delete_ = MakeGlyphButton("SpeedButtonDeleteObject", tGlyph::Delete, footer);
   delete_->hide();  // shown while an object is selected
   footer->layout()->addWidget(add_);
+  footer->layout()->addWidget(ruler_);
   static_cast<QHBoxLayout*>(footer->layout())->addStretch(1);
   footer->layout()->addWidget(delete_);
   inner->addWidget(footer);

@@ -2,9 +2,10 @@
 // The left column `PanelLeft` of the main window, 341 pixels wide with a
 // 1-pixel frame: the strip `PanelMenu` (main menu button left, the latching
 // settings button right), then `PanelControls` with the tank view, the strip
-// `PanelFooter` (add left, delete right) and `PanelProperties`, which holds
-// the object property panels, at most one of them visible. The column only
-// builds and holds these widgets; the window wires them.
+// `PanelFooter` (add and the latching ruler left, delete right) and
+// `PanelProperties`, which holds the object property panels, at most one of
+// them visible. The column only builds and holds these widgets; the window
+// wires them.
 // Implemented in LeftColumn.cpp.
 
 #include <QToolButton>
@@ -27,6 +28,7 @@ class tLeftColumn final : public tFramedPanel {
   QToolButton* MainMenuButton() const { return mainMenu_; }
   QToolButton* SettingButton() const { return setting_; }
   QToolButton* AddButton() const { return add_; }
+  QToolButton* RulerButton() const { return ruler_; }
   QToolButton* DeleteButton() const { return delete_; }
   tTankView* TankView() const { return tankView_; }
   tPropertyPanelWidget* Panel(tPropertyPanel panel) const {
@@ -41,6 +43,7 @@ class tLeftColumn final : public tFramedPanel {
   QToolButton* mainMenu_ = nullptr;
   QToolButton* setting_ = nullptr;
   QToolButton* add_ = nullptr;
+  QToolButton* ruler_ = nullptr;
   QToolButton* delete_ = nullptr;
   tTankView* tankView_ = nullptr;
   std::array<tPropertyPanelWidget*, PropertyPanelCount> panels_{};
