@@ -6,6 +6,7 @@
 #include <string>
 
 #include "GLDevice.h"
+#include "Intensity.h"
 #include "OffscreenGL.h"
 #include "QtTextPainter.h"
 #include "TankWorld.h"
@@ -266,4 +267,40 @@ TEST_F(RenderFrameGL, CornerTextsSitInTheirCorner) {
       else
         EXPECT_EQ(CountIn(frame, boxes[b], OverlayTextColor), 0) << b;
   }
+}
+
+// The intensity display: the left half of the tank has moved (root mean
+// square as high as the crest above), the right half stayed still. The top
+// view shows the scale's bright end and its dark end there, whatever the
+// scheme; the 3D view raises the moved half as a relief.
+TEST_F(RenderFrameGL, TheIntensityShowsBrightWhereTheWaterMovedAndDarkWhereItStayedStill) {
+  data.Scene.ColorScheme = u"RED & GREEN";
+  data.Scene.WaterAlpha = 255;
+  tRippleTank& tank = *data.RippleTank;
+  tank.Intensity.SizeX = tank.Intensity.SizeY = 100;
+  tank.Intensity.MeanSquare.assign(100 * 100, 0.0f);
+  for (int x = 0; x < 50; ++x)
+    for (int y = 0; y < 100; ++y) tank.Intensity.MeanSquare[x * 100 + y] = 200000.0f * 200000.0f;
+  renderer->WaterDisplay = tWaterDisplay::Intensity;
+  TopView();
+  QImage frame = Frame();
+  const QColor moved = Over(frame, 25, 50), still = Over(frame, 75, 50);
+  EXPECT_TRUE(Near(moved, IntensityColor(1.0f, 500, 255))) << moved.name().toStdString();
+  EXPECT_TRUE(Near(still, IntensityColor(0.0f, 500, 255))) << still.name().toStdString();
+  EXPECT_GT(moved.lightness(), still.lightness() + 100);
+
+  renderer->WaterDisplay = tWaterDisplay::Displacement;  // the still surface in scheme colours
+  frame = Frame();
+  EXPECT_FALSE(Near(Over(frame, 25, 50), IntensityColor(1.0f, 500, 255)));
+
+  renderer->WaterDisplay = tWaterDisplay::Intensity;
+  SwitchTo3D(tank, *data.Camera);
+  while (data.Camera->IsMoving() || IsEnvironmentFading(data.Scene))
+    UpdateSceneAnimations(data.Scene, *data.Camera);
+  frame = Frame();
+  const float relief = IntensityVertexZ(tank, 25, 50);
+  ASSERT_GT(relief, 0.5f);
+  const QPoint raised = OverlayPixel(25, 50, relief);
+  EXPECT_TRUE(Near(frame.pixelColor(raised), IntensityColor(1.0f, 500, 255), 40))
+      << frame.pixelColor(raised).name().toStdString();
 }

@@ -133,3 +133,15 @@ TEST(SettingsRules, GridHintOnlyForFinerClassicTanksAndFastForwardChoices) {
   for (const int32_t steps : FastForwardSteps) EXPECT_EQ(ValidFastForward(steps), steps);
   for (const int32_t odd : {0, 3, -1, 17, 1000}) EXPECT_EQ(ValidFastForward(odd), 1) << odd;
 }
+
+// "Anzeige": the two items in order, and the store's words read back; any
+// other word gives the displacement.
+TEST(SettingsRules, WaterDisplayItemsAndTheirStoredWords) {
+  ASSERT_EQ(WaterDisplayItems().size(), 2u);
+  EXPECT_EQ(std::u16string(WaterDisplayItems()[0].Caption), u"Auslenkung");
+  EXPECT_EQ(std::u16string(WaterDisplayItems()[1].Caption), u"Intensität");
+  for (const tWaterDisplay display : {tWaterDisplay::Displacement, tWaterDisplay::Intensity})
+    EXPECT_EQ(WaterDisplayFromKey(WaterDisplayKey(display)), display);
+  for (const char* other : {"", "Intensity", "intensität", "1"})
+    EXPECT_EQ(WaterDisplayFromKey(other), tWaterDisplay::Displacement) << other;
+}

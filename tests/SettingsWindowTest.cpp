@@ -71,7 +71,7 @@ TEST_F(SettingsTest, TheButtonShowsThePanelWithTheThemesSwitch) {
   OpenPanel();
   EXPECT_TRUE(Panel()->isVisible());
   // With the rows of the propagation mode, the grid size, the fast-forward and the hint.
-  EXPECT_EQ(Panel()->size(), QSize(379, 492 + 160));
+  EXPECT_EQ(Panel()->size(), QSize(379, 492 + 200));
   EXPECT_EQ(Panel()->pos(), QPoint(0, 0));
   EXPECT_FALSE(Switch("ToggleSwitchDarkMode")->isChecked());
   OpenPanel();  // released: hidden
@@ -314,6 +314,29 @@ TEST_F(SettingsTest, TheFastForwardIsAProgramSettingNotAnEdit) {
   again.FormShow(QString());
   EXPECT_EQ(again.Pump().StepsPerTick(), 8);  // stored
   EXPECT_EQ(again.SettingsPanel()->FastForwardList()->currentText(), "8×");
+}
+
+// "Anzeige" is a program setting too: the view shows the intensity at once,
+// the project stays unmodified and without a step, "Neu" keeps it, and the
+// next start reads it from the store.
+TEST_F(SettingsTest, TheWaterDisplayIsAProgramSettingNotAnEdit) {
+  OpenPanel();
+  QComboBox* display = Panel()->WaterDisplayList();
+  EXPECT_EQ(display->currentText(), "Auslenkung");
+  display->setCurrentIndex(1);
+  EXPECT_EQ(display->currentText(), "Intensität");
+  EXPECT_EQ(window->View()->WaterDisplay, tWaterDisplay::Intensity);
+  EXPECT_EQ(window->Document().History().count(), 0);
+  EXPECT_FALSE(window->Document().IsModified());
+  window->ResetProgram();
+  EXPECT_EQ(window->View()->WaterDisplay, tWaterDisplay::Intensity);
+
+  tProgramData second;
+  tFormVelmora again(second);
+  again.show();
+  again.FormShow(QString());
+  EXPECT_EQ(again.View()->WaterDisplay, tWaterDisplay::Intensity);  // stored
+  EXPECT_EQ(again.SettingsPanel()->WaterDisplayList()->currentText(), "Intensität");
 }
 
 }  // namespace

@@ -79,7 +79,9 @@ void tFormVelmora::BuildLayout() {
   view_->OnDeviceCreated = [this] { SpeedButtonResetClick(); };
   view_->OnCameraInput = [this] { RequestFrame(); };
   view_->OnFrameDrawn = [this] { AfterFrame(); };
-  view_->FillOverlay = [this](tOverlay& overlay) { FillViewOverlay(data_, overlay); };
+  view_->FillOverlay = [this](tOverlay& overlay) {
+    FillViewOverlay(data_, {ruler_ ? ruler_->Line() : std::nullopt}, overlay);
+  };
   row->addWidget(view_, 1);
   setCentralWidget(central);
 
@@ -142,6 +144,8 @@ void tFormVelmora::FormShow(const QString& projectPath) {
   data_.RippleTank->PhysicsMode = StoredPhysicsMode();
   settingsPanel_->ShowPhysicsMode(data_.RippleTank->PhysicsMode);
   settingsPanel_->ShowFastForward(StoredFastForward());
+  view_->WaterDisplay = StoredWaterDisplay();
+  settingsPanel_->ShowWaterDisplay(view_->WaterDisplay);
   pump_->SetStepsPerTick(StoredFastForward());
   settingsPanel_->ShowScene(data_.Scene);
   BuildObstacleMaps();

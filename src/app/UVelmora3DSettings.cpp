@@ -70,6 +70,12 @@ void tFormVelmora::WireSettings() {
     document_->SetGridSize(size);
     RestartOnGrid();
   };
+  // The display of the water is the program's, like the mode.
+  panel->OnWaterDisplay = [this](tWaterDisplay display) {
+    view_->WaterDisplay = display;
+    StoreWaterDisplay(display);
+    RequestFrame();
+  };
   // The fast-forward is the program's, like the mode.
   panel->OnFastForward = [this](int32_t steps) {
     pump_->SetStepsPerTick(steps);

@@ -61,6 +61,7 @@ void tView3D::resizeGL(int, int) {}
 void tView3D::paintGL() {
   if (!renderer_) return;
   renderer_->isDarkMode = isDarkMode;
+  renderer_->WaterDisplay = WaterDisplay;
   renderer_->SelectedObject = SelectedObject ? SelectedObject() : -1;
   renderer_->ScreenGraph = ScreenGraph;
   const qreal ratio = devicePixelRatioF();

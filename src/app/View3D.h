@@ -32,6 +32,7 @@ class tView3D final : public QOpenGLWidget {
   // The renderer; nullptr until the OpenGL context exists.
   tRenderer* Renderer() { return renderer_.get(); }
   bool isDarkMode = false;
+  tWaterDisplay WaterDisplay = tWaterDisplay::Displacement;
   // Index of the selected object (-1 for none), asked before every frame so
   // the screen pass refreshes the selected screen's graph.
   std::function<int32_t()> SelectedObject;

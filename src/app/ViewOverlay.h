@@ -1,10 +1,20 @@
 #pragma once
 // What the window lays over the 3D view in every frame: the stopwatch in the
 // lower left corner (the play strip holds the top edge, the settings panel
-// the upper left corner). Implemented in ViewOverlay.cpp.
+// the upper left corner) and the measuring marks of the top view (the ruler
+// with its reading), so that they also show in pictures and films.
+// Implemented in ViewOverlay.cpp.
+
+#include <optional>
 
 #include "Overlay.h"
+#include "RulerRules.h"
 #include "UTarvoData.h"
 
+// The top view's measuring marks of the moment.
+struct tViewMarks {
+  std::optional<tRulerLine> Ruler;
+};
+
 // Adds the window's marks for the program's state now to `overlay`.
-void FillViewOverlay(const tProgramData& data, tOverlay& overlay);
+void FillViewOverlay(const tProgramData& data, const tViewMarks& marks, tOverlay& overlay);

@@ -160,3 +160,23 @@ int32_t TransparencyPosition(int32_t waterAlpha) {
   }
   return best;
 }
+
+const std::array<tWaterDisplayItem, 2>& WaterDisplayItems() {
+  static const std::array<tWaterDisplayItem, 2> items{{
+      {tWaterDisplay::Displacement, u"Auslenkung", "displacement"},
+      {tWaterDisplay::Intensity, u"Intensität", "intensity"},
+  }};
+  return items;
+}
+
+tWaterDisplay WaterDisplayFromKey(const std::string& key) {
+  for (const tWaterDisplayItem& item : WaterDisplayItems())
+    if (key == item.Key) return item.Display;
+  return tWaterDisplay::Displacement;
+}
+
+const char* WaterDisplayKey(tWaterDisplay display) {
+  for (const tWaterDisplayItem& item : WaterDisplayItems())
+    if (item.Display == display) return item.Key;
+  return WaterDisplayItems()[0].Key;
+}

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Intensity.h"
 #include "PanelRules.h"
 #include "TarvoRecords.h"
 
@@ -109,6 +110,18 @@ const std::array<tSchemeItem, 4>& SchemeItems();
 // The item of a stored scheme name; -1 for a name that is none of the four,
 // which leaves the list without a current item.
 int32_t SchemeIndex(const tString& scheme);
+
+// The display list "Anzeige": "Auslenkung" (the heights now) and "Intensität"
+// (their root mean square over time), in this order.
+struct tWaterDisplayItem {
+  tWaterDisplay Display;
+  const char16_t* Caption;  // the list's German item
+  const char* Key;          // the settings store's word
+};
+const std::array<tWaterDisplayItem, 2>& WaterDisplayItems();
+// The display of a stored word; the displacement for any other.
+tWaterDisplay WaterDisplayFromKey(const std::string& key);
+const char* WaterDisplayKey(tWaterDisplay display);
 
 // Contrast := position x 10.
 int32_t ContrastOf(int32_t position);

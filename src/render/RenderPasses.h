@@ -10,6 +10,7 @@
 
 #include "Decorations.h"
 #include "Device3D.h"
+#include "Intensity.h"
 #include "Materials.h"
 #include "MeshVertices.h"
 #include "Overlay.h"
@@ -55,7 +56,11 @@ class tWaterMesh {
   std::unique_ptr<tArrays> arrays_;
 };
 
-void DrawWaterPass(const tPassContext& pass, tWaterMesh& water);
+// `display`: the heights now in the colour scheme's sign colours, or the
+// intensity (Intensity.h) as a relief of the root mean square heights on the
+// same scale, in the ordered colours of IntensityColor.
+void DrawWaterPass(const tPassContext& pass, tWaterMesh& water,
+                   tWaterDisplay display = tWaterDisplay::Displacement);
 
 // ---- Objects ----
 

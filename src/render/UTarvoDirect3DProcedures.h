@@ -24,6 +24,13 @@
 void GetWaterColor(const tRippleTank& tank, const tScene& scene, int32_t x, int32_t y, int32_t& r,
                    int32_t& g, int32_t& b, int32_t& a);
 
+// The colour of a water vertex of root mean square height z (world units) in
+// the intensity display, 0xAARRGGBB with alpha `alpha`: a perceptually
+// ordered scale from dark violet (still) over blue and green to yellow
+// (strong). The gain is that of the "AMPLITUDE" scheme, |z| x 2 x contrast
+// on 0..255, so the same contrast shows heights and intensities alike.
+uint32_t IntensityColor(float z, int32_t contrast, int32_t alpha);
+
 class tRenderer {
  public:
   tRenderer(tDevice3D& device, tProgramData& data);
@@ -32,6 +39,7 @@ class tRenderer {
   // Set by the window; read every frame.
   bool isDarkMode = false;      // clear colour: white, or black with alpha 0
   int32_t SelectedObject = -1;  // index of the selected object, for the screen graph
+  tWaterDisplay WaterDisplay = tWaterDisplay::Displacement;
   tScreenGraphTarget ScreenGraph;
   // Drawn over every frame (lines, labels, markers, corner texts); the
   // window fills it before each frame.
@@ -45,7 +53,7 @@ class tRenderer {
   void DrawScene(int32_t width, int32_t height);
 
   // The passes, with this frame's facts.
-  void DrawWaterSurface() { DrawWaterPass(Pass(), water_); }
+  void DrawWaterSurface() { DrawWaterPass(Pass(), water_, WaterDisplay); }
   void DrawPrisms() { DrawPrismPass(Pass()); }
   void DrawWalls() { DrawWallPass(Pass(), wallTexture_); }
   void DrawScreens() { DrawScreenPass(Pass(), SelectedObject, ScreenGraph); }

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "FaithfulScheme.h"
 #include "ObjectKinds.h"
+#include "SurfaceRow.h"
 #include "UTarvoRippleTankProcedures.h"
 
 namespace {
@@ -102,6 +104,13 @@ std::vector<float> ScreenRootMeanSquare(const tRippleTank& tank, const tObjectTa
 void ClearIntensity(tRippleTank& tank) {
   std::fill(tank.Intensity.MeanSquare.begin(), tank.Intensity.MeanSquare.end(), 0.0f);
   tank.Intensity.Screens.clear();
+}
+
+float IntensityVertexZ(const tRippleTank& tank, int32_t x, int32_t y) {
+  const float n = tank.PhysicsMode == tPhysicsMode::Faithful ? FaithfulSurfaceGrid
+                                                             : static_cast<float>(tank.SizeX);
+  const float rms = RootMeanSquareHeight(tank, x, y);
+  return rms == 0.0f ? 0.0f : SurfaceHeight(rms, tank.SpeedMap[x][y], n);
 }
 
 float RootMeanSquareHeight(const tRippleTank& tank, int32_t x, int32_t y) {

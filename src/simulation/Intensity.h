@@ -13,6 +13,10 @@
 
 #include "TarvoRecords.h"
 
+// What the water surface shows: the heights now (the displacement), or the
+// root mean square of the heights over time (the intensity).
+enum class tWaterDisplay { Displacement, Intensity };
+
 // The time constant of the mean, in steps, for these objects: three periods
 // of the slowest enabled periodic exciter with a Frequency of 1..179 degrees
 // per step, at least 30 steps; 100 steps when there is none (drops and rain
@@ -57,3 +61,8 @@ void ClearIntensity(tRippleTank& tank);
 // The root mean square height sqrt(m) of an active cell; 0 before any step
 // and outside the active area.
 float RootMeanSquareHeight(const tRippleTank& tank, int32_t x, int32_t y);
+
+// The root mean square height of a cell as a surface vertex height, on the
+// scale the surface gives the heights (SurfaceRow.h), so that a steady wave
+// of amplitude A stands A / sqrt 2 high.
+float IntensityVertexZ(const tRippleTank& tank, int32_t x, int32_t y);

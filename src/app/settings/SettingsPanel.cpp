@@ -71,6 +71,17 @@ tSettingsPanel::tSettingsPanel(QWidget* parent) : tFramedPanel(parent) {
   connect(scheme_, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (index >= 0 && OnScheme) OnScheme(index);
   });
+  waterDisplay_ = new QComboBox(this);
+  waterDisplay_->setObjectName("ComboBoxWaterDisplay");
+  waterDisplay_->setToolTip(
+      QStringLiteral("Intensität: die Wurzel des zeitlichen Mittels der quadrierten Auslenkung"));
+  for (const tWaterDisplayItem& item : WaterDisplayItems())
+    waterDisplay_->addItem(ToQString(item.Caption));
+  AddRow(QStringLiteral("Anzeige:"), waterDisplay_);
+  connect(waterDisplay_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (index >= 0 && OnWaterDisplay)
+      OnWaterDisplay(WaterDisplayItems()[static_cast<size_t>(index)].Display);
+  });
   contrast_ =
       AddSlider("TrackBarContrast", QStringLiteral("Kontrast:"), 0, ContrastMax, 10, &OnContrast);
   transparency_ =
@@ -237,4 +248,9 @@ QSlider* tSettingsPanel::Slider(const std::string& name) const {
 tToggleSwitch* tSettingsPanel::Switch(const std::string& name) const {
   const auto it = switches_.find(name);
   return it == switches_.end() ? nullptr : it->second;
+}
+
+void tSettingsPanel::ShowWaterDisplay(tWaterDisplay display) {
+  const QSignalBlocker block(waterDisplay_);
+  waterDisplay_->setCurrentIndex(display == tWaterDisplay::Intensity ? 1 : 0);
 }

@@ -24,8 +24,8 @@ class tToggleSwitch;
 class tSettingsPanel final : public tFramedPanel {
  public:
   // 492 pixels for the three sections, and rows for the propagation mode, the
-  // grid size, the fast-forward and the hint line.
-  static constexpr int Width = 379, Height = 492 + 4 * 40;
+  // grid size, the fast-forward, the hint line and the display of the water.
+  static constexpr int Width = 379, Height = 492 + 5 * 40;
 
   explicit tSettingsPanel(QWidget* parent = nullptr);
 
@@ -50,6 +50,8 @@ class tSettingsPanel final : public tFramedPanel {
   void ShowGridHint(const std::u16string& hint);
   // The fast-forward's steps per tick, without running its handler.
   void ShowFastForward(int32_t steps);
+  // The display of the water, without running its handler.
+  void ShowWaterDisplay(tWaterDisplay display);
 
   // ---- Handlers, each with the control's new value ----
   // A control of the tank section (TankRows) changed; `held` while the user
@@ -62,6 +64,7 @@ class tSettingsPanel final : public tFramedPanel {
   std::function<void(tPhysicsMode)> OnPhysicsMode;
   std::function<void(int32_t size)> OnGridSize;      // cells per side
   std::function<void(int32_t steps)> OnFastForward;  // steps per pump tick
+  std::function<void(tWaterDisplay)> OnWaterDisplay;
 
   // The controls by the names of their rows.
   QSlider* Slider(const std::string& name) const;
@@ -72,6 +75,7 @@ class tSettingsPanel final : public tFramedPanel {
   QComboBox* PhysicsModeList() const { return physics_; }
   QComboBox* GridSizeList() const { return gridSize_; }
   QComboBox* FastForwardList() const { return fastForward_; }
+  QComboBox* WaterDisplayList() const { return waterDisplay_; }
   QLabel* ResolutionHint() const { return hint_; }
 
  private:
@@ -92,6 +96,7 @@ class tSettingsPanel final : public tFramedPanel {
   QComboBox* physics_ = nullptr;
   QComboBox* gridSize_ = nullptr;
   QComboBox* fastForward_ = nullptr;
+  QComboBox* waterDisplay_ = nullptr;
   QLabel* hint_ = nullptr;
   bool tooShort_ = false;
   QString gridHint_;

@@ -40,3 +40,12 @@ int32_t StoredFastForward() {
 }
 
 void StoreFastForward(int32_t steps) { Write(QStringLiteral("FastForward"), steps); }
+
+tWaterDisplay StoredWaterDisplay() {
+  return WaterDisplayFromKey(
+      Store().value(QStringLiteral("WaterDisplay")).toString().toStdString());
+}
+
+void StoreWaterDisplay(tWaterDisplay display) {
+  Write(QStringLiteral("WaterDisplay"), QString::fromLatin1(WaterDisplayKey(display)));
+}

@@ -7,6 +7,7 @@
 // QSettings at a folder of their own (QSettings::setPath).
 // Implemented in SettingsStore.cpp.
 
+#include "Intensity.h"
 #include "TarvoRecords.h"
 
 // The stored choice; false (light) when nothing is stored or it cannot be read.
@@ -17,6 +18,11 @@ void StoreDarkMode(bool dark);
 // The stored mode; classic when nothing (or an unknown word) is stored.
 tPhysicsMode StoredPhysicsMode();
 void StorePhysicsMode(tPhysicsMode mode);
+
+// The stored display of the water ("WaterDisplay", "displacement" or
+// "intensity"); the displacement when nothing (or another word) is stored.
+tWaterDisplay StoredWaterDisplay();
+void StoreWaterDisplay(tWaterDisplay display);
 
 // The stored steps per tick; 1 when nothing (or another number) is stored.
 int32_t StoredFastForward();
