@@ -16,6 +16,8 @@ std::u16string Decimal(double value, int decimals) {
   return text;
 }
 
+constexpr double WholeHeightsFrom = 100;
+
 std::u16string Steps(double steps) {
   const double whole = std::round(steps);
   const bool nearlyWhole = std::fabs(steps - whole) < 0.05;
@@ -28,12 +30,15 @@ tProbeTexts ProbeReadingTexts(const tProbeReading& reading, uint32_t msPerStep) 
   const std::optional<double> seconds = reading.PeriodSeconds(msPerStep);
   const std::optional<double> frequency = reading.Frequency(msPerStep);
   tProbeTexts texts;
-  texts.Period = u"Periode: " + (reading.PeriodSteps && seconds ? Steps(*reading.PeriodSteps) +
-                                                                     u" = " + Decimal(*seconds, 2) +
-                                                                     u" s"
-                                                               : u"–");
+  texts.Period =
+      u"Periode: " + (reading.PeriodSteps && seconds
+                          ? Steps(*reading.PeriodSteps) + u" = " + Decimal(*seconds, 2) + u" s"
+                          : u"–");
   texts.Frequency = u"Frequenz: " + (frequency ? Decimal(*frequency, 2) + u" Hz" : u"–");
-  texts.PeakToPeak = u"Spitze-Spitze: " + Decimal(reading.PeakToPeak, 2);
+  // The heights are the grid's own numbers, often in the hundred thousands:
+  // decimals would only be noise there.
+  const int decimals = reading.PeakToPeak >= WholeHeightsFrom ? 0 : 2;
+  texts.PeakToPeak = u"Spitze-Spitze: " + Decimal(reading.PeakToPeak, decimals);
   return texts;
 }
 

@@ -17,7 +17,9 @@ struct tProbeTexts {
 
 // The texts of `reading` at `msPerStep` ms of simulated time per step. The
 // period in steps shows whole when it lies within 0.05 of a whole number,
-// else with one decimal; seconds, hertz and heights show two decimals.
+// else with one decimal; seconds and hertz show two decimals, heights two
+// below 100 and none from there on (the grid's heights, as --height-csv
+// writes them, run into the hundred thousands).
 tProbeTexts ProbeReadingTexts(const tProbeReading& reading, uint32_t msPerStep);
 
 // The panel's title of probe `number`: "Messpunkt 1".

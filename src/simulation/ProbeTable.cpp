@@ -32,6 +32,7 @@ std::string ProbeTable(const tProbes& probes, uint32_t msPerStep) {
     last = std::max(last, trace.LastStep());
   }
   if (first > last) return table;  // nothing recorded yet
-  for (uint64_t step = first; step <= last; ++step) table += ProbeTableLine(probes, step, msPerStep);
+  for (uint64_t step = first; step <= last; ++step)
+    table += ProbeTableLine(probes, step, msPerStep);
   return table;
 }
