@@ -19,7 +19,8 @@ enum class tGlyph {
   Menu,
   Settings,
   Add,
-  Delete
+  Delete,
+  Probe
 };
 
 // A 16-pixel icon of the glyph in `color` (sharp at any device pixel ratio).

@@ -19,6 +19,7 @@
 #include "LeftColumn.h"
 #include "MainMenu.h"
 #include "PlayControls.h"
+#include "ProbeControl.h"
 #include "QtStrings.h"
 #include "SettingsPanel.h"
 #include "ShowingErrors.h"
@@ -41,6 +42,7 @@ void tFormVelmora::WireCommands() {
           [this] { MenuItemStartRecordingClick(); });
   connect(file.StopRecording, &QAction::triggered, this, [this] { MenuItemStopRecordingClick(); });
   connect(file.ExportScreen, &QAction::triggered, this, [this] { MenuItemExportScreenClick(); });
+  connect(file.ExportProbes, &QAction::triggered, this, [this] { MenuItemExportProbesClick(); });
   mainMenu_ = new tMainMenu(file, this);
   mainMenu_->OnExample = [this](int index) { ItemLoadExampleClick(index); };
   connect(leftColumn_->MainMenuButton(), &QToolButton::clicked, this,
@@ -166,6 +168,7 @@ void tFormVelmora::MenuItemNewClick() {
 }
 
 void tFormVelmora::ResetProgram() {
+  probes_->RemoveAll();
   SetDefaults(data_);
   SetCaption(QStringLiteral("Velmora3D - []"));
   SpeedButtonResetClick();
@@ -209,6 +212,7 @@ void tFormVelmora::MenuLoadExample(const std::string& resourceName) {
     return;
   SetCaption(ToQString(result->Caption));
   UpdateProjectAfterLoading();
+  probes_->RemoveAll();   // the probes were the old project's view
   document_->StartNew();  // an example has no file: "Speichern" asks where
 }
 

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "Icons.h"
+#include "ProbePanel.h"
 #include "PropertyPanel.h"
 #include "TankView.h"
 
@@ -54,7 +55,11 @@ tLeftColumn::tLeftColumn(QWidget* parent) : tFramedPanel(parent) {
   add_ = MakeGlyphButton("SpeedButtonAddObject", tGlyph::Add, footer);
   delete_ = MakeGlyphButton("SpeedButtonDeleteObject", tGlyph::Delete, footer);
   delete_->hide();  // shown while an object is selected
+  probe_ = MakeGlyphButton("SpeedButtonProbe", tGlyph::Probe, footer);
+  probe_->setCheckable(true);  // latching: clicks on the tank view place probes while down
+  probe_->setToolTip(QStringLiteral("Messpunkt setzen"));
   footer->layout()->addWidget(add_);
+  footer->layout()->addWidget(probe_);
   static_cast<QHBoxLayout*>(footer->layout())->addStretch(1);
   footer->layout()->addWidget(delete_);
   inner->addWidget(footer);
@@ -70,6 +75,9 @@ tLeftColumn::tLeftColumn(QWidget* parent) : tFramedPanel(parent) {
     stack->addWidget(panel);
     panels_[static_cast<size_t>(layout.Panel)] = panel;
   }
+  probePanel_ = new tProbePanel(properties);
+  probePanel_->hide();  // shown while a probe stands and no object is selected
+  stack->addWidget(probePanel_);
   stack->addStretch(1);
   inner->addWidget(properties, 1);
   column->addWidget(controls, 1);

@@ -1,4 +1,4 @@
-#include "ProbeTexts.h"
+#include "ProbeLook.h"
 
 #include <charconv>
 #include <cmath>
@@ -26,13 +26,20 @@ std::u16string Steps(double steps) {
 
 }  // namespace
 
+tColor ProbeColor(int32_t number) {
+  constexpr tColor colors[] = {RGB(232, 89, 12), RGB(28, 126, 214), RGB(174, 62, 201),
+                               RGB(47, 158, 68)};
+  if (number < 1 || number > 4) return RGB(128, 128, 128);
+  return colors[number - 1];
+}
+
 tProbeTexts ProbeReadingTexts(const tProbeReading& reading, uint32_t msPerStep) {
   const std::optional<double> seconds = reading.PeriodSeconds(msPerStep);
   const std::optional<double> frequency = reading.Frequency(msPerStep);
   tProbeTexts texts;
   texts.Period =
       u"Periode: " + (reading.PeriodSteps && seconds
-                          ? Steps(*reading.PeriodSteps) + u" = " + Decimal(*seconds, 2) + u" s"
+                          ? Steps(*reading.PeriodSteps) + u" = " + Decimal(*seconds, 3) + u" s"
                           : u"–");
   texts.Frequency = u"Frequenz: " + (frequency ? Decimal(*frequency, 2) + u" Hz" : u"–");
   // The heights are the grid's own numbers, often in the hundred thousands:

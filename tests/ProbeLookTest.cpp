@@ -1,8 +1,8 @@
-// The German lines beside a probe's graph.
+// How probes are shown: the German lines beside a probe's graph.
 
 #include <gtest/gtest.h>
 
-#include "ProbeTexts.h"
+#include "ProbeLook.h"
 
 TEST(ProbeTexts, ShowTheReadingWithADecimalCommaAndADashForWhatIsNotRead) {
   struct tCase {
@@ -11,16 +11,20 @@ TEST(ProbeTexts, ShowTheReadingWithADecimalCommaAndADashForWhatIsNotRead) {
   };
   const tCase cases[] = {
       {{24.0, 0.84},
-       u"Periode: 24 Schritte = 0,62 s",
+       u"Periode: 24 Schritte = 0,624 s",
        u"Frequenz: 1,60 Hz",
        u"Spitze-Spitze: 0,84"},
-      // Within 0.05 of a whole number of steps the period shows whole.
-      {{23.96, 2}, u"Periode: 24 Schritte = 0,62 s", u"Frequenz: 1,61 Hz", u"Spitze-Spitze: 2,00"},
+      // Within 0.05 of a whole number of steps the period shows whole; the
+      // seconds keep the measured value.
+      {{23.96, 2}, u"Periode: 24 Schritte = 0,623 s", u"Frequenz: 1,61 Hz", u"Spitze-Spitze: 2,00"},
       {{23.7, 1234.567},
-       u"Periode: 23,7 Schritte = 0,62 s",
+       u"Periode: 23,7 Schritte = 0,616 s",
        u"Frequenz: 1,62 Hz",
        u"Spitze-Spitze: 1235"},
-      {{4.0, 0.005}, u"Periode: 4 Schritte = 0,10 s", u"Frequenz: 9,62 Hz", u"Spitze-Spitze: 0,01"},
+      {{4.0, 0.005},
+       u"Periode: 4 Schritte = 0,104 s",
+       u"Frequenz: 9,62 Hz",
+       u"Spitze-Spitze: 0,01"},
       {{std::nullopt, 0}, u"Periode: –", u"Frequenz: –", u"Spitze-Spitze: 0,00"},
   };
   for (const tCase& c : cases) {
