@@ -53,8 +53,10 @@ class tProbeGraph final : public QWidget {
     for (size_t i = 0; i < heights_.size(); ++i) {
       const double h = std::isfinite(heights_[i]) ? heights_[i] : 0.0;
       const QPointF point(first + stepWidth * static_cast<double>(i), middle - h * scale);
-      if (i == 0) curve.moveTo(point);
-      else curve.lineTo(point);
+      if (i == 0)
+        curve.moveTo(point);
+      else
+        curve.lineTo(point);
     }
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setClipRect(frame);
