@@ -198,7 +198,8 @@ TEST_F(ProbesTest, EveryStepIsRecordedAndResetClearsTheGraphsButKeepsTheProbes) 
   tablePath = QString::fromStdString(Path("messpunkte.csv"));
   ExportItem()->trigger();
   QApplication::processEvents();
-  EXPECT_TRUE(suggestions.back().endsWith(QStringLiteral("/Zwei punktförmige Erreger Messpunkte.csv")));
+  EXPECT_TRUE(
+      suggestions.back().endsWith(QStringLiteral("/Zwei punktförmige Erreger Messpunkte.csv")));
   const std::string table = FileBytes(Path("messpunkte.csv"));
   EXPECT_EQ(table, window->Probes().Table());
   EXPECT_EQ(table.substr(0, table.find('\n')), "Schritt,Zeit,Messpunkt 1,Messpunkt 2");
