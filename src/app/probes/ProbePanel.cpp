@@ -38,11 +38,13 @@ class tProbeGraph final : public QWidget {
     zero.setAlpha(80);
     painter.setPen(QPen(zero, 1, Qt::DashLine));
     painter.drawLine(QPointF(frame.left(), middle), QPointF(frame.right(), middle));
-    painter.setPen(QColor::fromRgb(ProbeColor(number_)));
-    painter.drawText(frame.adjusted(4, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop,
-                     QString::number(number_));
-    if (heights_.empty()) return;
+    DrawCurve(painter, frame, middle);
+    DrawNumber(painter, frame);
+  }
 
+ private:
+  void DrawCurve(QPainter& painter, const QRectF& frame, double middle) {
+    if (heights_.empty()) return;
     double largest = 0;
     for (float h : heights_)
       if (std::isfinite(h)) largest = std::max(largest, std::fabs(static_cast<double>(h)));
@@ -58,14 +60,28 @@ class tProbeGraph final : public QWidget {
       else
         curve.lineTo(point);
     }
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setClipRect(frame);
     painter.setPen(QPen(QColor::fromRgb(ProbeColor(number_)), 1.5));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(curve);
+    painter.restore();
   }
 
- private:
+  // The probe's number in the top-left corner, on the panel's colour so that
+  // the curve never hides it.
+  void DrawNumber(QPainter& painter, const QRectF& frame) {
+    QFont font = painter.font();
+    font.setPixelSize(11);
+    font.setBold(true);
+    painter.setFont(font);
+    const QRectF box(frame.left() + 1, frame.top() + 1, 12, 13);
+    painter.fillRect(box, palette().color(QPalette::Window));
+    painter.setPen(QColor::fromRgb(ProbeColor(number_)));
+    painter.drawText(box, Qt::AlignCenter, QString::number(number_));
+  }
+
   int32_t number_;
   std::vector<float> heights_;
 };
