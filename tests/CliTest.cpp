@@ -241,6 +241,50 @@ TEST_F(CliTest, GridOverridesTheProjectsSize) {
   EXPECT_NEAR(wallCells("w.csv") / wallCells("w100.csv"), 4.0, 0.2);
 }
 
+// The probe table holds, at every step, the height that --height-csv writes
+// for the probe's cell after that many steps, on the project's grid and on
+// a finer one.
+TEST_F(CliTest, ProbeTableHoldsTheHeightsOfTheProbesCellsAfterEveryStep) {
+  struct tProbe {
+    const char* option;
+    int x100, y100, x150, y150;  // the cell on 100 and on 150 cells per side
+  };
+  const tProbe probes[] = {
+      {"45,50", 45, 50, 68, 75},  // 67.5 rounds to the even neighbour
+      {"30.5,70", 30, 70, 46, 105},
+      {"100,100", 99, 99, 149, 149},  // the far rim samples the last cell
+  };
+  std::string probeOptions;
+  for (const tProbe& p : probes) probeOptions += std::string(" --probe ") + p.option;
+  for (const int grid : {100, 150}) {
+    SCOPED_TRACE(grid);
+    const std::string run = "simulate --example EXAMPLE_ZWEI_PUNKTFOERMIGE_ERREGER --grid " +
+                            std::to_string(grid) + " --steps ";
+    ASSERT_EQ(Cli(run + "60" + probeOptions + " --probe-csv '" + Path("p.csv") + "'").status, 0);
+    const auto table = Lines(ReadText(Path("p.csv")));
+    ASSERT_EQ(table.size(), 61u);
+    EXPECT_EQ(table[0], "Schritt,Zeit,Messpunkt 1,Messpunkt 2,Messpunkt 3");
+    EXPECT_EQ(Cells(table[60])[1], "1.56");  // 60 steps of 26 ms
+    for (const int steps : {1, 37, 60}) {
+      SCOPED_TRACE(steps);
+      ASSERT_EQ(Cli(run + std::to_string(steps) + " --height-csv '" + Path("h.csv") + "'").status,
+                0);
+      const auto heights = Lines(ReadText(Path("h.csv")));
+      const auto row = Cells(table[static_cast<size_t>(steps)]);
+      ASSERT_EQ(row.size(), 5u);
+      EXPECT_EQ(row[0], std::to_string(steps));
+      for (size_t k = 0; k < std::size(probes); ++k) {
+        const tProbe& p = probes[k];
+        const int x = grid == 100 ? p.x100 : p.x150, y = grid == 100 ? p.y100 : p.y150;
+        EXPECT_EQ(row[k + 2], Cells(heights[static_cast<size_t>(y)])[static_cast<size_t>(x)])
+            << p.option;
+      }
+    }
+  }
+  // The probe at the exciter at 45,50 sees its waves.
+  EXPECT_NE(Cells(Lines(ReadText(Path("p.csv")))[60])[2], "0");
+}
+
 // velmora3d-cli starts fast because OpenGL and FFmpeg are linked only into
 // velmora3d-cli-render, to which it hands render and record.
 TEST_F(CliTest, OnlyTheRenderToolLinksOpenGLAndFFmpeg) {
@@ -320,6 +364,16 @@ TEST_F(CliTest, ErrorsHaveGermanMessagesAndTheirExitStatus) {
        "erlaubt sind classic und faithful"},
       {"render --example EXAMPLE_DIPOL --physics Faithful --png x.png", 2,
        "erlaubt sind classic und faithful"},
+      {"simulate --example EXAMPLE_DIPOL --probe 50", 1, "„50“ für --probe ist kein Punkt X,Y"},
+      {"simulate --example EXAMPLE_DIPOL --probe 50,100.5", 1, "für --probe ist kein Punkt"},
+      {"simulate --example EXAMPLE_DIPOL --probe 50,5o", 1, "für --probe ist kein Punkt"},
+      {"simulate --example EXAMPLE_DIPOL --probe 50,50 --probe 1,1 --probe 2,2 --probe 3,3 "
+       "--probe 4,4",
+       1, "Höchstens 4 Messpunkte"},
+      {"simulate --example EXAMPLE_DIPOL --probe-csv p.csv", 1,
+       "--probe-csv braucht mindestens einen Messpunkt"},
+      {"simulate --example EXAMPLE_DIPOL --probe 1,1 --probe-csv a --probe-csv b", 2,
+       "Die Option --probe-csv ist doppelt"},
       {"info --example EXAMPLE_FEHLT", 1, "nicht vorhanden"},
       {"info '" + std::string(VELMORA_TEST_DATA_DIR) + "/cut_in_string.velmora3d'", 1,
        "mitten in der Zeichenkette"},

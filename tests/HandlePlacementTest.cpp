@@ -147,6 +147,10 @@ TEST(Drag, MovesTheSlotWithTheMouseAndPinsItAtTheEdges) {
     EXPECT_EQ(t[0].Position1.x, 10.0f);  // the other end stays
     EXPECT_EQ(corners[1].x, c.corner.x);
     EXPECT_EQ(corners[1].y, c.corner.y);
+    // A probe put or dragged there lands on the same tank point.
+    const tVector2f slot = SlotAtPixel(View, c.mouse);
+    EXPECT_EQ(slot.x, c.slot.x);
+    EXPECT_EQ(slot.y, c.slot.y);
   }
 }
 

@@ -95,6 +95,16 @@ void PaintGlyph(QPainter& p, tGlyph glyph, const QColor& color) {
         p.drawLine(QPointF(x, -2.5), QPointF(x, -1.0));
       p.drawLine(QPointF(0, -2.5), QPointF(0, 0.5));
       break;
+    case tGlyph::Probe:
+      // A pin with a dot in its head, standing on a wave.
+      p.drawEllipse(QRectF(4.5, 1.5, 7, 7));
+      p.drawLine(QPointF(8, 8.5), QPointF(8, 11.5));
+      p.drawArc(QRectF(1.5, 10.5, 6.5, 4), 0, 180 * 16);
+      p.drawArc(QRectF(8, 10.5, 6.5, 4), 180 * 16, 180 * 16);
+      p.setBrush(color);
+      p.setPen(Qt::NoPen);
+      p.drawEllipse(QRectF(6.6, 3.6, 2.8, 2.8));
+      break;
   }
 }
 

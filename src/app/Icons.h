@@ -20,6 +20,7 @@ enum class tGlyph {
   Settings,
   Add,
   Delete,
+  Probe,
   Ruler
 };
 

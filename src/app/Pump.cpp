@@ -55,6 +55,7 @@ void tPump::Step() {
   StepTank(*data_.RippleTank, data_.Objects, {simulated_, *random_}, &threads_);
   simulated_.Advance(MillisecondsPerStep);
   ++stepsTaken_;
+  if (AfterStep) AfterStep();
 }
 
 void tPump::SetStepsPerTick(int32_t steps) { stepsPerTick_ = std::max(1, steps); }

@@ -57,6 +57,10 @@ class tPump {
   const tMillisecondClock& Clock() const { return *clock_; }
   tRandomGenerator& Random() const { return *random_; }
 
+  // Called after every step of the tank (running, fast-forward and single
+  // steps alike), before the frame that shows it; the probes record here.
+  std::function<void()> AfterStep;
+
   // True while work is pending (running, animating, or a frame due).
   bool IsActive() const { return timer_.isActive(); }
   int FramesRequested() const { return framesRequested_; }

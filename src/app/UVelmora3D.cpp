@@ -11,6 +11,8 @@
 #include "LeftColumn.h"
 #include "Messages.h"
 #include "PlayControls.h"
+#include "ProbeControl.h"
+#include "ProbePanel.h"
 #include "PropertyPanel.h"
 #include "QtStrings.h"
 #include "RulerTool.h"
@@ -44,6 +46,8 @@ tFormVelmora::tFormVelmora(tProgramData& data, QWidget* parent)
   document_ = std::make_unique<tProjectDocument>(data_);
   pump_ = std::make_unique<tPump>(data_, [this] { view_->update(); });
   BuildLayout();
+  probes_ = std::make_unique<tProbeControl>(*leftColumn_->ProbeButton(), *TankView(),
+                                            *leftColumn_->ProbePanel(), *this);
   actions_ = MakeCommandActions(this);
   recording_ = std::make_unique<tRecordingControl>(
       *view_, *playControls_, *actions_.File.StartRecording, *actions_.File.StopRecording);
@@ -56,6 +60,7 @@ tFormVelmora::tFormVelmora(tProgramData& data, QWidget* parent)
   WireSettings();
   WireCommands();
   WireHistory();
+  WireProbes();
   SetCaption(QStringLiteral("Velmora3D - []"));
   playControls_->ShowPlayState(data_.RippleTank->Paused);
 }
@@ -167,6 +172,7 @@ bool tFormVelmora::OpenProjectFile(const QString& path) {
   SetCaption(ToQString(result->Caption));
   ruler_->Remove();
   UpdateProjectAfterLoading();
+  probes_->RemoveAll();  // the probes were the old project's view
   document_->StartNew(path);
   return true;
 }

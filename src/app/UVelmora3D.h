@@ -11,8 +11,9 @@
 // UVelmora3DEditing.cpp (selection, handles, property panels),
 // UVelmora3DSettings.cpp (the settings panel and the theme),
 // UVelmora3DCommands.cpp (adding, deleting, the project commands),
-// UVelmora3DHistory.cpp (undo, redo and what a restore refreshes) and
-// UVelmora3DExports.cpp (the picture, the recording and the screen table).
+// UVelmora3DHistory.cpp (undo, redo and what a restore refreshes),
+// UVelmora3DExports.cpp (the picture, the recording, the screen and probe
+// tables) and UVelmora3DProbes.cpp (the probes, which are tProbeControl's).
 
 #include <QLabel>
 #include <QMainWindow>
@@ -40,6 +41,7 @@ class tDialogInfo;
 class tEditMenu;
 class tMainMenu;
 class tPlayControls;
+class tProbeControl;
 class tSettingsPanel;
 class tLeftColumn;
 class tTankView;
@@ -84,6 +86,7 @@ class tFormVelmora final : public QMainWindow {
   void MenuItemStartRecordingClick();  // "Aufnahme starten ..."
   void MenuItemStopRecordingClick();   // "Aufnahme beenden": the film is written
   void MenuItemExportScreenClick();    // "Schirmdaten exportieren ...": CSV
+  void MenuItemExportProbesClick();    // "Messdaten exportieren ...": CSV
 
   // ---- Play controls ----
   void SpeedButtonStartClick();      // start / pause
@@ -140,6 +143,7 @@ class tFormVelmora final : public QMainWindow {
   tProjectDocument& Document() { return *document_; }
   tPump& Pump() { return *pump_; }
   tRecordingControl& Recording() { return *recording_; }
+  tProbeControl& Probes() { return *probes_; }
   const tCommandActions& Commands() const { return actions_; }
   tView3D* View() { return view_; }
   tPlayControls* PlayControls() { return playControls_; }
@@ -173,6 +177,7 @@ class tFormVelmora final : public QMainWindow {
   void WireSettings();
   void WireCommands();
   void WireHistory();
+  void WireProbes();
 
   void RequestFrame() { pump_->RequestFrame(); }
   void SetCaption(const QString& caption);
@@ -204,6 +209,7 @@ class tFormVelmora final : public QMainWindow {
   std::unique_ptr<tProjectDocument> document_;
   std::unique_ptr<tPump> pump_;
   std::unique_ptr<tRecordingControl> recording_;
+  std::unique_ptr<tProbeControl> probes_;
   tCommandActions actions_{};
 
   // The rasters behind the tank: the obstacle maps, the top view, the screen graph.

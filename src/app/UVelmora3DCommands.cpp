@@ -19,6 +19,7 @@
 #include "LeftColumn.h"
 #include "MainMenu.h"
 #include "PlayControls.h"
+#include "ProbeControl.h"
 #include "QtStrings.h"
 #include "RulerTool.h"
 #include "SettingsPanel.h"
@@ -42,6 +43,7 @@ void tFormVelmora::WireCommands() {
           [this] { MenuItemStartRecordingClick(); });
   connect(file.StopRecording, &QAction::triggered, this, [this] { MenuItemStopRecordingClick(); });
   connect(file.ExportScreen, &QAction::triggered, this, [this] { MenuItemExportScreenClick(); });
+  connect(file.ExportProbes, &QAction::triggered, this, [this] { MenuItemExportProbesClick(); });
   mainMenu_ = new tMainMenu(file, this);
   mainMenu_->OnExample = [this](int index) { ItemLoadExampleClick(index); };
   connect(leftColumn_->MainMenuButton(), &QToolButton::clicked, this,
@@ -167,6 +169,7 @@ void tFormVelmora::MenuItemNewClick() {
 }
 
 void tFormVelmora::ResetProgram() {
+  probes_->RemoveAll();
   SetDefaults(data_);
   ruler_->Remove();
   SetCaption(QStringLiteral("Velmora3D - []"));
@@ -212,6 +215,7 @@ void tFormVelmora::MenuLoadExample(const std::string& resourceName) {
   SetCaption(ToQString(result->Caption));
   ruler_->Remove();
   UpdateProjectAfterLoading();
+  probes_->RemoveAll();   // the probes were the old project's view
   document_->StartNew();  // an example has no file: "Speichern" asks where
 }
 

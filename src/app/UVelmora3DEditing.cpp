@@ -6,6 +6,7 @@
 #include "ChoiceMenu.h"
 #include "LeftColumn.h"
 #include "ObjectKinds.h"
+#include "ProbeControl.h"
 #include "PropertyPanel.h"
 #include "QtStrings.h"
 #include "RulerRules.h"
@@ -28,7 +29,10 @@ bool IsExciterPanel(tPropertyPanel panel) {
 void tFormVelmora::WireEditor() {
   tTankView* tank = TankView();
   tank->SetHandleColors(colors_.colorPanelEquation, colors_.colorNormalLabel);
-  tank->OnClick = [this](QPoint pixel) { ImageVirtualTankClick(pixel); };
+  // With the probe tool down a click places a probe instead of picking.
+  tank->OnClick = [this](QPoint pixel) {
+    if (!probes_->Click(pixel)) ImageVirtualTankClick(pixel);
+  };
   tank->OnHandleDrag = [this](int handle, QPoint pixel) {
     MoveShapeInVirtualTankAndSetObjectPosition(handle, pixel);
   };
@@ -98,6 +102,7 @@ void tFormVelmora::CheckListBoxObjectListClick() {
     UpdateVirtualTank();
     ShowComponentsInVirtualTank(index);
     UpdateObjectActions();
+    probes_->UpdatePanel();  // an object's panel takes the probes' place
   });
   RequestFrame();  // the screen graph follows the selection
 }
@@ -174,7 +179,10 @@ void tFormVelmora::ShapeVirtualTankPosition1BackMouseUp() {
 
 // ---- The property panels ----
 
-void tFormVelmora::HideObjectPanels() { leftColumn_->ShowOnlyPanel(std::nullopt); }
+void tFormVelmora::HideObjectPanels() {
+  leftColumn_->ShowOnlyPanel(std::nullopt);
+  probes_->UpdatePanel();
+}
 
 void tFormVelmora::ShowObjectProperties(tPropertyPanel panel, int32_t objectNr) {
   // What filling writes back is the program's doing, not the user's.
@@ -230,4 +238,5 @@ void tFormVelmora::AfterFrame() {
   ruler_->Refresh();  // its label follows the exciters, the selection and the grid
   tPropertyPanelWidget* screen = Panel(tPropertyPanel::Screen);
   if (screen->isVisible()) screen->SetScreenImage(imageScreen_.Image());
+  probes_->Refresh(*data_.RippleTank);
 }

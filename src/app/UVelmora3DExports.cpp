@@ -1,5 +1,6 @@
 // The window's export commands: the 3D view as a picture, the recording of
-// the view as a film, and the selected screen's samples as a table. Errors
+// the view as a film, and the selected screen's samples and the probes'
+// heights as tables. Errors
 // are shown as German messages; the simulation goes on whatever happens.
 
 #include <QBuffer>
@@ -7,6 +8,7 @@
 
 #include "ExportDialogs.h"
 #include "ObjectKinds.h"
+#include "ProbeControl.h"
 #include "QtStrings.h"
 #include "ScreenProfile.h"
 #include "ShowingErrors.h"
@@ -52,6 +54,19 @@ void tFormVelmora::MenuItemExportScreenClick() {
       Ask.ChooseTablePath(SuggestedExportPath(QStringLiteral(" ") + name + ".csv"));
   if (path.isEmpty()) return;
   const std::string table = ScreenProfileCsv(*data_.RippleTank, data_.Objects, index);
+  RunShowingError(Ask.ShowError, [&] {
+    WriteFileAtomically(path.toStdString(), tBytes(table.begin(), table.end()));
+  });
+}
+
+// ---- The probes' table ----
+
+void tFormVelmora::MenuItemExportProbesClick() {
+  if (probes_->Probes().Count() == 0) return;  // the command is off then
+  const QString path =
+      Ask.ChooseProbeTablePath(SuggestedExportPath(QStringLiteral(" Messpunkte.csv")));
+  if (path.isEmpty()) return;
+  const std::string table = probes_->Table();
   RunShowingError(Ask.ShowError, [&] {
     WriteFileAtomically(path.toStdString(), tBytes(table.begin(), table.end()));
   });

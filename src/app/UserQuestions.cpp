@@ -13,6 +13,9 @@ tUserQuestions DialogQuestions(QWidget* parent) {
       [parent](const QString& suggested) {
         return ChoosePath(*MakeTableDialog(parent, suggested));
       },
+      [parent](const QString& suggested) {
+        return ChoosePath(*MakeProbeTableDialog(parent, suggested));
+      },
       [parent] { return ChoosePath(*MakeOpenDialog(parent)); },
       [parent] { return ChoosePath(*MakeSaveDialog(parent)); },
       [parent] { return AskToSaveChanges(parent); },

@@ -13,6 +13,7 @@ struct tUserQuestions {
   std::function<QString(const QString& suggested)> ChoosePicturePath;
   std::function<QString(const QString& suggested)> ChooseFilmPath;
   std::function<QString(const QString& suggested)> ChooseTablePath;
+  std::function<QString(const QString& suggested)> ChooseProbeTablePath;
   std::function<QString()> ChooseOpenPath;
   std::function<QString()> ChooseSavePath;
   std::function<tSaveAnswer()> AskToSave;

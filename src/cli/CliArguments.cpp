@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -32,6 +34,8 @@ std::optional<uint64_t> WholeNumber(const tArguments& args, const std::string& n
 
 bool tArguments::Has(const std::string& flag) const { return Contains(flags, flag); }
 
+bool MayRepeat(const std::string& option) { return option == "--probe"; }
+
 tArguments ParseArguments(int argc, char** argv, int first,
                           const std::vector<std::string>& knownOptions,
                           const std::vector<std::string>& knownFlags) {
@@ -46,10 +50,12 @@ tArguments ParseArguments(int argc, char** argv, int first,
       throw tUsageError("Unbekannte Option " + word + ".");
     } else if (i + 1 >= argc) {
       throw tUsageError("Der Option " + word + " fehlt ein Wert.");
-    } else if (args.options.count(word)) {
+    } else if (args.options.count(word) && !MayRepeat(word)) {
       throw tUsageError("Die Option " + word + " ist doppelt.");
     } else {
-      args.options[word] = argv[++i];
+      const std::string value = argv[++i];
+      args.options.emplace(word, value);  // the first of a repeated option
+      if (MayRepeat(word)) args.repeated[word].push_back(value);
     }
   }
   return args;
@@ -99,4 +105,43 @@ std::optional<int32_t> GridOption(const tArguments& args) {
   const std::optional<uint64_t> cells = WholeNumber(args, "--grid", 1, MaxGridCells);
   if (!cells) return std::nullopt;
   return static_cast<int32_t>(*cells);
+}
+
+namespace {
+
+// A tank coordinate 0..100 in C form ("12.5"), whatever the locale.
+std::optional<float> TankCoordinate(std::string_view text) {
+  float value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
+      !std::isfinite(value) || value < 0 || value > 100)
+    return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+std::vector<tVector2f> ProbeOptions(const tArguments& args) {
+  const auto found = args.repeated.find("--probe");
+  if (found == args.repeated.end()) return {};
+  if (found->second.size() > MaxProbeOptions)
+    throw tValueError("Höchstens " + std::to_string(MaxProbeOptions) +
+                      " Messpunkte (--probe) sind möglich.");
+  std::vector<tVector2f> points;
+  for (const std::string& text : found->second) {
+    const size_t comma = text.find(',');
+    const std::optional<float> x = comma == std::string::npos
+                                       ? std::nullopt
+                                       : TankCoordinate(std::string_view(text).substr(0, comma));
+    const std::optional<float> y = comma == std::string::npos
+                                       ? std::nullopt
+                                       : TankCoordinate(std::string_view(text).substr(comma + 1));
+    if (!x || !y) {
+      throw tValueError("Der Wert „" + text +
+                        "“ für --probe ist kein Punkt X,Y der Wanne (zwei Zahlen von 0 bis 100 "
+                        "mit Dezimalpunkt).");
+    }
+    points.push_back({*x, *y});
+  }
+  return points;
 }

@@ -27,16 +27,22 @@ struct tValueError : std::runtime_error {
 };
 
 // Options with a value, flags, and plain arguments (the project file).
+// An option that may repeat (MayRepeat) keeps every value in `repeated`,
+// in the order given, and its first in `options`.
 struct tArguments {
   std::map<std::string, std::string> options;
+  std::map<std::string, std::vector<std::string>> repeated;
   std::vector<std::string> flags;
   std::vector<std::string> plain;
   bool Has(const std::string& flag) const;
 };
 
+// True for the options that may be given more than once: --probe.
+bool MayRepeat(const std::string& option);
+
 // Reads argv[first..argc). A word starting with "--" must be one of
 // `knownFlags` or of `knownOptions` (then the next word is its value, given
-// once); others are plain. Throws tUsageError.
+// once unless the option MayRepeat); others are plain. Throws tUsageError.
 tArguments ParseArguments(int argc, char** argv, int first,
                           const std::vector<std::string>& knownOptions,
                           const std::vector<std::string>& knownFlags = {});
@@ -60,3 +66,8 @@ std::pair<int32_t, int32_t> SizeOption(const tArguments& args, const std::string
 // last one, so the records' capacity allows one cell less.
 inline constexpr int32_t MaxGridCells = TankCapacity - 1;
 std::optional<int32_t> GridOption(const tArguments& args);
+
+// The tank points of every --probe X,Y (each coordinate 0..100, a decimal
+// point), at most MaxProbeOptions of them, in the order given.
+inline constexpr size_t MaxProbeOptions = 4;
+std::vector<tVector2f> ProbeOptions(const tArguments& args);

@@ -31,9 +31,9 @@ int Render(const tArguments& args, int argc, char** argv) {
   const auto png = args.options.find("--png");
   if (png == args.options.end()) throw tUsageError("render braucht --png DATEI.");
   const tRenderOptions options = RenderOptionsOf(args);
-  const auto data = LoadAndRun(args);
-  WriteOutputs(*data, args);
-  WriteFileAtomically(png->second, RenderPng(*data, options, argc, argv));
+  const tSimulation run = LoadAndRun(args);
+  WriteOutputs(run, args);
+  WriteFileAtomically(png->second, RenderPng(*run.Data, options, argc, argv));
   return 0;
 }
 
@@ -68,9 +68,9 @@ int Record(const tArguments& args, int argc, char** argv) {
       throw;
     }
   };
-  const auto data = LoadAndRun(args, hooks);
+  const tSimulation run = LoadAndRun(args, hooks);
   view.reset();
-  WriteOutputs(*data, args);
+  WriteOutputs(run, args);
   film.Finish();
   return 0;
 }

@@ -4,6 +4,7 @@
 
 #include "HeadlessPictures.h"
 #include "HeadlessProject.h"
+#include "ProbeTable.h"
 #include "StepThreads.h"
 #include "TextOutput.h"
 #include "UTarvoDiskProcedures.h"
@@ -65,14 +66,14 @@ const std::map<std::string, tOutput>& SimulateOutputs() {
 }  // namespace
 
 std::vector<std::string> SimulateOptionNames() {
-  std::vector<std::string> names = {"--example",    "--steps",       "--seed",
-                                    "--start-tick", "--ms-per-step", "--physics",
-                                    "--grid",       "--screen-size", "--topview-size"};
+  std::vector<std::string> names = {"--example",      "--steps",   "--seed",     "--start-tick",
+                                    "--ms-per-step",  "--physics", "--grid",     "--screen-size",
+                                    "--topview-size", "--probe",   "--probe-csv"};
   for (const auto& [option, write] : SimulateOutputs()) names.push_back(option);
   return names;
 }
 
-std::unique_ptr<tProgramData> LoadAndRun(const tArguments& args, const tStepHooks& hooks) {
+tSimulation LoadAndRun(const tArguments& args, const tStepHooks& hooks) {
   const uint64_t steps = NumberOption(args, "--steps", 0, 100000000);
   const auto seed = static_cast<uint32_t>(NumberOption(args, "--seed", 1, UINT32_MAX));
   const auto startTick =
@@ -82,25 +83,39 @@ std::unique_ptr<tProgramData> LoadAndRun(const tArguments& args, const tStepHook
   const std::optional<int32_t> grid = GridOption(args);
   SizeOption(args, "--screen-size", {313, 177});  // refuse bad values before any work
   NumberOption(args, "--topview-size", 315, 4096);
+  // Every step's heights are written, so the probes keep only the last.
+  tProbes probes(1);
+  for (const tVector2f& point : ProbeOptions(args)) probes.Add(point);
+  const bool probeTable = args.options.count("--probe-csv") > 0;
+  if (probeTable && probes.Count() == 0)
+    throw tValueError("--probe-csv braucht mindestens einen Messpunkt (--probe X,Y).");
 
-  auto data = LoadHeadless(SourceOf(args), grid);
+  tSimulation run{LoadHeadless(SourceOf(args), grid), {}};
+  tProgramData* data = run.Data.get();
   data->RippleTank->PhysicsMode = physics;
   if (hooks.Loaded) hooks.Loaded(*data);
   tManualClock clock(startTick);
   tRandomGenerator random(seed);
   const tExciterEnvironment environment{clock, random};
   tStepThreads threads(StepThreadsForThisMachine());
+  if (probeTable) run.ProbeTable = ProbeTableHeader(probes);
   for (uint64_t i = 0; i < steps; ++i) {
     clock.Advance(msPerStep);
     StepTank(*data->RippleTank, data->Objects, environment, &threads);
+    if (probeTable) {
+      probes.Record(*data->RippleTank);
+      run.ProbeTable += ProbeTableLine(probes, data->RippleTank->StepsSinceRestart, msPerStep);
+    }
     if (hooks.AfterStep) hooks.AfterStep(*data, i + 1);
   }
-  return data;
+  return run;
 }
 
-void WriteOutputs(const tProgramData& data, const tArguments& args) {
+void WriteOutputs(const tSimulation& run, const tArguments& args) {
   for (const auto& [option, write] : SimulateOutputs()) {
     const auto fileName = args.options.find(option);
-    if (fileName != args.options.end()) write(data, fileName->second, args);
+    if (fileName != args.options.end()) write(*run.Data, fileName->second, args);
   }
+  const auto probeFile = args.options.find("--probe-csv");
+  if (probeFile != args.options.end()) WriteText(probeFile->second, run.ProbeTable);
 }

@@ -21,10 +21,18 @@ struct tStepHooks {
   std::function<void(tProgramData&, uint64_t step)> AfterStep;  // step 1 is the first
 };
 
+// What LoadAndRun leaves: the project after the steps, and what was kept
+// during them.
+struct tSimulation {
+  std::unique_ptr<tProgramData> Data;
+  // For --probe-csv: the header and a line per step of the --probe points.
+  std::string ProbeTable;
+};
+
 // Checks every simulate option, loads the project (on the --grid size when
 // given) and performs --steps steps on the tool's clock and random generator.
 // Throws tValueError, tUsageError or tProjectError before any step.
-std::unique_ptr<tProgramData> LoadAndRun(const tArguments& args, const tStepHooks& hooks = {});
+tSimulation LoadAndRun(const tArguments& args, const tStepHooks& hooks = {});
 
 // Writes the files of the simulate options that `args` holds.
-void WriteOutputs(const tProgramData& data, const tArguments& args);
+void WriteOutputs(const tSimulation& run, const tArguments& args);

@@ -24,6 +24,7 @@ const char* const Usage =
     "      [--start-tick T] [--ms-per-step M] [--physics classic|faithful]\n"
     "      [--grid N] [--height-csv DATEI] [--velocity-csv DATEI]\n"
     "      [--wallmap-csv DATEI] [--speedmap-csv DATEI] [--screen-csv DATEI]\n"
+    "      [--probe X,Y]... [--probe-csv DATEI]\n"
     "      [--screen-png DATEI [--screen-size BxH]]\n"
     "      [--topview-png DATEI [--topview-size N] [--dark]] [--save DATEI]\n"
     "  velmora3d-cli render (--example NAME | DATEI) [Optionen von simulate]\n"
@@ -53,6 +54,11 @@ const char* const HelpDetails =
     "                  Ausbreitung der Wellen: klassisch (Vorgabe) oder wellengetreu.\n"
     "  --grid N        Die Wanne rechnet mit N × N Zellen (1 bis 500) statt der Größe\n"
     "                  des Projekts; --size bleibt die Bildgröße.\n"
+    "  --probe X,Y     Ein Messpunkt an der Stelle X,Y der Wanne (0 bis 100, mit\n"
+    "                  Dezimalpunkt); bis zu vier Mal.\n"
+    "  --probe-csv DATEI\n"
+    "                  Die Höhe an jedem Messpunkt nach jedem Schritt: Schritt, Zeit in\n"
+    "                  Sekunden, eine Spalte je Messpunkt.\n"
     "  -h, --help      Zeigt diese Hilfe an.\n"
     "  -v, --version   Zeigt die Versionsnummer an.\n"
     "\n"
@@ -86,8 +92,7 @@ int Info(const tArguments& args) {
 }
 
 int Simulate(const tArguments& args) {
-  const auto data = LoadAndRun(args);
-  WriteOutputs(*data, args);
+  WriteOutputs(LoadAndRun(args), args);
   return 0;
 }
 

@@ -95,6 +95,12 @@ tPoint HandleCornerOnSlot(tViewSize view, const tVector2f& slot) {
   return CornerAround(x, y);
 }
 
+tVector2f SlotAtPixel(tViewSize view, tPoint pixel) {
+  if (view.Width <= 0 || view.Height <= 0) return {0, 0};
+  return {SlotCoordinate(std::clamp(pixel.x, 0, view.Width), view.Width),
+          SlotCoordinate(std::clamp(pixel.y, 0, view.Height), view.Height)};
+}
+
 std::vector<int32_t> PickObjects(const tObjectTable& objects, float x, float y) {
   std::vector<int32_t> picked;
   for (int32_t j = 0; j < static_cast<int32_t>(objects.size()); ++j) {

@@ -39,6 +39,10 @@ std::optional<tHandleFlags> HandlesShown(const tObjects& object);
 // edge, so its handle stays where the user can grab it and drag it back.
 tPoint HandleCornerOnSlot(tViewSize view, const tVector2f& slot);
 
+// The tank point under image pixel `pixel`, which is clamped to the image
+// first: what a drag writes into a slot, and where a click puts a probe.
+tVector2f SlotAtPixel(tViewSize view, tPoint pixel);
+
 // The objects with a slot less than PickTolerance away from (x, y) in both
 // axes (tank coordinates), each once, in table order, at most
 // MaxClickedObjects. Unset and non-finite slots never match.

@@ -70,3 +70,8 @@ std::unique_ptr<QFileDialog> MakeTableDialog(QWidget* parent, const QString& sug
   return MakeDialog(parent, QStringLiteral("Schirmdaten exportieren"),
                     {QStringLiteral("CSV-Tabelle (*.csv)")}, suggested);
 }
+
+std::unique_ptr<QFileDialog> MakeProbeTableDialog(QWidget* parent, const QString& suggested) {
+  return MakeDialog(parent, QStringLiteral("Messdaten exportieren"),
+                    {QStringLiteral("CSV-Tabelle (*.csv)")}, suggested);
+}

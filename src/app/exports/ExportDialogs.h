@@ -1,7 +1,7 @@
 #pragma once
 // The dialogs of the export commands: a picture of the view (PNG), a film
 // (MP4, WebM or GIF, the format by the chosen filter) and a screen's table
-// (CSV), each with a name made from the project.
+// (CSV) and the probes' table (CSV), each with a name made from the project.
 // Implemented in ExportDialogs.cpp.
 
 #include <QFileDialog>
@@ -21,3 +21,4 @@ QString ExportFolder(const tProgramData& data, bool projectFromFile);
 std::unique_ptr<QFileDialog> MakePictureDialog(QWidget* parent, const QString& suggested);
 std::unique_ptr<QFileDialog> MakeFilmDialog(QWidget* parent, const QString& suggested);
 std::unique_ptr<QFileDialog> MakeTableDialog(QWidget* parent, const QString& suggested);
+std::unique_ptr<QFileDialog> MakeProbeTableDialog(QWidget* parent, const QString& suggested);

@@ -31,7 +31,8 @@ tCommandActions MakeCommandActions(QWidget* w) {
       MakeAction(w, "BildSpeichern1", QStringLiteral("Bild speichern ...")),
       MakeAction(w, "AufnahmeStarten1", QStringLiteral("Aufnahme starten ...")),
       MakeAction(w, "AufnahmeBeenden1", QStringLiteral("Aufnahme beenden")),
-      MakeAction(w, "SchirmdatenExportieren1", QStringLiteral("Schirmdaten exportieren ..."))};
+      MakeAction(w, "SchirmdatenExportieren1", QStringLiteral("Schirmdaten exportieren ...")),
+      MakeAction(w, "MessdatenExportieren1", QStringLiteral("Messdaten exportieren ..."))};
   file.Redo->setShortcuts(
       {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
   tCommandActions actions{file,

@@ -32,6 +32,7 @@ tMainMenu::tMainMenu(const tMainMenuActions& actions, QWidget* parent) : QMenu(p
   addAction(actions.StartRecording);
   addAction(actions.StopRecording);
   addAction(actions.ExportScreen);
+  addAction(actions.ExportProbes);
   addSeparator();
   addAction(actions.About);
   addAction(actions.Exit);

@@ -2,8 +2,9 @@
 // `PopupMainMenu`, opened by the menu button: "Neu", "Öffnen ...", the
 // submenu "Beispielprojekte" with the twenty examples, "Speichern",
 // "Speichern unter ...", "Rückgängig", "Wiederholen", the exports "Bild
-// speichern ...", "Aufnahme starten ..." / "Aufnahme beenden" and
-// "Schirmdaten exportieren ...", "Über Velmora3D" and "Beenden". The commands
+// speichern ...", "Aufnahme starten ..." / "Aufnahme beenden",
+// "Schirmdaten exportieren ..." and "Messdaten exportieren ...", "Über
+// Velmora3D" and "Beenden". The commands
 // are the window's actions (they hold the shortcuts); choosing an example
 // reports its position in the submenu. Both menus are tall (AppStyle.h).
 // Implemented in MainMenu.cpp.
@@ -13,7 +14,7 @@
 
 struct tMainMenuActions {
   QAction *New, *Open, *Save, *SaveAs, *Undo, *Redo, *About, *Exit;
-  QAction *SavePicture, *StartRecording, *StopRecording, *ExportScreen;
+  QAction *SavePicture, *StartRecording, *StopRecording, *ExportScreen, *ExportProbes;
 };
 
 class tMainMenu final : public QMenu {

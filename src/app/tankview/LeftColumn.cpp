@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "Icons.h"
+#include "ProbePanel.h"
 #include "PropertyPanel.h"
 #include "TankView.h"
 
@@ -57,8 +58,19 @@ tLeftColumn::tLeftColumn(QWidget* parent) : tFramedPanel(parent) {
   ruler_->setToolTip(QStringLiteral("Messlineal"));
   delete_ = MakeGlyphButton("SpeedButtonDeleteObject", tGlyph::Delete, footer);
   delete_->hide();  // shown while an object is selected
+  probe_ = MakeGlyphButton("SpeedButtonProbe", tGlyph::Probe, footer);
+  probe_->setCheckable(true);  // latching: clicks on the tank view place probes while down
+  probe_->setToolTip(QStringLiteral("Messpunkt setzen"));
   footer->layout()->addWidget(add_);
+  footer->layout()->addWidget(probe_);
   footer->layout()->addWidget(ruler_);
+  // One tool at a time: a click on the top view places a probe or starts a ruler.
+  connect(probe_, &QToolButton::toggled, this, [this](bool on) {
+    if (on) ruler_->setChecked(false);
+  });
+  connect(ruler_, &QToolButton::toggled, this, [this](bool on) {
+    if (on) probe_->setChecked(false);
+  });
   static_cast<QHBoxLayout*>(footer->layout())->addStretch(1);
   footer->layout()->addWidget(delete_);
   inner->addWidget(footer);
@@ -74,6 +86,9 @@ tLeftColumn::tLeftColumn(QWidget* parent) : tFramedPanel(parent) {
     stack->addWidget(panel);
     panels_[static_cast<size_t>(layout.Panel)] = panel;
   }
+  probePanel_ = new tProbePanel(properties);
+  probePanel_->hide();  // shown while a probe stands and no object is selected
+  stack->addWidget(probePanel_);
   stack->addStretch(1);
   inner->addWidget(properties, 1);
   column->addWidget(controls, 1);

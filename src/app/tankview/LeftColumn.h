@@ -2,9 +2,10 @@
 // The left column `PanelLeft` of the main window, 341 pixels wide with a
 // 1-pixel frame: the strip `PanelMenu` (main menu button left, the latching
 // settings button right), then `PanelControls` with the tank view, the strip
-// `PanelFooter` (add and the latching ruler left, delete right) and
-// `PanelProperties`, which holds the object property panels, at most one of
-// them visible. The column only builds and holds these widgets; the window
+// `PanelFooter` (add left, then the latching probe and ruler tools, which
+// latch one at a time, delete right) and `PanelProperties`, which holds the
+// object property panels, at most one of them visible, and below them the
+// probe panel. The column only builds and holds these widgets; the window
 // wires them.
 // Implemented in LeftColumn.cpp.
 
@@ -17,6 +18,7 @@
 
 class tTankView;
 class tPropertyPanelWidget;
+class tProbePanel;
 
 class tLeftColumn final : public tFramedPanel {
  public:
@@ -30,7 +32,9 @@ class tLeftColumn final : public tFramedPanel {
   QToolButton* AddButton() const { return add_; }
   QToolButton* RulerButton() const { return ruler_; }
   QToolButton* DeleteButton() const { return delete_; }
+  QToolButton* ProbeButton() const { return probe_; }
   tTankView* TankView() const { return tankView_; }
+  tProbePanel* ProbePanel() const { return probePanel_; }
   tPropertyPanelWidget* Panel(tPropertyPanel panel) const {
     return panels_[static_cast<size_t>(panel)];
   }
@@ -45,6 +49,8 @@ class tLeftColumn final : public tFramedPanel {
   QToolButton* add_ = nullptr;
   QToolButton* ruler_ = nullptr;
   QToolButton* delete_ = nullptr;
+  QToolButton* probe_ = nullptr;
   tTankView* tankView_ = nullptr;
+  tProbePanel* probePanel_ = nullptr;
   std::array<tPropertyPanelWidget*, PropertyPanelCount> panels_{};
 };

@@ -62,8 +62,9 @@ class tTankView final : public QWidget {
 // left button's release, and also however else the handle loses the mouse:
 // another button pressed, the handle hidden, the window no longer active, a
 // move that arrives without the left button (a popup or dialog took the
-// release). Each drag reports exactly one OnRelease.
-class tTankHandle final : public QWidget {
+// release). Each drag reports exactly one OnRelease. A probe's marker is such
+// a handle with its own look (ProbeMarkers.h).
+class tTankHandle : public QWidget {
  public:
   tTankHandle(int number, QWidget* parent);
   void SetColors(const QColor& fill, const QColor& outline);
@@ -76,6 +77,7 @@ class tTankHandle final : public QWidget {
   std::function<void(QPoint globalPosition)> OnRightClick;
 
  protected:
+  bool Hovered() const { return hovered_; }
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;

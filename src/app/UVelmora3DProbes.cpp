@@ -1,0 +1,18 @@
+// The window's probes: the probe control gets every step of the pump, and
+// the main menu's "Messdaten exportieren ..." is there while a probe stands.
+// Placing, dragging, removing and the panel are the control's
+// (ProbeControl.h); the window calls it where its handlers need it (a click
+// on the tank view, the selection, a frame, "Neu" and loading).
+
+#include "ProbeControl.h"
+#include "UVelmora3D.h"
+
+void tFormVelmora::WireProbes() {
+  pump_->AfterStep = [this] { probes_->Record(*data_.RippleTank); };
+  probes_->ObjectSelected = [this] { return SelectedObject() >= 0; };
+  const auto followCount = [this] {
+    actions_.File.ExportProbes->setEnabled(probes_->Probes().Count() > 0);
+  };
+  probes_->OnCountChanged = followCount;
+  followCount();
+}

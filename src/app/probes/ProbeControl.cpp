@@ -1,0 +1,81 @@
+#include "ProbeControl.h"
+
+#include <QMenu>
+#include <QToolButton>
+#include <QToolTip>
+
+#include "AppStyle.h"
+#include "HandlePlacement.h"
+#include "ProbePanel.h"
+#include "ProbeTable.h"
+#include "TankView.h"
+
+tProbeControl::tProbeControl(QToolButton& tool, tTankView& view, tProbePanel& panel,
+                             QWidget& window)
+    : tool_(tool), view_(view), panel_(panel), window_(window), markers_(view) {
+  markers_.OnDrag = [this](int32_t number, QPoint pixel) { Drag(number, pixel); };
+  markers_.OnRightClick = [this](int32_t number, QPoint global) { OpenMenu(number, global); };
+  menu_ = new QMenu(&window);
+  menu_->setObjectName("PopupMenuProbe");
+  MarkTallMenu(menu_);
+  remove_ = menu_->addAction(QStringLiteral("Messpunkt entfernen"));
+  remove_->setObjectName("MesspunktEntfernen1");
+  QObject::connect(remove_, &QAction::triggered, menu_, [this] { Remove(menuProbe_); });
+}
+
+tProbeControl::~tProbeControl() = default;
+
+bool tProbeControl::Click(QPoint pixel) {
+  if (!tool_.isChecked()) return false;
+  if (!probes_.Add(SlotAtPixel(view_.Size(), {pixel.x(), pixel.y()}))) {
+    QToolTip::showText(view_.Image()->mapToGlobal(pixel),
+                       QStringLiteral("Höchstens %1 Messpunkte sind möglich.").arg(MaxProbes),
+                       view_.Image());
+    return true;
+  }
+  Changed();
+  return true;
+}
+
+void tProbeControl::Record(const tRippleTank& tank) { probes_.Record(tank); }
+
+void tProbeControl::Refresh(const tRippleTank& tank) {
+  probes_.Follow(tank);
+  UpdatePanel();
+}
+
+void tProbeControl::UpdatePanel() {
+  const bool shown = probes_.Count() > 0 && !(ObjectSelected && ObjectSelected());
+  if (shown) panel_.Show(probes_, MillisecondsPerStep);
+  panel_.setVisible(shown);
+}
+
+void tProbeControl::RemoveAll() {
+  probes_.RemoveAll();
+  Changed();
+}
+
+void tProbeControl::Remove(int32_t number) {
+  if (probes_.Remove(number)) Changed();
+}
+
+std::string tProbeControl::Table() const { return ProbeTable(probes_, MillisecondsPerStep); }
+
+// A drag step: the probe follows the mouse, clamped to the picture, and its
+// graph starts over at the new place.
+void tProbeControl::Drag(int32_t number, QPoint pixel) {
+  if (!probes_.Move(number, SlotAtPixel(view_.Size(), {pixel.x(), pixel.y()}))) return;
+  markers_.Show(probes_);
+  UpdatePanel();
+}
+
+void tProbeControl::OpenMenu(int32_t number, QPoint globalPosition) {
+  menuProbe_ = number;
+  menu_->popup(globalPosition);
+}
+
+void tProbeControl::Changed() {
+  markers_.Show(probes_);
+  UpdatePanel();
+  if (OnCountChanged) OnCountChanged();
+}

@@ -1,0 +1,133 @@
+#include "ProbePanel.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "PanelLook.h"
+#include "ProbeLook.h"
+#include "QtStrings.h"
+
+// A probe's heights as a curve, the newest at the right edge; the graph
+// spans ProbeHistorySteps steps whatever is kept yet. The vertical scale
+// fits the largest height kept, symmetric about the still water line.
+class tProbeGraph final : public QWidget {
+ public:
+  tProbeGraph(int32_t number, QWidget* parent) : QWidget(parent), number_(number) {
+    setObjectName(QStringLiteral("ImageProbe%1").arg(number));
+    setFixedSize(112, 50);
+  }
+  void SetHeights(std::vector<float> heights) {
+    heights_ = std::move(heights);
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QColor line = palette().color(QPalette::WindowText);
+    painter.setPen(QPen(line, 1));
+    painter.drawRect(frame);
+    const double middle = frame.center().y();
+    QColor zero = line;
+    zero.setAlpha(80);
+    painter.setPen(QPen(zero, 1, Qt::DashLine));
+    painter.drawLine(QPointF(frame.left(), middle), QPointF(frame.right(), middle));
+    DrawCurve(painter, frame, middle);
+    DrawNumber(painter, frame);
+  }
+
+ private:
+  void DrawCurve(QPainter& painter, const QRectF& frame, double middle) {
+    if (heights_.empty()) return;
+    double largest = 0;
+    for (float h : heights_)
+      if (std::isfinite(h)) largest = std::max(largest, std::fabs(static_cast<double>(h)));
+    const double scale = largest > 0 ? (frame.height() / 2 - 3) / largest : 0;
+    const double stepWidth = frame.width() / static_cast<double>(ProbeHistorySteps - 1);
+    const double first = frame.right() - stepWidth * static_cast<double>(heights_.size() - 1);
+    QPainterPath curve;
+    for (size_t i = 0; i < heights_.size(); ++i) {
+      const double h = std::isfinite(heights_[i]) ? heights_[i] : 0.0;
+      const QPointF point(first + stepWidth * static_cast<double>(i), middle - h * scale);
+      if (i == 0)
+        curve.moveTo(point);
+      else
+        curve.lineTo(point);
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setClipRect(frame);
+    painter.setPen(QPen(QColor::fromRgb(ProbeColor(number_)), 1.5));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(curve);
+    painter.restore();
+  }
+
+  // The probe's number in the top-left corner, on the panel's colour so that
+  // the curve never hides it.
+  void DrawNumber(QPainter& painter, const QRectF& frame) {
+    QFont font = painter.font();
+    font.setPixelSize(11);
+    font.setBold(true);
+    painter.setFont(font);
+    const QRectF box(frame.left() + 1, frame.top() + 1, 12, 13);
+    painter.fillRect(box, palette().color(QPalette::Window));
+    painter.setPen(QColor::fromRgb(ProbeColor(number_)));
+    painter.drawText(box, Qt::AlignCenter, QString::number(number_));
+  }
+
+  int32_t number_;
+  std::vector<float> heights_;
+};
+
+tProbePanel::tProbePanel(QWidget* parent) : QFrame(parent) {
+  setObjectName("PanelProbes");
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(4);
+  auto* title = new QLabel(QStringLiteral("Messpunkte"), this);
+  title->setFont(PixelFont(PanelTitlePixels, true));
+  title->setFixedHeight(PanelTitleHeight);
+  column->addWidget(title);
+  for (int32_t number = 1; number <= MaxProbes; ++number) {
+    tRow& row = rows_[static_cast<size_t>(number - 1)];
+    row.Row = new QWidget(this);
+    row.Row->setObjectName(QStringLiteral("PanelProbe%1").arg(number));
+    auto* line = new QHBoxLayout(row.Row);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(6);
+    row.Graph = new tProbeGraph(number, row.Row);
+    row.Reading = new QLabel(row.Row);
+    row.Reading->setObjectName(QStringLiteral("LabelProbe%1").arg(number));
+    row.Reading->setFont(PixelFont(11));
+    line->addWidget(row.Graph);
+    line->addWidget(row.Reading, 1);
+    row.Row->hide();
+    column->addWidget(row.Row);
+  }
+}
+
+void tProbePanel::Show(const tProbes& probes, uint32_t msPerStep) {
+  for (int32_t number = 1; number <= MaxProbes; ++number) {
+    const tRow& row = rows_[static_cast<size_t>(number - 1)];
+    row.Row->setVisible(probes.Has(number));
+    if (!probes.Has(number)) continue;
+    std::vector<float> heights = probes.Trace(number).Heights();
+    const tProbeTexts texts = ProbeReadingTexts(ReadProbe(heights), msPerStep);
+    row.Reading->setText(ToQString(texts.Period) + "\n" + ToQString(texts.Frequency) + "\n" +
+                         ToQString(texts.PeakToPeak));
+    row.Graph->SetHeights(std::move(heights));
+  }
+}
+
+QWidget* tProbePanel::Row(int32_t number) const { return rows_[number - 1].Row; }
+
+QWidget* tProbePanel::Graph(int32_t number) const { return rows_[number - 1].Graph; }
+
+QString tProbePanel::ReadingText(int32_t number) const { return rows_[number - 1].Reading->text(); }
