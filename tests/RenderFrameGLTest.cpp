@@ -220,7 +220,7 @@ TEST_F(RenderFrameGL, OverlayLinesFollowTheSurfaceIn3D) {
 // the texts are left out and the ring stays.
 TEST_F(RenderFrameGL, LabelsAndMarkersShowTheirTextBesideTheirPoint) {
   tQtTextPainter painter;
-  const uint32_t probe = OverlayProbeColors[1];
+  const uint32_t probe = 0xFF2FE6FF;  // a cyan
   renderer->Overlay.Labels.push_back({{50, 50}, u"Länge 12,5", OverlayTextColor});
   renderer->Overlay.Markers.push_back({{30, 80}, probe, u"2"});
   TopView();

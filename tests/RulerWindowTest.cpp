@@ -11,13 +11,19 @@
 #include <QToolButton>
 
 #include "LeftColumn.h"
+#include "Overlay.h"
+#include "ProbeControl.h"
+#include "ProbeLook.h"
+#include "Probes.h"
 #include "RulerRules.h"
 #include "RulerTool.h"
 #include "TankView.h"
 #include "UTarvoCanvasProcedures.h"
+#include "UTarvoDirect3DProcedures.h"
 #include "UTarvoDiskProcedures.h"
 #include "UTarvoObjectProcedures.h"
 #include "UTarvoRippleTankProcedures.h"
+#include "View3D.h"
 #include "support/WindowFixture.h"
 
 namespace {
@@ -200,3 +206,52 @@ TEST_F(RulerTest, IsNeverSavedSurvivesResetAndGoesWithNewAndLoading) {
 }
 
 }  // namespace
+
+namespace {
+
+// Pixels of `image` within `reach` of `colour` (0xAARRGGBB) in every channel.
+int CountColour(const QImage& image, uint32_t colour, int reach = 12) {
+  const QColor want = QColor::fromRgb(colour);
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      count += std::abs(c.red() - want.red()) <= reach &&
+               std::abs(c.green() - want.green()) <= reach &&
+               std::abs(c.blue() - want.blue()) <= reach;
+    }
+  return count;
+}
+
+}  // namespace
+
+// The measuring marks of the top view are drawn over the 3D view too, and so
+// show in a saved picture: a probe's ring in its colour and the ruler's line.
+// The probe and the ruler tools latch one at a time.
+TEST_F(RulerTest, TheProbesAndTheRulerShowOverTheWaterAndInTheSavedPicture) {
+  QToolButton* probeTool = window->LeftColumn()->ProbeButton();
+  QTest::mouseClick(probeTool, Qt::LeftButton);
+  ClickTank(Pixel(30, 40));
+  ASSERT_EQ(window->Probes().Probes().Count(), 1);
+  QTest::mouseClick(RulerButton(), Qt::LeftButton);
+  EXPECT_TRUE(RulerButton()->isChecked());
+  EXPECT_FALSE(probeTool->isChecked());
+  DragOnTank(Pixel(20, 70), Pixel(80, 70));
+  ASSERT_TRUE(Line().has_value());
+  QTest::mouseClick(probeTool, Qt::LeftButton);
+  EXPECT_FALSE(RulerButton()->isChecked());
+
+  QString picture = QString::fromStdString(Path("marks.png"));
+  window->Ask.ChoosePicturePath = [&picture](const QString&) { return picture; };
+  window->MenuItemSavePictureClick();
+  const tOverlay& overlay = window->View()->Renderer()->Overlay;
+  ASSERT_EQ(overlay.Markers.size(), 1u);
+  EXPECT_EQ(overlay.Markers[0].Text, u"1");
+  EXPECT_NEAR(overlay.Markers[0].At.x, 30, 0.6);
+  ASSERT_EQ(overlay.Lines.size(), 1u);
+  EXPECT_EQ(overlay.Labels.size(), 1u);
+  const QImage saved = QImage(picture).convertToFormat(QImage::Format_RGB32);
+  ASSERT_FALSE(saved.isNull());
+  EXPECT_GT(CountColour(saved, ProbeOverlayColor(1)), 10);
+  EXPECT_GT(CountColour(saved, OverlayRulerColor), 30);
+}

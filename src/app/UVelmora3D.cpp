@@ -85,7 +85,9 @@ void tFormVelmora::BuildLayout() {
   view_->OnCameraInput = [this] { RequestFrame(); };
   view_->OnFrameDrawn = [this] { AfterFrame(); };
   view_->FillOverlay = [this](tOverlay& overlay) {
-    FillViewOverlay(data_, {ruler_ ? ruler_->Line() : std::nullopt}, overlay);
+    FillViewOverlay(
+        data_, {ruler_ ? ruler_->Line() : std::nullopt, probes_ ? &probes_->Probes() : nullptr},
+        overlay);
   };
   row->addWidget(view_, 1);
   setCentralWidget(central);

@@ -14,5 +14,6 @@ void tFormVelmora::WireProbes() {
     actions_.File.ExportProbes->setEnabled(probes_->Probes().Count() > 0);
   };
   probes_->OnCountChanged = followCount;
+  probes_->OnMarksChanged = [this] { RequestFrame(); };
   followCount();
 }

@@ -1,6 +1,11 @@
 #include "ViewOverlay.h"
 
+#include <string>
+
+#include "ProbeLook.h"
+#include "Probes.h"
 #include "Stopwatch.h"
+#include "TarvoStrings.h"
 
 namespace {
 
@@ -11,10 +16,18 @@ void AddRuler(const tRulerLine& ruler, tOverlay& overlay) {
   overlay.Labels.push_back({middle, ruler.Label, OverlayRulerColor});
 }
 
+// Each probe as a ring in its colour with its number.
+void AddProbes(const tProbes& probes, tOverlay& overlay) {
+  for (const int32_t number : probes.Numbers())
+    overlay.Markers.push_back(
+        {probes.Position(number), ProbeOverlayColor(number), FromUtf8(std::to_string(number))});
+}
+
 }  // namespace
 
 void FillViewOverlay(const tProgramData& data, const tViewMarks& marks, tOverlay& overlay) {
   overlay.CornerTexts.push_back(
       {tOverlayCorner::BottomLeft, {StopwatchText(data.RippleTank->StepsSinceRestart)}});
+  if (marks.Probes) AddProbes(*marks.Probes, overlay);
   if (marks.Ruler) AddRuler(*marks.Ruler, overlay);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // What the window lays over the 3D view in every frame: the stopwatch in the
 // lower left corner (the play strip holds the top edge, the settings panel
-// the upper left corner) and the measuring marks of the top view (the ruler
-// with its reading), so that they also show in pictures and films.
+// the upper left corner) and the measuring marks of the top view (the probes
+// with their numbers, the ruler with its reading), so that they also show in
+// pictures and films.
 // Implemented in ViewOverlay.cpp.
 
 #include <optional>
@@ -11,9 +12,12 @@
 #include "RulerRules.h"
 #include "UTarvoData.h"
 
+class tProbes;
+
 // The top view's measuring marks of the moment.
 struct tViewMarks {
   std::optional<tRulerLine> Ruler;
+  const tProbes* Probes = nullptr;
 };
 
 // Adds the window's marks for the program's state now to `overlay`.

@@ -33,6 +33,15 @@ tColor ProbeColor(int32_t number) {
   return colors[number - 1];
 }
 
+uint32_t ProbeOverlayColor(int32_t number) {
+  const tColor color = ProbeColor(number);
+  const auto lighter = [&](int shift) {
+    const uint32_t c = (color >> shift) & 0xFFu;
+    return (c + (255u - c) * 2u / 5u) << shift;
+  };
+  return 0xFF000000u | lighter(16) | lighter(8) | lighter(0);
+}
+
 tProbeTexts ProbeReadingTexts(const tProbeReading& reading, uint32_t msPerStep) {
   const std::optional<double> seconds = reading.PeriodSeconds(msPerStep);
   const std::optional<double> frequency = reading.Frequency(msPerStep);

@@ -17,6 +17,11 @@
 // (markers carry a white ring besides). Grey for other numbers.
 tColor ProbeColor(int32_t number);
 
+// The colour of probe `number`'s mark over the water of the 3D view: the
+// same hue, lighter, so that it stands out on the dark water of every scheme
+// over the overlay's dark halo. 0xAARRGGBB, opaque.
+uint32_t ProbeOverlayColor(int32_t number);
+
 struct tProbeTexts {
   std::u16string Period;
   std::u16string Frequency;

@@ -24,8 +24,6 @@
 inline constexpr uint32_t OverlayHaloColor = 0xFF101010;
 inline constexpr uint32_t OverlayTextColor = 0xFFFFFFFF;   // corner texts
 inline constexpr uint32_t OverlayRulerColor = 0xFFFFD400;  // yellow
-// Probe k (1..4) draws in OverlayProbeColors[k - 1]: orange, cyan, magenta, violet.
-inline constexpr uint32_t OverlayProbeColors[4] = {0xFFFF9A1F, 0xFF2FE6FF, 0xFFFF5CF0, 0xFFB89CFF};
 
 // A straight line between two tank points.
 struct tOverlayLine {
@@ -44,7 +42,7 @@ struct tOverlayLabel {
 // A small ring around a tank point with a short text beside it (a probe's number).
 struct tOverlayMarker {
   tVector2f At;
-  uint32_t Color = OverlayProbeColors[0];
+  uint32_t Color = OverlayRulerColor;
   tString Text;
 };
 

@@ -67,6 +67,7 @@ void tProbeControl::Drag(int32_t number, QPoint pixel) {
   if (!probes_.Move(number, SlotAtPixel(view_.Size(), {pixel.x(), pixel.y()}))) return;
   markers_.Show(probes_);
   UpdatePanel();
+  if (OnMarksChanged) OnMarksChanged();
 }
 
 void tProbeControl::OpenMenu(int32_t number, QPoint globalPosition) {
@@ -78,4 +79,5 @@ void tProbeControl::Changed() {
   markers_.Show(probes_);
   UpdatePanel();
   if (OnCountChanged) OnCountChanged();
+  if (OnMarksChanged) OnMarksChanged();
 }

@@ -54,6 +54,8 @@ class tProbeControl {
   std::function<bool()> ObjectSelected;
   // A probe came or went (the export command follows).
   std::function<void()> OnCountChanged;
+  // A probe came, went or moved (the 3D view draws the probes too).
+  std::function<void()> OnMarksChanged;
 
  private:
   void Drag(int32_t number, QPoint pixel);
