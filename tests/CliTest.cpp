@@ -13,6 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "ColorSchemes.h"
+#include "HeadlessProject.h"
+#include "Intensity.h"
+#include "ObjectKinds.h"
+#include "UTarvoRippleTankProcedures.h"
 #include "support/RunCommand.h"
 #include "support/TempFolder.h"
 
@@ -239,6 +244,48 @@ TEST_F(CliTest, GridOverridesTheProjectsSize) {
     return static_cast<double>(std::count(text.begin(), text.end(), '1'));
   };
   EXPECT_NEAR(wallCells("w.csv") / wallCells("w100.csv"), 4.0, 0.2);
+}
+
+// The intensity as a grid of N x N root mean squares, the same numbers a
+// run in this process keeps, and as a picture with a pixel per cell: dark
+// (the scale's still end) where the wave has not come, brighter by the exciter.
+TEST_F(CliTest, IntensityIsWrittenAsAGridAndAsAPicture) {
+  ASSERT_EQ(Cli("simulate --example EXAMPLE_PUNKTFOERMIGER_ERREGER --steps 60 --grid 120 "
+                "--intensity-csv '" +
+                Path("i.csv") + "' --intensity-png '" + Path("i.png") + "'")
+                .status,
+            0);
+  const auto rows = Lines(ReadText(Path("i.csv")));
+  ASSERT_EQ(rows.size(), 120u);
+  ASSERT_EQ(Cells(rows[0]).size(), 120u);
+
+  auto data = LoadHeadless({"EXAMPLE_PUNKTFOERMIGER_ERREGER", ""}, 120);
+  tManualClock clock(1000000);
+  tRandomGenerator random(1);
+  for (int i = 0; i < 60; ++i) {
+    clock.Advance(26);
+    StepTank(*data->RippleTank, data->Objects, {clock, random});
+  }
+  double largest = 0;
+  for (int y = 0; y < 120; y += 7)
+    for (int x = 0; x < 120; x += 7) {
+      const float rms = RootMeanSquareHeight(*data->RippleTank, x, y);
+      EXPECT_EQ(std::stof(Cells(rows[y])[x]), rms) << x << "," << y;
+      largest = std::max<double>(largest, rms);
+    }
+  EXPECT_GT(largest, 0);
+
+  const QImage picture(QString::fromStdString(Path("i.png")));
+  ASSERT_EQ(picture.size(), QSize(120, 120));
+  const auto exciter = std::find_if(
+      data->Objects.begin(), data->Objects.end(),
+      [](const tObjects& o) { return !o.Name.empty() && KindOf(o) == tObjectKind::SingleExciter; });
+  ASSERT_NE(exciter, data->Objects.end());
+  const tGridCell centre = ExciterReach(*data->RippleTank, *exciter).Cells.front();
+  const QColor near = picture.pixelColor(centre.x + 3, centre.y);
+  const QColor still = picture.pixelColor(2, 2);
+  EXPECT_EQ(still.rgb() & 0xFFFFFF, IntensityColor(0, data->Scene.Contrast, 255) & 0xFFFFFF);
+  EXPECT_GT(near.green(), still.green() + 60);  // the scale's green rises all the way
 }
 
 // The probe table holds, at every step, the height that --height-csv writes

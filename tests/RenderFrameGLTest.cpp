@@ -5,6 +5,7 @@
 #include <QImage>
 #include <string>
 
+#include "ColorSchemes.h"
 #include "GLDevice.h"
 #include "Intensity.h"
 #include "OffscreenGL.h"

@@ -26,6 +26,10 @@ const std::map<std::string, tOutput>& SimulateOutputs() {
        [](const tProgramData& d, const std::string& f, const tArguments&) {
          WriteText(f, GridCsv(*d.RippleTank, d.RippleTank->Height));
        }},
+      {"--intensity-csv", [](const tProgramData& d, const std::string& f,
+                             const tArguments&) { WriteText(f, IntensityCsv(*d.RippleTank)); }},
+      {"--intensity-png", [](const tProgramData& d, const std::string& f,
+                             const tArguments&) { WriteFileAtomically(f, IntensityPng(d)); }},
       {"--velocity-csv",
        [](const tProgramData& d, const std::string& f, const tArguments&) {
          WriteText(f, GridCsv(*d.RippleTank, d.RippleTank->Velocity));
@@ -93,6 +97,10 @@ tSimulation LoadAndRun(const tArguments& args, const tStepHooks& hooks) {
   tSimulation run{LoadHeadless(SourceOf(args), grid), {}};
   tProgramData* data = run.Data.get();
   data->RippleTank->PhysicsMode = physics;
+  // The running mean of every cell costs a little of each step: kept only
+  // when it is written.
+  data->RippleTank->Intensity.Kept =
+      args.options.count("--intensity-csv") > 0 || args.options.count("--intensity-png") > 0;
   if (hooks.Loaded) hooks.Loaded(*data);
   tManualClock clock(startTick);
   tRandomGenerator random(seed);

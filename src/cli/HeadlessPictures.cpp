@@ -2,7 +2,9 @@
 
 #include <QBuffer>
 
+#include "ColorSchemes.h"
 #include "ImageCanvas.h"
+#include "Intensity.h"
 #include "ObjectKinds.h"
 #include "ScreenProfile.h"
 #include "TarvoStrings.h"
@@ -39,6 +41,15 @@ std::optional<tBytes> ScreenGraphPng(const tProgramData& data, int32_t width, in
     return PngBytes(image.Image());
   }
   return std::nullopt;
+}
+
+tBytes IntensityPng(const tProgramData& data) {
+  const tRippleTank& tank = *data.RippleTank;
+  QImage image(tank.SizeX, tank.SizeY, QImage::Format_RGB32);
+  for (int32_t y = 0; y < tank.SizeY; ++y)
+    for (int32_t x = 0; x < tank.SizeX; ++x)
+      image.setPixel(x, y, IntensityColor(IntensityVertexZ(tank, x, y), data.Scene.Contrast, 255));
+  return PngBytes(image);
 }
 
 tBytes TopViewPng(const tProgramData& data, int32_t size, bool dark) {

@@ -17,6 +17,10 @@ tBytes PngBytes(const QImage& image);
 // the project has no enabled screen.
 std::optional<tBytes> ScreenGraphPng(const tProgramData& data, int32_t width, int32_t height);
 
+// The intensity picture: one pixel per cell (x to the right, y downwards as
+// on the top view), in the intensity display's colours at the scene's contrast.
+tBytes IntensityPng(const tProgramData& data);
+
 // The top view with the grid and every object group shown.
 tBytes TopViewPng(const tProgramData& data, int32_t size, bool dark);
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "Intensity.h"
 #include "TarvoStrings.h"
 
 namespace {
@@ -105,13 +106,14 @@ std::string CellText(T value) {
   }
 }
 
-template <typename T>
-std::string Csv(const tRippleTank& tank, const tTankGrid<T>& grid) {
+// SizeY lines of SizeX values value(x, y).
+template <typename F>
+std::string Csv(const tRippleTank& tank, F value) {
   std::string out;
   for (int32_t y = 0; y < tank.SizeY; ++y) {
     for (int32_t x = 0; x < tank.SizeX; ++x) {
       if (x > 0) out += ',';
-      out += CellText(grid[x][y]);
+      out += CellText(value(x, y));
     }
     out += '\n';
   }
@@ -155,8 +157,11 @@ std::string ProjectJson(const tProgramData& data) {
 }
 
 std::string GridCsv(const tRippleTank& tank, const tTankGrid<float>& grid) {
-  return Csv(tank, grid);
+  return Csv(tank, [&grid](int32_t x, int32_t y) { return grid[x][y]; });
 }
 std::string GridCsv(const tRippleTank& tank, const tTankGrid<int32_t>& grid) {
-  return Csv(tank, grid);
+  return Csv(tank, [&grid](int32_t x, int32_t y) { return grid[x][y]; });
+}
+std::string IntensityCsv(const tRippleTank& tank) {
+  return Csv(tank, [&tank](int32_t x, int32_t y) { return RootMeanSquareHeight(tank, x, y); });
 }

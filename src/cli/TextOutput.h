@@ -17,3 +17,6 @@ std::string ProjectJson(const tProgramData& data);
 // A grid of the tank as CSV: SizeY lines (y = 0 first) of SizeX values (x = 0 first).
 std::string GridCsv(const tRippleTank& tank, const tTankGrid<float>& grid);
 std::string GridCsv(const tRippleTank& tank, const tTankGrid<int32_t>& grid);
+// The intensity (Intensity.h), the root mean square height of every cell, in
+// the same layout and number form.
+std::string IntensityCsv(const tRippleTank& tank);

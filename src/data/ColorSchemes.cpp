@@ -1,5 +1,7 @@
 #include "ColorSchemes.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string_view>
 
 namespace {
@@ -43,3 +45,31 @@ std::optional<tColorScheme> ColorSchemeOf(const tString& storedName) {
 const char16_t* ColorSchemeName(tColorScheme scheme) { return EntryOf(scheme).Name.data(); }
 
 const char16_t* ColorSchemeCaption(tColorScheme scheme) { return EntryOf(scheme).Caption.data(); }
+
+namespace {
+
+// The ordered scale of the intensity at nine even steps from 0 to 1 (the
+// "viridis" map of perceptually even lightness), 0xRRGGBB: readable on both
+// backgrounds, and without the sign colours, which an intensity has none of.
+constexpr std::array<uint32_t, 9> IntensityScale = {
+    0x440154, 0x482878, 0x3E4989, 0x31688E, 0x26828E, 0x1F9E89, 0x35B779, 0x6ECE58, 0xFDE725};
+
+uint32_t Channel(uint32_t rgb, int shift) { return (rgb >> shift) & 0xFFu; }
+
+}  // namespace
+
+uint32_t IntensityColor(float z, int32_t contrast, int32_t alpha) {
+  double t = std::fabs(static_cast<double>(z)) * 2.0 * contrast / 255.0;
+  t = std::isnan(t) ? 0.0 : std::clamp(t, 0.0, 1.0);
+  const double position = t * (IntensityScale.size() - 1);
+  const auto low = static_cast<size_t>(std::min(position, IntensityScale.size() - 2.0));
+  const double f = position - static_cast<double>(low);
+  const auto mix = [&](int shift) {
+    const double a = Channel(IntensityScale[low], shift),
+                 b = Channel(IntensityScale[low + 1], shift);
+    return static_cast<int32_t>(std::lrint(a + (b - a) * f));
+  };
+  return static_cast<uint32_t>(std::clamp(alpha, 0, 255)) << 24 |
+         static_cast<uint32_t>(mix(16)) << 16 | static_cast<uint32_t>(mix(8)) << 8 |
+         static_cast<uint32_t>(mix(0));
+}

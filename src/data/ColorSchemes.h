@@ -2,9 +2,11 @@
 // The colour schemes of the water, named once. The scene keeps its scheme as
 // the upper-case string a project file stores ("WATER", "RED & GREEN"); code
 // asks this header what such a string means instead of comparing it itself.
+// Beside them the one ordered colour scale of the intensity display.
 // Implemented in ColorSchemes.cpp.
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
 #include "TarvoRecords.h"
@@ -24,3 +26,10 @@ std::optional<tColorScheme> ColorSchemeOf(const tString& storedName);
 const char16_t* ColorSchemeName(tColorScheme scheme);
 // The settings list's German item ("Wasser", "Graustufen", "Grün-Rot", "Amplitude").
 const char16_t* ColorSchemeCaption(tColorScheme scheme);
+
+// The colour of a water vertex of root mean square height z (world units) in
+// the intensity display, 0xAARRGGBB with alpha `alpha`: a perceptually
+// ordered scale from dark violet (still) over blue and green to yellow
+// (strong). The gain is that of the "AMPLITUDE" scheme, |z| x 2 x contrast
+// on 0..255, so the same contrast shows heights and intensities alike.
+uint32_t IntensityColor(float z, int32_t contrast, int32_t alpha);

@@ -24,13 +24,6 @@
 void GetWaterColor(const tRippleTank& tank, const tScene& scene, int32_t x, int32_t y, int32_t& r,
                    int32_t& g, int32_t& b, int32_t& a);
 
-// The colour of a water vertex of root mean square height z (world units) in
-// the intensity display, 0xAARRGGBB with alpha `alpha`: a perceptually
-// ordered scale from dark violet (still) over blue and green to yellow
-// (strong). The gain is that of the "AMPLITUDE" scheme, |z| x 2 x contrast
-// on 0..255, so the same contrast shows heights and intensities alike.
-uint32_t IntensityColor(float z, int32_t contrast, int32_t alpha);
-
 class tRenderer {
  public:
   tRenderer(tDevice3D& device, tProgramData& data);

@@ -5,7 +5,6 @@
 // 5.6 cells long however fine the grid.
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -151,29 +150,7 @@ const void* IndexData(const tWaterMesh::tArrays& arrays, const tWaterLayout& lay
                                              : static_cast<const void*>(arrays.Indices16.data());
 }
 
-// The ordered scale of the intensity at nine even steps from 0 to 1 (the
-// "viridis" map of perceptually even lightness), 0xRRGGBB: readable on both
-// backgrounds, and without the sign colours, which an intensity has none of.
-constexpr std::array<uint32_t, 9> IntensityScale = {
-    0x440154, 0x482878, 0x3E4989, 0x31688E, 0x26828E, 0x1F9E89, 0x35B779, 0x6ECE58, 0xFDE725};
-
-uint32_t Channel(uint32_t rgb, int shift) { return (rgb >> shift) & 0xFFu; }
-
 }  // namespace
-
-uint32_t IntensityColor(float z, int32_t contrast, int32_t alpha) {
-  double t = std::fabs(static_cast<double>(z)) * 2.0 * contrast / 255.0;
-  t = std::isnan(t) ? 0.0 : std::clamp(t, 0.0, 1.0);
-  const double position = t * (IntensityScale.size() - 1);
-  const auto low = static_cast<size_t>(std::min(position, IntensityScale.size() - 2.0));
-  const double f = position - static_cast<double>(low);
-  const auto mix = [&](int shift) {
-    const double a = Channel(IntensityScale[low], shift),
-                 b = Channel(IntensityScale[low + 1], shift);
-    return static_cast<int32_t>(std::lrint(a + (b - a) * f));
-  };
-  return ColorARGB(ClampByte(alpha), mix(16), mix(8), mix(0));
-}
 
 tWaterMesh::tWaterMesh() : arrays_(std::make_unique<tArrays>()) {}
 tWaterMesh::~tWaterMesh() = default;
