@@ -304,4 +304,10 @@ TEST_F(RenderFrameGL, TheIntensityShowsBrightWhereTheWaterMovedAndDarkWhereItSta
   const QPoint raised = OverlayPixel(25, 50, relief);
   EXPECT_TRUE(Near(frame.pixelColor(raised), IntensityColor(1.0f, 500, 255), 40))
       << frame.pixelColor(raised).name().toStdString();
+
+  // An overlay line lies on the relief shown, not on the (still) heights.
+  renderer->Overlay.Lines.push_back({{10, 50}, {40, 50}, OverlayRulerColor});
+  frame = Frame();
+  EXPECT_GE(CountIn(frame, Around(raised, 1), OverlayRulerColor), 1);
+  EXPECT_EQ(CountIn(frame, Around(OverlayPixel(25, 50), 1), OverlayRulerColor), 0);
 }

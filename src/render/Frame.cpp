@@ -69,7 +69,7 @@ void tRenderer::DrawScene(int32_t width, int32_t height) {
   const float aspect = static_cast<float>(width) / static_cast<float>(height);
   const tOverlayView view{MatrixLookAtLH(camera.GetPosition(), camera.GetLookPosition(), {0, 0, 1}),
                           MatrixPerspectiveFovLH(FieldOfView, aspect, NearPlane, FarPlane), width,
-                          height};
+                          height, WaterDisplay};
   device_.SetTransform(tTransformType::View, view.View);
   device_.SetTransform(tTransformType::Projection, view.Projection);
 

@@ -61,9 +61,10 @@ std::optional<tPixel> ToPixel(const tVector3f& world, const tOverlayView& view,
 // Tank points on this frame's water surface.
 class tSurface {
  public:
-  tSurface(const tRippleTank& tank, bool flat)
+  tSurface(const tRippleTank& tank, bool flat, tWaterDisplay display)
       : tank_(tank),
         flat_(flat || !HasValidTankSize(tank)),
+        intensity_(display == tWaterDisplay::Intensity),
         scaleX_(TankAxisScale(tank.SizeX)),
         scaleY_(TankAxisScale(tank.SizeY)) {}
 
@@ -91,7 +92,9 @@ class tSurface {
     const int32_t x0 = static_cast<int32_t>(cx), y0 = static_cast<int32_t>(cy);
     const int32_t x1 = std::min(x0 + 1, tank_.SizeX - 1), y1 = std::min(y0 + 1, tank_.SizeY - 1);
     const double fx = cx - x0, fy = cy - y0;
-    const auto z = [this](int32_t x, int32_t y) { return double{tank_.Vertices[x][y].z}; };
+    const auto z = [this](int32_t x, int32_t y) {
+      return double{intensity_ ? IntensityVertexZ(tank_, x, y) : tank_.Vertices[x][y].z};
+    };
     const double low = z(x0, y0) * (1 - fx) + z(x1, y0) * fx;
     const double high = z(x0, y1) * (1 - fx) + z(x1, y1) * fx;
     return static_cast<float>(low * (1 - fy) + high * fy);
@@ -99,6 +102,7 @@ class tSurface {
 
   const tRippleTank& tank_;
   bool flat_;
+  bool intensity_;  // the lines lie on the intensity's relief
   double scaleX_, scaleY_;
 };
 
@@ -255,7 +259,7 @@ void DrawOverlayPass(const tPassContext& pass, const tOverlay& overlay, tTextPai
                      const tOverlayView& view) {
   if (overlay.Empty() || view.Width <= 0 || view.Height <= 0) return;
   const tMatrix viewProjection = MatrixMultiply(view.View, view.Projection);
-  const tSurface surface(*pass.Data.RippleTank, pass.Flat);
+  const tSurface surface(*pass.Data.RippleTank, pass.Flat, view.Display);
 
   std::vector<tSegment> segments;
   for (const tOverlayLine& line : overlay.Lines)

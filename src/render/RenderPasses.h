@@ -92,6 +92,8 @@ void DrawEnvironmentPass(const tPassContext& pass, const tDecorations& decoratio
 struct tOverlayView {
   tMatrix View, Projection;
   int32_t Width = 0, Height = 0;
+  // The surface the lines lie on: the heights now or the intensity's relief.
+  tWaterDisplay Display = tWaterDisplay::Displacement;
 };
 
 // Draws `overlay` over the finished picture: no depth test, lines one pixel
