@@ -61,23 +61,7 @@ class ProbesTest : public tWindowFixture {
   // Presses marker `number`, moves through `path` (picture pixels) with the
   // left button held, and releases.
   void DragMarker(int number, std::initializer_list<QPoint> path) {
-    QWidget* marker = Marker(number);
-    QWidget* image = window->TankView()->Image();
-    const auto send = [&](QEvent::Type type, QPoint picture, Qt::MouseButton button,
-                          Qt::MouseButtons buttons) {
-      const QPoint global = image->mapToGlobal(picture);
-      QMouseEvent event(type, marker->mapFromGlobal(global), global, button, buttons,
-                        Qt::NoModifier);
-      QApplication::sendEvent(marker, &event);
-    };
-    QPoint last = MarkerCentre(number);
-    send(QEvent::MouseButtonPress, last, Qt::LeftButton, Qt::LeftButton);
-    for (const QPoint& p : path) {
-      send(QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton);
-      last = p;
-    }
-    send(QEvent::MouseButtonRelease, last, Qt::LeftButton, Qt::NoButton);
-    QApplication::processEvents();
+    DragOver(Marker(number), MarkerCentre(number), path);
   }
 
   void ExpectProbeNear(int number, float x, float y) {

@@ -9,11 +9,13 @@
 
 namespace {
 
-// The ruler as on the top view: its line, and its reading beside its middle.
+// The ruler as on the top view: its line, and its reading beside its right
+// end (a label starts at its point and runs to the right, so it stays off
+// the line).
 void AddRuler(const tRulerLine& ruler, tOverlay& overlay) {
   overlay.Lines.push_back({ruler.From, ruler.To, OverlayRulerColor});
-  const tVector2f middle{(ruler.From.x + ruler.To.x) / 2, (ruler.From.y + ruler.To.y) / 2};
-  overlay.Labels.push_back({middle, ruler.Label, OverlayRulerColor});
+  const tVector2f& right = ruler.To.x >= ruler.From.x ? ruler.To : ruler.From;
+  overlay.Labels.push_back({right, ruler.Label, OverlayRulerColor});
 }
 
 // Each probe as a ring in its colour with its number.

@@ -69,17 +69,24 @@ class tWindowFixture : public TempFolderTest {
   // Presses handle k, moves the mouse through `path` (picture pixels) with
   // the left button held, and releases it at the end unless `release` is false.
   void DragHandle(int k, std::initializer_list<QPoint> path, bool release = true) {
-    QWidget* handle = Handle(k);
+    DragOver(Handle(k), HandleCentre(k), path, release);
+  }
+
+  // Presses `target` (a widget on the top view) at `start`, moves through
+  // `path` with the left button held and releases it at the end unless
+  // `release` is false; every point in picture pixels.
+  void DragOver(QWidget* target, QPoint start, std::initializer_list<QPoint> path,
+                bool release = true) {
     QWidget* image = window->TankView()->Image();
     const auto send = [&](QEvent::Type type, QPoint picture, Qt::MouseButton button,
                           Qt::MouseButtons buttons) {
       const QPoint global = image->mapToGlobal(picture);
-      QMouseEvent event(type, handle->mapFromGlobal(global), global, button, buttons,
+      QMouseEvent event(type, target->mapFromGlobal(global), global, button, buttons,
                         Qt::NoModifier);
-      QApplication::sendEvent(handle, &event);
+      QApplication::sendEvent(target, &event);
     };
-    send(QEvent::MouseButtonPress, HandleCentre(k), Qt::LeftButton, Qt::LeftButton);
-    QPoint last = HandleCentre(k);
+    send(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+    QPoint last = start;
     for (const QPoint& p : path) {
       send(QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton);
       last = p;
