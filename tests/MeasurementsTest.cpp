@@ -82,7 +82,9 @@ struct tPoint2 {
 double Distance(tPoint2 a, tPoint2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 // r1 - r2 at p for the sources s1 and s2.
-double PathDifference(tPoint2 p, tPoint2 s1, tPoint2 s2) { return Distance(p, s1) - Distance(p, s2); }
+double PathDifference(tPoint2 p, tPoint2 s1, tPoint2 s2) {
+  return Distance(p, s1) - Distance(p, s2);
+}
 
 // The x on the line of height y (above or below both sources, which lie on
 // one row with s1 left of s2) where r1 - r2 = target; r1 - r2 rises with x
@@ -184,9 +186,9 @@ TEST_P(TwoExcitersTest, TheIntensityIsDarkWithinOneCellOfTheNodalLines) {
       const double x = minimum.at * cell;
       if (x < OpenFrom || x > OpenTo) continue;
       const auto i = static_cast<ptrdiff_t>(minimum.index);
-      const double brightest = *std::max_element(
-          meanSquare.begin() + std::max<ptrdiff_t>(i - reach, 0),
-          meanSquare.begin() + std::min<ptrdiff_t>(i + reach + 1, n));
+      const double brightest =
+          *std::max_element(meanSquare.begin() + std::max<ptrdiff_t>(i - reach, 0),
+                            meanSquare.begin() + std::min<ptrdiff_t>(i + reach + 1, n));
       if (minimum.value < DarkShare * DarkShare * brightest) dark.push_back(x);
     }
 
@@ -281,7 +283,8 @@ constexpr double Degrees = 180.0 / std::numbers::pi;
 // The fringes in `meanSquare`, one value per sample of the screen `screen`
 // (SampleScreen's order), lit through the slits by exciter `exciter`.
 std::optional<tFringeAngles> MeasureFringes(tFaithfulExample& example, int32_t screen,
-                                            int32_t exciter, const std::vector<double>& meanSquare) {
+                                            int32_t exciter,
+                                            const std::vector<double>& meanSquare) {
   const std::vector<tGridCell> cells = ScreenCells(example.Tank(), example.Objects(), screen);
   if (cells.size() != meanSquare.size() || cells.size() < 3) return std::nullopt;
   const std::optional<tSlits> slits = SlitsOfWallMap(example, cells.front().y);
@@ -373,8 +376,7 @@ TEST_P(DoubleSlitTest, TheFirstMaximaLieWhereThePathsDifferByOneWavelength) {
   example.Step(DoubleSlitSteps - period);
   const std::vector<double> meanSquare = ScreenMeanSquare(example, screen, period);
 
-  const std::optional<tFringeAngles> fringes =
-      MeasureFringes(example, screen, exciter, meanSquare);
+  const std::optional<tFringeAngles> fringes = MeasureFringes(example, screen, exciter, meanSquare);
   ASSERT_TRUE(fringes.has_value()) << "two slits and three bright fringes";
   EXPECT_NEAR(fringes->central, 0.0, 1.0);
   EXPECT_NEAR(fringes->left, fringes->expectedLeft, 1.0);
