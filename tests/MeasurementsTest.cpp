@@ -1,0 +1,389 @@
+// The tank against the theory a teacher checks with it, measured the way a
+// student would: the dark lines of the intensity picture of two point
+// exciters against the nodal lines r1 - r2 = (m + 1/2) lambda, a probe's
+// frequency against the exciters', and the bright fringes of a double slit on
+// its screen against the path difference of one wavelength. The faithful mode
+// is built in tank units, so the same numbers must hold on every grid.
+//
+// Geometry is taken where the objects really act: the exciters' cells
+// (ExciterReach), the openings the wall map leaves, the cells a screen
+// samples; cell c lies at c * 100 / N tank units. Wavelengths come from the
+// mode's law (ExciterWavelength).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <numeric>
+#include <optional>
+#include <vector>
+
+#include "HeadlessProject.h"
+#include "Intensity.h"
+#include "ObjectKinds.h"
+#include "ProbeReading.h"
+#include "Probes.h"
+#include "ScreenProfile.h"
+#include "StepThreads.h"
+#include "UTarvoRippleTankProcedures.h"
+
+namespace {
+
+// An example in the faithful mode on a grid of n cells per side, stepped as
+// the headless tool steps it (26 ms per step on a manual clock).
+class tFaithfulExample {
+ public:
+  tFaithfulExample(const char* name, int32_t n) : data_(LoadHeadless({name, ""}, n)) {
+    data_->RippleTank->PhysicsMode = tPhysicsMode::Faithful;
+  }
+  tRippleTank& Tank() { return *data_->RippleTank; }
+  tObjectTable& Objects() { return data_->Objects; }
+  int32_t N() const { return data_->RippleTank->SizeX; }
+
+  // Tank units per cell.
+  double Cell() const { return 100.0 / N(); }
+
+  // The index of the first object of `kind`, -1 when there is none.
+  int32_t Find(tObjectKind kind) const {
+    for (size_t i = 0; i < data_->Objects.size(); ++i)
+      if (KindOf(data_->Objects[i]) == kind) return static_cast<int32_t>(i);
+    return -1;
+  }
+
+  // The wavelength of exciter `index` in tank units.
+  double Wavelength(int32_t index) {
+    const std::optional<double> cells =
+        ExciterWavelength(Tank(), Objects()[index], tPhysicsMode::Faithful);
+    EXPECT_TRUE(cells.has_value());
+    return cells.value_or(0.0) * Cell();
+  }
+
+  void Step(int32_t steps, tProbes* probes = nullptr) {
+    for (int32_t i = 0; i < steps; ++i) {
+      clock_.Advance(MillisecondsPerStep);
+      StepTank(Tank(), Objects(), {clock_, random_}, &threads_);
+      if (probes != nullptr) probes->Record(Tank());
+    }
+  }
+
+ private:
+  std::unique_ptr<tProgramData> data_;
+  tManualClock clock_{1000000};
+  tRandomGenerator random_{1};
+  tStepThreads threads_{StepThreadsForThisMachine()};
+};
+
+struct tPoint2 {
+  double x, y;
+};
+
+double Distance(tPoint2 a, tPoint2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+// r1 - r2 at p for the sources s1 and s2.
+double PathDifference(tPoint2 p, tPoint2 s1, tPoint2 s2) {
+  return Distance(p, s1) - Distance(p, s2);
+}
+
+// The x on the line of height y (above or below both sources, which lie on
+// one row with s1 left of s2) where r1 - r2 = target; r1 - r2 rises with x
+// there. Nothing when the line never reaches it inside 0..100.
+std::optional<double> WhereOnRow(double y, double target, tPoint2 s1, tPoint2 s2) {
+  double low = 0.0, high = 100.0;
+  const auto f = [&](double x) { return PathDifference({x, y}, s1, s2) - target; };
+  if (f(low) > 0.0 || f(high) < 0.0) return std::nullopt;
+  for (int i = 0; i < 60; ++i) {
+    const double mid = 0.5 * (low + high);
+    (f(mid) < 0.0 ? low : high) = mid;
+  }
+  return 0.5 * (low + high);
+}
+
+// An extremum of a sampled curve: its sample index, the parabola's vertex
+// through it and its neighbours (in samples, within +-0.5 of the index) and
+// the sample's value.
+struct tExtremum {
+  size_t index;
+  double at;
+  double value;
+};
+
+// The strict local maxima (sign +1) or minima (sign -1) of v, interior samples only.
+std::vector<tExtremum> Extrema(const std::vector<double>& v, double sign) {
+  std::vector<tExtremum> found;
+  for (size_t i = 1; i + 1 < v.size(); ++i) {
+    const double a = sign * v[i - 1], b = sign * v[i], c = sign * v[i + 1];
+    if (!(b > a && b >= c)) continue;
+    const double curvature = a - 2.0 * b + c;
+    const double shift = curvature < 0.0 ? 0.5 * (a - c) / curvature : 0.0;
+    found.push_back({i, static_cast<double>(i) + shift, v[i]});
+  }
+  return found;
+}
+
+// ---- Two point exciters: dark lines and a probe ----
+
+// The exciters of "Zwei punktförmige Erreger" where they really drive, their
+// wavelength and their phases.
+struct tTwoSources {
+  tPoint2 s1, s2;
+  double wavelength;
+  int32_t phase1, phase2;
+};
+
+tTwoSources TwoSources(tFaithfulExample& example) {
+  const tObjects& a = example.Objects()[0];
+  const tObjects& b = example.Objects()[1];
+  EXPECT_EQ(KindOf(a), tObjectKind::SingleExciter);
+  EXPECT_EQ(KindOf(b), tObjectKind::SingleExciter);
+  EXPECT_EQ(a.Frequency, b.Frequency);
+  const tVector2f c1 = ExciterReach(example.Tank(), a).Centre;
+  const tVector2f c2 = ExciterReach(example.Tank(), b).Centre;
+  return {{c1.x, c1.y}, {c2.x, c2.y}, example.Wavelength(0), a.InitPhase, b.InitPhase};
+}
+
+// Rows of the tank (tank units above the exciters' row, which is y = 50)
+// looked at: far enough for the two waves to have spread, clear of the
+// border band (9 cells of the 100-cell grid), in the steady state by then.
+constexpr double RowsLookedAt[] = {60.0, 65.0, 70.0, 75.0};
+// Where along a row minima are looked for, in tank units: clear of the border band.
+constexpr double OpenFrom = 12.0, OpenTo = 88.0;
+// Steps until the region looked at is steady: the wave reaches the farthest
+// point looked at (about 45 units at 0.6 units per step) after 75 steps, and
+// then the mean (time constant 30 steps) settles to 1e-3 of its value.
+constexpr int32_t TwoSourceSteps = 300;
+
+// A dark line crosses a row where the root mean square height falls to less
+// than this share of the brightest within a wavelength; the ripples of the
+// weak field near the exciters' axis stay above it.
+constexpr double DarkShare = 0.75;
+
+class TwoExcitersTest : public ::testing::TestWithParam<int32_t> {};
+
+TEST_P(TwoExcitersTest, TheIntensityIsDarkWithinOneCellOfTheNodalLines) {
+  tFaithfulExample example("EXAMPLE_ZWEI_PUNKTFOERMIGE_ERREGER", GetParam());
+  const tTwoSources sources = TwoSources(example);
+  const double lambda = sources.wavelength;
+  // Unequal phases would move the nodal lines by (phi1 - phi2) / 360 wavelengths.
+  const double shift = (sources.phase1 - sources.phase2) / 360.0 * lambda;
+  example.Step(TwoSourceSteps);
+
+  const int32_t n = example.N();
+  const double cell = example.Cell();
+  for (double rowAt : RowsLookedAt) {
+    const int32_t y = static_cast<int32_t>(std::lround(rowAt / cell));
+    const double row = y * cell;
+    SCOPED_TRACE(::testing::Message() << "row y = " << row);
+    // The mean square, not its root: near a node it is a parabola in x.
+    std::vector<double> meanSquare(static_cast<size_t>(n));
+    for (int32_t x = 0; x < n; ++x)
+      meanSquare[x] = std::pow(RootMeanSquareHeight(example.Tank(), x, y), 2.0);
+
+    std::vector<double> dark;
+    const auto reach = static_cast<ptrdiff_t>(std::ceil(lambda / cell));
+    for (const tExtremum& minimum : Extrema(meanSquare, -1.0)) {
+      const double x = minimum.at * cell;
+      if (x < OpenFrom || x > OpenTo) continue;
+      const auto i = static_cast<ptrdiff_t>(minimum.index);
+      const double brightest =
+          *std::max_element(meanSquare.begin() + std::max<ptrdiff_t>(i - reach, 0),
+                            meanSquare.begin() + std::min<ptrdiff_t>(i + reach + 1, n));
+      if (minimum.value < DarkShare * DarkShare * brightest) dark.push_back(x);
+    }
+
+    // Every nodal line crossing the open part of the row, and only those.
+    std::vector<double> nodal;
+    const double spacing = Distance(sources.s1, sources.s2);
+    for (int32_t m = -10; m <= 10; ++m) {
+      const double target = (m + 0.5) * lambda + shift;
+      if (std::fabs(target) >= spacing) continue;
+      const std::optional<double> x = WhereOnRow(row, target, sources.s1, sources.s2);
+      if (x && *x > OpenFrom + cell && *x < OpenTo - cell) nodal.push_back(*x);
+    }
+    ASSERT_GE(nodal.size(), 2u);
+    ASSERT_EQ(dark.size(), nodal.size()) << "dark lines where the nodal lines are";
+    for (size_t k = 0; k < nodal.size(); ++k)
+      EXPECT_NEAR(dark[k], nodal[k], cell) << "nodal line " << k;
+  }
+}
+
+TEST_P(TwoExcitersTest, AProbeOnTheCentralAntinodeReadsTheExcitersFrequency) {
+  tFaithfulExample example("EXAMPLE_ZWEI_PUNKTFOERMIGE_ERREGER", GetParam());
+  const tTwoSources sources = TwoSources(example);
+  tProbes probes;
+  // On the perpendicular bisector (r1 = r2), 20 units away.
+  probes.Add({static_cast<float>((sources.s1.x + sources.s2.x) / 2), 70.0f});
+  // The wave reaches the probe after some 35 steps; the whole history after that.
+  example.Step(static_cast<int32_t>(ProbeHistorySteps) + 60, &probes);
+
+  const std::vector<float> heights = probes.Trace(1).Heights();
+  ASSERT_EQ(heights.size(), ProbeHistorySteps);
+  const tProbeReading reading = ReadProbe(heights);
+  ASSERT_TRUE(reading.PeriodSteps.has_value());
+  const double degreesPerStep = 360.0 / *reading.PeriodSteps;
+  const double frequency = example.Objects()[0].Frequency;
+  EXPECT_NEAR(degreesPerStep, frequency, 0.01 * frequency);
+  EXPECT_GT(reading.PeakToPeak, 0.0);
+}
+
+// Not on the 500-cell grid: there a fine ripple of 3 to 4 cells and a few
+// per cent rides on the field near the exciters and splits the shallow outer
+// dark lines into minima up to 2 cells (0.3 units) apart.
+INSTANTIATE_TEST_SUITE_P(Grids, TwoExcitersTest, ::testing::Values(100, 200),
+                         [](const auto& info) { return "N" + std::to_string(info.param); });
+
+// ---- The double slit: the screen's bright fringes ----
+
+// The slits as the wall map has them.
+struct tSlits {
+  tPoint2 s1, s2;
+};
+
+// The slits as the wall map has them: the openings between wall cells in
+// the wall's rows, their middles, on the wall row nearest the screen at
+// `screenRow`. Wall cells hold still, so each opening is a channel as long as
+// the wall is thick, and the waves spread from its far end towards the screen.
+std::optional<tSlits> SlitsOfWallMap(tFaithfulExample& example, int32_t screenRow) {
+  const tRippleTank& tank = example.Tank();
+  const int32_t n = example.N();
+  std::vector<int32_t> wallRows;
+  for (int32_t y = 0; y < n; ++y)
+    for (int32_t x = 0; x < n; ++x)
+      if (tank.WallMap[x][y] != 0) {
+        wallRows.push_back(y);
+        break;
+      }
+  if (wallRows.empty()) return std::nullopt;
+  const int32_t y = screenRow > wallRows.back() ? wallRows.back() : wallRows.front();
+  std::vector<double> middles;  // of the openings, in cells
+  for (int32_t x = 1; x < n; ++x) {
+    if (tank.WallMap[x][y] != 0 || tank.WallMap[x - 1][y] == 0) continue;
+    int32_t end = x;
+    while (end + 1 < n && tank.WallMap[end + 1][y] == 0) ++end;
+    if (end + 1 < n) middles.push_back((x + end) / 2.0);  // closed by a wall on both sides
+  }
+  if (middles.size() != 2) return std::nullopt;
+  const double cell = example.Cell();
+  return tSlits{{middles[0] * cell, y * cell}, {middles[1] * cell, y * cell}};
+}
+
+// Where the central maximum of a screen and the first maxima beside it lie,
+// as angles seen from the middle between the slits, and where the path
+// difference of one wavelength puts the first maxima.
+struct tFringeAngles {
+  double central, left, right;               // measured, degrees from the slits' normal
+  double expectedLeft, expectedRight;        // r1 - r2 = -lambda and +lambda
+  double farField;                           // asin(lambda / d)
+  double distance, slitSpacing, wavelength;  // tank units
+};
+
+constexpr double Degrees = 180.0 / std::numbers::pi;
+
+// The fringes in `meanSquare`, one value per sample of the screen `screen`
+// (SampleScreen's order), lit through the slits by exciter `exciter`.
+std::optional<tFringeAngles> MeasureFringes(tFaithfulExample& example, int32_t screen,
+                                            int32_t exciter,
+                                            const std::vector<double>& meanSquare) {
+  const std::vector<tGridCell> cells = ScreenCells(example.Tank(), example.Objects(), screen);
+  if (cells.size() != meanSquare.size() || cells.size() < 3) return std::nullopt;
+  const std::optional<tSlits> slits = SlitsOfWallMap(example, cells.front().y);
+  if (!slits) return std::nullopt;
+  const double lambda = example.Wavelength(exciter);
+  // The screen runs along a row; a sample lies at its cell.
+  const double screenAt = cells.front().y * example.Cell();
+  const auto xOf = [&](double sample) {
+    const auto i = static_cast<size_t>(std::lround(sample));
+    return (cells[i].x + (sample - static_cast<double>(i))) * example.Cell();
+  };
+
+  const tPoint2 middle{(slits->s1.x + slits->s2.x) / 2, slits->s1.y};
+  const double distance = screenAt - middle.y;
+  const auto angle = [&](double x) { return std::atan2(x - middle.x, distance) * Degrees; };
+
+  // The central maximum is the brightest; the first maxima are the nearest
+  // on either side that reach half its intensity (ripples stay far below).
+  const std::vector<tExtremum> maxima = Extrema(meanSquare, +1.0);
+  if (maxima.empty()) return std::nullopt;
+  const auto central = std::max_element(
+      maxima.begin(), maxima.end(), [](const auto& a, const auto& b) { return a.value < b.value; });
+  std::optional<double> left, right;
+  for (auto it = central; it != maxima.begin();)
+    if ((--it)->value >= 0.5 * central->value) {
+      left = xOf(it->at);
+      break;
+    }
+  for (auto it = central + 1; it != maxima.end(); ++it)
+    if (it->value >= 0.5 * central->value) {
+      right = xOf(it->at);
+      break;
+    }
+  const std::optional<double> expectedLeft = WhereOnRow(screenAt, -lambda, slits->s1, slits->s2);
+  const std::optional<double> expectedRight = WhereOnRow(screenAt, lambda, slits->s1, slits->s2);
+  if (!left || !right || !expectedLeft || !expectedRight) return std::nullopt;
+  const double spacing = slits->s2.x - slits->s1.x;
+  return tFringeAngles{angle(xOf(central->at)),
+                       angle(*left),
+                       angle(*right),
+                       angle(*expectedLeft),
+                       angle(*expectedRight),
+                       std::asin(lambda / spacing) * Degrees,
+                       distance,
+                       spacing,
+                       lambda};
+}
+
+// The wave crosses the 62 units from the exciter to the screen (and the
+// longer way to the first maxima) in about 120 steps; the screen's mean
+// (time constant 30 steps) has settled to a few 1e-3 some 180 steps later.
+constexpr int32_t DoubleSlitSteps = 300;
+
+// The steps of one period of a wave of `degreesPerStep` (1..359), made
+// whole: 9 at 40 degrees per step.
+int32_t WholePeriodSteps(int32_t degreesPerStep) { return 360 / std::gcd(360, degreesPerStep); }
+
+// The screen's mean square, itself averaged over a whole period: the running
+// mean of the squared velocity still ripples at twice the wave's frequency
+// (by some 2.5 % at a time constant of three periods), and that ripple,
+// different along the screen, would move the maxima by up to 0.3 degrees
+// with the step the profile is read at.
+std::vector<double> ScreenMeanSquare(tFaithfulExample& example, int32_t screen, int32_t steps) {
+  std::vector<double> sum;
+  for (int32_t i = 0; i < steps; ++i) {
+    example.Step(1);
+    const std::vector<tScreenProfilePoint> profile =
+        ScreenProfile(example.Tank(), example.Objects(), screen);
+    sum.resize(profile.size(), 0.0);
+    for (size_t j = 0; j < profile.size(); ++j)
+      sum[j] += static_cast<double>(profile[j].Intensity) * profile[j].Intensity / steps;
+  }
+  return sum;
+}
+
+class DoubleSlitTest : public ::testing::TestWithParam<int32_t> {};
+
+// The screen lies as far from the slits as d^2 / lambda (about 54 units), so
+// the far-field law d sin(theta) = lambda is not yet exact there; the first
+// maxima are checked against the path difference of one wavelength to the
+// point on the screen.
+TEST_P(DoubleSlitTest, TheFirstMaximaLieWhereThePathsDifferByOneWavelength) {
+  tFaithfulExample example("EXAMPLE_DOPPELSPALT_MIT_SCHIRM", GetParam());
+  const int32_t screen = example.Find(tObjectKind::Screen);
+  const int32_t exciter = example.Find(tObjectKind::ParallelExciter);
+  ASSERT_GE(screen, 0);
+  ASSERT_GE(exciter, 0);
+  const int32_t period = WholePeriodSteps(example.Objects()[exciter].Frequency);
+  example.Step(DoubleSlitSteps - period);
+  const std::vector<double> meanSquare = ScreenMeanSquare(example, screen, period);
+
+  const std::optional<tFringeAngles> fringes = MeasureFringes(example, screen, exciter, meanSquare);
+  ASSERT_TRUE(fringes.has_value()) << "two slits and three bright fringes";
+  EXPECT_NEAR(fringes->central, 0.0, 1.0);
+  EXPECT_NEAR(fringes->left, fringes->expectedLeft, 1.0);
+  EXPECT_NEAR(fringes->right, fringes->expectedRight, 1.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Grids, DoubleSlitTest, ::testing::Values(100, 500),
+                         [](const auto& info) { return "N" + std::to_string(info.param); });
+
+}  // namespace
