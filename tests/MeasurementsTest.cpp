@@ -381,6 +381,9 @@ TEST_P(DoubleSlitTest, TheFirstMaximaLieWhereThePathsDifferByOneWavelength) {
   EXPECT_NEAR(fringes->central, 0.0, 1.0);
   EXPECT_NEAR(fringes->left, fringes->expectedLeft, 1.0);
   EXPECT_NEAR(fringes->right, fringes->expectedRight, 1.0);
+  // The textbook's far-field law d sin(theta) = lambda holds within a degree too.
+  EXPECT_NEAR(-fringes->left, fringes->farField, 1.0);
+  EXPECT_NEAR(fringes->right, fringes->farField, 1.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Grids, DoubleSlitTest, ::testing::Values(100, 500),
