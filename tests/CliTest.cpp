@@ -5,10 +5,14 @@
 #include <unistd.h>
 
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -433,4 +437,36 @@ TEST_F(CliTest, ErrorsHaveGermanMessagesAndTheirExitStatus) {
     EXPECT_NE(run.err.find(c.messagePart), std::string::npos) << c.arguments << "\n" << run.err;
     EXPECT_TRUE(run.out.empty()) << c.arguments;
   }
+}
+
+TEST_F(CliTest, TheoryJsonHoldsTheWavelengthsAndTheNodalLines) {
+  ASSERT_EQ(Cli("simulate --example EXAMPLE_ZWEI_PUNKTFOERMIGE_ERREGER --physics faithful "
+                "--theory-json '" +
+                Path("t.json") + "'")
+                .status,
+            0);
+  const std::string text = ReadText(Path("t.json"));
+  const QJsonObject theory = QJsonDocument::fromJson(QByteArray::fromStdString(text)).object();
+  const QJsonArray wavelengths = theory["wavelengths"].toArray();
+  ASSERT_EQ(wavelengths.size(), 2);
+  EXPECT_EQ(wavelengths[1].toObject()["object"].toInt(), 1);
+  EXPECT_EQ(wavelengths[1].toObject()["name"].toString(), "Punktförmiger Erreger (1)");
+  EXPECT_NEAR(wavelengths[0].toObject()["wavelength"].toDouble(), 5.37, 0.01);
+  std::set<int> orders;
+  for (const QJsonValue& value : theory["lines"].toArray()) {
+    const QJsonObject line = value.toObject();
+    EXPECT_EQ(line["kind"].toString(), "nodal");
+    orders.insert(line["m"].toInt());
+    const QJsonArray points = line["points"].toArray();
+    ASSERT_GE(points.size(), 2);
+    for (const QJsonValue& point : points) {
+      const double x = point.toArray()[0].toDouble(), y = point.toArray()[1].toDouble();
+      ASSERT_TRUE(x >= 0 && x <= 100 && y >= 0 && y <= 100) << x << ", " << y;
+    }
+  }
+  EXPECT_EQ(orders, (std::set<int>{-2, -1, 0, 1}));
+  // The classic mode has its own wavelength; a scene without predictions writes empty lists.
+  ASSERT_EQ(Cli("simulate --example EXAMPLE_REGEN --theory-json '" + Path("r.json") + "'").status,
+            0);
+  EXPECT_EQ(ReadText(Path("r.json")), "{\"wavelengths\":\n  [],\n\"lines\":\n  []}\n");
 }

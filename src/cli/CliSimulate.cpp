@@ -7,6 +7,7 @@
 #include "ProbeTable.h"
 #include "StepThreads.h"
 #include "TextOutput.h"
+#include "Theory.h"
 #include "UTarvoDiskProcedures.h"
 #include "UTarvoRippleTankProcedures.h"
 
@@ -60,6 +61,11 @@ const std::map<std::string, tOutput>& SimulateOutputs() {
          const auto size = static_cast<int32_t>(NumberOption(args, "--topview-size", 315, 4096));
          if (size < 1) throw tValueError("Der Wert für --topview-size muss mindestens 1 sein.");
          WriteFileAtomically(f, TopViewPng(d, size, args.Has("--dark")));
+       }},
+      {"--theory-json",
+       [](const tProgramData& d, const std::string& f, const tArguments&) {
+         const tRippleTank& tank = *d.RippleTank;
+         WriteText(f, TheoryJson(PredictTheory(tank, d.Objects, tank.PhysicsMode), d.Objects));
        }},
       {"--save",
        [](const tProgramData& d, const std::string& f, const tArguments&) { SaveProject(d, f); }},

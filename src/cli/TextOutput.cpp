@@ -1,5 +1,6 @@
 #include "TextOutput.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -164,4 +165,46 @@ std::string GridCsv(const tRippleTank& tank, const tTankGrid<int32_t>& grid) {
 }
 std::string IntensityCsv(const tRippleTank& tank) {
   return Csv(tank, [&tank](int32_t x, int32_t y) { return RootMeanSquareHeight(tank, x, y); });
+}
+
+namespace {
+
+// The shortest text that reads back as the same double (finite values only).
+std::string DoubleText(double value) {
+  if (!std::isfinite(value)) return "null";
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
+std::string PointsJson(const std::vector<tVector2f>& points) {
+  std::string text = "[";
+  for (size_t i = 0; i < points.size(); ++i) {
+    if (i > 0) text += ",";
+    text += "[" + FloatText(points[i].x) + "," + FloatText(points[i].y) + "]";
+  }
+  return text + "]";
+}
+
+}  // namespace
+
+std::string TheoryJson(const tTheory& theory, const tObjectTable& objects) {
+  std::string wavelengths = "[";
+  for (size_t i = 0; i < theory.Wavelengths.size(); ++i) {
+    const tTheoryWavelength& w = theory.Wavelengths[i];
+    const auto index = static_cast<size_t>(w.Object);
+    const tString name = index < objects.size() ? objects[index].Name : tString();
+    if (i > 0) wavelengths += ",\n  ";
+    wavelengths += "{\"object\":" + std::to_string(w.Object) + ",\"name\":" + JsonString(name) +
+                   ",\"wavelength\":" + DoubleText(w.Wavelength) + "}";
+  }
+  std::string lines = "[";
+  for (size_t i = 0; i < theory.Lines.size(); ++i) {
+    const tTheoryLine& line = theory.Lines[i];
+    if (i > 0) lines += ",\n  ";
+    lines += "{\"kind\":\"" + std::string(TheoryKindKey(line.Kind)) +
+             "\",\"m\":" + std::to_string(line.M) + ",\"label\":" + JsonString(line.Label) +
+             ",\"points\":" + PointsJson(line.Points) + "}";
+  }
+  return "{\"wavelengths\":\n  " + wavelengths + "],\n\"lines\":\n  " + lines + "]}\n";
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "FloatText.h"  // FloatText, the form of every number written
+#include "Theory.h"
 #include "UTarvoData.h"
 
 // A JSON string literal of a UTF-16 string (lone surrogates as \u escapes).
@@ -20,3 +21,9 @@ std::string GridCsv(const tRippleTank& tank, const tTankGrid<int32_t>& grid);
 // The intensity (Intensity.h), the root mean square height of every cell, in
 // the same layout and number form.
 std::string IntensityCsv(const tRippleTank& tank);
+
+// The theory's predictions (Theory.h) as JSON: "wavelengths", per periodic
+// exciter its object index, name and wavelength in tank units, and "lines",
+// each with its kind ("nodal", "maximum", "minimum", "ray"), m, label and
+// points [x, y] in tank coordinates; every number reads back exactly.
+std::string TheoryJson(const tTheory& theory, const tObjectTable& objects);

@@ -51,3 +51,43 @@ struct tTheory {
 
 // Everything the scene fits, in a fixed order (nodal lines, slits, rays).
 tTheory PredictTheory(const tRippleTank& tank, const tObjectTable& objects, tPhysicsMode mode);
+
+// ---- The three kinds of prediction, each with its legend lines ----
+// PredictTheory joins them; they are exposed for their tests.
+
+struct tTheoryPart {
+  std::vector<tTheoryLine> Lines;
+  std::vector<std::u16string> Legend;
+};
+
+// The nodal lines of every pair of enabled point exciters of one frequency
+// (1..179) whose waters have the same wavelength where they stand.
+tTheoryPart PredictNodalLines(const tRippleTank& tank, const tObjectTable& objects,
+                              tPhysicsMode mode);
+
+// A straight barrier and the openings it leaves: every enabled linear wall
+// on one line (within half a tank unit of the first one's line). Openings are
+// read from the wall map along the line, so they are the gaps the waves
+// really meet on this grid (dashes and pen width included): runs of open
+// water between wall cells, inside the tank and between the barrier's ends.
+struct tSlitOpening {
+  tVector2f From, To;  // the opening's ends on the barrier line, tank units
+};
+struct tSlitBarrier {
+  tVector2f Start;                     // a point on the line
+  tVector2f Direction;                 // unit, pointing towards +x (towards +y when upright)
+  std::vector<int32_t> Walls;          // the walls on the line, table order
+  std::vector<tSlitOpening> Openings;  // along Direction
+};
+std::vector<tSlitBarrier> FindSlitBarriers(const tRippleTank& tank, const tObjectTable& objects);
+
+// For each barrier with one or two openings lit by an enabled line exciter
+// parallel to it: the maxima of two openings, or the minima of one, drawn on
+// the far side from the exciter.
+tTheoryPart PredictSlits(const tRippleTank& tank, const tObjectTable& objects, tPhysicsMode mode);
+
+// For each enabled line exciter whose wave meets the edge of a polygon prism:
+// the incident ray from the exciter's middle along its normal, the reflected
+// ray, and the refracted ray followed through the prism's further edges (or
+// the total reflection).
+tTheoryPart PredictRays(const tRippleTank& tank, const tObjectTable& objects, tPhysicsMode mode);

@@ -1,0 +1,44 @@
+// The theory's predictions joined: the wavelengths of the periodic exciters,
+// the lines of the three kinds and their legend.
+
+#include "Theory.h"
+
+#include "ObjectKinds.h"
+#include "TheoryGeometry.h"
+
+const char* TheoryKindKey(tTheoryKind kind) {
+  switch (kind) {
+    case tTheoryKind::Nodal:
+      return "nodal";
+    case tTheoryKind::Maximum:
+      return "maximum";
+    case tTheoryKind::Minimum:
+      return "minimum";
+    case tTheoryKind::Ray:
+      return "ray";
+  }
+  return "";
+}
+
+tTheory PredictTheory(const tRippleTank& tank, const tObjectTable& objects, tPhysicsMode mode) {
+  tTheory theory;
+  if (!HasValidTankSize(tank)) return theory;
+  for (size_t i = 0; i < objects.size(); ++i) {
+    const tObjects& object = objects[i];
+    if (!TakesPart(object)) continue;
+    if (const std::optional<double> lambda = ExciterWavelengthUnits(tank, object, mode))
+      theory.Wavelengths.push_back({static_cast<int32_t>(i), *lambda});
+  }
+  for (const tTheoryPart& part : {PredictNodalLines(tank, objects, mode),
+                                  PredictSlits(tank, objects, mode),
+                                  PredictRays(tank, objects, mode)}) {
+    theory.Lines.insert(theory.Lines.end(), part.Lines.begin(), part.Lines.end());
+    theory.Legend.insert(theory.Legend.end(), part.Legend.begin(), part.Legend.end());
+  }
+  if (theory.Lines.empty()) {
+    theory.Legend.clear();
+  } else if (mode == tPhysicsMode::Classic) {
+    theory.Legend.push_back(u"Klassisch: Wellen dispersiv, Linien nur ungefähr");
+  }
+  return theory;
+}
