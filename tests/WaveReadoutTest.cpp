@@ -6,9 +6,9 @@
 
 #include <memory>
 
+#include "TarvoStrings.h"
 #include "UTarvoObjectProcedures.h"
 #include "UTarvoRippleTankProcedures.h"
-#include "TarvoStrings.h"
 #include "WaveReadout.h"
 
 namespace {
@@ -38,28 +38,58 @@ TEST(WaveReadout, ReadsTheWaveInTankUnitsAndThePeriodInStepsAndSeconds) {
     return std::optional<tWaveReadout>{{wavelength, period}};
   };
   const tCase cases[] = {
-      {40, M::Classic, 100, {5.64459, 5.65146},
+      {40,
+       M::Classic,
+       100,
+       {5.64459, 5.65146},
        readout(u"Wellenlänge: 5,6 Einh.", u"Periode: 9 Schritte = 0,234 s")},
-      {40, M::Classic, 200, {5.64459, 5.65146},
+      {40,
+       M::Classic,
+       200,
+       {5.64459, 5.65146},
        readout(u"Wellenlänge: 2,8 Einh.", u"Periode: 9 Schritte = 0,234 s")},
-      {60, M::Classic, 100, {2.7312, 2.82843},
+      {60,
+       M::Classic,
+       100,
+       {2.7312, 2.82843},
        readout(u"Wellenlänge: 2,7 Einh. (richtungsabhängig)", u"Periode: 6 Schritte = 0,156 s")},
       // The spread either way, just under and just over 2 %.
-      {60, M::Classic, 100, {10.0, 10.19},
+      {60,
+       M::Classic,
+       100,
+       {10.0, 10.19},
        readout(u"Wellenlänge: 10,0 Einh.", u"Periode: 6 Schritte = 0,156 s")},
-      {60, M::Classic, 100, {10.0, 10.21},
+      {60,
+       M::Classic,
+       100,
+       {10.0, 10.21},
        readout(u"Wellenlänge: 10,0 Einh. (richtungsabhängig)", u"Periode: 6 Schritte = 0,156 s")},
-      {60, M::Classic, 100, {10.0, 9.79},
+      {60,
+       M::Classic,
+       100,
+       {10.0, 9.79},
        readout(u"Wellenlänge: 10,0 Einh. (richtungsabhängig)", u"Periode: 6 Schritte = 0,156 s")},
       // The faithful mode names no direction.
-      {60, M::Faithful, 100, {3.6349, 3.9},
+      {60,
+       M::Faithful,
+       100,
+       {3.6349, 3.9},
        readout(u"Wellenlänge: 3,6 Einh.", u"Periode: 6 Schritte = 0,156 s")},
-      {10, M::Classic, 100, {std::nullopt, std::nullopt, true},
+      {10,
+       M::Classic,
+       100,
+       {std::nullopt, std::nullopt, true},
        readout(u"Wellenlänge: unterhalb der Grenzfrequenz: keine Welle",
                u"Periode: 36 Schritte = 0,936 s")},
-      {7, M::Faithful, 100, {60.0, 60.0},
+      {7,
+       M::Faithful,
+       100,
+       {60.0, 60.0},
        readout(u"Wellenlänge: 60,0 Einh.", u"Periode: 51,4 Schritte = 1,337 s")},
-      {179, M::Classic, 100, {2.0, 1.41421},
+      {179,
+       M::Classic,
+       100,
+       {2.0, 1.41421},
        readout(u"Wellenlänge: 2,0 Einh. (richtungsabhängig)", u"Periode: 2 Schritte = 0,052 s")},
       {40, M::Classic, 100, {}, readout(u"Wellenlänge: –", u"Periode: 9 Schritte = 0,234 s")},
       {0, M::Classic, 100, {5.0, 5.0}, std::nullopt},
@@ -68,7 +98,8 @@ TEST(WaveReadout, ReadsTheWaveInTankUnitsAndThePeriodInStepsAndSeconds) {
       {400, M::Classic, 100, {5.0, 5.0}, std::nullopt},
   };
   for (const tCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.frequency << " " << static_cast<int>(c.mode) << " " << c.n);
+    SCOPED_TRACE(testing::Message()
+                 << c.frequency << " " << static_cast<int>(c.mode) << " " << c.n);
     EXPECT_EQ(WaveReadoutOf(c.frequency, c.mode, c.n, c.wave), c.readout);
   }
 }
@@ -97,8 +128,8 @@ TEST(WaveReadout, ExcitersInATankReadTheLawOfTheMode) {
       {false, 60, M::Faithful, 100, u"Wellenlänge: 3,6 Einh."},
   };
   for (const tCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.line << " " << c.frequency << " "
-                                    << static_cast<int>(c.mode) << " " << c.n);
+    SCOPED_TRACE(testing::Message()
+                 << c.line << " " << c.frequency << " " << static_cast<int>(c.mode) << " " << c.n);
     const auto tank = Tank(c.n);
     tObjectTable objects;
     if (c.line) {
