@@ -159,8 +159,8 @@ TEST_F(TheoryTest, TheNodalLinesOfTwoExcitersShowOverBothViewsAndInAPicture) {
   window->MenuLoadExample("EXAMPLE_ZWEI_PUNKTFOERMIGE_ERREGER");
   Pump(1);
   const QImage plainTop = TopView();
-  const int plainCount = CountColour(Frame().convertToFormat(QImage::Format_RGB32),
-                                     OverlayTheoryColor);
+  const int plainCount =
+      CountColour(Frame().convertToFormat(QImage::Format_RGB32), OverlayTheoryColor);
   ShowTheory();
   const tTheory theory = Predicted();
   ASSERT_FALSE(theory.Lines.empty());
@@ -198,7 +198,8 @@ TEST_F(TheoryTest, TheNodalLinesOfTwoExcitersShowOverBothViewsAndInAPicture) {
   // Off: nothing of it on either view.
   TheorySwitch()->click();
   Pump(1);
-  EXPECT_EQ(CountColour(TopView(), OverlayTheoryColor, 40), CountColour(plainTop, OverlayTheoryColor, 40));
+  EXPECT_EQ(CountColour(TopView(), OverlayTheoryColor, 40),
+            CountColour(plainTop, OverlayTheoryColor, 40));
   EXPECT_EQ(CountColour(Frame().convertToFormat(QImage::Format_RGB32), OverlayTheoryColor),
             plainCount);
 }

@@ -143,12 +143,14 @@ void tPropertyPanelWidget::AddRadioRow() {
   static_cast<QHBoxLayout*>(row->layout())->addStretch(1);
 }
 
-// A line of text as high as half a row, hidden until it has something to read.
+// A line of text at least half a row high, hidden until it has something to
+// read; a long text ("unterhalb der Grenzfrequenz ...") wraps onto a second line.
 QLabel* tPropertyPanelWidget::AddReadoutLine(const std::string& name) {
   auto* line = new QLabel(this);
   line->setObjectName(QString::fromStdString(name));
   line->setFont(PixelFont(PanelLabelPixels));
-  line->setFixedHeight(PanelRowHeight / 2);
+  line->setWordWrap(true);
+  line->setMinimumHeight(PanelRowHeight / 2);
   line->hide();
   layout()->addWidget(line);
   return line;
