@@ -148,3 +148,21 @@ TEST(PanelRules, FillingSetsTheControlsInTheirOrder) {
   EXPECT_TRUE(FillSteps(tPropertyPanel::WallPlain, Object(u"WALL", u"ELLIPSE WALL")).empty());
   EXPECT_EQ(LayoutOf(tPropertyPanel::WallPlain).Note, u"Keine Einstellungsmöglichkeiten verfügbar");
 }
+
+// Only the panels of the periodic exciters read out a wave, each under names of its own.
+TEST(PanelRules, ThePeriodicExcitersPanelsReadOutTheirWave) {
+  for (const tPanelLayout& layout : PanelLayouts()) {
+    SCOPED_TRACE(layout.Name);
+    const bool periodic = layout.Panel == tPropertyPanel::SingleExciter ||
+                          layout.Panel == tPropertyPanel::ParallelExciter;
+    ASSERT_EQ(layout.Readout.has_value(), periodic);
+    if (!periodic) continue;
+    EXPECT_NE(layout.Readout->WavelengthControl, layout.Readout->PeriodControl);
+    for (const tSliderRow& row : layout.Sliders) {
+      EXPECT_NE(row.Control, layout.Readout->WavelengthControl);
+      EXPECT_NE(row.Control, layout.Readout->PeriodControl);
+    }
+  }
+  EXPECT_NE(LayoutOf(tPropertyPanel::SingleExciter).Readout->WavelengthControl,
+            LayoutOf(tPropertyPanel::ParallelExciter).Readout->WavelengthControl);
+}

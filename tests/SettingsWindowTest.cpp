@@ -70,8 +70,9 @@ TEST_F(SettingsTest, TheButtonShowsThePanelWithTheThemesSwitch) {
   EXPECT_FALSE(Panel()->isVisible());
   OpenPanel();
   EXPECT_TRUE(Panel()->isVisible());
-  // With the rows of the propagation mode, the grid size, the fast-forward and the hint.
-  EXPECT_EQ(Panel()->size(), QSize(379, 492 + 200));
+  // With the rows of the propagation mode, the grid size, the fast-forward,
+  // the hint, the display of the water and the theory switch.
+  EXPECT_EQ(Panel()->size(), QSize(379, 492 + 240));
   EXPECT_EQ(Panel()->pos(), QPoint(0, 0));
   EXPECT_FALSE(Switch("ToggleSwitchDarkMode")->isChecked());
   OpenPanel();  // released: hidden

@@ -20,6 +20,7 @@
 #include "SettingsStore.h"
 #include "ShowingErrors.h"
 #include "TankView.h"
+#include "TheoryDisplay.h"
 #include "UTarvoDiskProcedures.h"
 #include "UTarvoRippleTankProcedures.h"
 #include "UTarvoSceneProcedures.h"
@@ -85,9 +86,10 @@ void tFormVelmora::BuildLayout() {
   view_->OnCameraInput = [this] { RequestFrame(); };
   view_->OnFrameDrawn = [this] { AfterFrame(); };
   view_->FillOverlay = [this](tOverlay& overlay) {
-    FillViewOverlay(
-        data_, {ruler_ ? ruler_->Line() : std::nullopt, probes_ ? &probes_->Probes() : nullptr},
-        overlay);
+    FillViewOverlay(data_,
+                    {ruler_ ? ruler_->Line() : std::nullopt, probes_ ? &probes_->Probes() : nullptr,
+                     theory_ ? theory_->Current() : nullptr},
+                    overlay);
   };
   row->addWidget(view_, 1);
   setCentralWidget(central);
@@ -153,6 +155,8 @@ void tFormVelmora::FormShow(const QString& projectPath) {
   settingsPanel_->ShowFastForward(StoredFastForward());
   view_->WaterDisplay = StoredWaterDisplay();
   settingsPanel_->ShowWaterDisplay(view_->WaterDisplay);
+  theory_->SetShown(StoredShowTheory());
+  settingsPanel_->ShowTheorySwitch(theory_->Shown());
   pump_->SetStepsPerTick(StoredFastForward());
   settingsPanel_->ShowScene(data_.Scene);
   BuildObstacleMaps();

@@ -47,6 +47,7 @@ class tLeftColumn;
 class tTankView;
 class tPropertyPanelWidget;
 class tRulerTool;
+class tTheoryDisplay;
 
 class tFormVelmora final : public QMainWindow {
  public:
@@ -152,6 +153,8 @@ class tFormVelmora final : public QMainWindow {
   // The measuring ruler on the top view (view state, never saved); its
   // Line() is what other views draw of it.
   tRulerTool* Ruler() { return ruler_; }
+  // "Theorie einblenden": the predictions over the top view and the 3D view.
+  tTheoryDisplay& Theory() { return *theory_; }
   tPropertyPanelWidget* Panel(tPropertyPanel panel);
   tSettingsPanel* SettingsPanel() { return settingsPanel_; }
   tChoiceMenu* ChoiceMenu() { return choiceMenu_; }
@@ -191,6 +194,9 @@ class tFormVelmora final : public QMainWindow {
   void SetComponentColors();
   // The settings panel's hint when the scene's waves are too short for the grid.
   void UpdateResolutionHint();
+  // The selected periodic exciter's panel reads out its wave for the
+  // frequency, tank speed, grid and mode in force.
+  void UpdateWaveReadout();
   // After a grid size change (chosen, undone or redone): water, maps and objects restart.
   void RestartOnGrid();
   QString SuggestedExportPath(const QString& suffix) const;
@@ -210,6 +216,7 @@ class tFormVelmora final : public QMainWindow {
   std::unique_ptr<tPump> pump_;
   std::unique_ptr<tRecordingControl> recording_;
   std::unique_ptr<tProbeControl> probes_;
+  std::unique_ptr<tTheoryDisplay> theory_;
   tCommandActions actions_{};
 
   // The rasters behind the tank: the obstacle maps, the top view, the screen graph.

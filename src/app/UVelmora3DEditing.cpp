@@ -13,9 +13,11 @@
 #include "RulerTool.h"
 #include "SettingsPanel.h"
 #include "TankView.h"
+#include "TheoryDisplay.h"
 #include "UTarvoObjectProcedures.h"
 #include "UTarvoRippleTankProcedures.h"
 #include "UVelmora3D.h"
+#include "WaveReadout.h"
 
 namespace {
 
@@ -37,6 +39,7 @@ void tFormVelmora::WireEditor() {
     MoveShapeInVirtualTankAndSetObjectPosition(handle, pixel);
   };
   tank->OnHandleReleased = [this](int) { ShapeVirtualTankPosition1BackMouseUp(); };
+  theory_ = std::make_unique<tTheoryDisplay>(data_, tank->Image());
   ruler_ = new tRulerTool(tank, leftColumn_->RulerButton(), this);
   ruler_->Measure = [this](tVector2f from, tVector2f to) {
     return MeasureRuler(from, to, *data_.RippleTank, data_.Objects, SelectedObject());
@@ -187,10 +190,22 @@ void tFormVelmora::HideObjectPanels() {
 void tFormVelmora::ShowObjectProperties(tPropertyPanel panel, int32_t objectNr) {
   // What filling writes back is the program's doing, not the user's.
   document_->Fill([&] { Panel(panel)->Apply(FillSteps(panel, data_.Objects[objectNr])); });
+  if (LayoutOf(panel).Readout)
+    Panel(panel)->ShowWaveReadout(ExciterWaveReadout(*data_.RippleTank, data_.Objects[objectNr],
+                                                     data_.RippleTank->PhysicsMode));
   if (panel == tPropertyPanel::Prism) {
     UpdateVirtualTank();
     BuildPrismMap(*data_.RippleTank, data_.Objects, imagePrism_);
   }
+}
+
+void tFormVelmora::UpdateWaveReadout() {
+  const int32_t index = SelectedObject();
+  if (index < 0 || index >= static_cast<int32_t>(data_.Objects.size())) return;
+  const std::optional<tPropertyPanel> own = PanelOf(data_.Objects[index]);
+  if (!own || !LayoutOf(*own).Readout) return;
+  const tRippleTank& tank = *data_.RippleTank;
+  Panel(*own)->ShowWaveReadout(ExciterWaveReadout(tank, data_.Objects[index], tank.PhysicsMode));
 }
 
 void tFormVelmora::PropertySliderChanged(const tSliderRow& row, int32_t position, bool held) {
@@ -233,9 +248,11 @@ void tFormVelmora::AfterFrame() {
   caption3D_->hide();  // the first frame replaces the caption
   // Every change asks for a frame: the hint follows objects, speeds and mode.
   if (settingsPanel_->isVisible()) UpdateResolutionHint();
+  UpdateWaveReadout();
   // Inside the frame: the widget reads its framebuffer back without drawing again.
   recording_->FrameDrawn();
-  ruler_->Refresh();  // its label follows the exciters, the selection and the grid
+  ruler_->Refresh();   // its label follows the exciters, the selection and the grid
+  theory_->Refresh();  // the top view's predicted lines follow the scene
   tPropertyPanelWidget* screen = Panel(tPropertyPanel::Screen);
   if (screen->isVisible()) screen->SetScreenImage(imageScreen_.Image());
   probes_->Refresh(*data_.RippleTank);

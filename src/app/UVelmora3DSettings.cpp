@@ -13,6 +13,7 @@
 #include "SettingsPanel.h"
 #include "SettingsStore.h"
 #include "TankView.h"
+#include "TheoryDisplay.h"
 #include "ToggleSwitch.h"
 #include "UTarvoRippleTankProcedures.h"
 #include "UTarvoSceneProcedures.h"
@@ -63,6 +64,7 @@ void tFormVelmora::WireSettings() {
     data_.RippleTank->PhysicsMode = mode;
     StorePhysicsMode(mode);
     UpdateResolutionHint();
+    UpdateWaveReadout();
     RequestFrame();
   };
   // The grid size is the project's: a step of the history.
@@ -75,6 +77,12 @@ void tFormVelmora::WireSettings() {
     view_->WaterDisplay = display;
     StoreWaterDisplay(display);
     RequestFrame();
+  };
+  // The theory's predictions are the program's choice too.
+  panel->OnShowTheory = [this](bool on) {
+    theory_->SetShown(on);
+    StoreShowTheory(on);
+    pump_->DrawNow();  // shows them also while the tank stands still
   };
   // The fast-forward is the program's, like the mode.
   panel->OnFastForward = [this](int32_t steps) {
@@ -93,6 +101,7 @@ void tFormVelmora::RestartOnGrid() {
   ResetSimulation(tank, data_.Objects);
   UpdateVirtualTank();
   UpdateResolutionHint();
+  UpdateWaveReadout();
   RequestFrame();
 }
 
@@ -107,6 +116,7 @@ void tFormVelmora::TankSettingChanged(const tTankRow& row, int32_t value, bool h
     case tTankField::Speed:
       FillSpeedMap(tank, tank.Speed);
       BuildPrismMap(tank, data_.Objects, imagePrism_);  // the prisms over the new speed
+      UpdateWaveReadout();
       RequestFrame();
       break;
     case tTankField::Damping:

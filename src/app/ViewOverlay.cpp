@@ -25,11 +25,28 @@ void AddProbes(const tProbes& probes, tOverlay& overlay) {
         {probes.Position(number), ProbeOverlayColor(number), FromUtf8(std::to_string(number))});
 }
 
+// The predicted lines as segments, minima dashed; each label beside the
+// point three quarters along its line (the far side of a slit's rays, clear
+// of where they meet); the legend in the upper right corner.
+void AddTheory(const tTheory& theory, tOverlay& overlay) {
+  for (const tTheoryLine& line : theory.Lines) {
+    const bool dashed = line.Kind == tTheoryKind::Minimum;
+    for (size_t i = 1; i < line.Points.size(); ++i)
+      overlay.Lines.push_back({line.Points[i - 1], line.Points[i], OverlayTheoryColor, dashed});
+    if (!line.Label.empty() && !line.Points.empty())
+      overlay.Labels.push_back(
+          {line.Points[(line.Points.size() - 1) * 3 / 4], line.Label, OverlayTheoryColor});
+  }
+  if (!theory.Legend.empty())
+    overlay.CornerTexts.push_back({tOverlayCorner::TopRight, theory.Legend, OverlayTheoryColor});
+}
+
 }  // namespace
 
 void FillViewOverlay(const tProgramData& data, const tViewMarks& marks, tOverlay& overlay) {
   overlay.CornerTexts.push_back(
       {tOverlayCorner::BottomLeft, {StopwatchText(data.RippleTank->StepsSinceRestart)}});
+  if (marks.Theory) AddTheory(*marks.Theory, overlay);
   if (marks.Probes) AddProbes(*marks.Probes, overlay);
   if (marks.Ruler) AddRuler(*marks.Ruler, overlay);
 }

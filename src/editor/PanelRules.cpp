@@ -50,9 +50,15 @@ std::vector<tPanelLayout> MakeLayouts() {
                       u"Punktförmiger Erreger", exciterRows("TrackBarPropertiesSingleExciter")};
   single.Sliders.push_back(
       Row("TrackBarPropertiesSingleExciterWidth", u"Erregerbreite:", 0, 5, 1, tSliderField::Width));
+  single.Readout = tWaveReadoutRows{"LabelPropertiesSingleExciterWavelength",
+                                    "LabelPropertiesSingleExciterPeriod"};
   layouts.push_back(single);
-  layouts.push_back({tPropertyPanel::ParallelExciter, "PanelPropertiesParallelExciter",
-                     u"Linienförmiger Erreger", exciterRows("TrackBarPropertiesParallelExciter")});
+  tPanelLayout parallel{tPropertyPanel::ParallelExciter, "PanelPropertiesParallelExciter",
+                        u"Linienförmiger Erreger",
+                        exciterRows("TrackBarPropertiesParallelExciter")};
+  parallel.Readout = tWaveReadoutRows{"LabelPropertiesParallelExciterWavelength",
+                                      "LabelPropertiesParallelExciterPeriod"};
+  layouts.push_back(parallel);
   layouts.push_back(
       DropPanel(tPropertyPanel::RainExciter, "PanelPropertiesRandomExciter", u"Regenfeld",
                 "TrackBarPropertiesRainAmplitude", "TrackBarPropertiesRainWidth",

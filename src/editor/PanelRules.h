@@ -66,14 +66,22 @@ struct tDropModeRadios {
   std::string TimedControl;   // checked while DropRandom is 0
 };
 
+// Two lines of text under the rows of a periodic exciter's panel: the
+// length and the period of its wave (WaveReadout.h); hidden while empty.
+struct tWaveReadoutRows {
+  std::string WavelengthControl;  // e.g. "LabelPropertiesSingleExciterWavelength"
+  std::string PeriodControl;
+};
+
 struct tPanelLayout {
   tPropertyPanel Panel;
-  std::string Name;                            // e.g. "PanelPropertiesSingleExciter"
-  std::u16string Title;                        // the bold title line
-  std::vector<tSliderRow> Sliders = {};        // in the order the rows appear
-  std::optional<tDropModeRadios> Radios = {};  // after the first two rows
-  std::u16string Note = {};                    // a line of text instead of controls
-  bool ScreenImage = false;                    // the screen's graph above the rows
+  std::string Name;                              // e.g. "PanelPropertiesSingleExciter"
+  std::u16string Title;                          // the bold title line
+  std::vector<tSliderRow> Sliders = {};          // in the order the rows appear
+  std::optional<tDropModeRadios> Radios = {};    // after the first two rows
+  std::u16string Note = {};                      // a line of text instead of controls
+  bool ScreenImage = false;                      // the screen's graph above the rows
+  std::optional<tWaveReadoutRows> Readout = {};  // after the rows
 };
 
 // The layout of every panel, in the order of tPropertyPanel.

@@ -24,6 +24,9 @@
 inline constexpr uint32_t OverlayHaloColor = 0xFF101010;
 inline constexpr uint32_t OverlayTextColor = 0xFFFFFFFF;   // corner texts
 inline constexpr uint32_t OverlayRulerColor = 0xFFFFD400;  // yellow
+// The theory's predicted lines, their labels and legend: a light cyan, clear
+// of the ruler's yellow, the probes' hues and every scheme's water.
+inline constexpr uint32_t OverlayTheoryColor = 0xFF70F0FF;
 
 // A straight line between two tank points.
 struct tOverlayLine {

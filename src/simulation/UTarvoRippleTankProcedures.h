@@ -150,6 +150,19 @@ std::optional<double> AxisWavelength(const tRippleTank& tank, tPhysicsMode mode,
 std::optional<double> ExciterWavelength(const tRippleTank& tank, const tObjects& exciter,
                                         tPhysicsMode mode);
 
+// How the grid carries a periodic exciter's wave, at the speed where it acts:
+// its wavelength in cells along the axes (ExciterWavelength) and along the
+// diagonals, which differ where the mode's law is not the same in every
+// direction (the classic law at short waves), and BelowCutoff when the
+// water there moves but the law carries no travelling wave at the exciter's
+// frequency (the classic law's lowest frequency). All empty for other kinds,
+// off the grid, for still water and for a frequency outside 1..179.
+struct tExciterWave {
+  std::optional<double> Axis, Diagonal;
+  bool BelowCutoff = false;
+};
+tExciterWave ExciterWave(const tRippleTank& tank, const tObjects& exciter, tPhysicsMode mode);
+
 // ---- Obstacle maps ----
 // Walls and prisms act on the waves only through WallMap and SpeedMap, which
 // are drawn into a raster of SizeX x SizeY pixels (pixel (X, Y) is cell

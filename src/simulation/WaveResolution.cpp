@@ -122,6 +122,26 @@ std::optional<double> ExciterWavelength(const tRippleTank& tank, const tObjects&
   return AxisWavelength(tank, mode, exciter.Frequency, tank.SpeedMap[middle.x][middle.y]);
 }
 
+tExciterWave ExciterWave(const tRippleTank& tank, const tObjects& exciter, tPhysicsMode mode) {
+  const tObjectKind kind = KindOf(exciter);
+  if (!HasValidTankSize(tank) || exciter.Frequency < 1 || exciter.Frequency > 179 ||
+      (kind != tObjectKind::SingleExciter && kind != tObjectKind::ParallelExciter))
+    return {};
+  const tExciterReach reach = ExciterReach(tank, exciter);
+  if (reach.Cells.empty()) return {};
+  const tGridCell middle = reach.Cells[reach.Cells.size() / 2];
+  const float raw = tank.SpeedMap[middle.x][middle.y];
+  const float s = mode == tPhysicsMode::Faithful ? FaithfulCellSpeed(raw) : raw;
+  if (!(s > 0.0f)) return {};
+  const double dt = mode == tPhysicsMode::Faithful ? 1.0 / FaithfulSubsteps(tank) : 1.0;
+  const tDispersion law{mode, s, dt, tank.SizeX};
+  const double w = exciter.Frequency * Pi / 180.0;
+  const double diagonal = std::numbers::sqrt2 / 2.0;
+  tExciterWave wave{WavelengthAlong(law, w, 1.0, 0.0), WavelengthAlong(law, w, diagonal, diagonal)};
+  wave.BelowCutoff = !wave.Axis;
+  return wave;
+}
+
 bool WaveTooShortForGrid(const tRippleTank& tank, const tObjectTable& objects, tPhysicsMode mode) {
   const std::optional<double> shortest = ShortestWavelength(tank, objects, mode);
   return shortest && *shortest < ShortestResolvedWavelength;

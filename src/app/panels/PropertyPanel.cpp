@@ -67,6 +67,10 @@ tPropertyPanelWidget::tPropertyPanelWidget(const tPanelLayout& layout, QWidget* 
     if (layout_.Radios && i == 2) AddRadioRow();
     AddSliderRow(layout_.Sliders[i]);
   }
+  if (layout_.Readout) {
+    wavelength_ = AddReadoutLine(layout_.Readout->WavelengthControl);
+    period_ = AddReadoutLine(layout_.Readout->PeriodControl);
+  }
   column->addStretch(1);
 }
 
@@ -137,6 +141,33 @@ void tPropertyPanelWidget::AddRadioRow() {
   static_cast<QHBoxLayout*>(row->layout())->addSpacing(24);
   AddRadio(row, layout_.Radios->TimedControl, QStringLiteral("nach Zeitvorgabe"), false);
   static_cast<QHBoxLayout*>(row->layout())->addStretch(1);
+}
+
+// A line of text at least half a row high, hidden until it has something to
+// read; a long text ("unterhalb der Grenzfrequenz ...") wraps onto a second line.
+QLabel* tPropertyPanelWidget::AddReadoutLine(const std::string& name) {
+  auto* line = new QLabel(this);
+  line->setObjectName(QString::fromStdString(name));
+  line->setFont(PixelFont(PanelLabelPixels));
+  line->setWordWrap(true);
+  line->setMinimumHeight(PanelRowHeight / 2);
+  line->hide();
+  layout()->addWidget(line);
+  return line;
+}
+
+void tPropertyPanelWidget::ShowWaveReadout(const std::optional<tWaveReadout>& readout) {
+  if (!wavelength_) return;
+  wavelength_->setText(readout ? ToQString(readout->Wavelength) : QString());
+  period_->setText(readout ? ToQString(readout->Period) : QString());
+  wavelength_->setVisible(readout.has_value());
+  period_->setVisible(readout.has_value());
+}
+
+QLabel* tPropertyPanelWidget::ReadoutLine(const std::string& control) const {
+  for (QLabel* line : {wavelength_, period_})
+    if (line && line->objectName().toStdString() == control) return line;
+  return nullptr;
 }
 
 void tPropertyPanelWidget::Apply(const std::vector<tFillStep>& steps) {

@@ -1,7 +1,8 @@
 #pragma once
 // One object property panel, built from its layout (PanelRules.h): a bold
 // title line, then rows of a 170-pixel label and a slider, the two drop-mode
-// radio buttons with their clickable texts, a note, or a screen's graph.
+// radio buttons with their clickable texts, a note, or a screen's graph, and
+// for periodic exciters two lines reading out their wave.
 // Controls carry the names of the layout, so tests find them by name. The
 // panel fills itself from fill steps; what a change writes is the window's.
 // Implemented in PropertyPanel.cpp.
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "PanelRules.h"
+#include "WaveReadout.h"
 
 class QButtonGroup;
 class QLabel;
@@ -34,6 +36,10 @@ class tPropertyPanelWidget final : public QFrame {
   // had moved it.
   void Apply(const std::vector<tFillStep>& steps);
   void SetScreenImage(const QImage& image);
+  // The wave's two lines; nothing hides them. A panel without a readout
+  // ignores this.
+  void ShowWaveReadout(const std::optional<tWaveReadout>& readout);
+  QLabel* ReadoutLine(const std::string& control) const;
 
   // A slider moved (by the user or by filling), with its new position;
   // `held` while the user still holds its thumb.
@@ -50,6 +56,7 @@ class tPropertyPanelWidget final : public QFrame {
   void AddTitle();
   void AddSliderRow(const tSliderRow& row);
   void AddRadioRow();
+  QLabel* AddReadoutLine(const std::string& name);
   QWidget* NewRow(const std::string& name);
   QRadioButton* AddRadio(QWidget* row, const std::string& name, const QString& text, bool random);
 
@@ -59,4 +66,6 @@ class tPropertyPanelWidget final : public QFrame {
   std::map<std::string, QRadioButton*> radios_;
   QButtonGroup* radioGroup_ = nullptr;
   QLabel* screenImage_ = nullptr;
+  QLabel* wavelength_ = nullptr;
+  QLabel* period_ = nullptr;
 };

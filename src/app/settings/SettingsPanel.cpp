@@ -98,6 +98,10 @@ tSettingsPanel::tSettingsPanel(QWidget* parent) : tFramedPanel(parent) {
   environment_ = AddSwitch("ToggleSwitchRenderEnvironment", QStringLiteral("Umgebung darstellen:"),
                            &OnEnvironment);
   environment_->parentWidget()->hide();  // a row the program keeps but does not show
+  theory_ =
+      AddSwitch("ToggleSwitchShowTheory", QStringLiteral("Theorie einblenden:"), &OnShowTheory);
+  theory_->setToolTip(
+      QStringLiteral("Knotenlinien, Beugungsrichtungen und Strahlen nach der Theorie"));
 
   AddTitle(QStringLiteral("Bedienoberfläche"));
   darkMode_ = AddSwitch("ToggleSwitchDarkMode", QStringLiteral("Dark Mode:"), &OnDarkMode);
@@ -253,4 +257,9 @@ tToggleSwitch* tSettingsPanel::Switch(const std::string& name) const {
 void tSettingsPanel::ShowWaterDisplay(tWaterDisplay display) {
   const QSignalBlocker block(waterDisplay_);
   waterDisplay_->setCurrentIndex(display == tWaterDisplay::Intensity ? 1 : 0);
+}
+
+void tSettingsPanel::ShowTheorySwitch(bool on) {
+  const QSignalBlocker quiet(theory_);
+  theory_->setChecked(on);
 }

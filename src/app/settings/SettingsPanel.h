@@ -24,8 +24,9 @@ class tToggleSwitch;
 class tSettingsPanel final : public tFramedPanel {
  public:
   // 492 pixels for the three sections, and rows for the propagation mode, the
-  // grid size, the fast-forward, the hint line and the display of the water.
-  static constexpr int Width = 379, Height = 492 + 5 * 40;
+  // grid size, the fast-forward, the hint line, the display of the water and
+  // the theory switch.
+  static constexpr int Width = 379, Height = 492 + 6 * 40;
 
   explicit tSettingsPanel(QWidget* parent = nullptr);
 
@@ -52,6 +53,8 @@ class tSettingsPanel final : public tFramedPanel {
   void ShowFastForward(int32_t steps);
   // The display of the water, without running its handler.
   void ShowWaterDisplay(tWaterDisplay display);
+  // The theory switch ("Theorie einblenden"), without running its handler.
+  void ShowTheorySwitch(bool on);
 
   // ---- Handlers, each with the control's new value ----
   // A control of the tank section (TankRows) changed; `held` while the user
@@ -60,7 +63,7 @@ class tSettingsPanel final : public tFramedPanel {
   std::function<void()> OnTankReleased;
   std::function<void(int)> OnScheme;  // index of the chosen item
   std::function<void(int)> OnContrast, OnTransparency;
-  std::function<void(bool)> OnWaterGrid, OnEnvironment, OnDarkMode;
+  std::function<void(bool)> OnWaterGrid, OnEnvironment, OnDarkMode, OnShowTheory;
   std::function<void(tPhysicsMode)> OnPhysicsMode;
   std::function<void(int32_t size)> OnGridSize;      // cells per side
   std::function<void(int32_t steps)> OnFastForward;  // steps per pump tick
@@ -105,6 +108,7 @@ class tSettingsPanel final : public tFramedPanel {
   QSlider* transparency_ = nullptr;
   tToggleSwitch* waterGrid_ = nullptr;
   tToggleSwitch* environment_ = nullptr;
+  tToggleSwitch* theory_ = nullptr;
   tToggleSwitch* darkMode_ = nullptr;
   std::map<std::string, QSlider*> sliders_;
   std::vector<QSlider*> order_;

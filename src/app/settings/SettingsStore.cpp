@@ -49,3 +49,7 @@ tWaterDisplay StoredWaterDisplay() {
 void StoreWaterDisplay(tWaterDisplay display) {
   Write(QStringLiteral("WaterDisplay"), QString::fromLatin1(WaterDisplayKey(display)));
 }
+
+bool StoredShowTheory() { return Store().value(QStringLiteral("ShowTheory"), 0).toInt() == 1; }
+
+void StoreShowTheory(bool show) { Write(QStringLiteral("ShowTheory"), show ? 1 : 0); }

@@ -2,7 +2,9 @@
 // The values the program keeps between runs, outside any project: whether
 // the dark theme is on ("DarkMode", 0 or 1), the propagation mode
 // ("PhysicsMode", "classic" or "faithful") and the fast-forward
-// ("FastForward", steps per pump tick: 1, 2, 4, 8 or 16). Stored with QSettings
+// ("FastForward", steps per pump tick: 1, 2, 4, 8 or 16), the display of the
+// water ("WaterDisplay") and whether the theory's predictions are drawn over
+// the water ("ShowTheory", 0 or 1). Stored with QSettings
 // (organisation "Kestrovan-Media", application "Velmora3D"). Tests point
 // QSettings at a folder of their own (QSettings::setPath).
 // Implemented in SettingsStore.cpp.
@@ -27,3 +29,8 @@ void StoreWaterDisplay(tWaterDisplay display);
 // The stored steps per tick; 1 when nothing (or another number) is stored.
 int32_t StoredFastForward();
 void StoreFastForward(int32_t steps);
+
+// Whether the predictions are drawn over the water; off when nothing (or
+// anything but 1) is stored.
+bool StoredShowTheory();
+void StoreShowTheory(bool show);

@@ -1,0 +1,220 @@
+// The theory beside the simulation in the real window: the wave readout of
+// the exciter panels, and "Theorie einblenden" drawing the predictions over
+// the top view and the 3D view (and so into saved pictures), a program
+// setting of its own (under Xvfb).
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QSettings>
+#include <QSlider>
+#include <cmath>
+
+#include "LeftColumn.h"
+#include "Overlay.h"
+#include "PropertyPanel.h"
+#include "SettingsPanel.h"
+#include "TankView.h"
+#include "Theory.h"
+#include "TheoryDisplay.h"
+#include "ToggleSwitch.h"
+#include "UTarvoCanvasProcedures.h"
+#include "UTarvoDirect3DProcedures.h"
+#include "View3D.h"
+#include "WaveReadout.h"
+#include "support/WindowFixture.h"
+
+namespace {
+
+// Pixels of `image` within `reach` of `colour` (0xAARRGGBB) in every channel.
+int CountColour(const QImage& image, uint32_t colour, int reach = 12) {
+  const QColor want = QColor::fromRgb(colour);
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      count += std::abs(c.red() - want.red()) <= reach &&
+               std::abs(c.green() - want.green()) <= reach &&
+               std::abs(c.blue() - want.blue()) <= reach;
+    }
+  return count;
+}
+
+class TheoryTest : public tWindowFixture {
+ protected:
+  void SetUp() override {
+    tWindowFixture::SetUp();
+    window->Ask.ShowError = [](const QString& message) { ADD_FAILURE() << message.toStdString(); };
+  }
+
+  tToggleSwitch* TheorySwitch() {
+    return window->SettingsPanel()->Switch("ToggleSwitchShowTheory");
+  }
+  void OpenSettings() {
+    QTest::mouseClick(window->LeftColumn()->SettingButton(), Qt::LeftButton);
+    QApplication::processEvents();
+  }
+  void ShowTheory() {
+    OpenSettings();
+    TheorySwitch()->click();
+    QApplication::processEvents();
+    Pump(1);
+  }
+  // The predictions for the scene now, computed on their own.
+  tTheory Predicted() const {
+    return PredictTheory(*data.RippleTank, data.Objects, data.RippleTank->PhysicsMode);
+  }
+  QImage TopView() const {
+    return window->TankView()->Image()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  }
+  // True when the top view shows the theory colour within 2 pixels of the
+  // tank point `at`.
+  static bool TheoryColourNear(const QImage& top, tVector2f at) {
+    const QColor want = QColor::fromRgba(OverlayTheoryColor);
+    const int px = TankToPixel(at.x, top.width()), py = TankToPixel(at.y, top.height());
+    for (int dy = -2; dy <= 2; ++dy)
+      for (int dx = -2; dx <= 2; ++dx) {
+        if (!top.valid(px + dx, py + dy)) continue;
+        const QColor c = top.pixelColor(px + dx, py + dy);
+        if (std::abs(c.red() - want.red()) <= 40 && std::abs(c.green() - want.green()) <= 40 &&
+            std::abs(c.blue() - want.blue()) <= 40)
+          return true;
+      }
+    return false;
+  }
+  QString SavePicture(const std::string& name) {
+    const QString picture = QString::fromStdString(Path(name));
+    window->Ask.ChoosePicturePath = [picture](const QString&) { return picture; };
+    window->MenuItemSavePictureClick();
+    return picture;
+  }
+};
+
+// ---- The wave readout ----
+
+TEST_F(TheoryTest, ThePointExcitersPanelReadsOutItsWaveAndFollowsTheSliderAndTheMode) {
+  window->MenuLoadExample("EXAMPLE_ZWEI_PUNKTFOERMIGE_ERREGER");
+  window->UpdateObjectListAndSelectObjectByName(u"Punktförmiger Erreger");
+  ASSERT_EQ(window->SelectedObject(), 0);
+  tPropertyPanelWidget* panel = window->Panel(tPropertyPanel::SingleExciter);
+  ASSERT_TRUE(panel->isVisible());
+  const tWaveReadoutRows& rows = *panel->Layout().Readout;
+  QLabel* wavelength = panel->ReadoutLine(rows.WavelengthControl);
+  QLabel* period = panel->ReadoutLine(rows.PeriodControl);
+  ASSERT_TRUE(wavelength && period);
+  const auto expected = [this] {
+    return *ExciterWaveReadout(*data.RippleTank, data.Objects[0], data.RippleTank->PhysicsMode);
+  };
+  EXPECT_TRUE(wavelength->isVisible());
+  EXPECT_EQ(wavelength->text().toStdU16String(), expected().Wavelength);
+  EXPECT_EQ(period->text(), QStringLiteral("Periode: 9 Schritte = 0,234 s"));  // 40° a step
+
+  // The frequency slider: a longer wave and period at once.
+  const QString before = wavelength->text();
+  panel->Slider("TrackBarPropertiesSingleExciterFrequency")->setValue(60);
+  EXPECT_EQ(period->text(), QStringLiteral("Periode: 6 Schritte = 0,156 s"));
+  EXPECT_NE(wavelength->text(), before);
+  EXPECT_EQ(wavelength->text().toStdU16String(), expected().Wavelength);
+
+  // The other mode reads the other law, without a new frame.
+  const QString classic = wavelength->text();
+  OpenSettings();
+  QComboBox* mode = window->SettingsPanel()->PhysicsModeList();
+  mode->setCurrentIndex(1 - mode->currentIndex());
+  EXPECT_NE(wavelength->text(), classic);
+  EXPECT_EQ(wavelength->text().toStdU16String(), expected().Wavelength);
+
+  // A still exciter reads nothing.
+  panel->Slider("TrackBarPropertiesSingleExciterFrequency")->setValue(0);
+  EXPECT_FALSE(wavelength->isVisible());
+  EXPECT_FALSE(period->isVisible());
+}
+
+// ---- "Theorie einblenden" ----
+
+TEST_F(TheoryTest, TheSwitchIsAStoredProgramSettingOffAtFirst) {
+  OpenSettings();
+  ASSERT_TRUE(TheorySwitch());
+  EXPECT_FALSE(TheorySwitch()->isChecked());
+  EXPECT_FALSE(window->Theory().Shown());
+  TheorySwitch()->click();
+  EXPECT_TRUE(window->Theory().Shown());
+  EXPECT_EQ(window->Document().History().count(), 0);
+  EXPECT_FALSE(window->Document().IsModified());
+  window->ResetProgram();  // "Neu" keeps it
+  EXPECT_TRUE(window->Theory().Shown());
+
+  tProgramData second;
+  tFormVelmora again(second);
+  again.show();
+  again.FormShow(QString());
+  EXPECT_TRUE(again.Theory().Shown());  // stored
+  EXPECT_TRUE(again.SettingsPanel()->Switch("ToggleSwitchShowTheory")->isChecked());
+}
+
+// Two point exciters: the nodal lines lie over the top view and the water of
+// the 3D view, the legend in the upper right corner, and all of it in a
+// saved picture; off again, none of it.
+TEST_F(TheoryTest, TheNodalLinesOfTwoExcitersShowOverBothViewsAndInAPicture) {
+  window->MenuLoadExample("EXAMPLE_ZWEI_PUNKTFOERMIGE_ERREGER");
+  Pump(1);
+  const QImage plainTop = TopView();
+  const int plainCount =
+      CountColour(Frame().convertToFormat(QImage::Format_RGB32), OverlayTheoryColor);
+  ShowTheory();
+  const tTheory theory = Predicted();
+  ASSERT_FALSE(theory.Lines.empty());
+
+  // The top view: the colour on the points of every predicted line, where it was not before.
+  const QImage top = TopView();
+  int on = 0, before = 0, points = 0;
+  for (const tTheoryLine& line : theory.Lines)
+    for (size_t i = 0; i < line.Points.size(); i += 5) {
+      ++points;
+      on += TheoryColourNear(top, line.Points[i]);
+      before += TheoryColourNear(plainTop, line.Points[i]);
+    }
+  EXPECT_GT(on, points * 9 / 10) << on << " of " << points;
+  EXPECT_EQ(before, 0);
+
+  // The 3D view: the overlay holds every segment and the legend; its pixels show.
+  const QString picture = SavePicture("theorie.png");
+  const tOverlay& overlay = window->View()->Renderer()->Overlay;
+  size_t segments = 0;
+  for (const tTheoryLine& line : theory.Lines) segments += line.Points.size() - 1;
+  size_t theoryLines = 0;
+  for (const tOverlayLine& line : overlay.Lines) theoryLines += line.Color == OverlayTheoryColor;
+  EXPECT_EQ(theoryLines, segments);
+  bool legend = false;
+  for (const tOverlayCornerText& text : overlay.CornerTexts)
+    legend |= text.Corner == tOverlayCorner::TopRight && text.Lines == theory.Legend;
+  EXPECT_TRUE(legend);
+  const QImage saved = QImage(picture).convertToFormat(QImage::Format_RGB32);
+  ASSERT_FALSE(saved.isNull());
+  EXPECT_GT(CountColour(saved, OverlayTheoryColor), plainCount + 200);
+  EXPECT_GT(CountColour(Frame().convertToFormat(QImage::Format_RGB32), OverlayTheoryColor),
+            plainCount + 200);
+
+  // Off: nothing of it on either view.
+  TheorySwitch()->click();
+  Pump(1);
+  EXPECT_EQ(CountColour(TopView(), OverlayTheoryColor, 40),
+            CountColour(plainTop, OverlayTheoryColor, 40));
+  EXPECT_EQ(CountColour(Frame().convertToFormat(QImage::Format_RGB32), OverlayTheoryColor),
+            plainCount);
+}
+
+// Rain fits no prediction: nothing drawn, no legend.
+TEST_F(TheoryTest, AScenesItDoesNotFitDrawsNothing) {
+  window->MenuLoadExample("EXAMPLE_REGEN");
+  ShowTheory();
+  EXPECT_TRUE(Predicted().Lines.empty());
+  const QImage top = TopView();
+  EXPECT_EQ(CountColour(top, OverlayTheoryColor, 40), 0);
+  const tOverlay& overlay = window->View()->Renderer()->Overlay;
+  for (const tOverlayLine& line : overlay.Lines) EXPECT_NE(line.Color, OverlayTheoryColor);
+  for (const tOverlayCornerText& text : overlay.CornerTexts)
+    EXPECT_NE(text.Corner, tOverlayCorner::TopRight);
+}
+
+}  // namespace
