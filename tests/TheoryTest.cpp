@@ -88,12 +88,11 @@ TEST_P(NodalCases, EveryPointHasThePathDifferenceOfItsOrder) {
 // (m + 1/2 + dphi / 360) lambda inside (-9, 9): dphi 0 gives -8.06, -2.69,
 // 2.69, 8.06; dphi 90 gives -6.72, -1.34, 4.03; dphi -180 gives 0 and +-5.37
 // (the middle line x = 49.5 of two exciters in opposite phase).
-INSTANTIATE_TEST_SUITE_P(
-    Phases, NodalCases,
-    ::testing::Values(tNodalCase{"EqualPhases", 0, 0, {-2, -1, 0, 1}},
-                      tNodalCase{"QuarterAhead", 90, 0, {-2, -1, 0}},
-                      tNodalCase{"Opposite", 0, 180, {-1, 0, 1}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Phases, NodalCases,
+                         ::testing::Values(tNodalCase{"EqualPhases", 0, 0, {-2, -1, 0, 1}},
+                                           tNodalCase{"QuarterAhead", 90, 0, {-2, -1, 0}},
+                                           tNodalCase{"Opposite", 0, 180, {-1, 0, 1}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NodalLines, SplitAtWallsAndStraightBetweenOppositePhases) {
   tScene scene;
@@ -140,7 +139,11 @@ TEST(SlitBarriers, OpeningsAreTheGapsOfCollinearWallsOrOfADashedWall) {
   const tCase cases[] = {
       {"collinear", {{0, 17, 38.5f, 17}, {100, 17, 61.5f, 17}, {45, 17, 55, 17}}, 10, 0, 2, true},
       {"dashed", {{0, 17, 100, 17}}, 44, 12, 1, true},
-      {"three", {{0, 17, 20, 17}, {30, 17, 40, 17}, {50, 17, 60, 17}, {70, 17, 100, 17}}, 10, 0, 3,
+      {"three",
+       {{0, 17, 20, 17}, {30, 17, 40, 17}, {50, 17, 60, 17}, {70, 17, 100, 17}},
+       10,
+       0,
+       3,
        true},
       // A unit apart: two barriers, each without an opening of its own.
       {"offTheLine", {{0, 17, 40, 17}, {60, 18, 100, 18}}, 10, 0, 0, false},
@@ -218,17 +221,18 @@ TEST_P(SlitCases, DirectionsAreAsinOfOrderTimesLambdaOverWidth) {
 // |m| <= 3. Einzelspalt: a = 12, m = +-1, +-2.
 INSTANTIATE_TEST_SUITE_P(
     Examples, SlitCases,
-    ::testing::Values(tSlitCase{"EXAMPLE_DOPPELSPALT", tTheoryKind::Maximum, {-3, -2, -1, 0, 1, 2, 3}},
-                      tSlitCase{"EXAMPLE_DOPPELSPALT_MIT_SCHIRM", tTheoryKind::Maximum, {-3, -2, -1, 0, 1, 2, 3}},
-                      tSlitCase{"EXAMPLE_EINZELSPALT", tTheoryKind::Minimum, {-2, -1, 1, 2}}),
+    ::testing::Values(
+        tSlitCase{"EXAMPLE_DOPPELSPALT", tTheoryKind::Maximum, {-3, -2, -1, 0, 1, 2, 3}},
+        tSlitCase{"EXAMPLE_DOPPELSPALT_MIT_SCHIRM", tTheoryKind::Maximum, {-3, -2, -1, 0, 1, 2, 3}},
+        tSlitCase{"EXAMPLE_EINZELSPALT", tTheoryKind::Minimum, {-2, -1, 1, 2}}),
     [](const auto& info) { return std::string(info.param.example).substr(8); });
 
 // ---- Rays ----
 
 struct tRayCase {
   const char* name;
-  double incidence;             // degrees from the edge's normal
-  int32_t inside, outside;      // speed of the exciter's water and of the water beyond
+  double incidence;                 // degrees from the edge's normal
+  int32_t inside, outside;          // speed of the exciter's water and of the water beyond
   std::optional<double> refracted;  // degrees; nothing for total reflection
 };
 
@@ -267,17 +271,16 @@ TEST_P(RayCases, AnglesFollowSnellsLaw) {
 }
 
 // asin(sin(30) 4 / 7) = 16.60; asin(sin(20) 7 / 4) = 36.78; sin(50) 7 / 4 > 1.
-INSTANTIATE_TEST_SUITE_P(
-    Edges, RayCases,
-    ::testing::Values(tRayCase{"IntoSlowerWater", 30, 7, 4, 16.60},
-                      tRayCase{"IntoFasterWater", 20, 4, 7, 36.78},
-                      tRayCase{"TotalReflection", 50, 4, 7, std::nullopt},
-                      tRayCase{"Head-on", 0, 7, 4, 0.0}),
-    [](const auto& info) {
-      std::string name = info.param.name;
-      std::erase(name, '-');
-      return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Edges, RayCases,
+                         ::testing::Values(tRayCase{"IntoSlowerWater", 30, 7, 4, 16.60},
+                                           tRayCase{"IntoFasterWater", 20, 4, 7, 36.78},
+                                           tRayCase{"TotalReflection", 50, 4, 7, std::nullopt},
+                                           tRayCase{"Head-on", 0, 7, 4, 0.0}),
+                         [](const auto& info) {
+                           std::string name = info.param.name;
+                           std::erase(name, '-');
+                           return name;
+                         });
 
 // ---- Scenes that fit nothing ----
 

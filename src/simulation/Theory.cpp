@@ -29,9 +29,9 @@ tTheory PredictTheory(const tRippleTank& tank, const tObjectTable& objects, tPhy
     if (const std::optional<double> lambda = ExciterWavelengthUnits(tank, object, mode))
       theory.Wavelengths.push_back({static_cast<int32_t>(i), *lambda});
   }
-  for (const tTheoryPart& part : {PredictNodalLines(tank, objects, mode),
-                                  PredictSlits(tank, objects, mode),
-                                  PredictRays(tank, objects, mode)}) {
+  for (const tTheoryPart& part :
+       {PredictNodalLines(tank, objects, mode), PredictSlits(tank, objects, mode),
+        PredictRays(tank, objects, mode)}) {
     theory.Lines.insert(theory.Lines.end(), part.Lines.begin(), part.Lines.end());
     theory.Legend.insert(theory.Legend.end(), part.Legend.begin(), part.Legend.end());
   }

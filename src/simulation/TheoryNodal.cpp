@@ -20,7 +20,8 @@ constexpr double BeyondTank = 150.0;
 // the other. With a = delta / 2, c = |f2 - f1| / 2 and b^2 = c^2 - a^2 the
 // branch is a cosh(t) along the axis from f1 to f2 and b sinh(t) across it,
 // measured from the middle between the foci.
-std::vector<tPlanePoint> HyperbolaBranch(tPlanePoint f1, tPlanePoint f2, double delta, double step) {
+std::vector<tPlanePoint> HyperbolaBranch(tPlanePoint f1, tPlanePoint f2, double delta,
+                                         double step) {
   const tPlanePoint middle = 0.5 * (f1 + f2);
   const tPlanePoint u = Unit(f2 - f1), v = Perpendicular(u);
   const double a = delta / 2.0, c = Length(f2 - f1) / 2.0;

@@ -44,8 +44,8 @@ std::optional<std::pair<double, double>> LineInTank(tPlanePoint start, tPlanePoi
 // The openings along the line between `low` and `high`: runs of open water
 // closed by wall on both sides, sampled a quarter cell apart; an opening ends
 // where the wall map's cell changes, found by halving between two samples.
-std::vector<tSlitOpening> OpeningsAlong(const tRippleTank& tank, tPlanePoint start,
-                                        tPlanePoint u, double low, double high) {
+std::vector<tSlitOpening> OpeningsAlong(const tRippleTank& tank, tPlanePoint start, tPlanePoint u,
+                                        double low, double high) {
   const double step = 0.25 * UnitsPerCell(tank);
   const auto count = static_cast<int64_t>(std::floor((high - low) / step));
   const auto wallAt = [&](double s) { return InWall(tank, start + s * u); };
@@ -58,7 +58,7 @@ std::vector<tSlitOpening> OpeningsAlong(const tRippleTank& tank, tPlanePoint sta
     return tVector2f{static_cast<float>(p.x), static_cast<float>(p.y)};
   };
   std::vector<tSlitOpening> openings;
-  bool open = false;    // within a run of open water that began after a wall
+  bool open = false;     // within a run of open water that began after a wall
   tVector2f openFrom{};  // where that run began
   bool wallSeen = false;
   for (int64_t i = 0; i <= count; ++i) {
@@ -98,8 +98,10 @@ std::optional<tLitBarrier> LitBy(const tRippleTank& tank, const tObjectTable& ob
     if (!lambda) continue;
     for (const tSlitOpening& opening : barrier.Openings) {
       const tPlanePoint middle = 0.5 * (PlanePoint(opening.From) + PlanePoint(opening.To));
-      const int32_t x = std::clamp(TankToCellX(tank, static_cast<float>(middle.x)), 0, tank.SizeX - 1);
-      const int32_t y = std::clamp(TankToCellY(tank, static_cast<float>(middle.y)), 0, tank.SizeY - 1);
+      const int32_t x =
+          std::clamp(TankToCellX(tank, static_cast<float>(middle.x)), 0, tank.SizeX - 1);
+      const int32_t y =
+          std::clamp(TankToCellY(tank, static_cast<float>(middle.y)), 0, tank.SizeY - 1);
       const std::optional<double> there =
           AxisWavelength(tank, mode, exciter.Frequency, tank.SpeedMap[x][y]);
       if (!there || *there * UnitsPerCell(tank) != *lambda) return std::nullopt;
@@ -144,10 +146,8 @@ std::vector<tSlitBarrier> FindSlitBarriers(const tRippleTank& tank, const tObjec
     if (!(Length(p2 - p1) > OnTheLine)) continue;  // too short to give a line
     tPlanePoint u = Unit(p2 - p1);
     if (std::fabs(u.x) >= std::fabs(u.y) ? u.x < 0.0 : u.y < 0.0) u = -1.0 * u;
-    tSlitBarrier barrier{objects[i].Position1,
-                         {static_cast<float>(u.x), static_cast<float>(u.y)},
-                         {},
-                         {}};
+    tSlitBarrier barrier{
+        objects[i].Position1, {static_cast<float>(u.x), static_cast<float>(u.y)}, {}, {}};
     double low = INFINITY, high = -INFINITY;
     for (size_t j = i; j < objects.size(); ++j) {
       if (taken[j] || !IsLinearWall(objects[j])) continue;
