@@ -1,8 +1,10 @@
 // The tank against the theory a teacher checks with it, measured the way a
 // student would: the dark lines of the intensity picture of two point
 // exciters against the nodal lines r1 - r2 = (m + 1/2) lambda, a probe's
-// frequency against the exciters', and the bright fringes of a double slit on
-// its screen against the path difference of one wavelength. The faithful mode
+// frequency against the exciters', the bright fringes of a double slit on
+// its screen against the path difference of one wavelength, and the waves in
+// a prism against the refracted ray. The lines the overlay draws
+// (PredictTheory) are held against the same measurements. The faithful mode
 // is built in tank units, so the same numbers must hold on every grid.
 //
 // Geometry is taken where the objects really act: the exciters' cells
@@ -27,16 +29,20 @@
 #include "Probes.h"
 #include "ScreenProfile.h"
 #include "StepThreads.h"
+#include "Theory.h"
 #include "UTarvoRippleTankProcedures.h"
+#include "support/WaveMeasurements.h"
 
 namespace {
 
-// An example in the faithful mode on a grid of n cells per side, stepped as
-// the headless tool steps it (26 ms per step on a manual clock).
-class tFaithfulExample {
+// An example in one mode (the faithful one unless told) on a grid of n cells
+// per side, stepped as the headless tool steps it (26 ms per step on a
+// manual clock).
+class tExample {
  public:
-  tFaithfulExample(const char* name, int32_t n) : data_(LoadHeadless({name, ""}, n)) {
-    data_->RippleTank->PhysicsMode = tPhysicsMode::Faithful;
+  tExample(const char* name, int32_t n, tPhysicsMode mode = tPhysicsMode::Faithful)
+      : data_(LoadHeadless({name, ""}, n)) {
+    data_->RippleTank->PhysicsMode = mode;
   }
   tRippleTank& Tank() { return *data_->RippleTank; }
   tObjectTable& Objects() { return data_->Objects; }
@@ -52,10 +58,14 @@ class tFaithfulExample {
     return -1;
   }
 
+  tPhysicsMode Mode() const { return data_->RippleTank->PhysicsMode; }
+
+  // The lines the overlay draws over this example.
+  tTheory Theory() { return PredictTheory(Tank(), Objects(), Mode()); }
+
   // The wavelength of exciter `index` in tank units.
   double Wavelength(int32_t index) {
-    const std::optional<double> cells =
-        ExciterWavelength(Tank(), Objects()[index], tPhysicsMode::Faithful);
+    const std::optional<double> cells = ExciterWavelength(Tank(), Objects()[index], Mode());
     EXPECT_TRUE(cells.has_value());
     return cells.value_or(0.0) * Cell();
   }
@@ -132,7 +142,7 @@ struct tTwoSources {
   int32_t phase1, phase2;
 };
 
-tTwoSources TwoSources(tFaithfulExample& example) {
+tTwoSources TwoSources(tExample& example) {
   const tObjects& a = example.Objects()[0];
   const tObjects& b = example.Objects()[1];
   EXPECT_EQ(KindOf(a), tObjectKind::SingleExciter);
@@ -159,38 +169,73 @@ constexpr int32_t TwoSourceSteps = 300;
 // weak field near the exciters' axis stay above it.
 constexpr double DarkShare = 0.75;
 
+// The dark places along row y (a row of cells) in the open part of the row,
+// tank units from the left, for waves of `lambda` tank units.
+std::vector<double> DarkAlongRow(tExample& example, int32_t y, double lambda) {
+  const int32_t n = example.N();
+  const double cell = example.Cell();
+  // The mean square, not its root: near a node it is a parabola in x.
+  std::vector<double> meanSquare(static_cast<size_t>(n));
+  for (int32_t x = 0; x < n; ++x)
+    meanSquare[x] = std::pow(RootMeanSquareHeight(example.Tank(), x, y), 2.0);
+
+  std::vector<double> dark;
+  const auto reach = static_cast<ptrdiff_t>(std::ceil(lambda / cell));
+  for (const tExtremum& minimum : Extrema(meanSquare, -1.0)) {
+    const double x = minimum.at * cell;
+    if (x < OpenFrom || x > OpenTo) continue;
+    const auto i = static_cast<ptrdiff_t>(minimum.index);
+    const double brightest =
+        *std::max_element(meanSquare.begin() + std::max<ptrdiff_t>(i - reach, 0),
+                          meanSquare.begin() + std::min<ptrdiff_t>(i + reach + 1, n));
+    if (minimum.value < DarkShare * DarkShare * brightest) dark.push_back(x);
+  }
+  return dark;
+}
+
+// Where a drawn line crosses a row: x in tank units and the line's order.
+struct tCrossing {
+  double x;
+  int32_t m;
+};
+
+// The crossings of the drawn lines of `kind` with the row at height y
+// between `from` and `to` (tank units), left to right.
+std::vector<tCrossing> DrawnCrossings(const tTheory& theory, tTheoryKind kind, double y,
+                                      double from, double to) {
+  std::vector<tCrossing> crossings;
+  for (const tTheoryLine& line : theory.Lines) {
+    if (line.Kind != kind) continue;
+    for (size_t i = 1; i < line.Points.size(); ++i) {
+      const tVector2f a = line.Points[i - 1], b = line.Points[i];
+      // Half open, so a crossing at a shared point counts once.
+      if ((a.y <= y) == (b.y <= y)) continue;
+      const double x = a.x + (y - a.y) / (b.y - a.y) * (b.x - a.x);
+      if (x > from && x < to) crossings.push_back({x, line.M});
+    }
+  }
+  std::sort(crossings.begin(), crossings.end(),
+            [](const tCrossing& a, const tCrossing& b) { return a.x < b.x; });
+  return crossings;
+}
+
 class TwoExcitersTest : public ::testing::TestWithParam<int32_t> {};
 
 TEST_P(TwoExcitersTest, TheIntensityIsDarkWithinOneCellOfTheNodalLines) {
-  tFaithfulExample example("EXAMPLE_ZWEI_PUNKTFOERMIGE_ERREGER", GetParam());
+  tExample example("EXAMPLE_ZWEI_PUNKTFOERMIGE_ERREGER", GetParam());
   const tTwoSources sources = TwoSources(example);
   const double lambda = sources.wavelength;
   // Unequal phases would move the nodal lines by (phi1 - phi2) / 360 wavelengths.
   const double shift = (sources.phase1 - sources.phase2) / 360.0 * lambda;
+  const tTheory theory = example.Theory();
   example.Step(TwoSourceSteps);
 
-  const int32_t n = example.N();
   const double cell = example.Cell();
   for (double rowAt : RowsLookedAt) {
     const int32_t y = static_cast<int32_t>(std::lround(rowAt / cell));
     const double row = y * cell;
     SCOPED_TRACE(::testing::Message() << "row y = " << row);
-    // The mean square, not its root: near a node it is a parabola in x.
-    std::vector<double> meanSquare(static_cast<size_t>(n));
-    for (int32_t x = 0; x < n; ++x)
-      meanSquare[x] = std::pow(RootMeanSquareHeight(example.Tank(), x, y), 2.0);
-
-    std::vector<double> dark;
-    const auto reach = static_cast<ptrdiff_t>(std::ceil(lambda / cell));
-    for (const tExtremum& minimum : Extrema(meanSquare, -1.0)) {
-      const double x = minimum.at * cell;
-      if (x < OpenFrom || x > OpenTo) continue;
-      const auto i = static_cast<ptrdiff_t>(minimum.index);
-      const double brightest =
-          *std::max_element(meanSquare.begin() + std::max<ptrdiff_t>(i - reach, 0),
-                            meanSquare.begin() + std::min<ptrdiff_t>(i + reach + 1, n));
-      if (minimum.value < DarkShare * DarkShare * brightest) dark.push_back(x);
-    }
+    const std::vector<double> dark = DarkAlongRow(example, y, lambda);
 
     // Every nodal line crossing the open part of the row, and only those.
     std::vector<double> nodal;
@@ -205,11 +250,18 @@ TEST_P(TwoExcitersTest, TheIntensityIsDarkWithinOneCellOfTheNodalLines) {
     ASSERT_EQ(dark.size(), nodal.size()) << "dark lines where the nodal lines are";
     for (size_t k = 0; k < nodal.size(); ++k)
       EXPECT_NEAR(dark[k], nodal[k], cell) << "nodal line " << k;
+
+    // The overlay draws them there too.
+    const std::vector<tCrossing> drawn =
+        DrawnCrossings(theory, tTheoryKind::Nodal, row, OpenFrom + cell, OpenTo - cell);
+    ASSERT_EQ(drawn.size(), dark.size()) << "a drawn nodal line at every dark line";
+    for (size_t k = 0; k < drawn.size(); ++k)
+      EXPECT_NEAR(dark[k], drawn[k].x, cell) << "drawn nodal line m = " << drawn[k].m;
   }
 }
 
 TEST_P(TwoExcitersTest, AProbeOnTheCentralAntinodeReadsTheExcitersFrequency) {
-  tFaithfulExample example("EXAMPLE_ZWEI_PUNKTFOERMIGE_ERREGER", GetParam());
+  tExample example("EXAMPLE_ZWEI_PUNKTFOERMIGE_ERREGER", GetParam());
   const tTwoSources sources = TwoSources(example);
   tProbes probes;
   // On the perpendicular bisector (r1 = r2), 20 units away.
@@ -233,6 +285,33 @@ TEST_P(TwoExcitersTest, AProbeOnTheCentralAntinodeReadsTheExcitersFrequency) {
 INSTANTIATE_TEST_SUITE_P(Grids, TwoExcitersTest, ::testing::Values(100, 200),
                          [](const auto& info) { return "N" + std::to_string(info.param); });
 
+// On the finest grid that ripple leaves extra shallow minima beside the outer
+// dark lines, so each drawn line is matched with the dark minimum nearest to
+// it: the inner lines (r1 - r2 = +-lambda/2) hold to a cell, the outer ones
+// (+-3 lambda/2) to two, the split the ripple makes.
+TEST(TwoExcitersFinestGridTest, EveryDrawnNodalLineHasADarkMinimumBesideIt) {
+  tExample example("EXAMPLE_ZWEI_PUNKTFOERMIGE_ERREGER", 500);
+  const double lambda = example.Wavelength(0);
+  const tTheory theory = example.Theory();
+  example.Step(TwoSourceSteps);
+  const double cell = example.Cell();
+  for (double rowAt : RowsLookedAt) {
+    const int32_t y = static_cast<int32_t>(std::lround(rowAt / cell));
+    SCOPED_TRACE(::testing::Message() << "row y = " << y * cell);
+    const std::vector<double> dark = DarkAlongRow(example, y, lambda);
+    const std::vector<tCrossing> drawn =
+        DrawnCrossings(theory, tTheoryKind::Nodal, y * cell, OpenFrom + cell, OpenTo - cell);
+    ASSERT_GE(drawn.size(), 4u) << "the inner and the outer lines on either side";
+    for (const tCrossing& line : drawn) {
+      const double nearest = *std::min_element(dark.begin(), dark.end(), [&](double a, double b) {
+        return std::fabs(a - line.x) < std::fabs(b - line.x);
+      });
+      const bool inner = line.m == -1 || line.m == 0;
+      EXPECT_NEAR(nearest, line.x, (inner ? 1.0 : 2.0) * cell) << "drawn nodal line m = " << line.m;
+    }
+  }
+}
+
 // ---- The double slit: the screen's bright fringes ----
 
 // The slits as the wall map has them.
@@ -244,7 +323,7 @@ struct tSlits {
 // the wall's rows, their middles, on the wall row nearest the screen at
 // `screenRow`. Wall cells hold still, so each opening is a channel as long as
 // the wall is thick, and the waves spread from its far end towards the screen.
-std::optional<tSlits> SlitsOfWallMap(tFaithfulExample& example, int32_t screenRow) {
+std::optional<tSlits> SlitsOfWallMap(tExample& example, int32_t screenRow) {
   const tRippleTank& tank = example.Tank();
   const int32_t n = example.N();
   std::vector<int32_t> wallRows;
@@ -271,19 +350,23 @@ std::optional<tSlits> SlitsOfWallMap(tFaithfulExample& example, int32_t screenRo
 // Where the central maximum of a screen and the first maxima beside it lie,
 // as angles seen from the middle between the slits, and where the path
 // difference of one wavelength puts the first maxima.
+// Every maximum of the screen is kept too (x in tank units, left to right),
+// for the fringes further out.
 struct tFringeAngles {
-  double central, left, right;               // measured, degrees from the slits' normal
-  double expectedLeft, expectedRight;        // r1 - r2 = -lambda and +lambda
-  double farField;                           // asin(lambda / d)
-  double distance, slitSpacing, wavelength;  // tank units
+  double central, left, right;                    // measured, degrees from the slits' normal
+  double expectedLeft, expectedRight;             // r1 - r2 = -lambda and +lambda
+  double farField;                                // asin(lambda / d)
+  double distance, slitSpacing, wavelength;       // tank units
+  double screenAt;                                // the screen's y, tank units
+  std::vector<std::pair<double, double>> maxima;  // x and mean square
+  size_t centralIndex;                            // the brightest of them
 };
 
 constexpr double Degrees = 180.0 / std::numbers::pi;
 
 // The fringes in `meanSquare`, one value per sample of the screen `screen`
 // (SampleScreen's order), lit through the slits by exciter `exciter`.
-std::optional<tFringeAngles> MeasureFringes(tFaithfulExample& example, int32_t screen,
-                                            int32_t exciter,
+std::optional<tFringeAngles> MeasureFringes(tExample& example, int32_t screen, int32_t exciter,
                                             const std::vector<double>& meanSquare) {
   const std::vector<tGridCell> cells = ScreenCells(example.Tank(), example.Objects(), screen);
   if (cells.size() != meanSquare.size() || cells.size() < 3) return std::nullopt;
@@ -318,6 +401,8 @@ std::optional<tFringeAngles> MeasureFringes(tFaithfulExample& example, int32_t s
       right = xOf(it->at);
       break;
     }
+  std::vector<std::pair<double, double>> all;
+  for (const tExtremum& maximum : maxima) all.emplace_back(xOf(maximum.at), maximum.value);
   const std::optional<double> expectedLeft = WhereOnRow(screenAt, -lambda, slits->s1, slits->s2);
   const std::optional<double> expectedRight = WhereOnRow(screenAt, lambda, slits->s1, slits->s2);
   if (!left || !right || !expectedLeft || !expectedRight) return std::nullopt;
@@ -330,7 +415,10 @@ std::optional<tFringeAngles> MeasureFringes(tFaithfulExample& example, int32_t s
                        std::asin(lambda / spacing) * Degrees,
                        distance,
                        spacing,
-                       lambda};
+                       lambda,
+                       screenAt,
+                       all,
+                       static_cast<size_t>(central - maxima.begin())};
 }
 
 // The wave crosses the 62 units from the exciter to the screen (and the
@@ -347,7 +435,7 @@ int32_t WholePeriodSteps(int32_t degreesPerStep) { return 360 / std::gcd(360, de
 // (by some 2.5 % at a time constant of three periods), and that ripple,
 // different along the screen, would move the maxima by up to 0.3 degrees
 // with the step the profile is read at.
-std::vector<double> ScreenMeanSquare(tFaithfulExample& example, int32_t screen, int32_t steps) {
+std::vector<double> ScreenMeanSquare(tExample& example, int32_t screen, int32_t steps) {
   std::vector<double> sum;
   for (int32_t i = 0; i < steps; ++i) {
     example.Step(1);
@@ -360,6 +448,50 @@ std::vector<double> ScreenMeanSquare(tFaithfulExample& example, int32_t screen, 
   return sum;
 }
 
+// The drawn line of `kind` and order m that starts at the middle between the
+// openings: its start and its direction in degrees from +y towards +x.
+struct tDrawnDirection {
+  tPoint2 origin;
+  double angle;
+};
+std::optional<tDrawnDirection> DrawnDirection(const tTheory& theory, tTheoryKind kind, int32_t m) {
+  for (const tTheoryLine& line : theory.Lines) {
+    if (line.Kind != kind || line.M != m || line.Points.size() < 2) continue;
+    const tVector2f a = line.Points.front(), b = line.Points.back();
+    return tDrawnDirection{{a.x, a.y}, std::atan2(b.x - a.x, b.y - a.y) * Degrees};
+  }
+  return std::nullopt;
+}
+
+// The middle between the two openings of the example's barrier, where the
+// overlay's maxima start (their drawn lines begin only past the wall's pen).
+std::optional<tPoint2> OpeningsMiddle(tExample& example) {
+  for (const tSlitBarrier& barrier : FindSlitBarriers(example.Tank(), example.Objects())) {
+    if (barrier.Openings.size() != 2) continue;
+    const auto middle = [](const tSlitOpening& o) {
+      return tPoint2{(o.From.x + o.To.x) / 2.0, (o.From.y + o.To.y) / 2.0};
+    };
+    const tPoint2 a = middle(barrier.Openings[0]), b = middle(barrier.Openings[1]);
+    return tPoint2{(a.x + b.x) / 2.0, (a.y + b.y) / 2.0};
+  }
+  return std::nullopt;
+}
+
+// The x of the bright fringe of `order` (its sign the side, -1 the first to
+// the left): counted outwards from the central maximum over the maxima that
+// reach `share` of its mean square.
+std::optional<double> FringeX(const tFringeAngles& fringes, int32_t order, double share) {
+  const double central = fringes.maxima[fringes.centralIndex].second;
+  int32_t counted = 0;
+  const auto step = static_cast<ptrdiff_t>(order < 0 ? -1 : 1);
+  for (auto i = static_cast<ptrdiff_t>(fringes.centralIndex) + step;
+       i >= 0 && i < static_cast<ptrdiff_t>(fringes.maxima.size()); i += step) {
+    if (fringes.maxima[i].second >= share * central && ++counted == std::abs(order))
+      return fringes.maxima[i].first;
+  }
+  return std::nullopt;
+}
+
 class DoubleSlitTest : public ::testing::TestWithParam<int32_t> {};
 
 // The screen lies as far from the slits as d^2 / lambda (about 54 units), so
@@ -367,7 +499,7 @@ class DoubleSlitTest : public ::testing::TestWithParam<int32_t> {};
 // maxima are checked against the path difference of one wavelength to the
 // point on the screen.
 TEST_P(DoubleSlitTest, TheFirstMaximaLieWhereThePathsDifferByOneWavelength) {
-  tFaithfulExample example("EXAMPLE_DOPPELSPALT_MIT_SCHIRM", GetParam());
+  tExample example("EXAMPLE_DOPPELSPALT_MIT_SCHIRM", GetParam());
   const int32_t screen = example.Find(tObjectKind::Screen);
   const int32_t exciter = example.Find(tObjectKind::ParallelExciter);
   ASSERT_GE(screen, 0);
@@ -384,9 +516,100 @@ TEST_P(DoubleSlitTest, TheFirstMaximaLieWhereThePathsDifferByOneWavelength) {
   // The textbook's far-field law d sin(theta) = lambda holds within a degree too.
   EXPECT_NEAR(-fringes->left, fringes->farField, 1.0);
   EXPECT_NEAR(fringes->right, fringes->farField, 1.0);
+
+  // And so do the maxima the overlay draws, seen from where it draws them.
+  const std::optional<tPoint2> middle = OpeningsMiddle(example);
+  ASSERT_TRUE(middle.has_value());
+  for (const int32_t m : {-1, 1}) {
+    const std::optional<tDrawnDirection> drawn =
+        DrawnDirection(example.Theory(), tTheoryKind::Maximum, m);
+    const std::optional<double> x = FringeX(*fringes, m, 0.5);
+    ASSERT_TRUE(drawn && x) << "m = " << m;
+    const double measured = std::atan2(*x - middle->x, fringes->screenAt - middle->y) * Degrees;
+    EXPECT_NEAR(measured, drawn->angle, 1.0) << "drawn maximum m = " << m;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Grids, DoubleSlitTest, ::testing::Values(100, 500),
                          [](const auto& info) { return "N" + std::to_string(info.param); });
+
+// ---- A prism: the refracted ray against the wave fronts ----
+
+// The direction the waves travel in the cells within `halfWidth` tank units
+// of the segment from a to b, in degrees from +y towards +x: the normal of
+// their fronts. The locked-in field goes as exp(-i k r), so the mean change
+// of its phase from one cell to the next along x and along y is -k times a
+// cell; the mean of the products of neighbours, not of their phases, keeps
+// the phase from wrapping.
+double PropagationAngle(const tLockedField& field, double cell, tPoint2 a, tPoint2 b,
+                        double halfWidth) {
+  const double length = Distance(a, b);
+  const tPoint2 u{(b.x - a.x) / length, (b.y - a.y) / length};
+  const auto inside = [&](int32_t x, int32_t y) {
+    const double px = x * cell - a.x, py = y * cell - a.y;
+    const double along = px * u.x + py * u.y, across = px * u.y - py * u.x;
+    return along >= 0.0 && along <= length && std::fabs(across) <= halfWidth;
+  };
+  std::complex<double> alongX = 0.0, alongY = 0.0;
+  for (int32_t x = 0; x + 1 < field.sizeX; ++x)
+    for (int32_t y = 0; y + 1 < field.sizeY; ++y) {
+      if (!inside(x, y)) continue;
+      if (inside(x + 1, y)) alongX += field.At(x + 1, y) * std::conj(field.At(x, y));
+      if (inside(x, y + 1)) alongY += field.At(x, y + 1) * std::conj(field.At(x, y));
+    }
+  return std::atan2(-std::arg(alongX), -std::arg(alongY)) * Degrees;
+}
+
+// The refracted ray of an example's line exciter and the direction its waves
+// take in the prism: measured in a band along the drawn ray, from `from` to
+// `to` tank units behind the boundary (clear of the few cells where the
+// stencil reaches across the change of speed).
+struct tRefraction {
+  double drawn, measured;  // degrees from +y towards +x
+};
+std::optional<tRefraction> MeasureRefraction(tExample& example, double from, double to,
+                                             double halfWidth) {
+  const tTheory theory = example.Theory();
+  const std::optional<tDrawnDirection> ray = DrawnDirection(theory, tTheoryKind::Ray, 2);
+  const int32_t exciter = example.Find(tObjectKind::ParallelExciter);
+  if (!ray || exciter < 0) return std::nullopt;
+  const int32_t frequency = example.Objects()[exciter].Frequency;
+  // The wave crosses the tank in some 170 steps; 400 settle it.
+  const tLockedField field = LockIn(example.Tank(), example.Objects(), frequency, 400, 6);
+  const double angle = ray->angle / Degrees;
+  const tPoint2 u{std::sin(angle), std::cos(angle)};
+  const tPoint2 a{ray->origin.x + from * u.x, ray->origin.y + from * u.y};
+  const tPoint2 b{ray->origin.x + to * u.x, ray->origin.y + to * u.y};
+  return tRefraction{ray->angle, PropagationAngle(field, example.Cell(), a, b, halfWidth)};
+}
+
+struct tRefractionCase {
+  int32_t n;
+  tPhysicsMode mode;
+};
+
+class RefractedRayTest : public ::testing::TestWithParam<tRefractionCase> {};
+
+// The refracted ray of "Brechung 3" (7 against 4) and the fronts of the
+// waves in the prism, measured along it from 6 to 24 units behind the
+// boundary, 4 units either side (clear of the border band). The classic
+// mode's law holds here too: its ray is drawn from its own wavelengths.
+TEST_P(RefractedRayTest, TheWavesInThePrismTravelAlongTheDrawnRay) {
+  tExample example("EXAMPLE_BRECHUNG_3", GetParam().n, GetParam().mode);
+  const std::optional<tRefraction> refraction = MeasureRefraction(example, 6.0, 24.0, 4.0);
+  ASSERT_TRUE(refraction.has_value()) << "a refracted ray";
+  EXPECT_GT(refraction->drawn, 15.0) << "bent towards the normal";
+  EXPECT_NEAR(refraction->measured, refraction->drawn, 1.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Grids, RefractedRayTest,
+                         ::testing::Values(tRefractionCase{100, tPhysicsMode::Faithful},
+                                           tRefractionCase{500, tPhysicsMode::Faithful},
+                                           tRefractionCase{100, tPhysicsMode::Classic}),
+                         [](const auto& info) {
+                           return (info.param.mode == tPhysicsMode::Faithful ? "Faithful"
+                                                                             : "Classic") +
+                                  std::string("N") + std::to_string(info.param.n);
+                         });
 
 }  // namespace
