@@ -1,5 +1,7 @@
 #include "TarvoStrings.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 
 namespace {
@@ -85,4 +87,17 @@ tString FromUtf8(std::string_view text) {
     i += extra + 1;
   }
   return out;
+}
+
+tString GermanDecimal(double value, int decimals) {
+  const double scale = std::pow(10.0, decimals);
+  double rounded = std::round(value * scale) / scale;
+  if (rounded == 0.0) rounded = 0.0;  // no "-0,00"
+  char buffer[64];
+  const auto [end, error] =
+      std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::fixed, decimals);
+  if (error != std::errc()) return u"–";
+  tString text;
+  for (const char* c = buffer; c != end; ++c) text.push_back(*c == '.' ? u',' : *c);
+  return text;
 }

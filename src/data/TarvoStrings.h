@@ -12,3 +12,8 @@ std::string ToUtf8(const tString& text);
 
 // UTF-8 to UTF-16; a malformed byte sequence becomes U+FFFD.
 tString FromUtf8(std::string_view text);
+
+// `value` with `decimals` decimals and a decimal comma, whatever the locale,
+// as the German texts show numbers ("5,37"); a value that rounds to zero
+// shows without a minus sign, and one too large to write shows as "–".
+tString GermanDecimal(double value, int decimals);

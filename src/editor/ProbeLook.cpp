@@ -1,30 +1,21 @@
 #include "ProbeLook.h"
 
-#include <charconv>
 #include <cmath>
+
+#include "TarvoStrings.h"
 
 namespace {
 
-// `value` with `decimals` decimals and a decimal comma, whatever the locale.
-std::u16string Decimal(double value, int decimals) {
-  char buffer[64];
-  const auto [end, error] =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-  if (error != std::errc()) return u"–";
-  std::u16string text;
-  for (const char* c = buffer; c != end; ++c) text += *c == '.' ? u',' : static_cast<char16_t>(*c);
-  return text;
-}
-
 constexpr double WholeHeightsFrom = 100;
 
-std::u16string Steps(double steps) {
+}  // namespace
+
+std::u16string PeriodText(double steps, uint32_t msPerStep) {
   const double whole = std::round(steps);
   const bool nearlyWhole = std::fabs(steps - whole) < 0.05;
-  return Decimal(nearlyWhole ? whole : steps, nearlyWhole ? 0 : 1) + u" Schritte";
+  return GermanDecimal(nearlyWhole ? whole : steps, nearlyWhole ? 0 : 1) + u" Schritte = " +
+         GermanDecimal(steps * msPerStep / 1000.0, 3) + u" s";
 }
-
-}  // namespace
 
 tColor ProbeColor(int32_t number) {
   constexpr tColor colors[] = {RGB(232, 89, 12), RGB(28, 126, 214), RGB(174, 62, 201),
@@ -47,14 +38,13 @@ tProbeTexts ProbeReadingTexts(const tProbeReading& reading, uint32_t msPerStep) 
   const std::optional<double> frequency = reading.Frequency(msPerStep);
   tProbeTexts texts;
   texts.Period =
-      u"Periode: " + (reading.PeriodSteps && seconds
-                          ? Steps(*reading.PeriodSteps) + u" = " + Decimal(*seconds, 3) + u" s"
-                          : u"–");
-  texts.Frequency = u"Frequenz: " + (frequency ? Decimal(*frequency, 2) + u" Hz" : u"–");
+      u"Periode: " +
+      (reading.PeriodSteps && seconds ? PeriodText(*reading.PeriodSteps, msPerStep) : u"–");
+  texts.Frequency = u"Frequenz: " + (frequency ? GermanDecimal(*frequency, 2) + u" Hz" : u"–");
   // The heights are the grid's own numbers, often in the hundred thousands:
   // decimals would only be noise there.
   const int decimals = reading.PeakToPeak >= WholeHeightsFrom ? 0 : 2;
-  texts.PeakToPeak = u"Spitze-Spitze: " + Decimal(reading.PeakToPeak, decimals);
+  texts.PeakToPeak = u"Spitze-Spitze: " + GermanDecimal(reading.PeakToPeak, decimals);
   return texts;
 }
 

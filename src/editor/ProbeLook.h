@@ -22,6 +22,12 @@ tColor ProbeColor(int32_t number);
 // over the overlay's dark halo. 0xAARRGGBB, opaque.
 uint32_t ProbeOverlayColor(int32_t number);
 
+// A period in steps and in seconds of simulated time at `msPerStep` ms per
+// step: "24 Schritte = 0,624 s". The steps show whole when within 0.05 of a
+// whole number, else with one decimal; the seconds with three decimals, so
+// that steps and seconds agree.
+std::u16string PeriodText(double steps, uint32_t msPerStep);
+
 struct tProbeTexts {
   std::u16string Period;
   std::u16string Frequency;

@@ -1,41 +1,19 @@
 #include "RulerRules.h"
 
-#include <charconv>
 #include <cmath>
 #include <numbers>
 
 #include "ObjectKinds.h"
+#include "TarvoStrings.h"
 #include "UTarvoRippleTankProcedures.h"
-
-namespace {
-
-bool IsPeriodicExciter(const tObjects& object) {
-  const tObjectKind kind = KindOf(object);
-  return kind == tObjectKind::SingleExciter || kind == tObjectKind::ParallelExciter;
-}
-
-// `value` with `decimals` digits after a decimal comma, independent of the
-// C locale; a value that rounds to zero loses its minus sign.
-std::u16string Decimal(double value, int decimals) {
-  const double scale = std::pow(10.0, decimals);
-  double rounded = std::round(value * scale) / scale;
-  if (rounded == 0.0) rounded = 0.0;  // -0.0 becomes 0.0
-  char buffer[64];
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::fixed, decimals);
-  std::u16string text;
-  for (const char* c = buffer; c != result.ptr; ++c) text.push_back(*c == '.' ? u',' : *c);
-  return text;
-}
-
-}  // namespace
 
 std::optional<int32_t> RulerExciter(const tObjectTable& objects, int32_t selected) {
   const auto count = static_cast<int32_t>(objects.size());
-  if (selected >= 0 && selected < count && IsPeriodicExciter(objects[selected])) return selected;
+  if (selected >= 0 && selected < count && IsPeriodicExciterKind(KindOf(objects[selected])))
+    return selected;
   std::optional<int32_t> only;
   for (int32_t i = 0; i < count; ++i) {
-    if (!IsPeriodicExciter(objects[i]) || !TakesPart(objects[i])) continue;
+    if (!IsPeriodicExciterKind(KindOf(objects[i])) || !TakesPart(objects[i])) continue;
     if (only) return std::nullopt;  // several: which one is meant is unclear
     only = i;
   }
@@ -67,13 +45,13 @@ tRulerReading ReadRuler(tVector2f from, tVector2f to, int32_t gridSize,
 }
 
 std::u16string RulerLabel(const tRulerReading& reading) {
-  std::u16string label =
-      Decimal(reading.Length, 1) + u" Einh. · " + Decimal(reading.Cells, 1) + u" Zellen · ";
-  if (reading.Wavelengths) label += Decimal(*reading.Wavelengths, 2) + u" λ · ";
+  std::u16string label = GermanDecimal(reading.Length, 1) + u" Einh. · " +
+                         GermanDecimal(reading.Cells, 1) + u" Zellen · ";
+  if (reading.Wavelengths) label += GermanDecimal(*reading.Wavelengths, 2) + u" λ · ";
   // An angle just under 180 that rounds up shows as 180, not as -180.
   double angle = reading.Angle;
   if (std::round(angle * 10.0) <= -1800.0) angle = 180.0;
-  return label + Decimal(angle, 1) + u"°";
+  return label + GermanDecimal(angle, 1) + u"°";
 }
 
 tRulerLine MeasureRuler(tVector2f from, tVector2f to, const tRippleTank& tank,

@@ -79,6 +79,10 @@ tObjectFamily FamilyOfKind(tObjectKind kind) {
 
 bool IsWallKind(tObjectKind kind) { return FamilyOfKind(kind) == tObjectFamily::Wall; }
 
+bool IsPeriodicExciterKind(tObjectKind kind) {
+  return kind == tObjectKind::SingleExciter || kind == tObjectKind::ParallelExciter;
+}
+
 bool IsRoundWallKind(tObjectKind kind) {
   return kind == tObjectKind::CircleWall || kind == tObjectKind::EllipseWall;
 }

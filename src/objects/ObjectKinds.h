@@ -50,6 +50,10 @@ tObjectFamily FamilyOfKind(tObjectKind kind);
 bool IsWallKind(tObjectKind kind);
 bool IsRoundWallKind(tObjectKind kind);
 
+// The exciters that drive the water at their own frequency, so that their
+// waves have a wavelength and a period: the point and the line exciter.
+bool IsPeriodicExciterKind(tObjectKind kind);
+
 // Corners of a polygon prism: 3, 4 or 5; 0 for every other kind, which has no
 // polygon (the obstacle maps and the 3D view draw nothing for it).
 int32_t PrismCorners(tObjectKind kind);

@@ -27,17 +27,12 @@ void Fit(tIntensity& intensity, int32_t sizeX, int32_t sizeY) {
   intensity.MeanSquare.assign(static_cast<size_t>(sizeX) * static_cast<size_t>(sizeY), 0.0f);
 }
 
-bool IsPeriodicExciter(const tObjects& object) {
-  const tObjectKind kind = KindOf(object);
-  return kind == tObjectKind::SingleExciter || kind == tObjectKind::ParallelExciter;
-}
-
 }  // namespace
 
 double IntensityTimeConstant(const tObjectTable& objects) {
   int32_t slowest = 0;  // degrees per step
   for (const tObjects& object : objects) {
-    if (!TakesPart(object) || !IsPeriodicExciter(object)) continue;
+    if (!TakesPart(object) || !IsPeriodicExciterKind(KindOf(object))) continue;
     if (object.Frequency < 1 || object.Frequency > 179) continue;
     if (slowest == 0 || object.Frequency < slowest) slowest = object.Frequency;
   }

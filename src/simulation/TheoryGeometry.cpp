@@ -115,15 +115,3 @@ std::vector<tPlanePoint> RayToTankEdge(const tRippleTank& tank, tPlanePoint from
   if (!(distance > 0.0)) return {};
   return SampleSegment(tank, from, from + distance * direction);
 }
-
-std::u16string GermanDecimal(double value, int decimals) {
-  const double scale = std::pow(10.0, decimals);
-  double rounded = std::round(value * scale) / scale;
-  if (rounded == 0.0) rounded = 0.0;  // no "-0,00"
-  char buffer[64];
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::fixed, decimals);
-  std::u16string text;
-  for (const char* c = buffer; c != result.ptr; ++c) text.push_back(*c == '.' ? u',' : *c);
-  return text;
-}

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "TarvoStrings.h"
 #include "Theory.h"
 
 struct tPlanePoint {
@@ -58,6 +59,3 @@ std::vector<tPlanePoint> SampleSegment(const tRippleTank& tank, tPlanePoint a, t
 // The distance along the unit `direction` from `from`, a point inside or on
 // the tank, to the tank's edge.
 double DistanceToTankEdge(tPlanePoint from, tPlanePoint direction);
-
-// `value` with `decimals` decimals and a decimal comma ("5,37").
-std::u16string GermanDecimal(double value, int decimals);

@@ -87,8 +87,7 @@ std::optional<double> ShortestWavelength(const tRippleTank& tank, const tObjectT
   std::optional<double> shortest;
   for (const tObjects& object : objects) {
     const tObjectKind kind = KindOf(object);
-    if (!TakesPart(object) ||
-        (kind != tObjectKind::SingleExciter && kind != tObjectKind::ParallelExciter)) {
+    if (!TakesPart(object) || !IsPeriodicExciterKind(kind)) {
       continue;
     }
     const double w = FoldedFrequency(object.Frequency);
@@ -114,8 +113,7 @@ std::optional<double> AxisWavelength(const tRippleTank& tank, tPhysicsMode mode,
 std::optional<double> ExciterWavelength(const tRippleTank& tank, const tObjects& exciter,
                                         tPhysicsMode mode) {
   const tObjectKind kind = KindOf(exciter);
-  if (kind != tObjectKind::SingleExciter && kind != tObjectKind::ParallelExciter)
-    return std::nullopt;
+  if (!IsPeriodicExciterKind(kind)) return std::nullopt;
   const tExciterReach reach = ExciterReach(tank, exciter);
   if (reach.Cells.empty()) return std::nullopt;
   const tGridCell middle = reach.Cells[reach.Cells.size() / 2];
@@ -125,7 +123,7 @@ std::optional<double> ExciterWavelength(const tRippleTank& tank, const tObjects&
 tExciterWave ExciterWave(const tRippleTank& tank, const tObjects& exciter, tPhysicsMode mode) {
   const tObjectKind kind = KindOf(exciter);
   if (!HasValidTankSize(tank) || exciter.Frequency < 1 || exciter.Frequency > 179 ||
-      (kind != tObjectKind::SingleExciter && kind != tObjectKind::ParallelExciter))
+      !IsPeriodicExciterKind(kind))
     return {};
   const tExciterReach reach = ExciterReach(tank, exciter);
   if (reach.Cells.empty()) return {};
