@@ -45,3 +45,32 @@ TEST(EditState, RestoresObjectsAndTankSettingsButKeepsTheRunningWaves) {
   EXPECT_TRUE(RestoreEffects(before, finer).GridChanged);
   EXPECT_TRUE(RestoreEffects(finer, before).GridChanged);
 }
+
+// Undo and redo bring back the motion fields; a moving exciter goes on from
+// where it is unless the restored state moved its start point, and where it
+// is now never makes two states differ.
+TEST(EditState, MotionIsPartOfTheHistoryAndTheRunningPlaceIsNot) {
+  tProgramData data;
+  SetDefaults(data);
+  AddSingleExciter(data.Objects, u"A", 0, 50, 20, 20, 40, 0, true);
+  const tEditState atRest = CaptureEditState(data);
+  data.Objects[0].Custom2Single = 0.5f;
+  data.Objects[0].Custom3Single = 90.0f;
+  const tEditState moving = CaptureEditState(data);
+  EXPECT_FALSE(atRest == moving);
+
+  data.Objects[0].CurrentPosition = {20, 12};  // it ran on
+  EXPECT_TRUE(CaptureEditState(data) == moving);
+  RestoreEditState(data, atRest);
+  EXPECT_EQ(data.Objects[0].Custom2Single, 0.0f);
+  EXPECT_EQ(data.Objects[0].CurrentPosition, (tVector2f{20, 12}));
+  RestoreEditState(data, moving);
+  EXPECT_EQ(data.Objects[0].Custom2Single, 0.5f);
+  EXPECT_EQ(data.Objects[0].Custom3Single, 90.0f);
+  EXPECT_EQ(data.Objects[0].CurrentPosition, (tVector2f{20, 12}));
+
+  tEditState moved = moving;
+  moved.Objects[0].Position1 = {40, 40};
+  RestoreEditState(data, moved);
+  EXPECT_EQ(data.Objects[0].CurrentPosition, (tVector2f{40, 40}));
+}

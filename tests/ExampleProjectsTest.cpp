@@ -6,6 +6,7 @@
 
 #include "ExampleProjects.h"
 #include "ExampleResources.h"
+#include "ObjectKinds.h"
 #include "TarvoStrings.h"
 
 namespace {
@@ -44,11 +45,13 @@ const tExpected Expected[] = {
     {"EXAMPLE_WELLENFRONT", 0.99f, 1, 9, 10, 0, 204, 503, u"WATER", 20, 1},
     {"EXAMPLE_ZWEI_PUNKTFOERMIGE_ERREGER", 0.99f, 1, 9, 7, 1, 255, 574, u"RED & GREEN", 255, 2},
     {"EXAMPLE_DOPPELSPALT_MIT_SCHIRM", 0.99f, 1, 9, 7, 0, 255, 503, u"RED & GREEN", 20, 5},
+    {"EXAMPLE_DOPPLER", 0.99f, 1, 10, 7, 1, 255, 503, u"RED & GREEN", 20, 1},
+    {"EXAMPLE_UEBERSCHALL", 0.99f, 1, 10, 7, 1, 255, 503, u"RED & GREEN", 20, 1},
 };
 
 }  // namespace
 
-TEST(ExampleProjects, TwentyOneInMenuOrderWithTheirSettings) {
+TEST(ExampleProjects, AllInMenuOrderWithTheirSettings) {
   const auto& examples = ExampleProjects();
   ASSERT_EQ(examples.size(), std::size(Expected));
   for (size_t i = 0; i < examples.size(); ++i) {
@@ -95,9 +98,39 @@ TEST(ExampleProjects, MenuIndexMapsToResourceAndOneExampleHasNoItem) {
   EXPECT_EQ(ExampleResourceName(19), "EXAMPLE_ZWEI_PUNKTFOERMIGE_ERREGER");
   EXPECT_EQ(ExampleResourceName(20), "");
   EXPECT_EQ(ExampleResourceName(-1), "");
-  EXPECT_TRUE(ExampleProjects().back().MenuCaption.empty());
-  EXPECT_EQ(ExampleProjects().back().ResourceName, "EXAMPLE_DOPPELSPALT_MIT_SCHIRM");
+  // After the twenty, the one without an item; the further examples follow it.
+  EXPECT_TRUE(ExampleProjects()[20].MenuCaption.empty());
+  EXPECT_EQ(ExampleProjects()[20].ResourceName, "EXAMPLE_DOPPELSPALT_MIT_SCHIRM");
   EXPECT_EQ(ExampleProjects()[8].MenuCaption, u"Velmora'sches Prinzip");
+  for (int i = 0; i < 20; ++i) EXPECT_FALSE(ExampleProjects()[static_cast<size_t>(i)].Further);
+}
+
+// The further examples: a submenu of their own, after the twenty, each with
+// one point exciter that moves along +x at its Mach number.
+TEST(ExampleProjects, FurtherExamplesHoldAMovingPointExciter) {
+  struct tCase {
+    const char* resource;
+    const char16_t* caption;
+    float mach;
+  };
+  const tCase cases[] = {{"EXAMPLE_DOPPLER", u"Doppler-Effekt", 0.5f},
+                         {"EXAMPLE_UEBERSCHALL", u"Überschallknall", 1.5f}};
+  for (int i = 0; i < 2; ++i) {
+    const tCase& c = cases[i];
+    SCOPED_TRACE(c.resource);
+    EXPECT_EQ(FurtherExampleResourceName(i), c.resource);
+    const tExampleProject& example = ExampleProjects()[21 + static_cast<size_t>(i)];
+    EXPECT_TRUE(example.Further);
+    EXPECT_EQ(example.MenuCaption, c.caption);
+    const tObjectTable objects = ParseProject(*ReadExampleResource(c.resource), c.resource).Objects;
+    ASSERT_EQ(objects.size(), 1u);
+    EXPECT_EQ(MachNumber(objects[0]), c.mach);
+    EXPECT_EQ(MotionDirection(objects[0]), 0.0f);
+    EXPECT_LT(objects[0].Position1.x, 25.0f);
+    EXPECT_GE(objects[0].Frequency, 40);
+  }
+  EXPECT_EQ(FurtherExampleResourceName(2), "");
+  EXPECT_EQ(FurtherExampleResourceName(-1), "");
 }
 
 TEST(ExampleProjects, KeyScenes) {

@@ -16,10 +16,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <numbers>
 #include <numeric>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "HeadlessProject.h"
@@ -611,5 +613,89 @@ INSTANTIATE_TEST_SUITE_P(Grids, RefractedRayTest,
                                                                              : "Classic") +
                                   std::string("N") + std::to_string(info.param.n);
                          });
+
+// ---- A moving point exciter: the Doppler effect and the Mach cone ----
+
+// The point where exciter `index` drives now, tank units.
+tPoint2 DrivenAt(tExample& example, int32_t index) {
+  const tVector2f c = ExciterReach(example.Tank(), example.Objects()[index]).Centre;
+  return {c.x, c.y};
+}
+
+// The tank units a wave of exciter `index` travels per step.
+double PhaseSpeed(tExample& example, int32_t index) {
+  return example.Wavelength(index) * example.Objects()[index].Frequency / 360.0;
+}
+
+// The wavelength along row `y` (tank units) between x = from and x = to: twice
+// the mean distance between the zero crossings of the height there.
+std::optional<double> RowWavelength(tExample& example, double y, double from, double to) {
+  const int32_t n = example.N();
+  const int32_t row = static_cast<int32_t>(std::lround(y / example.Cell()));
+  std::vector<double> crossings;
+  for (int32_t x = 0; x + 1 < n; ++x) {
+    const double a = example.Tank().Height[x][row], b = example.Tank().Height[x + 1][row];
+    const double xa = x * example.Cell();
+    if (xa < from || xa + example.Cell() > to || (a < 0.0) == (b < 0.0)) continue;
+    crossings.push_back(xa + example.Cell() * a / (a - b));
+  }
+  if (crossings.size() < 3) return std::nullopt;
+  return 2.0 * (crossings.back() - crossings.front()) / static_cast<double>(crossings.size() - 1);
+}
+
+// M = 0.5 along +x: the waves ahead are shorter by (1 - M), those behind
+// longer by (1 + M), measured a wavelength clear of the source and of the
+// first fronts it sent.
+TEST(MovingExciterMeasurement, WavelengthsAheadAndBehindFollowTheDopplerLaw) {
+  tExample example("EXAMPLE_DOPPLER", 200);
+  const int32_t source = example.Find(tObjectKind::SingleExciter);
+  const double mach = MachNumber(example.Objects()[source]).value();
+  const double lambda = example.Wavelength(source);
+  const double c = PhaseSpeed(example, source);
+  const tPoint2 start = DrivenAt(example, source);
+  const auto steps = static_cast<int32_t>((62.0 - start.x) / (mach * c));
+  example.Step(steps);
+  const tPoint2 now = DrivenAt(example, source);
+  const double front = start.x + c * steps;
+  const std::optional<double> ahead =
+      RowWavelength(example, now.y, now.x + lambda, std::min(front - 1.5 * lambda, 88.0));
+  const std::optional<double> behind =
+      RowWavelength(example, now.y, start.x + 1.0 * lambda, now.x - lambda);
+  ASSERT_TRUE(ahead && behind);
+  std::printf("Doppler: lambda %.3f, ahead %.3f (theory %.3f), behind %.3f (theory %.3f)\n", lambda,
+              *ahead, lambda * (1 - mach), *behind, lambda * (1 + mach));
+  EXPECT_NEAR(*ahead / (lambda * (1.0 - mach)), 1.0, 0.03);
+  EXPECT_NEAR(*behind / (lambda * (1.0 + mach)), 1.0, 0.03);
+}
+
+// M = 0.5: a probe ahead of the source reads f / (1 - M) while the shortened
+// waves pass it, before the source comes near.
+TEST(MovingExciterMeasurement, AProbeAheadReadsTheRaisedFrequency) {
+  tExample example("EXAMPLE_DOPPLER", 200);
+  const int32_t source = example.Find(tObjectKind::SingleExciter);
+  const double mach = MachNumber(example.Objects()[source]).value();
+  const double lambda = example.Wavelength(source);
+  const double c = PhaseSpeed(example, source);
+  const tPoint2 start = DrivenAt(example, source);
+  const double probeX = 85.0;
+  tProbes probes;
+  probes.Add({static_cast<float>(probeX), static_cast<float>(start.y)});
+  // Until the source is two shortened wavelengths from the probe.
+  const double stop = probeX - 2.0 * lambda * (1.0 - mach);
+  const auto steps = static_cast<int32_t>((stop - start.x) / (mach * c));
+  example.Step(steps, &probes);
+  // From two periods after the first front arrived.
+  const double period = 360.0 / example.Objects()[source].Frequency;
+  const auto arrival = static_cast<size_t>((probeX - start.x) / c + 2.0 * period);
+  const std::vector<float> heights = probes.Trace(1).Heights();
+  ASSERT_LT(arrival + 10, heights.size());
+  const tProbeReading reading = ReadProbe(std::span<const float>(heights).subspan(arrival));
+  ASSERT_TRUE(reading.PeriodSteps.has_value());
+  const double degreesPerStep = 360.0 / *reading.PeriodSteps;
+  const double expected = example.Objects()[source].Frequency / (1.0 - mach);
+  std::printf("Doppler probe: %.3f degrees per step (theory %.3f), over %zu steps\n",
+              degreesPerStep, expected, heights.size() - arrival);
+  EXPECT_NEAR(degreesPerStep / expected, 1.0, 0.02);
+}
 
 }  // namespace

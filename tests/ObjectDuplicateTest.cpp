@@ -47,6 +47,23 @@ TEST(DuplicateObject, CopiesWhatTheConstructorTakesOntoTheSamePlace) {
   EXPECT_EQ(t.size(), 14u);
 }
 
+// The motion of a point exciter is part of what the user made: the copy
+// keeps it, and starts from the start point, not where the original is now.
+TEST(DuplicateObject, APointExciterKeepsItsMotion) {
+  tObjectTable t;
+  AddSingleExciter(t, u"Punktförmiger Erreger", 3, 60, 20, 30, 50, 10, true);
+  t[0].Custom2Single = 1.5f;
+  t[0].Custom3Single = 200.0f;
+  t[0].CurrentPosition = {70, 30};
+  t[0].CurrentAngle = 123;
+  ASSERT_EQ(DuplicateObject(t, 0), u"Punktförmiger Erreger (1)");
+  tObjects expected = t[0];
+  expected.Name = u"Punktförmiger Erreger (1)";
+  expected.CurrentAngle = expected.InitPhase;
+  expected.CurrentPosition = expected.Position1;
+  EXPECT_EQ(t[1], expected);
+}
+
 TEST(DeleteObject, RemovesOneAndKeepsTheOrder) {
   tObjectTable t;
   for (const char16_t* name : {u"A", u"B", u"C", u"D", u"E"})

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -245,6 +246,27 @@ TEST(OpenProject, LoadsPausedInTheStoredModeWithFlatWaterAndRestartedObjects) {
   EXPECT_EQ(o.LastTimer, 0u);
 }
 
+// The fixture's point exciter holds 3.5 in its speed field: out of range, so
+// it stands and drives the water bit for bit as with 0 there.
+TEST(OpenProject, AnOutOfRangeSpeedInAFileStandsAsBefore) {
+  auto odd = StartedProgram();
+  auto plain = StartedProgram();
+  ASSERT_TRUE(OpenProject(*odd, Fixture("odd_values.velmora3d")));
+  ASSERT_TRUE(OpenProject(*plain, Fixture("odd_values.velmora3d")));
+  plain->Objects[0].Custom2Single = 0.0f;
+  odd->Objects[0].Enabled = plain->Objects[0].Enabled = 1;  // so that it drives the water
+  for (tProgramData* data : {odd.get(), plain.get()}) {
+    tManualClock clock{5000};
+    tRandomGenerator random{7};
+    for (int i = 0; i < 20; ++i) StepTank(*data->RippleTank, data->Objects, {clock, random});
+  }
+  EXPECT_EQ(std::memcmp(odd->RippleTank->Height, plain->RippleTank->Height,
+                        sizeof(odd->RippleTank->Height)),
+            0);
+  EXPECT_EQ(odd->Objects[0].Custom2Single, 3.5f);
+  EXPECT_EQ(odd->Objects[0].CurrentPosition, odd->Objects[0].Position1);
+}
+
 TEST(OpenProject, ModeOfTheFileMovesTheCameraEvenWhenTheViewIsAlreadyThere) {
   auto data = StartedProgram();
   ASSERT_TRUE(OpenProject(*data, Fixture("punkt.velmora3d")));  // 2D
@@ -334,6 +356,26 @@ TEST_F(SaveProjectTest, SaveAndReloadReproducesEveryField) {
   expected.Objects[1].CurrentAngle = expected.Objects[1].InitPhase;  // restarted
   EXPECT_EQ(SerializeProject(CaptureProject(*reloaded)), SerializeProject(expected));
   EXPECT_EQ(reloaded->Objects, expected.Objects);
+}
+
+// The motion fields go to the file as they are; where the exciter is now
+// does not: the file keeps its start point, and it opens there.
+TEST_F(SaveProjectTest, MotionIsSavedAndTheRunningPlaceIsNot) {
+  auto data = StartedProgram();
+  OpenExampleProject(*data, "EXAMPLE_DOPPLER", ExampleResources());
+  data->Objects[0].Custom2Single = 1.25f;
+  data->Objects[0].Custom3Single = 300.0f;
+  const tVector2f start = data->Objects[0].Position1;
+  data->Objects[0].CurrentPosition = {start.x + 17, start.y};  // it ran on
+  SaveProject(*data, Path("m.velmora3d"));
+
+  auto reloaded = StartedProgram();
+  OpenProject(*reloaded, Path("m.velmora3d"));
+  const tObjects& o = reloaded->Objects[0];
+  EXPECT_EQ(o.Custom2Single, 1.25f);
+  EXPECT_EQ(o.Custom3Single, 300.0f);
+  EXPECT_EQ(o.Position1, start);
+  EXPECT_EQ(o.CurrentPosition, start);  // opening restarts the motion
 }
 
 // Square tanks of 1 to 500 cells per side open with their size, and a

@@ -46,6 +46,9 @@ void tFormVelmora::WireCommands() {
   connect(file.ExportProbes, &QAction::triggered, this, [this] { MenuItemExportProbesClick(); });
   mainMenu_ = new tMainMenu(file, this);
   mainMenu_->OnExample = [this](int index) { ItemLoadExampleClick(index); };
+  mainMenu_->OnFurtherExample = [this](int index) {
+    if (ConfirmDropChanges()) MenuLoadExample(FurtherExampleResourceName(index));
+  };
   connect(leftColumn_->MainMenuButton(), &QToolButton::clicked, this,
           [this] { SpeedButtonMainMenuClick(); });
 

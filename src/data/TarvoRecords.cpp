@@ -3,6 +3,28 @@
 #include <algorithm>
 #include <cstdlib>
 #include <new>
+#include <tuple>
+
+namespace {
+
+// The fields of a record that make it what it is: all but CurrentPosition.
+auto RecordFields(const tObjects& o) {
+  return std::tie(o.ObjectModel, o.Category, o.Name, o.Position1, o.Position2, o.Position3,
+                  o.Position4, o.Position5, o.Width, o.Amplitude, o.Frequency, o.InitPhase,
+                  o.CurrentAngle, o.DropRandom, o.DropProbability, o.Enabled, o.Custom1Integer,
+                  o.Custom2Integer, o.Custom3Integer, o.Custom1Single, o.Custom2Single,
+                  o.Custom3Single, o.LastTimer);
+}
+
+// A new field must join RecordFields (or be run-time state like CurrentPosition).
+static_assert(sizeof(tObjects) == 3 * sizeof(tString) + 6 * sizeof(tVector2f) + 16 * 4,
+              "every field of tObjects is compared");
+
+}  // namespace
+
+bool tObjects::operator==(const tObjects& other) const {
+  return RecordFields(*this) == RecordFields(other);
+}
 
 // Velocity, Height, Vertices and WallMap are 0 from operator new's calloc.
 tRippleTank::tRippleTank() {

@@ -40,7 +40,7 @@ tObjects& AppendPrism(tObjectTable& objects, tObjectKind kind, const tString& na
 void AddSingleExciter(tObjectTable& objects, const tString& name, int32_t width, int32_t amplitude,
                       float x, float y, int32_t frequency, int32_t phase, bool enabled) {
   tObjects& exciter = AppendObject(objects, tObjectKind::SingleExciter, name, enabled);
-  exciter.Position1 = {x, y};
+  exciter.Position1 = exciter.CurrentPosition = {x, y};  // a moving one starts here
   exciter.Width = width;
   exciter.Amplitude = amplitude;
   exciter.Frequency = frequency;

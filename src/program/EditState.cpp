@@ -44,10 +44,14 @@ tEditState CaptureEditState(const tProgramData& data) {
 
 void RestoreEditState(tProgramData& data, const tEditState& state) {
   tObjectTable objects = state.Objects;
+  for (tObjects& object : objects) object.CurrentPosition = object.Position1;
   for (size_t i = 0; i < objects.size() && i < data.Objects.size(); ++i) {
     if (objects[i].Name != data.Objects[i].Name) continue;
     objects[i].CurrentAngle = data.Objects[i].CurrentAngle;
     objects[i].LastTimer = data.Objects[i].LastTimer;
+    // A moving exciter goes on from where it is, unless its start point changed.
+    if (SameBits(objects[i].Position1, data.Objects[i].Position1))
+      objects[i].CurrentPosition = data.Objects[i].CurrentPosition;
   }
   data.Objects = std::move(objects);
   data.RippleTank->Settings() = state.Tank;

@@ -3,6 +3,7 @@
 // Common to all: 100 x 100 cells, damping factor 1.2, no water grid, the fill
 // mode not kept, SceneReserved 0.5, empty SceneReservedText, BackgroundMode 1,
 // saved running (Paused 0) with the surroundings on (except "Dipol").
+// The further examples' point exciters move (Custom2Single, Custom3Single).
 
 #include "ExampleProjects.h"
 
@@ -79,6 +80,15 @@ tExampleProject Example(const char* resource, const char16_t* caption, const tSe
   p.Scene.BackgroundMode = 1;
   for (const tObjectRow& row : objects) p.Objects.push_back(MakeObject(row));
   return {resource, caption, std::move(p)};
+}
+
+// A further example whose first object, a point exciter, moves along +x at
+// Mach `mach`.
+tExampleProject Further(tExampleProject example, float mach) {
+  example.Further = true;
+  example.Project.Objects.front().Custom2Single = mach;
+  example.Project.Objects.front().Custom3Single = 0.0f;
+  return example;
 }
 
 // The table is aligned by hand, one object row per line.
@@ -189,6 +199,17 @@ std::vector<tExampleProject> MakeExamples() {
                       {0.99f, true, 9, 7, false, 255, 503, RedGreen, 20},
                       {DoubleSlitLeft, DoubleSlitRight, DoubleSlitMiddle, WaveAt10,
                        {u"SCREEN", u"Schirm", {{0, 72}, {100, 72}}, 0, 0, 0, 0, 0, 0, 0, 0, 2.67f}}));
+  // The further examples: one point exciter moving along +x from the left, at
+  // a frequency well above the classic law's lowest, so that both modes show
+  // the effect.
+  e.push_back(Further(Example("EXAMPLE_DOPPLER", u"Doppler-Effekt",
+                      {0.99f, true, 10, 7, true, 255, 503, RedGreen, 20},
+                      {{u"SINGLE EXCITER", u"Punktförmiger Erreger", {{20, 50}}, 0, 50, 50, 0, 0, 0, 0, 0, 0}}),
+                      0.5f));
+  e.push_back(Further(Example("EXAMPLE_UEBERSCHALL", u"Überschallknall",
+                      {0.99f, true, 10, 7, true, 255, 503, RedGreen, 20},
+                      {{u"SINGLE EXCITER", u"Punktförmiger Erreger", {{12, 50}}, 0, 50, 50, 0, 0, 0, 0, 0, 0}}),
+                      1.5f));
   return e;
 }
 // clang-format on
@@ -203,6 +224,15 @@ const std::vector<tExampleProject>& ExampleProjects() {
 std::string ExampleResourceName(int index) {
   if (index < 0 || index > 19) return {};
   return ExampleProjects()[static_cast<size_t>(index)].ResourceName;
+}
+
+std::string FurtherExampleResourceName(int index) {
+  int i = 0;
+  for (const tExampleProject& example : ExampleProjects()) {
+    if (!example.Further) continue;
+    if (i++ == index) return example.ResourceName;
+  }
+  return {};
 }
 
 std::optional<tBytes> BuiltExampleBytes(const std::string& resourceName) {

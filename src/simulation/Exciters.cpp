@@ -20,6 +20,7 @@
 #include "FaithfulScheme.h"
 #include "GridScale.h"
 #include "LineWalk.h"
+#include "MovingExciter.h"
 #include "ObjectKinds.h"
 #include "SmoothDrop.h"
 #include "UTarvoRippleTankProcedures.h"
@@ -217,13 +218,16 @@ void ApplyExciters(tRippleTank& tank, tObjectTable& objects,
     tObjects& object = objects[i];
     if (!TakesPart(object)) continue;
     switch (KindOf(object)) {
-      case tObjectKind::SingleExciter:
+      case tObjectKind::SingleExciter: {
+        const tVector2f at = ActingPosition(object);
         if (faithful) {
-          AddToScaledSquare(tank, object.Position1, object.Width, AdvancePhase(object));
+          AddToScaledSquare(tank, at, object.Width, AdvancePhase(object));
         } else {
-          FillScaledSquare(tank, object.Position1, object.Width, AdvancePhase(object));
+          FillScaledSquare(tank, at, object.Width, AdvancePhase(object));
         }
+        MoveExciter(tank, object);
         break;
+      }
       case tObjectKind::ParallelExciter: {
         const float value = AdvancePhase(object);
         if (faithful) {
@@ -251,10 +255,9 @@ tExciterReach ExciterReach(const tRippleTank& tank, const tObjects& exciter) {
   const tObjectKind kind = KindOf(exciter);
   if (kind == tObjectKind::SingleExciter || kind == tObjectKind::DropExciter) {
     const bool base = IsBaseGrid(tank);
-    const auto rows =
-        SquareCells(base, tank.SizeY, exciter.Position1.y, exciter.Width, tank.SizeY - 1);
-    for (int32_t cx :
-         SquareCells(base, tank.SizeX, exciter.Position1.x, exciter.Width, tank.SizeX - 1))
+    const tVector2f at = ActingPosition(exciter);  // a moving exciter where it is now
+    const auto rows = SquareCells(base, tank.SizeY, at.y, exciter.Width, tank.SizeY - 1);
+    for (int32_t cx : SquareCells(base, tank.SizeX, at.x, exciter.Width, tank.SizeX - 1))
       for (int32_t cy : rows) reach.Cells.push_back({cx, cy});
   } else if (kind == tObjectKind::ParallelExciter) {
     const int32_t n = tank.SizeX;  // the grid is square
@@ -281,5 +284,6 @@ void ResetObjectStates(tObjectTable& objects) {
   for (tObjects& object : objects) {
     object.CurrentAngle = object.InitPhase;
     object.LastTimer = 0;
+    object.CurrentPosition = object.Position1;  // a moving exciter starts again
   }
 }

@@ -96,7 +96,8 @@ void DrawLineExciter(tRippleTank& tank, const tObjectTable& objects, int32_t obj
 // c x 100 / N, as walls map). Point exciters and drops drive the cells around
 // Round(x (N - 1) / 100), so "Zwei punktförmige Erreger" at x = 45 and 55
 // drive cells 45 and 54 on the 100-cell grid; a line exciter drives its line
-// walk. Every measurement and drawing against the waves uses this. No cells
+// walk; a moving point exciter (MovingExciter.h) drives the square around
+// where it is now. Every measurement and drawing against the waves uses this. No cells
 // for other kinds, for rain (its drops fall anywhere in its area) and for an
 // exciter off the grid; the centre is then (0, 0).
 struct tExciterReach {
@@ -105,7 +106,8 @@ struct tExciterReach {
 };
 tExciterReach ExciterReach(const tRippleTank& tank, const tObjects& exciter);
 
-// Restarts every object: CurrentAngle := InitPhase, LastTimer := 0.
+// Restarts every object: CurrentAngle := InitPhase, LastTimer := 0,
+// CurrentPosition := Position1.
 void ResetObjectStates(tObjectTable& objects);
 
 // The restart of the simulation: flat water (ClearTank, UpdateSurface) and

@@ -15,12 +15,25 @@ tMainMenu::tMainMenu(const tMainMenuActions& actions, QWidget* parent) : QMenu(p
   // The examples with a menu caption, in the order of the examples' table.
   int index = 0;
   for (const tExampleProject& example : ExampleProjects()) {
-    if (example.MenuCaption.empty()) continue;
+    if (example.MenuCaption.empty() || example.Further) continue;
     QAction* item = examples_->addAction(ToQString(example.MenuCaption));
     connect(item, &QAction::triggered, this, [this, index] {
       if (OnExample) OnExample(index);
     });
     ++index;
+  }
+  // After a separator, the further examples in their own submenu.
+  examples_->addSeparator();
+  QMenu* further = examples_->addMenu(QStringLiteral("Weitere Beispiele"));
+  further->setObjectName("WeitereBeispiele1");
+  int furtherIndex = 0;
+  for (const tExampleProject& example : ExampleProjects()) {
+    if (!example.Further) continue;
+    QAction* item = further->addAction(ToQString(example.MenuCaption));
+    connect(item, &QAction::triggered, this, [this, furtherIndex] {
+      if (OnFurtherExample) OnFurtherExample(furtherIndex);
+    });
+    ++furtherIndex;
   }
   addSeparator();
   addAction(actions.Save);

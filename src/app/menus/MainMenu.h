@@ -1,6 +1,7 @@
 #pragma once
 // `PopupMainMenu`, opened by the menu button: "Neu", "Öffnen ...", the
-// submenu "Beispielprojekte" with the twenty examples, "Speichern",
+// submenu "Beispielprojekte" with the twenty examples and, after a separator,
+// the submenu "Weitere Beispiele" with the further ones, "Speichern",
 // "Speichern unter ...", "Rückgängig", "Wiederholen", the exports "Bild
 // speichern ...", "Aufnahme starten ..." / "Aufnahme beenden",
 // "Schirmdaten exportieren ..." and "Messdaten exportieren ...", "Über
@@ -24,6 +25,8 @@ class tMainMenu final : public QMenu {
   QMenu* Examples() const { return examples_; }
   // The example at `index` (0..19) of the submenu was chosen.
   std::function<void(int index)> OnExample;
+  // The item at `index` of the submenu "Weitere Beispiele" was chosen.
+  std::function<void(int index)> OnFurtherExample;
 
  private:
   QMenu* examples_;
