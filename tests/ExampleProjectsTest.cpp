@@ -45,8 +45,8 @@ const tExpected Expected[] = {
     {"EXAMPLE_WELLENFRONT", 0.99f, 1, 9, 10, 0, 204, 503, u"WATER", 20, 1},
     {"EXAMPLE_ZWEI_PUNKTFOERMIGE_ERREGER", 0.99f, 1, 9, 7, 1, 255, 574, u"RED & GREEN", 255, 2},
     {"EXAMPLE_DOPPELSPALT_MIT_SCHIRM", 0.99f, 1, 9, 7, 0, 255, 503, u"RED & GREEN", 20, 5},
-    {"EXAMPLE_DOPPLER", 0.99f, 1, 10, 7, 1, 255, 503, u"RED & GREEN", 20, 1},
-    {"EXAMPLE_UEBERSCHALL", 0.99f, 1, 10, 7, 1, 255, 503, u"RED & GREEN", 20, 1},
+    {"EXAMPLE_DOPPLER", 0.99f, 1, 10, 12, 1, 255, 503, u"RED & GREEN", 20, 1},
+    {"EXAMPLE_UEBERSCHALL", 0.99f, 1, 10, 12, 1, 255, 503, u"RED & GREEN", 20, 1},
 };
 
 }  // namespace

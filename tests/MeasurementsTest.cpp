@@ -698,4 +698,53 @@ TEST(MovingExciterMeasurement, AProbeAheadReadsTheRaisedFrequency) {
   EXPECT_NEAR(degreesPerStep / expected, 1.0, 0.02);
 }
 
+// M = 1.5 along +x: the edge of the disturbed water behind the source is a
+// straight line at the half-angle arcsin(1 / M) to the path (its distance
+// from the true front is the same in every column, so it does not bend the
+// line). On the finest grid: on coarser ones the first, long-wave part of
+// the disturbance runs ahead of the waves at the exciter's frequency (the
+// grid slows short waves), and the edge opens some 5 degrees wider.
+TEST(MovingExciterMeasurement, TheConeOfASupersonicSourceHasTheMachAngle) {
+  tExample example("EXAMPLE_UEBERSCHALL", 500);
+  const int32_t source = example.Find(tObjectKind::SingleExciter);
+  const double mach = MachNumber(example.Objects()[source]).value();
+  const double c = PhaseSpeed(example, source);
+  const tPoint2 start = DrivenAt(example, source);
+  const auto steps = static_cast<int32_t>((78.0 - start.x) / (mach * c));
+  example.Step(steps);
+  const tPoint2 now = DrivenAt(example, source);
+  const int32_t axisRow = static_cast<int32_t>(std::lround(now.y / example.Cell()));
+  // The angle of the least-squares line through (d, offset).
+  const auto fit = [](const std::vector<double>& ds, const std::vector<double>& offsets) {
+    const double meanD = std::accumulate(ds.begin(), ds.end(), 0.0) / ds.size();
+    const double meanO = std::accumulate(offsets.begin(), offsets.end(), 0.0) / offsets.size();
+    double sxy = 0.0, sxx = 0.0;
+    for (size_t i = 0; i < ds.size(); ++i) {
+      sxy += (ds[i] - meanD) * (offsets[i] - meanO);
+      sxx += (ds[i] - meanD) * (ds[i] - meanD);
+    }
+    return std::atan(sxy / sxx) * 180.0 / std::numbers::pi;
+  };
+  // Outward from the path, the last cell where the water moves by a fifth
+  // of the most it moves in that column, 6 to 40 units behind the source.
+  std::vector<double> ds, offsets;
+  for (double d = 6.0; d <= 40.0; d += example.Cell()) {
+    const auto column = static_cast<int32_t>(std::lround((now.x - d) / example.Cell()));
+    double columnPeak = 0.0;
+    for (int32_t y = axisRow; y >= 0; --y)
+      columnPeak =
+          std::max(columnPeak, std::abs(static_cast<double>(example.Tank().Height[column][y])));
+    double offset = 0.0;
+    for (int32_t y = axisRow; y >= 0; --y)
+      if (std::abs(example.Tank().Height[column][y]) > 0.2 * columnPeak)
+        offset = (axisRow - y) * example.Cell();
+    ds.push_back(now.x - column * example.Cell());
+    offsets.push_back(offset);
+  }
+  const double angle = fit(ds, offsets);
+  const double expected = std::asin(1.0 / mach) * 180.0 / std::numbers::pi;
+  std::printf("Mach cone: half-angle %.2f degrees (theory %.2f)\n", angle, expected);
+  EXPECT_NEAR(angle, expected, 2.0);
+}
+
 }  // namespace

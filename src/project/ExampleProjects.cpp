@@ -200,15 +200,15 @@ std::vector<tExampleProject> MakeExamples() {
                       {DoubleSlitLeft, DoubleSlitRight, DoubleSlitMiddle, WaveAt10,
                        {u"SCREEN", u"Schirm", {{0, 72}, {100, 72}}, 0, 0, 0, 0, 0, 0, 0, 0, 2.67f}}));
   // The further examples: one point exciter moving along +x from the left, at
-  // a frequency well above the classic law's lowest, so that both modes show
-  // the effect.
+  // a frequency well above the classic law's lowest at speed 12, so that both
+  // modes show the effect, with waves ahead of it still some 4 cells long.
   e.push_back(Further(Example("EXAMPLE_DOPPLER", u"Doppler-Effekt",
-                      {0.99f, true, 10, 7, true, 255, 503, RedGreen, 20},
-                      {{u"SINGLE EXCITER", u"Punktförmiger Erreger", {{20, 50}}, 0, 50, 50, 0, 0, 0, 0, 0, 0}}),
+                      {0.99f, true, 10, 12, true, 255, 503, RedGreen, 20},
+                      {{u"SINGLE EXCITER", u"Punktförmiger Erreger", {{20, 50}}, 0, 50, 40, 0, 0, 0, 0, 0, 0}}),
                       0.5f));
   e.push_back(Further(Example("EXAMPLE_UEBERSCHALL", u"Überschallknall",
-                      {0.99f, true, 10, 7, true, 255, 503, RedGreen, 20},
-                      {{u"SINGLE EXCITER", u"Punktförmiger Erreger", {{12, 50}}, 0, 50, 50, 0, 0, 0, 0, 0, 0}}),
+                      {0.99f, true, 10, 12, true, 255, 503, RedGreen, 20},
+                      {{u"SINGLE EXCITER", u"Punktförmiger Erreger", {{12, 50}}, 0, 50, 40, 0, 0, 0, 0, 0, 0}}),
                       1.5f));
   return e;
 }
