@@ -43,9 +43,14 @@ struct tObjects {
   int32_t Custom2Integer = 0;   // walls: gap length (0 = closed)
   int32_t Custom3Integer = 0;   // unused, carried
   float Custom1Single = 0.0f;   // screens: stretch factor of the graph
-  float Custom2Single = 0.0f;   // unused, carried
-  float Custom3Single = 0.0f;   // unused, carried
+  float Custom2Single = 0.0f;   // point exciters: speed as a Mach number (MovingExciter.h)
+  float Custom3Single = 0.0f;   // point exciters: direction of motion, degrees
   uint32_t LastTimer = 0;       // tick count (ms) of the last timed drop
+
+  // Run-time only, never saved: where a moving point exciter is now, tank
+  // coordinates. ResetObjectStates puts it at Position1; project files write
+  // Position1 and not this.
+  tVector2f CurrentPosition{};
 
   bool operator==(const tObjects&) const = default;
 };

@@ -112,3 +112,13 @@ bool ShowsEnabled(const tObjects& object) { return object.Enabled != 0; }
 bool DropsByTimer(const tObjects& exciter) { return exciter.DropRandom == 0; }
 
 bool DropsAtRandom(const tObjects& exciter) { return exciter.DropRandom == 1; }
+
+std::optional<float> MachNumber(const tObjects& object) {
+  if (KindOf(object) != tObjectKind::SingleExciter) return std::nullopt;
+  const float m = object.Custom2Single;
+  // NaN fails both comparisons; +inf fails the second.
+  if (!(m > 0.0f && m <= MaxMachNumber)) return std::nullopt;
+  return m;
+}
+
+float MotionDirection(const tObjects& object) { return object.Custom3Single; }

@@ -7,6 +7,7 @@
 // Implemented in ObjectKinds.cpp.
 
 #include <cstdint>
+#include <optional>
 
 #include "TarvoRecords.h"
 
@@ -79,3 +80,19 @@ bool ShowsEnabled(const tObjects& object);
 // separately, so an odd byte selects neither mode and the exciter never drops.
 bool DropsByTimer(const tObjects& exciter);
 bool DropsAtRandom(const tObjects& exciter);
+
+// ---- Motion of a point exciter ----
+// A point exciter moves when `Custom2Single` holds its speed as a Mach number
+// (source speed / wave speed) with 0 < M <= 2; its direction is
+// `Custom3Single` degrees, 0 = +x, counter-clockwise as the top view shows it
+// (whose y axis points down). Every other value, and every other kind, stands
+// still; the fields are carried unchanged whatever they hold.
+
+// The largest Mach number a point exciter moves with.
+inline constexpr float MaxMachNumber = 2.0f;
+
+// M of a moving point exciter; nothing for one at rest and for other kinds.
+std::optional<float> MachNumber(const tObjects& object);
+
+// The direction of motion, degrees, as stored.
+float MotionDirection(const tObjects& object);
