@@ -101,7 +101,7 @@ TEST_F(MovingExcitersTest, AMovingExciterWithoutAWaveSaysItStands) {
   Mach()->setValue(10);
   EXPECT_TRUE(MotionLine()->isVisible());
   EXPECT_EQ(MotionLine()->text(), QStringLiteral("Bewegung: steht, keine Welle"));
-  Slider("TrackBarPropertiesSingleExciterFrequency")->setValue(20);
+  Slider("TrackBarPropertiesSingleExciterFrequency")->setValue(60);
   EXPECT_FALSE(MotionLine()->isVisible());
 }
 

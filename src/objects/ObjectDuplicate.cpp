@@ -13,6 +13,9 @@ void AppendCopy(tObjectTable& objects, const tObjects& o, tObjectKind kind, cons
     case tObjectKind::SingleExciter:
       AddSingleExciter(objects, name, o.Width, o.Amplitude, p1.x, p1.y, o.Frequency, o.InitPhase,
                        true);
+      // Its motion is part of what the user made.
+      objects.back().Custom2Single = o.Custom2Single;
+      objects.back().Custom3Single = o.Custom3Single;
       break;
     case tObjectKind::ParallelExciter:
       AddParallelExciter(objects, name, o.Width, o.Amplitude, p1.x, p1.y, p2.x, p2.y, o.Frequency,

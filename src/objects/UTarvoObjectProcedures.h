@@ -76,7 +76,8 @@ tString AddDefaultObject(tObjectTable& objects, const tString& category, tRandom
 // Appends a copy of object `objectNr` lying exactly on it, with a unique name
 // from its kind's base name, made by its kind's constructor from the fields
 // that constructor takes (positions, strengths, frequencies or intervals,
-// drop mode, wall pattern, prism speed, screen stretch); the copy is enabled
+// drop mode, wall pattern, prism speed, screen stretch) and, for a point
+// exciter, its motion (Custom2Single, Custom3Single); the copy is enabled
 // and its phase and timer start afresh. Returns the copy's name; nothing is
 // created (empty name) for an index outside the table or an unknown kind.
 tString DuplicateObject(tObjectTable& objects, int32_t objectNr);
