@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 #include "PanelRules.h"
 #include "UTarvoObjectProcedures.h"
@@ -109,6 +112,88 @@ TEST(PanelRules, SlidersShowAndWriteTheirFieldInTheirScale) {
   EXPECT_EQ(prism.Amplitude, 11);  // a prism keeps its speed in Amplitude
 }
 
+// The point exciter's motion: what the speed and direction sliders show for
+// what a field holds, and what showing it (the fill's write of the clamped
+// position) and a user's move leave in the field.
+TEST(PanelRules, TheMotionSlidersShowAndWriteSpeedAndDirection) {
+  const tSliderRow& mach =
+      RowOf(tPropertyPanel::SingleExciter, "TrackBarPropertiesSingleExciterMach");
+  const tSliderRow& direction =
+      RowOf(tPropertyPanel::SingleExciter, "TrackBarPropertiesSingleExciterDirection");
+  EXPECT_EQ(mach.Label, u"Geschwindigkeit (Mach):");
+  EXPECT_EQ(std::make_pair(mach.Min, mach.Max), std::make_pair(0, 40));
+  EXPECT_EQ(direction.Label, u"Richtung (°):");
+  EXPECT_EQ(std::make_pair(direction.Min, direction.Max), std::make_pair(0, 359));
+  EXPECT_EQ(EditName(mach.Label), u"Geschwindigkeit (Mach) ändern");
+
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  struct tCase {
+    const tSliderRow* row;
+    float stored;
+    int32_t shown;  // before the slider clamps it
+  };
+  const tCase cases[] = {
+      {&mach, 0.0f, 0},
+      {&mach, 0.05f, 1},
+      {&mach, 0.5f, 10},
+      {&mach, 1.5f, 30},
+      {&mach, 2.0f, 40},
+      {&mach, 0.52f, 10},
+      {&mach, 0.125f, 2},
+      {&mach, 0.375f, 8},
+      {&mach, 2.01f, 0},
+      {&mach, 3.5f, 0},
+      {&mach, -1.0f, 0},
+      {&mach, nan, 0},
+      {&mach, inf, 0},  // at rest, whatever the field holds
+      {&direction, 0.0f, 0},
+      {&direction, 90.0f, 90},
+      {&direction, 12.5f, 12},
+      {&direction, 400.0f, 400},
+      {&direction, -30.0f, -30},
+      {&direction, nan, 0},
+      {&direction, -inf, std::numeric_limits<int32_t>::min()},
+  };
+  for (const tCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.row->Control << " " << c.stored);
+    tObjects single = Object(u"EXCITER", u"SINGLE EXCITER");
+    float& field = c.row == &mach ? single.Custom2Single : single.Custom3Single;
+    field = c.stored;
+    EXPECT_EQ(SliderValue(single, *c.row), c.shown);
+    // Showing the panel writes the clamped position back: the field stays.
+    WriteSlider(single, *c.row, std::clamp(c.shown, c.row->Min, c.row->Max));
+    if (std::isnan(c.stored)) {
+      EXPECT_TRUE(std::isnan(field));
+    } else {
+      EXPECT_EQ(field, c.stored);
+    }
+  }
+
+  // A user's move writes the position in its unit.
+  struct tMove {
+    const tSliderRow* row;
+    float before;
+    int32_t position;
+    float after;
+  };
+  const tMove moves[] = {
+      {&mach, 0.0f, 10, 0.5f},         {&mach, 0.0f, 3, 0.15f},
+      {&mach, 0.0f, 40, 2.0f},         {&mach, 0.5f, 0, 0.0f},
+      {&mach, 3.5f, 1, 0.05f},         {&mach, nan, 30, 1.5f},
+      {&direction, 0.0f, 359, 359.0f}, {&direction, 400.0f, 358, 358.0f},
+      {&direction, 12.5f, 0, 0.0f},
+  };
+  for (const tMove& m : moves) {
+    SCOPED_TRACE(testing::Message() << m.row->Control << " " << m.before << " -> " << m.position);
+    tObjects single = Object(u"EXCITER", u"SINGLE EXCITER");
+    float& field = m.row == &mach ? single.Custom2Single : single.Custom3Single;
+    field = m.before;
+    WriteSlider(single, *m.row, m.position);
+    EXPECT_EQ(field, m.after);
+  }
+}
+
 TEST(PanelRules, FillingSetsTheControlsInTheirOrder) {
   tObjects single = Object(u"EXCITER", u"SINGLE EXCITER");
   single.Amplitude = 250, single.Frequency = 40, single.InitPhase = 90, single.Width = 2;
@@ -117,7 +202,9 @@ TEST(PanelRules, FillingSetsTheControlsInTheirOrder) {
       (std::vector<tFillStep>{{tKind::SetSlider, "TrackBarPropertiesSingleExciterAmplitude", 250},
                               {tKind::SetSlider, "TrackBarPropertiesSingleExciterFrequency", 40},
                               {tKind::SetSlider, "TrackBarPropertiesSingleExciterPhase", 90},
-                              {tKind::SetSlider, "TrackBarPropertiesSingleExciterWidth", 2}}));
+                              {tKind::SetSlider, "TrackBarPropertiesSingleExciterWidth", 2},
+                              {tKind::SetSlider, "TrackBarPropertiesSingleExciterMach", 0},
+                              {tKind::SetSlider, "TrackBarPropertiesSingleExciterDirection", 0}}));
 
   tObjects rain = Object(u"EXCITER", u"RANDOM EXCITER");
   rain.Amplitude = 50, rain.Width = 3, rain.DropRandom = 1, rain.DropProbability = 20;

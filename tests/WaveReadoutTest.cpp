@@ -151,3 +151,28 @@ TEST(WaveReadout, ExcitersInATankReadTheLawOfTheMode) {
   for (const tObjects& object : objects)
     EXPECT_FALSE(ExciterWaveReadout(*tank, object, M::Classic)) << ToUtf8(object.Name);
 }
+
+// A moving point exciter says why it stands where its law gives no wave.
+TEST(WaveReadout, AMovingExciterWithoutAWaveSaysItStands) {
+  tObjectTable t;
+  AddSingleExciter(t, u"P", 0, 50, 50, 50, 20, 0, true);
+  AddParallelExciter(t, u"L", 0, 50, 10, 10, 90, 10, 20, 0, true);
+  const tExciterWave none{}, below{std::nullopt, std::nullopt, true}, wave{12.0, 12.5, false};
+  struct tCase {
+    int32_t object;
+    float mach;
+    const tExciterWave* wave;
+    std::u16string note;
+  };
+  const std::u16string stands = u"Bewegung: steht, keine Welle";
+  const tCase cases[] = {
+      {0, 0.5f, &none, stands}, {0, 1.5f, &below, stands}, {0, 0.5f, &wave, u""},
+      {0, 0.0f, &none, u""},    {0, 3.5f, &below, u""},    {1, 0.5f, &none, u""},
+  };
+  for (const tCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.object << " M=" << c.mach);
+    tObjects exciter = t[c.object];
+    exciter.Custom2Single = c.mach;
+    EXPECT_EQ(MotionNote(exciter, *c.wave), c.note);
+  }
+}

@@ -48,6 +48,7 @@ class tTankView;
 class tPropertyPanelWidget;
 class tRulerTool;
 class tTheoryDisplay;
+class tMotionLayer;
 
 class tFormVelmora final : public QMainWindow {
  public:
@@ -155,6 +156,7 @@ class tFormVelmora final : public QMainWindow {
   tRulerTool* Ruler() { return ruler_; }
   // "Theorie einblenden": the predictions over the top view and the 3D view.
   tTheoryDisplay& Theory() { return *theory_; }
+  tMotionLayer* MotionLayer() { return motionLayer_; }
   tPropertyPanelWidget* Panel(tPropertyPanel panel);
   tSettingsPanel* SettingsPanel() { return settingsPanel_; }
   tChoiceMenu* ChoiceMenu() { return choiceMenu_; }
@@ -197,6 +199,7 @@ class tFormVelmora final : public QMainWindow {
   // The selected periodic exciter's panel reads out its wave for the
   // frequency, tank speed, grid and mode in force.
   void UpdateWaveReadout();
+  void ShowWaveReadout(tPropertyPanel panel, const tObjects& exciter);
   // After a grid size change (chosen, undone or redone): water, maps and objects restart.
   void RestartOnGrid();
   QString SuggestedExportPath(const QString& suffix) const;
@@ -241,4 +244,5 @@ class tFormVelmora final : public QMainWindow {
   tPlayControls* playControls_ = nullptr;
   tSettingsPanel* settingsPanel_ = nullptr;
   tRulerTool* ruler_ = nullptr;
+  tMotionLayer* motionLayer_ = nullptr;  // the moving exciters on the top view
 };

@@ -5,6 +5,7 @@
 
 #include "ChoiceMenu.h"
 #include "LeftColumn.h"
+#include "MotionLayer.h"
 #include "ObjectKinds.h"
 #include "ProbeControl.h"
 #include "PropertyPanel.h"
@@ -40,6 +41,7 @@ void tFormVelmora::WireEditor() {
   };
   tank->OnHandleReleased = [this](int) { ShapeVirtualTankPosition1BackMouseUp(); };
   theory_ = std::make_unique<tTheoryDisplay>(data_, tank->Image());
+  motionLayer_ = new tMotionLayer(tank->Image());  // over the theory, under the ruler
   ruler_ = new tRulerTool(tank, leftColumn_->RulerButton(), this);
   ruler_->Measure = [this](tVector2f from, tVector2f to) {
     return MeasureRuler(from, to, *data_.RippleTank, data_.Objects, SelectedObject());
@@ -190,9 +192,7 @@ void tFormVelmora::HideObjectPanels() {
 void tFormVelmora::ShowObjectProperties(tPropertyPanel panel, int32_t objectNr) {
   // What filling writes back is the program's doing, not the user's.
   document_->Fill([&] { Panel(panel)->Apply(FillSteps(panel, data_.Objects[objectNr])); });
-  if (LayoutOf(panel).Readout)
-    Panel(panel)->ShowWaveReadout(ExciterWaveReadout(*data_.RippleTank, data_.Objects[objectNr],
-                                                     data_.RippleTank->PhysicsMode));
+  if (LayoutOf(panel).Readout) ShowWaveReadout(panel, data_.Objects[objectNr]);
   if (panel == tPropertyPanel::Prism) {
     UpdateVirtualTank();
     BuildPrismMap(*data_.RippleTank, data_.Objects, imagePrism_);
@@ -204,8 +204,13 @@ void tFormVelmora::UpdateWaveReadout() {
   if (index < 0 || index >= static_cast<int32_t>(data_.Objects.size())) return;
   const std::optional<tPropertyPanel> own = PanelOf(data_.Objects[index]);
   if (!own || !LayoutOf(*own).Readout) return;
+  ShowWaveReadout(*own, data_.Objects[index]);
+}
+
+void tFormVelmora::ShowWaveReadout(tPropertyPanel panel, const tObjects& exciter) {
   const tRippleTank& tank = *data_.RippleTank;
-  Panel(*own)->ShowWaveReadout(ExciterWaveReadout(tank, data_.Objects[index], tank.PhysicsMode));
+  Panel(panel)->ShowWaveReadout(ExciterWaveReadout(tank, exciter, tank.PhysicsMode));
+  Panel(panel)->ShowMotionNote(ExciterMotionNote(tank, exciter, tank.PhysicsMode));
 }
 
 void tFormVelmora::PropertySliderChanged(const tSliderRow& row, int32_t position, bool held) {
@@ -253,6 +258,7 @@ void tFormVelmora::AfterFrame() {
   recording_->FrameDrawn();
   ruler_->Refresh();   // its label follows the exciters, the selection and the grid
   theory_->Refresh();  // the top view's predicted lines follow the scene
+  motionLayer_->Show(MotionPaths(data_.Objects));  // once per frame, as the exciters move
   tPropertyPanelWidget* screen = Panel(tPropertyPanel::Screen);
   if (screen->isVisible()) screen->SetScreenImage(imageScreen_.Image());
   probes_->Refresh(*data_.RippleTank);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "MotionPaths.h"
 #include "ProbeLook.h"
 #include "Probes.h"
 #include "Stopwatch.h"
@@ -41,12 +42,19 @@ void AddTheory(const tTheory& theory, tOverlay& overlay) {
     overlay.CornerTexts.push_back({tOverlayCorner::TopRight, theory.Legend, OverlayTheoryColor});
 }
 
+// Each moving point exciter as a ring where it is now, without text.
+void AddMovingExciters(const tObjectTable& objects, tOverlay& overlay) {
+  for (const tMotionPath& path : MotionPaths(objects))
+    overlay.Markers.push_back({path.Now, OverlayMotionColor, {}});
+}
+
 }  // namespace
 
 void FillViewOverlay(const tProgramData& data, const tViewMarks& marks, tOverlay& overlay) {
   overlay.CornerTexts.push_back(
       {tOverlayCorner::BottomLeft, {StopwatchText(data.RippleTank->StepsSinceRestart)}});
   if (marks.Theory) AddTheory(*marks.Theory, overlay);
+  AddMovingExciters(data.Objects, overlay);
   if (marks.Probes) AddProbes(*marks.Probes, overlay);
   if (marks.Ruler) AddRuler(*marks.Ruler, overlay);
 }

@@ -4,7 +4,8 @@
 // the upper left corner) and the measuring marks of the top view (the probes
 // with their numbers, the ruler with its reading) and, while shown, the
 // theory's predicted lines with their labels and its legend in the upper
-// right corner, so that they also show in pictures and films.
+// right corner, and a ring where each moving point exciter is now, so that
+// they also show in pictures and films.
 // Implemented in ViewOverlay.cpp.
 
 #include <optional>

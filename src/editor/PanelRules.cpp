@@ -1,5 +1,9 @@
 #include "PanelRules.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "ObjectKinds.h"
 #include "TarvoRounding.h"
 
@@ -50,8 +54,14 @@ std::vector<tPanelLayout> MakeLayouts() {
                       u"Punktförmiger Erreger", exciterRows("TrackBarPropertiesSingleExciter")};
   single.Sliders.push_back(
       Row("TrackBarPropertiesSingleExciterWidth", u"Erregerbreite:", 0, 5, 1, tSliderField::Width));
-  single.Readout = tWaveReadoutRows{"LabelPropertiesSingleExciterWavelength",
-                                    "LabelPropertiesSingleExciterPeriod"};
+  single.Sliders.push_back(Row("TrackBarPropertiesSingleExciterMach", u"Geschwindigkeit (Mach):", 0,
+                               static_cast<int32_t>(std::lround(MaxMachNumber * MachSteps)), 10,
+                               tSliderField::Mach));
+  single.Sliders.push_back(Row("TrackBarPropertiesSingleExciterDirection", u"Richtung (°):", 0, 359,
+                               45, tSliderField::Direction));
+  single.Readout =
+      tWaveReadoutRows{"LabelPropertiesSingleExciterWavelength",
+                       "LabelPropertiesSingleExciterPeriod", "LabelPropertiesSingleExciterMotion"};
   layouts.push_back(single);
   tPanelLayout parallel{tPropertyPanel::ParallelExciter, "PanelPropertiesParallelExciter",
                         u"Linienförmiger Erreger",
@@ -103,6 +113,19 @@ const tSliderRow* FindRow(const tPanelLayout& layout, tSliderField field, tDropR
   for (const tSliderRow& r : layout.Sliders)
     if (r.Field == field && r.Row == row) return &r;
   return nullptr;
+}
+
+// `value` rounded half to even, 0 for not-a-number, clamped to int32_t.
+int32_t ShownNumber(double value) {
+  if (std::isnan(value)) return 0;
+  constexpr double low = std::numeric_limits<int32_t>::min();
+  constexpr double high = std::numeric_limits<int32_t>::max();
+  return RoundHalfEven(std::clamp(value, low, high));
+}
+
+// Whether `position` differs from what the row's slider shows for `object`.
+bool MovesTheSlider(const tObjects& object, const tSliderRow& row, int32_t position) {
+  return position != std::clamp(SliderValue(object, row), row.Min, row.Max);
 }
 
 tFillStep SetSlider(const tSliderRow& row, const tObjects& object) {
@@ -196,6 +219,12 @@ int32_t SliderValue(const tObjects& object, const tSliderRow& row) {
       return object.Custom1Integer;
     case tSliderField::Stretch:
       return RoundHalfEven(static_cast<double>(object.Custom1Single) * 100);
+    case tSliderField::Mach: {
+      const std::optional<float> mach = MachNumber(object);
+      return mach ? ShownNumber(static_cast<double>(*mach) * MachSteps) : 0;
+    }
+    case tSliderField::Direction:
+      return ShownNumber(MotionDirection(object));
   }
   return 0;
 }
@@ -225,6 +254,14 @@ void WriteSlider(tObjects& object, const tSliderRow& row, int32_t position) {
       break;
     case tSliderField::Stretch:
       object.Custom1Single = static_cast<float>(position / 100.0);
+      break;
+    case tSliderField::Mach:
+      if (MovesTheSlider(object, row, position))
+        object.Custom2Single = static_cast<float>(static_cast<double>(position) / MachSteps);
+      break;
+    case tSliderField::Direction:
+      if (MovesTheSlider(object, row, position))
+        object.Custom3Single = static_cast<float>(position);
       break;
   }
 }

@@ -40,8 +40,13 @@ enum class tSliderField {
   DropProbability,  // percent per step
   Gap,              // Custom2Integer: gap length of a dashed wall
   Barrier,          // Custom1Integer: barrier length of a dashed wall
-  Stretch           // Custom1Single: the screen graph's stretch factor
+  Stretch,          // Custom1Single: the screen graph's stretch factor
+  Mach,             // Custom2Single: a point exciter's speed, Mach number x MachSteps
+  Direction         // Custom3Single: a point exciter's direction of motion, whole degrees
 };
+
+// Positions of the speed slider per Mach number: one step is M = 0.05.
+inline constexpr int32_t MachSteps = 20;
 
 // How a slider shows its field: as it is, ms as whole seconds, x 100.
 enum class tSliderScale { Plain, Seconds, Hundredths };
@@ -71,6 +76,9 @@ struct tDropModeRadios {
 struct tWaveReadoutRows {
   std::string WavelengthControl;  // e.g. "LabelPropertiesSingleExciterWavelength"
   std::string PeriodControl;
+  // A third line where the exciter moves but stands for want of a wave
+  // (MotionNote); empty for panels of exciters that never move.
+  std::string MotionControl = {};
 };
 
 struct tPanelLayout {
@@ -92,13 +100,21 @@ const tPanelLayout& LayoutOf(tPropertyPanel panel);
 
 // What the slider shows for the object (before the slider clamps it to its
 // range): the field itself, ms as whole seconds truncated for the time rows,
-// the stretch factor x 100 rounded half to even.
+// the stretch factor x 100 rounded half to even. The speed shows M x MachSteps
+// rounded half to even for a moving exciter and 0 for one at rest (whatever
+// its field holds); the direction its degrees rounded half to even, 0 for
+// not-a-number.
 int32_t SliderValue(const tObjects& object, const tSliderRow& row);
 
 // What a slider position writes into the object. The frequency field takes
 // the position x 1000 (seconds to ms) for rain and drop exciters and the
 // position itself for the others; the stretch factor position / 100 as the
-// nearest single.
+// nearest single; the speed position / MachSteps
+// as the nearest single, the direction the position
+// in degrees. The speed and the direction write only a position other than
+// the one the slider shows for the object now (SliderValue clamped to the
+// row's range): filling the panel never rewrites a value from a file the
+// slider cannot show (3.5, not-a-number, 12.3 degrees).
 void WriteSlider(tObjects& object, const tSliderRow& row, int32_t position);
 
 // The history's name of a change of the control labelled `label`:

@@ -27,6 +27,17 @@ std::optional<tWaveReadout> WaveReadoutOf(int32_t frequency, tPhysicsMode mode, 
                       u"Periode: " + PeriodText(360.0 / frequency, MillisecondsPerStep)};
 }
 
+std::u16string MotionNote(const tObjects& exciter, const tExciterWave& wave) {
+  if (!MachNumber(exciter) || wave.Axis) return {};
+  return u"Bewegung: steht, keine Welle";
+}
+
+std::u16string ExciterMotionNote(const tRippleTank& tank, const tObjects& exciter,
+                                 tPhysicsMode mode) {
+  if (!MachNumber(exciter)) return {};  // no need to ask the law
+  return MotionNote(exciter, ExciterWave(tank, exciter, mode));
+}
+
 std::optional<tWaveReadout> ExciterWaveReadout(const tRippleTank& tank, const tObjects& exciter,
                                                tPhysicsMode mode) {
   const tObjectKind kind = KindOf(exciter);

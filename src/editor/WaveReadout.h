@@ -40,3 +40,12 @@ std::optional<tWaveReadout> WaveReadoutOf(int32_t frequency, tPhysicsMode mode, 
 // The same for `exciter` in `tank` (ExciterWave); nothing for other kinds.
 std::optional<tWaveReadout> ExciterWaveReadout(const tRippleTank& tank, const tObjects& exciter,
                                                tPhysicsMode mode);
+
+// Why a moving point exciter stands: its speed is a share of its wave's, so
+// where the law gives no wave (frequency 0, the classic mode below its
+// cutoff, no water under it) it does not move:
+//   "Bewegung: steht, keine Welle"
+// Empty for an exciter at rest, one whose wave exists and other kinds.
+std::u16string MotionNote(const tObjects& exciter, const tExciterWave& wave);
+std::u16string ExciterMotionNote(const tRippleTank& tank, const tObjects& exciter,
+                                 tPhysicsMode mode);

@@ -27,6 +27,10 @@ inline constexpr uint32_t OverlayRulerColor = 0xFFFFD400;  // yellow
 // The theory's predicted lines, their labels and legend: a light cyan, clear
 // of the ruler's yellow, the probes' hues and every scheme's water.
 inline constexpr uint32_t OverlayTheoryColor = 0xFF70F0FF;
+// The moving point exciters (their path on the top view, where they are now
+// in both views): a bright magenta, clear of the ruler, the theory and the
+// water.
+inline constexpr uint32_t OverlayMotionColor = 0xFFFF5CE0;
 
 // A straight line between two tank points.
 struct tOverlayLine {

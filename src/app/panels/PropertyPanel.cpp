@@ -70,6 +70,8 @@ tPropertyPanelWidget::tPropertyPanelWidget(const tPanelLayout& layout, QWidget* 
   if (layout_.Readout) {
     wavelength_ = AddReadoutLine(layout_.Readout->WavelengthControl);
     period_ = AddReadoutLine(layout_.Readout->PeriodControl);
+    if (!layout_.Readout->MotionControl.empty())
+      motion_ = AddReadoutLine(layout_.Readout->MotionControl);
   }
   column->addStretch(1);
 }
@@ -164,8 +166,14 @@ void tPropertyPanelWidget::ShowWaveReadout(const std::optional<tWaveReadout>& re
   period_->setVisible(readout.has_value());
 }
 
+void tPropertyPanelWidget::ShowMotionNote(const std::u16string& note) {
+  if (!motion_) return;
+  motion_->setText(ToQString(note));
+  motion_->setVisible(!note.empty());
+}
+
 QLabel* tPropertyPanelWidget::ReadoutLine(const std::string& control) const {
-  for (QLabel* line : {wavelength_, period_})
+  for (QLabel* line : {wavelength_, period_, motion_})
     if (line && line->objectName().toStdString() == control) return line;
   return nullptr;
 }

@@ -39,6 +39,8 @@ class tPropertyPanelWidget final : public QFrame {
   // The wave's two lines; nothing hides them. A panel without a readout
   // ignores this.
   void ShowWaveReadout(const std::optional<tWaveReadout>& readout);
+  // The motion line (tWaveReadoutRows::MotionControl); hidden while empty.
+  void ShowMotionNote(const std::u16string& note);
   QLabel* ReadoutLine(const std::string& control) const;
 
   // A slider moved (by the user or by filling), with its new position;
@@ -68,4 +70,5 @@ class tPropertyPanelWidget final : public QFrame {
   QLabel* screenImage_ = nullptr;
   QLabel* wavelength_ = nullptr;
   QLabel* period_ = nullptr;
+  QLabel* motion_ = nullptr;
 };
