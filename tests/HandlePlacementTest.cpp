@@ -154,6 +154,18 @@ TEST(Drag, MovesTheSlotWithTheMouseAndPinsItAtTheEdges) {
   }
 }
 
+// A moving point exciter's way starts again where its start point is dragged.
+TEST(Drag, APointExcitersStartPointRestartsItsMotionThere) {
+  tObjectTable t;
+  AddSingleExciter(t, u"E", 1, 50, 20, 50, 40, 0, true);
+  t[0].Custom2Single = 0.5f;
+  t[0].CurrentPosition = {70, 50};  // on its way
+  tHandleCorners corners{};
+  DragHandle(t, 0, 1, {63, 126}, View, corners);
+  EXPECT_EQ(t[0].Position1, (tVector2f{20, 40}));
+  EXPECT_EQ(t[0].CurrentPosition, t[0].Position1);
+}
+
 TEST(Drag, CircleWallHandleOneMovesTheWholeCircleAndKeepsItInside) {
   tObjectTable t;
   AddCircleWall(t, u"K", 10, 0, 0, 0, 0, 0, true);

@@ -124,6 +124,9 @@ void DragHandle(tObjectTable& objects, int32_t objectNr, int32_t handle, tPoint 
   if (KindOf(objects[objectNr]) != tObjectKind::CircleWall) {
     corners[handle - 1] = CornerAround(x, y);
     WriteSlot(objects, objectNr, handle, x, y, view);
+    // A moving point exciter starts its way again from the dragged start point.
+    if (handle == 1 && KindOf(objects[objectNr]) == tObjectKind::SingleExciter)
+      objects[objectNr].CurrentPosition = objects[objectNr].Position1;
   } else if (handle == 1) {
     MoveCircle(objects, objectNr, x, y, view, corners);
   } else if (handle == 2) {

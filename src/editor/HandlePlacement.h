@@ -54,6 +54,7 @@ std::vector<int32_t> PickObjects(const tObjectTable& objects, float x, float y);
 // the image. A circle wall keeps its bounding box square: handle 1 moves the
 // whole circle (handle 2 follows and stays inside the image), handle 2
 // resizes it along the diagonal through handle 1's corner; its other handles
-// do not move. Nothing happens for an index outside the table.
+// do not move. Dragging a point exciter's start point restarts its motion
+// there (CurrentPosition). Nothing happens for an index outside the table.
 void DragHandle(tObjectTable& objects, int32_t objectNr, int32_t handle, tPoint mouse,
                 tViewSize view, tHandleCorners& corners);
