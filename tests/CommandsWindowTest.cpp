@@ -207,6 +207,25 @@ TEST_F(CommandsTest, NewLeavesNothingSelectedOrOpen) {
   EXPECT_FALSE(window->Document().IsModified());
 }
 
+// The twenty examples stay as they were; after a separator, "Weitere
+// Beispiele" holds the moving exciters' two, which load like the others.
+TEST_F(CommandsTest, FurtherExamplesSitInTheirOwnSubmenuAfterTheTwenty) {
+  const QList<QAction*> items = window->MainMenu()->Examples()->actions();
+  ASSERT_EQ(items.size(), 22);
+  EXPECT_EQ(items[19]->text(), QStringLiteral("Zwei punktförmige Erreger"));
+  EXPECT_TRUE(items[20]->isSeparator());
+  QMenu* further = items[21]->menu();
+  ASSERT_NE(further, nullptr);
+  EXPECT_EQ(items[21]->text(), QStringLiteral("Weitere Beispiele"));
+  Choose(further, QStringLiteral("Überschallknall"));
+  EXPECT_EQ(Caption(), "Velmora3D - [Beispielprojekt]");
+  ASSERT_EQ(data.Objects.size(), 1u);
+  EXPECT_EQ(MachNumber(data.Objects[0]), 1.5f);
+  Choose(further, QStringLiteral("Doppler-Effekt"));
+  ASSERT_EQ(data.Objects.size(), 1u);
+  EXPECT_EQ(MachNumber(data.Objects[0]), 0.5f);
+}
+
 TEST_F(CommandsTest, ExamplesLoadFromTheMenuAndOpenCancelledKeepsTheProject) {
   Choose(window->MainMenu()->Examples(), QStringLiteral("Dipol"));
   EXPECT_EQ(Caption(), "Velmora3D - [Beispielprojekt]");
