@@ -17,6 +17,8 @@ class tTheoryCache {
   const tTheory& For(const tRippleTank& tank, const tObjectTable& objects, tPhysicsMode mode);
   // Counts the computations: a new value means new predictions.
   uint64_t Version() const { return version_; }
+  // The predictions last computed (empty before the first For).
+  const tTheory& Last() const { return theory_; }
 
  private:
   struct tKey {

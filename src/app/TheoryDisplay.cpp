@@ -24,8 +24,12 @@ const tTheory* tTheoryDisplay::Current() {
 }
 
 void tTheoryDisplay::Refresh() {
-  const tTheory* theory = Current();
-  if (!theory || cache_.Version() == layerVersion_) return;
-  layer_->Show(theory->Lines);
+  if (!shown_) return;
+  // Every drawn frame asked Current() for its overlay just before, so the
+  // cache is that frame's: no second key (a pass over both maps) per frame.
+  // Only before the first frame is it asked here.
+  if (cache_.Version() == 0) Current();
+  if (cache_.Version() == layerVersion_) return;
+  layer_->Show(cache_.Last().Lines);
   layerVersion_ = cache_.Version();
 }

@@ -199,7 +199,6 @@ class tFormVelmora final : public QMainWindow {
   // The selected periodic exciter's panel reads out its wave for the
   // frequency, tank speed, grid and mode in force.
   void UpdateWaveReadout();
-  void ShowWaveReadout(tPropertyPanel panel, const tObjects& exciter);
   // After a grid size change (chosen, undone or redone): water, maps and objects restart.
   void RestartOnGrid();
   QString SuggestedExportPath(const QString& suffix) const;

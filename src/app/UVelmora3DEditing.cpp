@@ -18,7 +18,6 @@
 #include "UTarvoObjectProcedures.h"
 #include "UTarvoRippleTankProcedures.h"
 #include "UVelmora3D.h"
-#include "WaveReadout.h"
 
 namespace {
 
@@ -192,7 +191,7 @@ void tFormVelmora::HideObjectPanels() {
 void tFormVelmora::ShowObjectProperties(tPropertyPanel panel, int32_t objectNr) {
   // What filling writes back is the program's doing, not the user's.
   document_->Fill([&] { Panel(panel)->Apply(FillSteps(panel, data_.Objects[objectNr])); });
-  if (LayoutOf(panel).Readout) ShowWaveReadout(panel, data_.Objects[objectNr]);
+  if (LayoutOf(panel).Readout) Panel(panel)->ShowWaveOf(*data_.RippleTank, data_.Objects[objectNr]);
   if (panel == tPropertyPanel::Prism) {
     UpdateVirtualTank();
     BuildPrismMap(*data_.RippleTank, data_.Objects, imagePrism_);
@@ -204,13 +203,7 @@ void tFormVelmora::UpdateWaveReadout() {
   if (index < 0 || index >= static_cast<int32_t>(data_.Objects.size())) return;
   const std::optional<tPropertyPanel> own = PanelOf(data_.Objects[index]);
   if (!own || !LayoutOf(*own).Readout) return;
-  ShowWaveReadout(*own, data_.Objects[index]);
-}
-
-void tFormVelmora::ShowWaveReadout(tPropertyPanel panel, const tObjects& exciter) {
-  const tRippleTank& tank = *data_.RippleTank;
-  Panel(panel)->ShowWaveReadout(ExciterWaveReadout(tank, exciter, tank.PhysicsMode));
-  Panel(panel)->ShowMotionNote(ExciterMotionNote(tank, exciter, tank.PhysicsMode));
+  Panel(*own)->ShowWaveOf(*data_.RippleTank, data_.Objects[index]);
 }
 
 void tFormVelmora::PropertySliderChanged(const tSliderRow& row, int32_t position, bool held) {

@@ -220,3 +220,8 @@ std::vector<QSlider*> tPropertyPanelWidget::Sliders() const {
   for (const tSliderRow& row : layout_.Sliders) sliders.push_back(Slider(row.Control));
   return sliders;
 }
+
+void tPropertyPanelWidget::ShowWaveOf(const tRippleTank& tank, const tObjects& exciter) {
+  ShowWaveReadout(ExciterWaveReadout(tank, exciter, tank.PhysicsMode));
+  ShowMotionNote(ExciterMotionNote(tank, exciter, tank.PhysicsMode));
+}

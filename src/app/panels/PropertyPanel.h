@@ -41,6 +41,8 @@ class tPropertyPanelWidget final : public QFrame {
   void ShowWaveReadout(const std::optional<tWaveReadout>& readout);
   // The motion line (tWaveReadoutRows::MotionControl); hidden while empty.
   void ShowMotionNote(const std::u16string& note);
+  // Both for `exciter` in `tank` in the tank's mode (WaveReadout.h).
+  void ShowWaveOf(const tRippleTank& tank, const tObjects& exciter);
   QLabel* ReadoutLine(const std::string& control) const;
 
   // A slider moved (by the user or by filling), with its new position;
