@@ -87,7 +87,7 @@ class RulerTest : public tWindowFixture {
 TEST_F(RulerTest, TheToolDrawsARulerThatReadsItsLengthAndEscapeRemovesIt) {
   AddSingleExciter(data.Objects, u"Erreger", 2, 50, 50, 85, 40, 0, true);
   Refresh();
-  EXPECT_EQ(RulerButton()->toolTip(), QStringLiteral("Messlineal"));
+  EXPECT_EQ(RulerButton()->toolTip(), QStringLiteral("Messlineal (Umschalt + Ziehen)"));
   ASSERT_TRUE(RulerButton()->isCheckable());
   QTest::mouseClick(RulerButton(), Qt::LeftButton);
   ASSERT_TRUE(window->Ruler()->Latched());

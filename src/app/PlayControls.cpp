@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 
+#include "CommandActions.h"
 #include "Icons.h"
 #include "RecordingIndicator.h"
 
@@ -45,4 +46,20 @@ void tPlayControls::ShowRecording(bool recording) {
 void tPlayControls::Place() {
   if (parentWidget()) move((parentWidget()->width() - width()) / 2, 0);
   raise();
+}
+
+void tPlayControls::ShowKeys(const tCommandActions& actions) {
+  const auto keysOf = [&](tPlayCommand command) -> const QAction& {
+    return *actions.PlayAction(command);
+  };
+  start_->setToolTip(ToolTipWithKeys("Start/Pause", keysOf(tPlayCommand::StartPause)));
+  pause_->setToolTip(ToolTipWithKeys("Start/Pause", keysOf(tPlayCommand::StartPause)));
+  next_->setToolTip(ToolTipWithKeys("Einzelschritt", keysOf(tPlayCommand::NextStep)));
+  reset_->setToolTip(ToolTipWithKeys("Zurücksetzen", keysOf(tPlayCommand::Reset)));
+  zoomOut_->setToolTip(ToolTipWithKeys("Verkleinern", keysOf(tPlayCommand::ZoomOut)));
+  zoomIn_->setToolTip(ToolTipWithKeys("Vergrößern", keysOf(tPlayCommand::ZoomIn)));
+  // One button for two commands: "2" for the top view, "3" for the 3D view.
+  std::vector<std::string> views = PortableKeys(keysOf(tPlayCommand::View2D));
+  for (const std::string& key : PortableKeys(keysOf(tPlayCommand::View3D))) views.push_back(key);
+  switch3D_->setToolTip(QString::fromStdString(WithKeys("2D-/3D-Ansicht", views)));
 }

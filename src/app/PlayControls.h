@@ -11,6 +11,7 @@
 #include "FramedPanel.h"
 
 class tRecordingIndicator;
+struct tCommandActions;
 
 class tPlayControls final : public tFramedPanel {
  public:
@@ -34,6 +35,8 @@ class tPlayControls final : public tFramedPanel {
   void ShowRecording(bool recording);
   // Centred at the top of the parent.
   void Place();
+  // The buttons' tool tips, each with the keys of its command.
+  void ShowKeys(const tCommandActions& actions);
 
  private:
   QToolButton *start_, *pause_, *next_, *reset_, *zoomOut_, *zoomIn_, *switch3D_;

@@ -9,12 +9,15 @@
 
 #include "ChoiceMenu.h"
 #include "LeftColumn.h"
+#include "MainMenu.h"
 #include "Messages.h"
 #include "PlayControls.h"
+#include "PresentationMode.h"
 #include "ProbeControl.h"
 #include "ProbePanel.h"
 #include "PropertyPanel.h"
 #include "QtStrings.h"
+#include "RecentMenu.h"
 #include "RulerTool.h"
 #include "SettingsPanel.h"
 #include "SettingsStore.h"
@@ -25,6 +28,7 @@
 #include "UTarvoRippleTankProcedures.h"
 #include "UTarvoSceneProcedures.h"
 #include "ViewOverlay.h"
+#include "WelcomeCard.h"
 #include "ZoomSlider.h"
 
 namespace {
@@ -62,6 +66,7 @@ tFormVelmora::tFormVelmora(tProgramData& data, QWidget* parent)
   WireCommands();
   WireHistory();
   WireProbes();
+  WireComfort();
   SetCaption(QStringLiteral("Velmora3D - []"));
   playControls_->ShowPlayState(data_.RippleTank->Paused);
 }
@@ -124,6 +129,9 @@ void tFormVelmora::BuildLayout() {
   connect(playControls_->Switch3D(), &QToolButton::clicked, this,
           [this] { SpeedButtonSwitch3DClick(); });
 
+  // The first-start card, under the settings panel when both show.
+  welcomeCard_ = new tWelcomeCard(view_);
+
   // The settings panel over the top-left corner of the 3D view, shown while
   // the settings button is down.
   settingsPanel_ = new tSettingsPanel(view_);
@@ -141,6 +149,7 @@ void tFormVelmora::BuildLayout() {
 void tFormVelmora::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   playControls_->Place();
+  welcomeCard_->Place(tPlayControls::Height + 16);
   if (caption3D_) caption3D_->setGeometry(view_->rect());
 }
 
@@ -180,6 +189,7 @@ bool tFormVelmora::OpenProjectFile(const QString& path) {
   UpdateProjectAfterLoading();
   probes_->RemoveAll();  // the probes were the old project's view
   document_->StartNew(path);
+  mainMenu_->Recent()->Add(path);
   return true;
 }
 
@@ -222,6 +232,12 @@ void tFormVelmora::SpeedButtonZoomInClick() {
 void tFormVelmora::SpeedButtonZoomOutClick() {
   data_.Camera->ZoomCamera(3);
   RequestFrame();
+}
+
+void tFormVelmora::ShowView(bool in3D) {
+  if (playControls_->Switch3D()->isChecked() == in3D) return;
+  playControls_->Switch3D()->setChecked(in3D);
+  SpeedButtonSwitch3DClick();
 }
 
 // Wheel towards the user zooms out, away from the user zooms in, anywhere in the window.

@@ -13,7 +13,9 @@
 // UVelmora3DCommands.cpp (adding, deleting, the project commands),
 // UVelmora3DHistory.cpp (undo, redo and what a restore refreshes),
 // UVelmora3DExports.cpp (the picture, the recording, the screen and probe
-// tables) and UVelmora3DProbes.cpp (the probes, which are tProbeControl's).
+// tables), UVelmora3DProbes.cpp (the probes, which are tProbeControl's) and
+// UVelmora3DComfort.cpp (the play keys, the recent projects, the first-start
+// card, the presentation mode and the key overview).
 
 #include <QLabel>
 #include <QMainWindow>
@@ -49,6 +51,9 @@ class tPropertyPanelWidget;
 class tRulerTool;
 class tTheoryDisplay;
 class tMotionLayer;
+class tPresentationMode;
+class tShortcutHelp;
+class tWelcomeCard;
 
 class tFormVelmora final : public QMainWindow {
  public:
@@ -97,6 +102,13 @@ class tFormVelmora final : public QMainWindow {
   void SpeedButtonSwitch3DClick();   // 3D when the button is down, else 2D
   void SpeedButtonZoomInClick();
   void SpeedButtonZoomOutClick();
+  void ShowView(bool in3D);  // the keys "2" and "3": the switch follows
+
+  // ---- Comfort ----
+  // An item of "Zuletzt geöffnet": asks about unsaved changes first; a file
+  // that is gone leaves the list with a message.
+  void OpenRecentProject(const QString& path);
+  void ShowShortcutHelp();  // "Tastenkürzel"
 
   // ---- The object list and the selection ----
   // Rebuilds the list; the selection is lost.
@@ -164,6 +176,9 @@ class tFormVelmora final : public QMainWindow {
   tMainMenu* MainMenu() { return mainMenu_; }
   tEditMenu* EditMenu() { return editMenu_; }
   tDialogInfo* DialogInfo() { return dialogInfo_; }
+  tWelcomeCard* WelcomeCard() { return welcomeCard_; }
+  tPresentationMode& Presentation() { return *presentation_; }
+  tShortcutHelp* ShortcutHelp() { return shortcutHelp_; }  // after its first showing
 
   // Where the commands ask the user; tests put in their answers.
   tUserQuestions Ask;
@@ -183,6 +198,7 @@ class tFormVelmora final : public QMainWindow {
   void WireCommands();
   void WireHistory();
   void WireProbes();
+  void WireComfort();
 
   void RequestFrame() { pump_->RequestFrame(); }
   void SetCaption(const QString& caption);
@@ -203,6 +219,8 @@ class tFormVelmora final : public QMainWindow {
   void RestartOnGrid();
   QString SuggestedExportPath(const QString& suffix) const;
   void AfterFrame();
+  // The first-start card shows while the project has no objects.
+  void UpdateWelcomeCard();
 
   // Panel handlers: a slider moved, a drop-mode button was chosen, a control
   // of the tank section changed.
@@ -219,6 +237,7 @@ class tFormVelmora final : public QMainWindow {
   std::unique_ptr<tRecordingControl> recording_;
   std::unique_ptr<tProbeControl> probes_;
   std::unique_ptr<tTheoryDisplay> theory_;
+  std::unique_ptr<tPresentationMode> presentation_;
   tCommandActions actions_{};
 
   // The rasters behind the tank: the obstacle maps, the top view, the screen graph.
@@ -244,4 +263,6 @@ class tFormVelmora final : public QMainWindow {
   tSettingsPanel* settingsPanel_ = nullptr;
   tRulerTool* ruler_ = nullptr;
   tMotionLayer* motionLayer_ = nullptr;  // the moving exciters on the top view
+  tWelcomeCard* welcomeCard_ = nullptr;
+  tShortcutHelp* shortcutHelp_ = nullptr;
 };

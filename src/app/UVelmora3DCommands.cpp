@@ -21,6 +21,7 @@
 #include "PlayControls.h"
 #include "ProbeControl.h"
 #include "QtStrings.h"
+#include "RecentMenu.h"
 #include "RulerTool.h"
 #include "SettingsPanel.h"
 #include "ShowingErrors.h"
@@ -263,6 +264,7 @@ bool tFormVelmora::SaveTo(const QString& path) {
     return false;
   data_.ProjectFileName = FromQString(path);
   document_->MarkSaved(path);  // undoing back to here means nothing is unsaved
+  mainMenu_->Recent()->Add(path);
   SetCaption(QStringLiteral("Velmora3D - [") + path + QStringLiteral("]"));
   return true;
 }

@@ -74,7 +74,10 @@ tString tFormVelmora::SelectedName() const { return document_->SelectedName(); }
 
 const tObjectList& tFormVelmora::ObjectList() const { return document_->List(); }
 
-void tFormVelmora::UpdateObjectList() { ::UpdateObjectList(document_->List(), data_.Objects); }
+void tFormVelmora::UpdateObjectList() {
+  ::UpdateObjectList(document_->List(), data_.Objects);
+  UpdateWelcomeCard();
+}
 
 void tFormVelmora::UpdateObjectListAndSelectObjectByName(const tString& name) {
   UpdateObjectList();

@@ -19,6 +19,7 @@
 #include "UTarvoSceneProcedures.h"
 #include "UVelmora3D.h"
 #include "ValueSlider.h"
+#include "WelcomeCard.h"
 
 void tFormVelmora::WireSettings() {
   connect(leftColumn_->SettingButton(), &QToolButton::clicked, this,
@@ -179,7 +180,7 @@ void tFormVelmora::SetTheme(bool dark, bool store) {
 void tFormVelmora::SetComponentColors() {
   colors_ = FormColors(isDarkMode_);
   for (tFramedPanel* frame : std::initializer_list<tFramedPanel*>{
-           leftColumn_, playControls_, playControls_->Separator(), settingsPanel_})
+           leftColumn_, playControls_, playControls_->Separator(), settingsPanel_, welcomeCard_})
     frame->SetFrameColor(colors_.colorPanelBorder);
   for (QToolButton* button : findChildren<QToolButton*>())
     SetGlyphColor(button, colors_.colorNormalLabel);

@@ -6,7 +6,11 @@
 // Implemented in CommandActions.cpp.
 
 #include <QAction>
+#include <array>
+#include <string>
+#include <vector>
 
+#include "KeyRules.h"
 #include "MainMenu.h"
 
 struct tCommandActions {
@@ -15,8 +19,22 @@ struct tCommandActions {
   QAction* Duplicate;
   QAction* Active;  // checkable: shows whether the selected object is on
   QAction* Remove;
+  // The play strip's and the view's commands with their keys (KeyRules.h),
+  // indexed by tPlayCommand.
+  std::array<QAction*, PlayCommandCount> Play;
+
+  QAction* PlayAction(tPlayCommand command) const { return Play[static_cast<size_t>(command)]; }
 };
 
 // Makes the actions with their German texts and keys: Ctrl+N, Ctrl+O,
-// Ctrl+S, Ctrl+Shift+S, Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y, Ctrl+D, Del.
+// Ctrl+S, Ctrl+Shift+S, Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y, Ctrl+D, Del, and
+// the play commands' keys. "Präsentationsmodus beenden" starts disabled.
 tCommandActions MakeCommandActions(QWidget* window);
+
+// The keys of `action` in portable text ("Ctrl+S", "Space"), for the rules
+// that name them (KeyRules.h).
+std::vector<std::string> PortableKeys(const QAction& action);
+
+// The tool tip of a button that runs `action`: `text` with the action's keys
+// in German, "Start/Pause (Leertaste)".
+QString ToolTipWithKeys(const char* text, const QAction& action);

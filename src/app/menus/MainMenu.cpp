@@ -3,12 +3,15 @@
 #include "AppStyle.h"
 #include "ExampleProjects.h"
 #include "QtStrings.h"
+#include "RecentMenu.h"
 
 tMainMenu::tMainMenu(const tMainMenuActions& actions, QWidget* parent) : QMenu(parent) {
   setObjectName("PopupMainMenu");
   MarkTallMenu(this);
   addAction(actions.New);
   addAction(actions.Open);
+  recent_ = new tRecentMenu(this);
+  addMenu(recent_);
   examples_ = addMenu(QStringLiteral("Beispielprojekte"));
   examples_->setObjectName("Beispielprojekte1");
   MarkTallMenu(examples_);
@@ -47,6 +50,8 @@ tMainMenu::tMainMenu(const tMainMenuActions& actions, QWidget* parent) : QMenu(p
   addAction(actions.ExportScreen);
   addAction(actions.ExportProbes);
   addSeparator();
+  addAction(actions.Presentation);
+  addAction(actions.Shortcuts);
   addAction(actions.About);
   addAction(actions.Exit);
 }

@@ -1,14 +1,12 @@
 #pragma once
 // `PopupMainMenu`, opened by the menu button: "Neu", "Öffnen ...", the
-// submenu "Beispielprojekte" with the twenty examples and, after a separator,
-// the submenu "Weitere Beispiele" with the further ones, "Speichern",
-// "Speichern unter ...", "Rückgängig", "Wiederholen", the exports "Bild
-// speichern ...", "Aufnahme starten ..." / "Aufnahme beenden",
-// "Schirmdaten exportieren ..." and "Messdaten exportieren ...", "Über
-// Velmora3D" and "Beenden". The commands
-// are the window's actions (they hold the shortcuts); choosing an example
-// reports its position in the submenu. Both menus are tall (AppStyle.h).
-// Implemented in MainMenu.cpp.
+// submenu "Zuletzt geöffnet" (RecentMenu.h), the submenu "Beispielprojekte" with the twenty
+// examples and, after a separator, the submenu "Weitere Beispiele" with the further ones,
+// "Speichern", "Speichern unter ...", "Rückgängig", "Wiederholen", the exports "Bild speichern
+// ...", "Aufnahme starten ..." / "Aufnahme beenden", "Schirmdaten exportieren ..." and "Messdaten
+// exportieren ...", "Präsentationsmodus", "Tastenkürzel", "Über Velmora3D" and "Beenden". The
+// commands are the window's actions (they hold the shortcuts); choosing an example reports its
+// position in the submenu. Both menus are tall (AppStyle.h). Implemented in MainMenu.cpp.
 
 #include <QMenu>
 #include <functional>
@@ -16,13 +14,17 @@
 struct tMainMenuActions {
   QAction *New, *Open, *Save, *SaveAs, *Undo, *Redo, *About, *Exit;
   QAction *SavePicture, *StartRecording, *StopRecording, *ExportScreen, *ExportProbes;
+  QAction *Presentation, *Shortcuts;
 };
+
+class tRecentMenu;
 
 class tMainMenu final : public QMenu {
  public:
   tMainMenu(const tMainMenuActions& actions, QWidget* parent = nullptr);
 
   QMenu* Examples() const { return examples_; }
+  tRecentMenu* Recent() const { return recent_; }
   // The example at `index` (0..19) of the submenu was chosen.
   std::function<void(int index)> OnExample;
   // The item at `index` of the submenu "Weitere Beispiele" was chosen.
@@ -30,4 +32,5 @@ class tMainMenu final : public QMenu {
 
  private:
   QMenu* examples_;
+  tRecentMenu* recent_;
 };

@@ -3,6 +3,7 @@
 #include <QSettings>
 
 #include "PhysicsMode.h"
+#include "RecentFiles.h"
 #include "SettingsRules.h"
 
 namespace {
@@ -53,3 +54,16 @@ void StoreWaterDisplay(tWaterDisplay display) {
 bool StoredShowTheory() { return Store().value(QStringLiteral("ShowTheory"), 0).toInt() == 1; }
 
 void StoreShowTheory(bool show) { Write(QStringLiteral("ShowTheory"), show ? 1 : 0); }
+
+QStringList StoredRecentProjects() {
+  std::vector<std::string> stored;
+  for (const QString& path : Store().value(QStringLiteral("RecentProjects")).toStringList())
+    stored.push_back(path.toStdString());
+  QStringList list;
+  for (const std::string& path : CleanRecentFiles(stored)) list << QString::fromStdString(path);
+  return list;
+}
+
+void StoreRecentProjects(const QStringList& paths) {
+  Write(QStringLiteral("RecentProjects"), paths);
+}

@@ -4,10 +4,13 @@
 // ("PhysicsMode", "classic" or "faithful") and the fast-forward
 // ("FastForward", steps per pump tick: 1, 2, 4, 8 or 16), the display of the
 // water ("WaterDisplay") and whether the theory's predictions are drawn over
-// the water ("ShowTheory", 0 or 1). Stored with QSettings
+// the water ("ShowTheory", 0 or 1), and the project files last opened or
+// saved ("RecentProjects", newest first). Stored with QSettings
 // (organisation "Kestrovan-Media", application "Velmora3D"). Tests point
 // QSettings at a folder of their own (QSettings::setPath).
 // Implemented in SettingsStore.cpp.
+
+#include <QStringList>
 
 #include "Intensity.h"
 #include "TarvoRecords.h"
@@ -34,3 +37,8 @@ void StoreFastForward(int32_t steps);
 // anything but 1) is stored.
 bool StoredShowTheory();
 void StoreShowTheory(bool show);
+
+// The list "Zuletzt geöffnet", newest first, at most eight paths; empty when
+// nothing is stored.
+QStringList StoredRecentProjects();
+void StoreRecentProjects(const QStringList& paths);

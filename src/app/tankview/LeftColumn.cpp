@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "CommandActions.h"
 #include "Icons.h"
 #include "ProbePanel.h"
 #include "PropertyPanel.h"
@@ -55,12 +56,10 @@ tLeftColumn::tLeftColumn(QWidget* parent) : tFramedPanel(parent) {
   add_ = MakeGlyphButton("SpeedButtonAddObject", tGlyph::Add, footer);
   ruler_ = MakeGlyphButton("SpeedButtonRuler", tGlyph::Ruler, footer);
   ruler_->setCheckable(true);  // latching: down while drags on the top view measure
-  ruler_->setToolTip(QStringLiteral("Messlineal"));
   delete_ = MakeGlyphButton("SpeedButtonDeleteObject", tGlyph::Delete, footer);
   delete_->hide();  // shown while an object is selected
   probe_ = MakeGlyphButton("SpeedButtonProbe", tGlyph::Probe, footer);
   probe_->setCheckable(true);  // latching: clicks on the tank view place probes while down
-  probe_->setToolTip(QStringLiteral("Messpunkt setzen"));
   footer->layout()->addWidget(add_);
   footer->layout()->addWidget(probe_);
   footer->layout()->addWidget(ruler_);
@@ -99,4 +98,13 @@ void tLeftColumn::ShowOnlyPanel(std::optional<tPropertyPanel> panel) {
   for (tPropertyPanelWidget* p : panels_)
     if (!panel || p->Panel() != *panel) p->hide();
   if (panel) Panel(*panel)->show();
+}
+
+void tLeftColumn::ShowKeys(const tCommandActions& actions) {
+  mainMenu_->setToolTip(QStringLiteral("Hauptmenü"));
+  setting_->setToolTip(QStringLiteral("Einstellungen"));
+  add_->setToolTip(QStringLiteral("Objekt hinzufügen (Rechtsklick auf die Draufsicht)"));
+  probe_->setToolTip(QStringLiteral("Messpunkt setzen"));
+  ruler_->setToolTip(QStringLiteral("Messlineal (Umschalt + Ziehen)"));
+  delete_->setToolTip(ToolTipWithKeys("Objekt löschen", *actions.Remove));
 }

@@ -19,6 +19,7 @@
 class tTankView;
 class tPropertyPanelWidget;
 class tProbePanel;
+struct tCommandActions;
 
 class tLeftColumn final : public tFramedPanel {
  public:
@@ -39,6 +40,9 @@ class tLeftColumn final : public tFramedPanel {
     return panels_[static_cast<size_t>(panel)];
   }
   const std::array<tPropertyPanelWidget*, PropertyPanelCount>& Panels() const { return panels_; }
+
+  // The buttons' tool tips, with the keys of their commands.
+  void ShowKeys(const tCommandActions& actions);
 
   // Shows `panel` and hides the others; nullptr-like `std::nullopt` hides all.
   void ShowOnlyPanel(std::optional<tPropertyPanel> panel);

@@ -98,7 +98,9 @@ tRulerTool::tRulerTool(tTankView* view, QToolButton* button, QWidget* window)
       image_->unsetCursor();
     }
   });
-  escape_ = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+  // Escape anywhere in the window, but only while the top view shows: in the
+  // presentation mode Escape ends that mode instead.
+  escape_ = new QShortcut(QKeySequence(Qt::Key_Escape), image_);
   escape_->setContext(Qt::WindowShortcut);
   escape_->setEnabled(false);  // only while there is a ruler to remove
   connect(escape_, &QShortcut::activated, this, [this] { Remove(); });
