@@ -13,7 +13,8 @@
 #               (gio info) and Qt (QMimeDatabase) resolve it
 #   launcher    the launcher started with `gio launch` and a project file on
 #               a virtual display opens that project in the installed program
-#   man         the manual pages render without warnings
+#   man         the manual pages, German and English, render without warnings
+#               and man finds each language where it looks for it
 # (launcher-display PROJECT is the part of `launcher` that runs on its display.)
 #
 # Environment (set by CTest): VELMORA_INSTALL_ROOT, VELMORA_APP_ID,
@@ -60,6 +61,8 @@ step_tree() {
     "share/icons/hicolor/scalable/apps/$ID.svg"
     "share/man/man1/velmora3d-cli.1.gz"
     "share/man/man1/velmora3d.1.gz"
+    "share/man/en/man1/velmora3d-cli.1.gz"
+    "share/man/en/man1/velmora3d.1.gz"
     "share/metainfo/$ID.metainfo.xml"
     "share/mime/packages/$ID.xml"
   )
@@ -132,7 +135,9 @@ step_validators() {
   expect_equal "MimeType" "$(desktop_value MimeType)" "application/x-velmora3d;"
   expect_equal "Categories" "$(desktop_value Categories)" "Education;Science;Physics;"
   expect_equal "GenericName" "$(desktop_value GenericName)" "Wellenwannen-Simulator"
+  expect_equal "GenericName[en]" "$(desktop_value 'GenericName\[en\]')" "Ripple tank simulator"
   [ -n "$(desktop_value Comment)" ] || fail "Comment fehlt"
+  [ -n "$(desktop_value 'Comment\[en\]')" ] || fail "Comment[en] fehlt"
 
   # The metainfo names the launcher and carries the CMake version.
   grep -qF "<id>$ID</id>" "$METAINFO" || fail "metainfo: id"
@@ -142,6 +147,12 @@ step_validators() {
     fail "metainfo: release $VERSION"
   grep -qF '<summary xml:lang="de">' "$METAINFO" || fail "metainfo: deutsche Zusammenfassung"
   grep -qF '<p xml:lang="de">' "$METAINFO" || fail "metainfo: deutsche Beschreibung"
+  # The untranslated texts are the English ones.
+  grep -qF '<summary>Simulate water waves' "$METAINFO" || fail "metainfo: englische Zusammenfassung"
+  local lang
+  for lang in de en; do
+    grep -qF "<lang>$lang</lang>" "$METAINFO" || fail "metainfo: Sprache $lang fehlt"
+  done
 }
 
 step_mime() {
@@ -251,17 +262,42 @@ step_launcher() {
 }
 
 step_man() {
-  local page out
-  for page in velmora3d velmora3d-cli; do
-    local file="$SHARE/man/man1/$page.1.gz"
-    if ! out=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$file" 2>&1 >"$WORK/$page.txt"); then
+  # Each page in each language: its folder under share/man and a heading only
+  # that language's page has.
+  local pages=(
+    "man1/velmora3d" "ÜBERSICHT"
+    "man1/velmora3d-cli" "ÜBERSICHT"
+    "en/man1/velmora3d" "SYNOPSIS"
+    "en/man1/velmora3d-cli" "SYNOPSIS"
+  )
+  local i page heading file text out
+  for ((i = 0; i < ${#pages[@]}; i += 2)); do
+    page=${pages[i]}
+    heading=${pages[i + 1]}
+    file="$SHARE/man/$page.1.gz"
+    text="$WORK/${page//\//_}.txt"
+    if ! out=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$file" 2>&1 >"$text"); then
       fail "man $page: $out"
     fi
     [ -z "$out" ] || fail "man $page warnt: $out"
-    grep -q "^NAME" "$WORK/$page.txt" || fail "man $page: kein Abschnitt NAME"
-    grep -qF "Velmora3D $VERSION" "$WORK/$page.txt" || fail "man $page: nicht Version $VERSION"
+    grep -q "^NAME" "$text" || fail "man $page: kein Abschnitt NAME"
+    grep -q "^$heading" "$text" || fail "man $page: kein Abschnitt $heading"
+    grep -qF "Velmora3D $VERSION" "$text" || fail "man $page: nicht Version $VERSION"
+    grep -qF -- "--lang de|en" "$text" || fail "man $page: --lang fehlt"
     # whatis and apropos read the NAME line.
-    lexgrog "$file" | grep -qF "\"$page - " || fail "man $page: NAME nicht lesbar"
+    lexgrog "$file" | grep -qF "\"${page##*/} - " || fail "man $page: NAME nicht lesbar"
+  done
+
+  # man itself: English under an English locale, German (the program's
+  # language) under any other.
+  local lang expected
+  for lang in en en_GB de fr; do
+    case "$lang" in
+      en*) expected="$SHARE/man/en/man1/velmora3d-cli.1.gz" ;;
+      *) expected="$SHARE/man/man1/velmora3d-cli.1.gz" ;;
+    esac
+    expect_equal "man -L $lang" "$(LC_ALL=C.UTF-8 MANPATH="$SHARE/man" man -L "$lang" -w velmora3d-cli 2>&1)" \
+      "$expected"
   done
 }
 
