@@ -312,7 +312,7 @@ TEST_F(ComfortTest, IconButtonsNameTheirCommandAndItsKeys) {
       {strip->ZoomOut(), "Verkleinern (-)"},
       {strip->ZoomIn(), "Vergrößern (+)"},
       {strip->Switch3D(), "2D-/3D-Ansicht (2 oder 3)"},
-      {column->MainMenuButton(), "Hauptmenü"},
+      {column->MainMenuButton(), "Hauptmenü (F10)"},
       {column->SettingButton(), "Einstellungen"},
       {column->AddButton(), "Objekt hinzufügen (Rechtsklick auf die Draufsicht)"},
       {column->ProbeButton(), "Messpunkt setzen"},
@@ -327,6 +327,10 @@ TEST_F(ComfortTest, IconButtonsNameTheirCommandAndItsKeys) {
 }
 
 TEST_F(ComfortTest, TheKeyOverviewListsTheKeysOfTheActions) {
+  // F10 opens the main menu at its button, so the keyboard reaches every item.
+  Key(Qt::Key_F10);
+  EXPECT_TRUE(window->MainMenu()->isVisible());
+  window->MainMenu()->close();
   Choose(window->MainMenu(), QStringLiteral("Tastenkürzel"));
   tShortcutHelp* help = window->ShortcutHelp();
   ASSERT_NE(help, nullptr);

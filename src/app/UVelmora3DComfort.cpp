@@ -40,6 +40,10 @@ void tFormVelmora::WireComfort() {
   new tKeyFocusFilter(this);  // a focused slider or switch keeps its own keys
   playControls_->ShowKeys(actions_);
   leftColumn_->ShowKeys(actions_);
+  on(tPlayCommand::MainMenu, [this] {
+    QToolButton* button = leftColumn_->MainMenuButton();
+    if (button->isVisible()) mainMenu_->popup(button->mapToGlobal(QPoint(0, button->height())));
+  });
   connect(actions_.File.Shortcuts, &QAction::triggered, this, [this] { ShowShortcutHelp(); });
 
   // ---- "Zuletzt geöffnet" ----

@@ -19,6 +19,7 @@ const std::vector<tPlayCommandKeys>& PlayCommandKeys() {
        "PraesentationBeenden1",
        "Präsentationsmodus beenden",
        {"Esc"}},
+      {tPlayCommand::MainMenu, "Hauptmenue1", "Hauptmenü", {"F10"}},
   };
   return table;
 }

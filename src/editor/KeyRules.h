@@ -10,7 +10,8 @@
 #include <string_view>
 #include <vector>
 
-// The commands of the play strip and the view, each a window action of its own.
+// The commands of the play strip and the view, and the main menu, each a
+// window action of its own with plain keys.
 enum class tPlayCommand {
   StartPause,
   NextStep,  // one step; only while paused
@@ -21,8 +22,9 @@ enum class tPlayCommand {
   View3D,
   Presentation,     // into the presentation mode and out again
   EndPresentation,  // out of it; only while it is on
+  MainMenu,         // opens the main menu at its button, for the keyboard
 };
-inline constexpr size_t PlayCommandCount = 9;
+inline constexpr size_t PlayCommandCount = 10;
 
 struct tPlayCommandKeys {
   tPlayCommand Command;

@@ -101,7 +101,7 @@ void tLeftColumn::ShowOnlyPanel(std::optional<tPropertyPanel> panel) {
 }
 
 void tLeftColumn::ShowKeys(const tCommandActions& actions) {
-  mainMenu_->setToolTip(QStringLiteral("Hauptmenü"));
+  mainMenu_->setToolTip(ToolTipWithKeys("Hauptmenü", *actions.PlayAction(tPlayCommand::MainMenu)));
   setting_->setToolTip(QStringLiteral("Einstellungen"));
   add_->setToolTip(QStringLiteral("Objekt hinzufügen (Rechtsklick auf die Draufsicht)"));
   probe_->setToolTip(QStringLiteral("Messpunkt setzen"));
