@@ -53,3 +53,12 @@ void StoreWaterDisplay(tWaterDisplay display) {
 bool StoredShowTheory() { return Store().value(QStringLiteral("ShowTheory"), 0).toInt() == 1; }
 
 void StoreShowTheory(bool show) { Write(QStringLiteral("ShowTheory"), show ? 1 : 0); }
+
+tLanguage StoredLanguage() {
+  return LanguageFromCode(Store().value(QStringLiteral("Language")).toString())
+      .value_or(tLanguage::German);
+}
+
+void StoreLanguage(tLanguage language) {
+  Write(QStringLiteral("Language"), LanguageCode(language));
+}

@@ -10,6 +10,7 @@
 // Implemented in SettingsStore.cpp.
 
 #include "Intensity.h"
+#include "Language.h"
 #include "TarvoRecords.h"
 
 // The stored choice; false (light) when nothing is stored or it cannot be read.
@@ -34,3 +35,8 @@ void StoreFastForward(int32_t steps);
 // anything but 1) is stored.
 bool StoredShowTheory();
 void StoreShowTheory(bool show);
+
+// The language of the window ("Language", "de" or "en"); German when nothing
+// (or another word) is stored.
+tLanguage StoredLanguage();
+void StoreLanguage(tLanguage language);
