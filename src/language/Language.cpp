@@ -39,8 +39,7 @@ bool InstallQtTexts(tLanguage language) {
   auto translator = std::make_unique<QTranslator>();
   const QString name =
       language == tLanguage::German ? QStringLiteral("qtbase_de") : QStringLiteral("qtbase_en");
-  const bool loaded =
-      translator->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  const bool loaded = translator->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
   if (QtTexts()) QCoreApplication::removeTranslator(QtTexts().get());
   QtTexts().reset();
   if (!loaded) return false;
