@@ -10,6 +10,8 @@ PACKAGES=(
   qt6-base-dev libqt6opengl6-dev libgl1-mesa-dri libglx-mesa0
   # German texts of the toolkit's own dialogs and buttons
   qt6-translations-l10n
+  # our English texts: CMake's Qt6LinguistTools, and lupdate and lrelease
+  qt6-tools-dev qt6-l10n-tools
   # films: FFmpeg's libraries (H.264 through libx264, VP9 through libvpx,
   # the GIF palette filters), and ffprobe and ffmpeg for the film tests
   libavcodec-dev libavformat-dev libavfilter-dev libswscale-dev libavutil-dev ffmpeg

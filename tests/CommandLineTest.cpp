@@ -100,11 +100,11 @@ class ProgramCommandLine : public TempFolderTest {
  protected:
   // Runs `program` with `arguments` (already quoted) where no window system
   // can be reached, so only a program that parses before it opens a display
-  // can answer.
+  // can answer. The settings store (with its language) is the test's own.
   tRun Run(const std::string& program, const std::string& arguments) const {
-    return RunCommand(
-        "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb '" + program + "' " + arguments,
-        folder_);
+    return RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME='" +
+                          folder_.string() + "' '" + program + "' " + arguments,
+                      folder_);
   }
 };
 
@@ -133,6 +133,11 @@ TEST_F(ProgramCommandLine, HelpVersionAndUsageErrorsWithoutADisplay) {
       {cli, "-v", 0, "velmora3d-cli " + version + "\n", ""},
       {cli, "--frobnicate", 2, "", "Unbekannte Option --frobnicate."},
       {cli, "-x info", 2, "", "Unbekannte Option -x."},
+      // English only when asked for.
+      {app, "--lang en --help", 0, "Usage: velmora3d [options] [project file]\n", ""},
+      {cli, "--lang en --help", 0, "Usage:\n  velmora3d-cli examples\n", ""},
+      {cli, "--lang en -h", 0, "Exit status: 0 success", ""},
+      {cli, "--lang de --help", 0, "Aufruf:\n  velmora3d-cli examples\n", ""},
   };
   for (const tProgramCase& c : cases) {
     const tRun run = Run(c.program, c.arguments);

@@ -71,8 +71,8 @@ TEST_F(SettingsTest, TheButtonShowsThePanelWithTheThemesSwitch) {
   OpenPanel();
   EXPECT_TRUE(Panel()->isVisible());
   // With the rows of the propagation mode, the grid size, the fast-forward,
-  // the hint, the display of the water and the theory switch.
-  EXPECT_EQ(Panel()->size(), QSize(379, 492 + 240));
+  // the hint, the display of the water, the theory switch and the language.
+  EXPECT_EQ(Panel()->size(), QSize(379, 492 + 280));
   EXPECT_EQ(Panel()->pos(), QPoint(0, 0));
   EXPECT_FALSE(Switch("ToggleSwitchDarkMode")->isChecked());
   OpenPanel();  // released: hidden

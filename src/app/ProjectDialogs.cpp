@@ -1,9 +1,12 @@
 #include "ProjectDialogs.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
-QString ProjectFileFilter() { return QStringLiteral("Velmora3D Projektdatei (*.velmora3d)"); }
+QString ProjectFileFilter() {
+  return QCoreApplication::translate("ProjectDialogs", "Velmora3D Projektdatei (*.velmora3d)");
+}
 
 namespace {
 
@@ -19,14 +22,15 @@ std::unique_ptr<QFileDialog> MakeDialog(QWidget* parent, const QString& title) {
 }  // namespace
 
 std::unique_ptr<QFileDialog> MakeOpenDialog(QWidget* parent) {
-  auto dialog = MakeDialog(parent, QStringLiteral("Öffnen"));
+  auto dialog = MakeDialog(parent, QCoreApplication::translate("ProjectDialogs", "Öffnen"));
   dialog->setAcceptMode(QFileDialog::AcceptOpen);
   dialog->setFileMode(QFileDialog::ExistingFile);  // the path and the file must exist
   return dialog;
 }
 
 std::unique_ptr<QFileDialog> MakeSaveDialog(QWidget* parent) {
-  auto dialog = MakeDialog(parent, QStringLiteral("Speichern unter"));
+  auto dialog =
+      MakeDialog(parent, QCoreApplication::translate("ProjectDialogs", "Speichern unter"));
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->setFileMode(QFileDialog::AnyFile);
   dialog->setOption(QFileDialog::DontConfirmOverwrite, false);  // ask before overwriting
@@ -40,11 +44,14 @@ QString ChoosePath(QFileDialog& dialog) {
 
 tSaveAnswer AskToSaveChanges(QWidget* parent) {
   QMessageBox box(QMessageBox::Question, QStringLiteral("Velmora3D"),
-                  QStringLiteral("Änderungen am Projekt speichern?"), QMessageBox::NoButton,
-                  parent);
-  QPushButton* save = box.addButton(QStringLiteral("Speichern"), QMessageBox::AcceptRole);
-  QPushButton* discard = box.addButton(QStringLiteral("Verwerfen"), QMessageBox::DestructiveRole);
-  QPushButton* cancel = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+                  QCoreApplication::translate("ProjectDialogs", "Änderungen am Projekt speichern?"),
+                  QMessageBox::NoButton, parent);
+  QPushButton* save = box.addButton(QCoreApplication::translate("ProjectDialogs", "Speichern"),
+                                    QMessageBox::AcceptRole);
+  QPushButton* discard = box.addButton(QCoreApplication::translate("ProjectDialogs", "Verwerfen"),
+                                       QMessageBox::DestructiveRole);
+  QPushButton* cancel = box.addButton(QCoreApplication::translate("ProjectDialogs", "Abbrechen"),
+                                      QMessageBox::RejectRole);
   box.setDefaultButton(save);
   box.setEscapeButton(cancel);
   box.exec();

@@ -4,25 +4,49 @@
 #include <cstdio>
 #include <vector>
 
+#include "Language.h"
 #include "VelmoraVersion.h"
 
 namespace {
 
-const QString UsageLine = QStringLiteral("Aufruf: velmora3d [Optionen] [Projektdatei]\n");
-const QString HelpHint = QStringLiteral("Weitere Hinweise: velmora3d --help\n");
+// The texts are made when needed: main chooses the language first.
+QString Text(tTextSource source, const QStringList& args = {}) {
+  std::vector<tText> pieces;
+  for (const QString& arg : args) pieces.push_back(Verbatim(arg));
+  return Shown(tText(source, std::move(pieces)));
+}
 
-// Our options, in the order the help lists them.
+QString UsageLine() {
+  return Text(VELMORA_TEXT("StartArguments", "Aufruf: velmora3d [Optionen] [Projektdatei]\n"));
+}
+QString HelpHint() {
+  return Text(VELMORA_TEXT("StartArguments", "Weitere Hinweise: velmora3d --help\n"));
+}
+
+// Our options, in the order the help lists them: a flag has a short and a
+// long name, an option with a value only a long one.
 struct tOptionText {
   QStringList names;
-  QString description;
+  tTextSource description;
+  QString valueName = {};  // empty for a flag
 };
 const std::vector<tOptionText>& OwnOptions() {
   static const std::vector<tOptionText> options = {
-      {{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Zeigt diese Hilfe an.")},
+      {{QStringLiteral("h"), QStringLiteral("help")},
+       VELMORA_TEXT("StartArguments", "Zeigt diese Hilfe an.")},
       {{QStringLiteral("v"), QStringLiteral("version")},
-       QStringLiteral("Zeigt die Versionsnummer an.")},
+       VELMORA_TEXT("StartArguments", "Zeigt die Versionsnummer an.")},
+      {{QStringLiteral("lang")},
+       VELMORA_TEXT("StartArguments", "Sprache der Oberfläche: de (Deutsch) oder en (English)."),
+       QStringLiteral("de|en")},
   };
   return options;
+}
+
+QString ShownNames(const tOptionText& option) {
+  if (!option.valueName.isEmpty())
+    return QStringLiteral("    --%1 %2").arg(option.names[0], option.valueName);
+  return QStringLiteral("-%1, --%2").arg(option.names[0], option.names[1]);
 }
 
 // The options QGuiApplication and QApplication read from argv themselves; we
@@ -35,24 +59,24 @@ const char* const QtOptionsWithValue[] = {"platform",    "platformpluginpath", "
 const char* const QtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
 QString HelpText() {
-  QString text = UsageLine;
-  text += QStringLiteral(
-      "Velmora3D simuliert eine Wellenwanne für den Physikunterricht und zeigt das\n"
-      "Wasser als bewegte 3D-Oberfläche.\n\nOptionen:\n");
-  for (const tOptionText& option : OwnOptions()) {
-    const QString names = QStringLiteral("-%1, --%2").arg(option.names[0], option.names[1]);
-    text += QStringLiteral("  %1  %2\n").arg(names, -13).arg(option.description);
-  }
-  text += QStringLiteral(
-      "\nArgumente:\n"
-      "  Projektdatei   Ein Velmora3D-Projekt (*.velmora3d), das beim Start geöffnet\n"
-      "                 wird.\n");
+  QString text = UsageLine();
+  text += Text(
+      VELMORA_TEXT("StartArguments",
+                   "Velmora3D simuliert eine Wellenwanne für den Physikunterricht und zeigt das\n"
+                   "Wasser als bewegte 3D-Oberfläche.\n\nOptionen:\n"));
+  for (const tOptionText& option : OwnOptions())
+    text += QStringLiteral("  %1  %2\n").arg(ShownNames(option), -16).arg(Text(option.description));
+  text +=
+      Text(VELMORA_TEXT("StartArguments",
+                        "\nArgumente:\n"
+                        "  Projektdatei      Ein Velmora3D-Projekt (*.velmora3d), das beim Start\n"
+                        "                    geöffnet wird.\n"));
   return text;
 }
 
 tStartArguments UsageError(const QString& message) {
   return {tStartArguments::tAction::UsageError, QString(),
-          QStringLiteral("velmora3d: ") + message + QLatin1Char('\n') + UsageLine + HelpHint};
+          QStringLiteral("velmora3d: ") + message + QLatin1Char('\n') + UsageLine() + HelpHint()};
 }
 
 // The option `name` as the user wrote it ("-x", "--name", "-name"), for messages.
@@ -75,7 +99,8 @@ QString ParseError(const QCommandLineParser& parser, const QStringList& argument
                    const QStringList& flagNames) {
   const QStringList unknown = parser.unknownOptionNames();
   if (!unknown.isEmpty())
-    return QStringLiteral("Unbekannte Option „%1“.").arg(AsWritten(unknown.first(), arguments));
+    return Text(VELMORA_TEXT("StartArguments", "Unbekannte Option „%1“."),
+                {AsWritten(unknown.first(), arguments)});
   for (qsizetype i = 1; i < arguments.size(); ++i) {
     const QString& word = arguments[i];
     if (word == QLatin1String("--")) break;
@@ -84,9 +109,11 @@ QString ParseError(const QCommandLineParser& parser, const QStringList& argument
     QString name = word.left(equals);
     while (name.startsWith(QLatin1Char('-'))) name.remove(0, 1);
     if (flagNames.contains(name))
-      return QStringLiteral("Die Option „%1“ nimmt keinen Wert.").arg(word.left(equals));
+      return Text(VELMORA_TEXT("StartArguments", "Die Option „%1“ nimmt keinen Wert."),
+                  {word.left(equals)});
   }
-  return QStringLiteral("Der Option „%1“ fehlt ein Wert.").arg(arguments.last());
+  return Text(VELMORA_TEXT("StartArguments", "Der Option „%1“ fehlt ein Wert."),
+              {arguments.last()});
 }
 
 }  // namespace
@@ -97,8 +124,12 @@ tStartArguments ParseStartArguments(const QStringList& arguments) {
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   QStringList flagNames;
   for (const tOptionText& option : OwnOptions()) {
-    parser.addOption(QCommandLineOption(option.names, option.description));
-    flagNames += option.names;
+    if (option.valueName.isEmpty()) {
+      parser.addOption(QCommandLineOption(option.names));
+      flagNames += option.names;
+    } else {
+      parser.addOption(QCommandLineOption(option.names, QString(), option.valueName));
+    }
   }
   for (const char* name : QtOptionsWithValue) {
     QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("Wert"));
@@ -122,11 +153,30 @@ tStartArguments ParseStartArguments(const QStringList& arguments) {
             QStringLiteral("Velmora3D %1\n").arg(QLatin1String(VelmoraVersion))};
   if (parser.isSet(QStringLiteral("help")))
     return {tStartArguments::tAction::Help, QString(), HelpText()};
+  const QString language = parser.value(QStringLiteral("lang"));
+  if (parser.isSet(QStringLiteral("lang")) && !LanguageFromCode(language))
+    return UsageError(
+        Text(VELMORA_TEXT("StartArguments", "Unbekannte Sprache „%1“: möglich sind de und en."),
+             {language}));
   const QStringList files = parser.positionalArguments();
   if (files.size() > 1)
-    return UsageError(
-        QStringLiteral("Zu viele Argumente: es lässt sich nur eine Projektdatei öffnen."));
-  return {tStartArguments::tAction::Run, files.isEmpty() ? QString() : files.first(), QString()};
+    return UsageError(Text(VELMORA_TEXT(
+        "StartArguments", "Zu viele Argumente: es lässt sich nur eine Projektdatei öffnen.")));
+  return {tStartArguments::tAction::Run, files.isEmpty() ? QString() : files.first(), QString(),
+          language};
+}
+
+std::optional<tLanguage> LanguageArgument(const QStringList& arguments) {
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    const QString& word = arguments[i];
+    if (word == QLatin1String("--")) break;
+    for (const QString& written : {QStringLiteral("--lang"), QStringLiteral("-lang")}) {
+      if (word == written && i + 1 < arguments.size()) return LanguageFromCode(arguments[i + 1]);
+      if (word.startsWith(written + QLatin1Char('=')))
+        return LanguageFromCode(word.mid(written.size() + 1));
+    }
+  }
+  return std::nullopt;
 }
 
 QStringList ArgumentList(int argc, char** argv) {

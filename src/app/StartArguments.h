@@ -4,6 +4,7 @@
 // German (QCommandLineParser::process would print English and exit with 1).
 //
 //   velmora3d [Optionen] [Projektdatei]
+//   velmora3d --lang en ...   English for this run, whatever the settings store holds
 //
 // Exit status of a run that ends here: 0 for --help and --version, 2 for a
 // usage error. Qt's own options (-platform NAME, -style NAME, -reverse, ...)
@@ -11,6 +12,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
+
+#include "Language.h"
 
 struct tStartArguments {
   enum class tAction { Run, Help, Version, UsageError };
@@ -20,10 +24,17 @@ struct tStartArguments {
   // Help and Version: the text for standard output. UsageError: the German
   // message for standard error. Each ends with a line break.
   QString Text;
+  // Run: the language given with --lang ("de" or "en"); empty for none.
+  QString Language = {};
 };
 
 // Reads `arguments` (the program's name first, as in argv).
 tStartArguments ParseStartArguments(const QStringList& arguments);
+
+// The language --lang names, read before the arguments are parsed, so that
+// the help and the usage errors already speak it; nothing when --lang is
+// missing or names no language (the parse then reports that).
+std::optional<tLanguage> LanguageArgument(const QStringList& arguments);
 
 // argv as Qt strings (the local 8-bit encoding), usable before QApplication.
 QStringList ArgumentList(int argc, char** argv);

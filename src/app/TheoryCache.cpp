@@ -24,7 +24,13 @@ uint64_t MapsFingerprint(const tRippleTank& tank) {
 
 tTheoryCache::tKey tTheoryCache::KeyOf(const tRippleTank& tank, const tObjectTable& objects,
                                        tPhysicsMode mode) {
-  tKey key{objects, tank.Speed, tank.SizeX, tank.SizeY, mode, MapsFingerprint(tank)};
+  tKey key{objects,
+           tank.Speed,
+           tank.SizeX,
+           tank.SizeY,
+           mode,
+           MapsFingerprint(tank),
+           CurrentTextLanguage().Translate};
   for (tObjects& object : key.Objects) {
     object.CurrentAngle = 0;
     object.LastTimer = 0;

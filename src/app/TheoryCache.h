@@ -10,6 +10,7 @@
 
 #include "TarvoRecords.h"
 #include "Theory.h"
+#include "UserTexts.h"
 
 class tTheoryCache {
  public:
@@ -27,6 +28,8 @@ class tTheoryCache {
     int32_t SizeX = 0, SizeY = 0;
     tPhysicsMode Mode = tPhysicsMode::Classic;
     uint64_t Maps = 0;  // a fingerprint of the wall and speed maps
+    // The language of the legend and the labels: another one predicts anew.
+    tTranslateFunction Language = nullptr;
     bool operator==(const tKey&) const = default;
   };
   static tKey KeyOf(const tRippleTank& tank, const tObjectTable& objects, tPhysicsMode mode);

@@ -3,6 +3,8 @@
 // list shows the selected object; when a step is undone or redone the window
 // shows the state put back.
 
+#include <QCoreApplication>
+
 #include "LeftColumn.h"
 #include "TankView.h"
 #include "UTarvoObjectProcedures.h"
@@ -27,10 +29,12 @@ void tFormVelmora::ShowHistoryState() {
   undo->setEnabled(history.canUndo());
   redo->setEnabled(history.canRedo());
   const QString undoText = history.undoText(), redoText = history.redoText();
-  undo->setText(undoText.isEmpty() ? QStringLiteral("Rückgängig")
-                                   : QStringLiteral("Rückgängig: ") + undoText);
-  redo->setText(redoText.isEmpty() ? QStringLiteral("Wiederholen")
-                                   : QStringLiteral("Wiederholen: ") + redoText);
+  undo->setText(undoText.isEmpty()
+                    ? QCoreApplication::translate("History", "Rückgängig")
+                    : QCoreApplication::translate("History", "Rückgängig: %1").arg(undoText));
+  redo->setText(redoText.isEmpty()
+                    ? QCoreApplication::translate("History", "Wiederholen")
+                    : QCoreApplication::translate("History", "Wiederholen: %1").arg(redoText));
 }
 
 // Runs inside the document's fill: nothing the refresh writes is a new step.

@@ -7,6 +7,7 @@
 
 #include "FramedPanel.h"
 #include "Icons.h"
+#include "LanguageChoice.h"
 #include "LeftColumn.h"
 #include "PlayControls.h"
 #include "PropertyPanel.h"
@@ -59,6 +60,17 @@ void tFormVelmora::WireSettings() {
     RequestFrame();
   };
   panel->OnDarkMode = [this](bool on) { SetTheme(on, true); };
+  // The language is the program's: the widgets set their own texts again on
+  // QEvent::LanguageChange; the texts the window makes from the program's
+  // state (readouts, the history's names, the overlay) are made again here.
+  panel->OnLanguage = [this](tLanguage language) {
+    ChooseLanguage(language);
+    ShowHistoryState();
+    UpdateResolutionHint();
+    UpdateWaveReadout();
+    UpdateVirtualTank();
+    RequestFrame();
+  };
   // The propagation mode is a setting of the program, not of the project: no
   // step of the history, nothing unsaved, kept by "Neu" and by loading.
   panel->OnPhysicsMode = [this](tPhysicsMode mode) {

@@ -11,6 +11,7 @@
 #include "Messages.h"
 #include "QtTextPainter.h"
 #include "TarvoStrings.h"
+#include "UserTexts.h"
 
 tView3D::tView3D(tProgramData& data, QWidget* parent) : QOpenGLWidget(parent), data_(data) {
   setObjectName("PanelDirect3D");
@@ -21,7 +22,9 @@ tView3D::tView3D(tProgramData& data, QWidget* parent) : QOpenGLWidget(parent), d
 }
 
 std::string DeviceFailureText(const std::string& reason) {
-  return "OpenGL 3.3 konnte nicht initialisiert werden.\n\nGrund: " + reason;
+  return tText(VELMORA_TEXT("Render", "OpenGL 3.3 konnte nicht initialisiert werden.\n\nGrund: %1"),
+               {tText::Verbatim(reason)})
+      .ShownUtf8();
 }
 
 tView3D::~tView3D() {

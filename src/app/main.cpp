@@ -7,15 +7,18 @@
 
 #include "AppIcon.h"
 #include "AppStyle.h"
-#include "GermanTexts.h"
+#include "LanguageChoice.h"
 #include "StartArguments.h"
 #include "TarvoRandom.h"
 #include "UVelmora3D.h"
 #include "VelmoraVersion.h"
 
 int main(int argc, char** argv) {
-  // Before QApplication: --help, --version and usage errors need no display.
-  const tStartArguments start = ParseStartArguments(ArgumentList(argc, argv));
+  // Before QApplication: --help, --version and usage errors need no display,
+  // and already speak the language of the run.
+  const QStringList arguments = ArgumentList(argc, argv);
+  UseLanguage(StartLanguage(arguments));
+  const tStartArguments start = ParseStartArguments(arguments);
   if (start.Action != tStartArguments::tAction::Run) return FinishStartArguments(start);
 
   // The 3D view draws with OpenGL 3.3 core and a depth buffer.
@@ -27,7 +30,7 @@ int main(int argc, char** argv) {
 
   QApplication application(argc, argv);
   QApplication::setStyle(new tAppStyle);
-  InstallGermanTexts();
+  UseLanguage(CurrentLanguage());  // now also Qt's own texts and the widgets' translations
   QApplication::setApplicationName(QStringLiteral("Velmora3D"));
   // No display name: Qt would append it to every window title, and the
   // caption is exactly "Velmora3D - [project]".

@@ -8,35 +8,39 @@
 #include "CliSimulate.h"
 #include "ExampleProjects.h"
 #include "ExampleResources.h"
+#include "Language.h"
 #include "TarvoStrings.h"
 #include "TextOutput.h"
 #include "UTarvoDiskProcedures.h"
+#include "UserTexts.h"
 #include "VelmoraVersion.h"
 
 namespace {
 
-const char* const Usage =
-    "Aufruf:\n"
-    "  velmora3d-cli examples\n"
-    "  velmora3d-cli export-example NAME DATEI\n"
-    "  velmora3d-cli info (--example NAME | DATEI)\n"
-    "  velmora3d-cli simulate (--example NAME | DATEI) [--steps N] [--seed S]\n"
-    "      [--start-tick T] [--ms-per-step M] [--physics classic|faithful]\n"
-    "      [--grid N] [--height-csv DATEI] [--velocity-csv DATEI]\n"
-    "      [--wallmap-csv DATEI] [--speedmap-csv DATEI] [--screen-csv DATEI]\n"
-    "      [--probe X,Y]... [--probe-csv DATEI]\n"
-    "      [--intensity-csv DATEI] [--intensity-png DATEI] [--theory-json DATEI]\n"
-    "      [--screen-png DATEI [--screen-size BxH]]\n"
-    "      [--topview-png DATEI [--topview-size N] [--dark]] [--save DATEI]\n"
-    "  velmora3d-cli render (--example NAME | DATEI) [Optionen von simulate]\n"
-    "      --png DATEI [--size BxH] [--dark] [--2d | --3d]\n"
-    "  velmora3d-cli record (--example NAME | DATEI) [Optionen von simulate]\n"
-    "      --out DATEI.{mp4,webm,gif} [--size BxH] [--every K] [--fps R] [--dark]\n"
-    "      [--2d | --3d]\n"
-    "  velmora3d-cli (-h | --help | -v | --version)\n";
+constexpr tTextSource UsageText =
+    VELMORA_TEXT("CliTool",
+                 "Aufruf:\n"
+                 "  velmora3d-cli examples\n"
+                 "  velmora3d-cli export-example NAME DATEI\n"
+                 "  velmora3d-cli info (--example NAME | DATEI)\n"
+                 "  velmora3d-cli simulate (--example NAME | DATEI) [--steps N] [--seed S]\n"
+                 "      [--start-tick T] [--ms-per-step M] [--physics classic|faithful]\n"
+                 "      [--grid N] [--height-csv DATEI] [--velocity-csv DATEI]\n"
+                 "      [--wallmap-csv DATEI] [--speedmap-csv DATEI] [--screen-csv DATEI]\n"
+                 "      [--probe X,Y]... [--probe-csv DATEI]\n"
+                 "      [--intensity-csv DATEI] [--intensity-png DATEI] [--theory-json DATEI]\n"
+                 "      [--screen-png DATEI [--screen-size BxH]]\n"
+                 "      [--topview-png DATEI [--topview-size N] [--dark]] [--save DATEI]\n"
+                 "  velmora3d-cli render (--example NAME | DATEI) [Optionen von simulate]\n"
+                 "      --png DATEI [--size BxH] [--dark] [--2d | --3d]\n"
+                 "  velmora3d-cli record (--example NAME | DATEI) [Optionen von simulate]\n"
+                 "      --out DATEI.{mp4,webm,gif} [--size BxH] [--every K] [--fps R] [--dark]\n"
+                 "      [--2d | --3d]\n"
+                 "  velmora3d-cli [--lang de|en] (-h | --help | -v | --version)\n");
 
 // What --help adds to the usage lines.
-const char* const HelpDetails =
+constexpr tTextSource HelpDetailsText = VELMORA_TEXT(
+    "CliTool",
     "\n"
     "Lädt Velmora3D-Projekte und die eingebauten Beispiele ohne Fenster, lässt die\n"
     "Wellenwanne rechnen und schreibt Tabellen, Bilder und Projektdateien.\n"
@@ -75,13 +79,19 @@ const char* const HelpDetails =
     "                  Koordinaten der Wanne; für --physics und --grid.\n"
     "  -h, --help      Zeigt diese Hilfe an.\n"
     "  -v, --version   Zeigt die Versionsnummer an.\n"
+    "  --lang de|en    Vor dem Befehl: die Sprache der Hilfe und der Meldungen,\n"
+    "                  Deutsch (Vorgabe) oder Englisch.\n"
     "\n"
     "Exit-Status: 0 Erfolg, 1 fehlerhafte Datei oder fehlerhafter Wert,\n"
-    "2 fehlerhafter Aufruf. Mehr in der Handbuchseite velmora3d-cli(1).\n";
+    "2 fehlerhafter Aufruf. Mehr in der Handbuchseite velmora3d-cli(1).\n");
+
+std::string Shown(tTextSource source, std::vector<tText> args = {}) {
+  return tText(source, std::move(args)).ShownUtf8();
+}
 
 int Examples(const tArguments& args) {
   if (!args.plain.empty() || !args.options.empty())
-    throw tUsageError("examples nimmt keine Argumente.");
+    throw tUsageError(Shown(VELMORA_TEXT("CliTool", "examples nimmt keine Argumente.")));
   for (const tExampleProject& example : ExampleProjects()) {
     const std::string caption = example.MenuCaption.empty() ? "-" : ToUtf8(example.MenuCaption);
     std::printf("%s\t%s\n", example.ResourceName.c_str(), caption.c_str());
@@ -91,7 +101,7 @@ int Examples(const tArguments& args) {
 
 int ExportExample(const tArguments& args) {
   if (args.plain.size() != 2 || !args.options.empty())
-    throw tUsageError("export-example braucht NAME und DATEI.");
+    throw tUsageError(Shown(VELMORA_TEXT("CliTool", "export-example braucht NAME und DATEI.")));
   const std::optional<tBytes> bytes = ReadExampleResource(args.plain[0]);
   if (!bytes)
     throw tProjectError("Das Beispielprojekt „" + args.plain[0] + "“ ist nicht vorhanden.");
@@ -110,20 +120,38 @@ int Simulate(const tArguments& args) {
   return 0;
 }
 
+// The language a call chooses with a leading "--lang de|en" (German without
+// one; the environment's LANG never counts), and how many words that took.
+int ChooseLanguage(int argc, char** argv) {
+  if (argc < 2 || std::string(argv[1]) != "--lang") return 0;
+  const std::optional<tLanguage> language =
+      argc > 2 ? LanguageFromCode(QString::fromLocal8Bit(argv[2])) : std::nullopt;
+  if (!language) throw tUsageError("--lang: de | en");
+  UseLanguage(*language);
+  return 2;
+}
+
 int Run(int argc, char** argv, const tDrawingCommands& drawing) {
-  if (argc < 2) throw tUsageError("Es fehlt ein Befehl.");
+  // Past a leading --lang, the call reads as without it (the render tool gets
+  // the whole call and chooses the same language).
+  const int skip = ChooseLanguage(argc, argv);
+  argc -= skip;
+  argv += skip;
+  if (argc < 2) throw tUsageError(Shown(VELMORA_TEXT("CliTool", "Es fehlt ein Befehl.")));
   const std::string command = argv[1];
   // Help and version as the first word, as QCommandLineParser's programs take them.
   if (command == "-h" || command == "--help") {
-    std::fputs(Usage, stdout);
-    std::fputs(HelpDetails, stdout);
+    std::fputs(Shown(UsageText).c_str(), stdout);
+    std::fputs(Shown(HelpDetailsText).c_str(), stdout);
     return 0;
   }
   if (command == "-v" || command == "--version") {
     std::printf("velmora3d-cli %s\n", VelmoraVersion);
     return 0;
   }
-  if (command.rfind('-', 0) == 0) throw tUsageError("Unbekannte Option " + command + ".");
+  if (command.rfind('-', 0) == 0)
+    throw tUsageError(
+        Shown(VELMORA_TEXT("CliTool", "Unbekannte Option %1."), {tText::Verbatim(command)}));
   if (command == "examples") return Examples(ParseArguments(argc, argv, 2, {}));
   if (command == "export-example") return ExportExample(ParseArguments(argc, argv, 2, {}));
   if (command == "info") return Info(ParseArguments(argc, argv, 2, {"--example"}));
@@ -143,7 +171,8 @@ int Run(int argc, char** argv, const tDrawingCommands& drawing) {
     options.insert(options.end(), {"--out", "--every", "--fps"});
     return drawing.Record(ParseArguments(argc, argv, 2, options, renderFlags), argc, argv);
   }
-  throw tUsageError("Unbekannter Befehl „" + command + "“.");
+  throw tUsageError(
+      Shown(VELMORA_TEXT("CliTool", "Unbekannter Befehl „%1“."), {tText::Verbatim(command)}));
 }
 
 }  // namespace
@@ -152,7 +181,7 @@ int RunTool(int argc, char** argv, const tDrawingCommands& drawing) {
   try {
     return Run(argc, argv, drawing);
   } catch (const tUsageError& error) {
-    std::fprintf(stderr, "%s\n%s", error.what(), Usage);
+    std::fprintf(stderr, "%s\n%s", error.what(), Shown(UsageText).c_str());
     return 2;
   } catch (const tValueError& error) {
     std::fprintf(stderr, "%s\n", error.what());
@@ -161,7 +190,8 @@ int RunTool(int argc, char** argv, const tDrawingCommands& drawing) {
     std::fprintf(stderr, "%s\n", error.what());
     return 1;
   } catch (const std::bad_alloc&) {
-    std::fprintf(stderr, "Nicht genug Arbeitsspeicher.\n");
+    std::fprintf(stderr, "%s\n",
+                 Shown(VELMORA_TEXT("CliTool", "Nicht genug Arbeitsspeicher.")).c_str());
     return 1;
   }
 }

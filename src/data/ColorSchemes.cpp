@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "UserTexts.h"
+
 namespace {
 
 struct tSchemeEntry {
@@ -14,10 +16,10 @@ struct tSchemeEntry {
 
 // clang-format off
 constexpr std::array<tSchemeEntry, 4> Schemes{{
-    {tColorScheme::Water,      u"WATER",         u"Wasser"},
-    {tColorScheme::BlackWhite, u"BLACK & WHITE", u"Graustufen"},
-    {tColorScheme::RedGreen,   u"RED & GREEN",   u"Grün-Rot"},
-    {tColorScheme::Amplitude,  u"AMPLITUDE",     u"Amplitude"},
+    {tColorScheme::Water,      u"WATER",         VELMORA_TEXT16("Panels", "Wasser")},
+    {tColorScheme::BlackWhite, u"BLACK & WHITE", VELMORA_TEXT16("Panels", "Graustufen")},
+    {tColorScheme::RedGreen,   u"RED & GREEN",   VELMORA_TEXT16("Panels", "Grün-Rot")},
+    {tColorScheme::Amplitude,  u"AMPLITUDE",     VELMORA_TEXT16("Panels", "Amplitude")},
 }};
 // clang-format on
 

@@ -1,9 +1,12 @@
 #include "PhysicsMode.h"
 
-const tString PhysicsModeLabel = u"Ausbreitung";
+#include "UserTexts.h"
+
+const tString PhysicsModeLabel = VELMORA_TEXT16("Panels", "Ausbreitung");
 
 tString PhysicsModeDisplayName(tPhysicsMode mode) {
-  return mode == tPhysicsMode::Faithful ? u"wellengetreu" : u"klassisch";
+  return mode == tPhysicsMode::Faithful ? VELMORA_TEXT16("Panels", "wellengetreu")
+                                        : VELMORA_TEXT16("Panels", "klassisch");
 }
 
 std::string_view PhysicsModeKey(tPhysicsMode mode) {

@@ -5,29 +5,38 @@
 #include <cerrno>
 #include <cstring>
 
+#include "UserTexts.h"
+
 std::string SystemErrorText(int error) {
   switch (error) {
     case ENOENT:
-      return "Die Datei oder der Ordner existiert nicht.";
+      return tText(VELMORA_TEXT("SystemFiles", "Die Datei oder der Ordner existiert nicht."))
+          .ShownUtf8();
     case EACCES:
     case EPERM:
-      return "Der Zugriff wurde verweigert.";
+      return tText(VELMORA_TEXT("SystemFiles", "Der Zugriff wurde verweigert.")).ShownUtf8();
     case EISDIR:
-      return "Das ist ein Ordner, keine Datei.";
+      return tText(VELMORA_TEXT("SystemFiles", "Das ist ein Ordner, keine Datei.")).ShownUtf8();
     case ENOSPC:
-      return "Auf dem Datenträger ist kein Platz mehr frei.";
+      return tText(VELMORA_TEXT("SystemFiles", "Auf dem Datenträger ist kein Platz mehr frei."))
+          .ShownUtf8();
     case EROFS:
-      return "Der Datenträger ist schreibgeschützt.";
+      return tText(VELMORA_TEXT("SystemFiles", "Der Datenträger ist schreibgeschützt."))
+          .ShownUtf8();
     case ENAMETOOLONG:
-      return "Der Dateiname ist zu lang.";
+      return tText(VELMORA_TEXT("SystemFiles", "Der Dateiname ist zu lang.")).ShownUtf8();
     case ENOTDIR:
-      return "Ein Teil des Pfades ist kein Ordner.";
+      return tText(VELMORA_TEXT("SystemFiles", "Ein Teil des Pfades ist kein Ordner.")).ShownUtf8();
     case EFBIG:
-      return "Die Datei wird zu groß für den Datenträger.";
+      return tText(VELMORA_TEXT("SystemFiles", "Die Datei wird zu groß für den Datenträger."))
+          .ShownUtf8();
     case EDQUOT:
-      return "Das Speicherkontingent ist erschöpft.";
+      return tText(VELMORA_TEXT("SystemFiles", "Das Speicherkontingent ist erschöpft."))
+          .ShownUtf8();
     default:
-      return "Systemfehler " + std::to_string(error) + " (" + std::strerror(error) + ").";
+      return tText(VELMORA_TEXT("SystemFiles", "Systemfehler %1 (%2)."),
+                   {tText::Verbatim(std::to_string(error)), tText::Verbatim(std::strerror(error))})
+          .ShownUtf8();
   }
 }
 

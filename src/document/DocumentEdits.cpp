@@ -1,6 +1,8 @@
 // The document's edits: each changes the project and records one step of
 // the history, named for the user ("Wand hinzufügen", "Amplitude ändern").
 
+#include <QCoreApplication>
+
 #include "ProjectDocument.h"
 #include "QtStrings.h"
 #include "UTarvoObjectProcedures.h"
@@ -9,7 +11,7 @@ tString tProjectDocument::AddObject(tObjectKind kind, tRandomGenerator& random) 
   EndGesture();
   const tString name = AddDefaultObject(data_.Objects, kind, random);
   if (name.empty()) return name;
-  Record(ToQString(name) + QStringLiteral(" hinzufügen"), name, false);
+  Record(QCoreApplication::translate("History", "%1 hinzufügen").arg(ToQString(name)), name, false);
   Notify(&tDocumentChange::Objects);
   return name;
 }
@@ -19,7 +21,9 @@ tString tProjectDocument::DuplicateSelected() {
   const int32_t index = SelectedIndex();
   const tString name = DuplicateObject(data_.Objects, index);
   if (name.empty()) return name;  // nothing selected: nothing made
-  Record(ToQString(data_.Objects[index].Name) + QStringLiteral(" duplizieren"), name, false);
+  Record(QCoreApplication::translate("History", "%1 duplizieren")
+             .arg(ToQString(data_.Objects[index].Name)),
+         name, false);
   Notify(&tDocumentChange::Objects);
   return name;
 }
@@ -29,7 +33,7 @@ bool tProjectDocument::DeleteSelected() {
   const int32_t index = SelectedIndex();
   const tString name = index >= 0 ? data_.Objects[index].Name : tString();
   if (!DeleteObject(data_.Objects, index)) return false;
-  Record(ToQString(name) + QStringLiteral(" löschen"), name, false);
+  Record(QCoreApplication::translate("History", "%1 löschen").arg(ToQString(name)), name, false);
   Notify(&tDocumentChange::Objects);
   return true;
 }
@@ -39,7 +43,9 @@ void tProjectDocument::SetObjectEnabled(int32_t index, bool on) {
   EndGesture();
   ::SetObjectEnabled(data_.Objects, index, on);
   const tString& name = data_.Objects[index].Name;
-  Record(ToQString(name) + (on ? QStringLiteral(" einschalten") : QStringLiteral(" ausschalten")),
+  Record((on ? QCoreApplication::translate("History", "%1 einschalten")
+             : QCoreApplication::translate("History", "%1 ausschalten"))
+             .arg(ToQString(name)),
          name, false);
   Notify(&tDocumentChange::Objects);
 }
@@ -49,7 +55,7 @@ bool tProjectDocument::MoveHandle(int32_t handle, tPoint mouse, tViewSize view,
   const int32_t index = SelectedIndex();
   if (index < 0) return false;
   const tString name = data_.Objects[index].Name;
-  Edit(ToQString(name) + QStringLiteral(" verschieben"), name, true,
+  Edit(QCoreApplication::translate("History", "%1 verschieben").arg(ToQString(name)), name, true,
        [&] { DragHandle(data_.Objects, index, handle, mouse, view, corners); });
   Notify(&tDocumentChange::Objects);
   return true;
@@ -69,7 +75,7 @@ bool tProjectDocument::SetDropMode(bool random) {
   const int32_t index = SelectedIndex();
   if (index < 0) return false;
   tObjects& object = data_.Objects[index];
-  Edit(QStringLiteral("Tropfenmodus ändern"), object.Name, false,
+  Edit(QCoreApplication::translate("History", "Tropfenmodus ändern"), object.Name, false,
        [&] { object.DropRandom = random ? 1 : 0; });
   Notify(&tDocumentChange::Objects);
   return true;

@@ -6,6 +6,7 @@
 
 #include "ObjectKinds.h"
 #include "TarvoRounding.h"
+#include "UserTexts.h"
 
 namespace {
 
@@ -30,12 +31,14 @@ tPanelLayout DropPanel(tPropertyPanel panel, const std::string& name, const std:
   tPanelLayout layout{
       panel, name, title, {}, tDropModeRadios{radioPrefix + "Random", radioPrefix + "Time"}};
   layout.Sliders = {
-      Row(amplitude, u"Amplitude:", 0, 200, amplitudeTicks, tSliderField::Amplitude),
-      Row(width, u"Tropfenbreite:", 0, 5, widthTicks, tSliderField::Width),
-      Row(probability, u"Häufigkeit:", 0, 100, probabilityTicks, tSliderField::DropProbability,
-          tSliderScale::Plain, tDropRow::WhileRandom, rowPrefix + "Probability"),
-      Row(time, u"Zeit (in s):", 1, 20, timeTicks, tSliderField::Frequency, tSliderScale::Seconds,
-          tDropRow::WhileTimed, rowPrefix + "DropFrequency"),
+      Row(amplitude, VELMORA_TEXT16("Panels", "Amplitude:"), 0, 200, amplitudeTicks,
+          tSliderField::Amplitude),
+      Row(width, VELMORA_TEXT16("Panels", "Tropfenbreite:"), 0, 5, widthTicks, tSliderField::Width),
+      Row(probability, VELMORA_TEXT16("Panels", "Häufigkeit:"), 0, 100, probabilityTicks,
+          tSliderField::DropProbability, tSliderScale::Plain, tDropRow::WhileRandom,
+          rowPrefix + "Probability"),
+      Row(time, VELMORA_TEXT16("Panels", "Zeit (in s):"), 1, 20, timeTicks, tSliderField::Frequency,
+          tSliderScale::Seconds, tDropRow::WhileTimed, rowPrefix + "DropFrequency"),
   };
   return layout;
 }
@@ -44,61 +47,72 @@ std::vector<tPanelLayout> MakeLayouts() {
   std::vector<tPanelLayout> layouts;
   const auto exciterRows = [](const std::string& prefix) {
     return std::vector<tSliderRow>{
-        Row(prefix + "Amplitude", u"Amplitude:", 0, 200, 10, tSliderField::Amplitude),
-        Row(prefix + "Frequency", u"Frequenz (1/Zeiteinheit):", 0, 100, 10,
+        Row(prefix + "Amplitude", VELMORA_TEXT16("Panels", "Amplitude:"), 0, 200, 10,
+            tSliderField::Amplitude),
+        Row(prefix + "Frequency", VELMORA_TEXT16("Panels", "Frequenz (1/Zeiteinheit):"), 0, 100, 10,
             tSliderField::Frequency),
-        Row(prefix + "Phase", u"Phasenverschiebung (°):", 0, 359, 45, tSliderField::InitPhase),
+        Row(prefix + "Phase", VELMORA_TEXT16("Panels", "Phasenverschiebung (°):"), 0, 359, 45,
+            tSliderField::InitPhase),
     };
   };
   tPanelLayout single{tPropertyPanel::SingleExciter, "PanelPropertiesSingleExciter",
-                      u"Punktförmiger Erreger", exciterRows("TrackBarPropertiesSingleExciter")};
-  single.Sliders.push_back(
-      Row("TrackBarPropertiesSingleExciterWidth", u"Erregerbreite:", 0, 5, 1, tSliderField::Width));
-  single.Sliders.push_back(Row("TrackBarPropertiesSingleExciterMach", u"Geschwindigkeit (Mach):", 0,
-                               static_cast<int32_t>(std::lround(MaxMachNumber * MachSteps)), 10,
-                               tSliderField::Mach));
-  single.Sliders.push_back(Row("TrackBarPropertiesSingleExciterDirection", u"Richtung (°):", 0, 359,
-                               45, tSliderField::Direction));
+                      VELMORA_TEXT16("Panels", "Punktförmiger Erreger"),
+                      exciterRows("TrackBarPropertiesSingleExciter")};
+  single.Sliders.push_back(Row("TrackBarPropertiesSingleExciterWidth",
+                               VELMORA_TEXT16("Panels", "Erregerbreite:"), 0, 5, 1,
+                               tSliderField::Width));
+  single.Sliders.push_back(Row(
+      "TrackBarPropertiesSingleExciterMach", VELMORA_TEXT16("Panels", "Geschwindigkeit (Mach):"), 0,
+      static_cast<int32_t>(std::lround(MaxMachNumber * MachSteps)), 10, tSliderField::Mach));
+  single.Sliders.push_back(Row("TrackBarPropertiesSingleExciterDirection",
+                               VELMORA_TEXT16("Panels", "Richtung (°):"), 0, 359, 45,
+                               tSliderField::Direction));
   single.Readout =
       tWaveReadoutRows{"LabelPropertiesSingleExciterWavelength",
                        "LabelPropertiesSingleExciterPeriod", "LabelPropertiesSingleExciterMotion"};
   layouts.push_back(single);
   tPanelLayout parallel{tPropertyPanel::ParallelExciter, "PanelPropertiesParallelExciter",
-                        u"Linienförmiger Erreger",
+                        VELMORA_TEXT16("Panels", "Linienförmiger Erreger"),
                         exciterRows("TrackBarPropertiesParallelExciter")};
   parallel.Readout = tWaveReadoutRows{"LabelPropertiesParallelExciterWavelength",
                                       "LabelPropertiesParallelExciterPeriod"};
   layouts.push_back(parallel);
   layouts.push_back(
-      DropPanel(tPropertyPanel::RainExciter, "PanelPropertiesRandomExciter", u"Regenfeld",
-                "TrackBarPropertiesRainAmplitude", "TrackBarPropertiesRainWidth",
-                "TrackBarPropertiesRainProbability", "TrackbarPropertiesRainExciterFrequency",
-                "PanelPropertiesRainExciter", "RadioButtonPropertiesRainExciter", 0, 0, 0, 0));
-  layouts.push_back(DropPanel(
-      tPropertyPanel::DropExciter, "PanelPropertiesDropExciter", u"Wassertropfen",
-      "TrackbarPropertiesDropExciterAmplitude", "TrackbarPropertiesDropExciterWidth",
-      "TrackbarPropertiesDropExciterProbability", "TrackbarPropertiesDropExciterFrequency",
-      "PanelPropertiesDropExciter", "RadioButtonPropertiesDropExciter", 10, 1, 10, 100));
+      DropPanel(tPropertyPanel::RainExciter, "PanelPropertiesRandomExciter",
+                VELMORA_TEXT16("Panels", "Regenfeld"), "TrackBarPropertiesRainAmplitude",
+                "TrackBarPropertiesRainWidth", "TrackBarPropertiesRainProbability",
+                "TrackbarPropertiesRainExciterFrequency", "PanelPropertiesRainExciter",
+                "RadioButtonPropertiesRainExciter", 0, 0, 0, 0));
+  layouts.push_back(
+      DropPanel(tPropertyPanel::DropExciter, "PanelPropertiesDropExciter",
+                VELMORA_TEXT16("Panels", "Wassertropfen"), "TrackbarPropertiesDropExciterAmplitude",
+                "TrackbarPropertiesDropExciterWidth", "TrackbarPropertiesDropExciterProbability",
+                "TrackbarPropertiesDropExciterFrequency", "PanelPropertiesDropExciter",
+                "RadioButtonPropertiesDropExciter", 10, 1, 10, 100));
   layouts.push_back(
       {tPropertyPanel::Wall,
        "PanelPropertiesWall",
-       u"Wand",
-       {Row("TrackBarPropertiesWallGapWidth", u"Spaltbreite:", 0, 50, 5, tSliderField::Gap),
-        Row("TrackBarPropertiesWallBarrierWidth", u"Barrierenbreite:", 1, 50, 5,
-            tSliderField::Barrier)}});
-  tPanelLayout plain{tPropertyPanel::WallPlain, "PanelPropertiesWallPlain", u"Wand"};
-  plain.Note = u"Keine Einstellungsmöglichkeiten verfügbar";
+       VELMORA_TEXT16("Panels", "Wand"),
+       {Row("TrackBarPropertiesWallGapWidth", VELMORA_TEXT16("Panels", "Spaltbreite:"), 0, 50, 5,
+            tSliderField::Gap),
+        Row("TrackBarPropertiesWallBarrierWidth", VELMORA_TEXT16("Panels", "Barrierenbreite:"), 1,
+            50, 5, tSliderField::Barrier)}});
+  tPanelLayout plain{tPropertyPanel::WallPlain, "PanelPropertiesWallPlain",
+                     VELMORA_TEXT16("Panels", "Wand")};
+  plain.Note = VELMORA_TEXT16("Panels", "Keine Einstellungsmöglichkeiten verfügbar");
   layouts.push_back(plain);
   layouts.push_back({tPropertyPanel::Prism,
                      "PanelPropertiesPrism",
-                     u"Prisma",
-                     {Row("TrackBarPropertiesPrismSpeed", u"Ausbreitungsgeschwindigkeit:", 1, 12, 2,
+                     VELMORA_TEXT16("Panels", "Prisma"),
+                     {Row("TrackBarPropertiesPrismSpeed",
+                          VELMORA_TEXT16("Panels", "Ausbreitungsgeschwindigkeit:"), 1, 12, 2,
                           tSliderField::Amplitude)}});
-  tPanelLayout screen{tPropertyPanel::Screen,
-                      "PanelPropertiesScreen",
-                      u"Schirm",
-                      {Row("TrackBarPropertiesScreenStretchFactor", u"Streckfaktor:", 0, 500, 25,
-                           tSliderField::Stretch, tSliderScale::Hundredths)}};
+  tPanelLayout screen{
+      tPropertyPanel::Screen,
+      "PanelPropertiesScreen",
+      VELMORA_TEXT16("Panels", "Schirm"),
+      {Row("TrackBarPropertiesScreenStretchFactor", VELMORA_TEXT16("Panels", "Streckfaktor:"), 0,
+           500, 25, tSliderField::Stretch, tSliderScale::Hundredths)}};
   screen.ScreenImage = true;
   layouts.push_back(screen);
   return layouts;
@@ -275,10 +289,13 @@ std::vector<tFillStep> FillSteps(tPropertyPanel panel, const tObjects& object) {
 }
 
 std::u16string EditName(const std::u16string& label) {
+  const std::u16string shown = ShownText("Panels", label);
   const auto blank = [](char16_t c) { return c == u' '; };
-  size_t begin = 0, end = label.size();
-  while (begin < end && blank(label[begin])) ++begin;
-  while (end > begin && blank(label[end - 1])) --end;
-  if (end > begin && label[end - 1] == u':') --end;
-  return label.substr(begin, end - begin) + u" ändern";
+  size_t begin = 0, end = shown.size();
+  while (begin < end && blank(shown[begin])) ++begin;
+  while (end > begin && blank(shown[end - 1])) --end;
+  if (end > begin && shown[end - 1] == u':') --end;
+  return tText(VELMORA_TEXT("Panels", "%1 ändern"),
+               {tText::Verbatim(shown.substr(begin, end - begin))})
+      .Shown();
 }

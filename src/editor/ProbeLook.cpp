@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "TarvoStrings.h"
+#include "UserTexts.h"
 
 namespace {
 
@@ -13,8 +14,10 @@ constexpr double WholeHeightsFrom = 100;
 std::u16string PeriodText(double steps, uint32_t msPerStep) {
   const double whole = std::round(steps);
   const bool nearlyWhole = std::fabs(steps - whole) < 0.05;
-  return GermanDecimal(nearlyWhole ? whole : steps, nearlyWhole ? 0 : 1) + u" Schritte = " +
-         GermanDecimal(steps * msPerStep / 1000.0, 3) + u" s";
+  return tText(VELMORA_TEXT("Readouts", "%1 Schritte = %2 s"),
+               {tText::Decimal(nearlyWhole ? whole : steps, nearlyWhole ? 0 : 1),
+                tText::Decimal(steps * msPerStep / 1000.0, 3)})
+      .Shown();
 }
 
 tColor ProbeColor(int32_t number) {
@@ -37,19 +40,27 @@ tProbeTexts ProbeReadingTexts(const tProbeReading& reading, uint32_t msPerStep) 
   const std::optional<double> seconds = reading.PeriodSeconds(msPerStep);
   const std::optional<double> frequency = reading.Frequency(msPerStep);
   tProbeTexts texts;
+  const auto labelled = [](tTextSource label, std::u16string value) {
+    return tText(label, {tText::Verbatim(std::move(value))}).Shown();
+  };
   texts.Period =
-      u"Periode: " +
-      (reading.PeriodSteps && seconds ? PeriodText(*reading.PeriodSteps, msPerStep) : u"–");
-  texts.Frequency = u"Frequenz: " + (frequency ? GermanDecimal(*frequency, 2) + u" Hz" : u"–");
+      labelled(VELMORA_TEXT("Readouts", "Periode: %1"),
+               reading.PeriodSteps && seconds ? PeriodText(*reading.PeriodSteps, msPerStep) : u"–");
+  texts.Frequency = labelled(
+      VELMORA_TEXT("Readouts", "Frequenz: %1"),
+      frequency ? tText(VELMORA_TEXT("Readouts", "%1 Hz"), {tText::Decimal(*frequency, 2)}).Shown()
+                : u"–");
   // The heights are the grid's own numbers, often in the hundred thousands:
   // decimals would only be noise there.
   const int decimals = reading.PeakToPeak >= WholeHeightsFrom ? 0 : 2;
-  texts.PeakToPeak = u"Spitze-Spitze: " + GermanDecimal(reading.PeakToPeak, decimals);
+  texts.PeakToPeak = tText(VELMORA_TEXT("Readouts", "Spitze-Spitze: %1"),
+                           {tText::Decimal(reading.PeakToPeak, decimals)})
+                         .Shown();
   return texts;
 }
 
 std::u16string ProbeTitle(int32_t number) {
-  std::u16string title = u"Messpunkt ";
-  for (char c : std::to_string(number)) title += static_cast<char16_t>(c);
-  return title;
+  std::u16string digits;
+  for (char c : std::to_string(number)) digits += static_cast<char16_t>(c);
+  return tText(VELMORA_TEXT("Readouts", "Messpunkt %1"), {tText::Verbatim(digits)}).Shown();
 }

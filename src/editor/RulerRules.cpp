@@ -6,6 +6,7 @@
 #include "ObjectKinds.h"
 #include "TarvoStrings.h"
 #include "UTarvoRippleTankProcedures.h"
+#include "UserTexts.h"
 
 std::optional<int32_t> RulerExciter(const tObjectTable& objects, int32_t selected) {
   const auto count = static_cast<int32_t>(objects.size());
@@ -45,13 +46,18 @@ tRulerReading ReadRuler(tVector2f from, tVector2f to, int32_t gridSize,
 }
 
 std::u16string RulerLabel(const tRulerReading& reading) {
-  std::u16string label = GermanDecimal(reading.Length, 1) + u" Einh. · " +
-                         GermanDecimal(reading.Cells, 1) + u" Zellen · ";
-  if (reading.Wavelengths) label += GermanDecimal(*reading.Wavelengths, 2) + u" λ · ";
   // An angle just under 180 that rounds up shows as 180, not as -180.
   double angle = reading.Angle;
   if (std::round(angle * 10.0) <= -1800.0) angle = 180.0;
-  return label + GermanDecimal(angle, 1) + u"°";
+  if (!reading.Wavelengths)
+    return tText(VELMORA_TEXT("Readouts", "%1 Einh. · %2 Zellen · %3°"),
+                 {tText::Decimal(reading.Length, 1), tText::Decimal(reading.Cells, 1),
+                  tText::Decimal(angle, 1)})
+        .Shown();
+  return tText(VELMORA_TEXT("Readouts", "%1 Einh. · %2 Zellen · %3 λ · %4°"),
+               {tText::Decimal(reading.Length, 1), tText::Decimal(reading.Cells, 1),
+                tText::Decimal(*reading.Wavelengths, 2), tText::Decimal(angle, 1)})
+      .Shown();
 }
 
 tRulerLine MeasureRuler(tVector2f from, tVector2f to, const tRippleTank& tank,

@@ -7,6 +7,7 @@
 #include "ColorSchemes.h"
 #include "TarvoRounding.h"
 #include "TarvoStrings.h"
+#include "UserTexts.h"
 
 tTankSectionValues TankSectionValues(const tTankSettings& tank) {
   return {tank.Speed, RoundHalfEven(static_cast<double>(tank.Fluidity) * 100), tank.BorderDamping,
@@ -20,14 +21,16 @@ const std::vector<tTankRow>& TankRows() {
   using F = tTankField;
   // The indented labels of the damping row begin with five blanks.
   static const std::vector<tTankRow> rows{
-      {"TrackBarPropertiesRippleTankSpeedValue", u"Ausbreitungsgeschwindigkeit:", F::Speed, false,
-       1, 12, 1},
-      {"TrackBarPropertiesRippleTankFluidityValue", u"Fluidität:", F::Fluidity, false, 1, 100, 10},
-      {"ToggleSwitchDamping", u"Dämpfung an den Rändern:", F::Damping, true},
-      {"TrackBarPropertiesRippleTankBorderDampingValue", u"     Dämpfungsfaktor:", F::DampingFactor,
-       false, 10, 20, 1},
-      {"TrackBarPropertiesRippleTankBorderWidthValue", u"     Randbreite:", F::BorderWidth, false,
-       0, 50, 5}};
+      {"TrackBarPropertiesRippleTankSpeedValue",
+       VELMORA_TEXT16("Panels", "Ausbreitungsgeschwindigkeit:"), F::Speed, false, 1, 12, 1},
+      {"TrackBarPropertiesRippleTankFluidityValue", VELMORA_TEXT16("Panels", "Fluidität:"),
+       F::Fluidity, false, 1, 100, 10},
+      {"ToggleSwitchDamping", VELMORA_TEXT16("Panels", "Dämpfung an den Rändern:"), F::Damping,
+       true},
+      {"TrackBarPropertiesRippleTankBorderDampingValue",
+       VELMORA_TEXT16("Panels", "     Dämpfungsfaktor:"), F::DampingFactor, false, 10, 20, 1},
+      {"TrackBarPropertiesRippleTankBorderWidthValue", VELMORA_TEXT16("Panels", "     Randbreite:"),
+       F::BorderWidth, false, 0, 50, 5}};
   return rows;
 }
 
@@ -86,7 +89,9 @@ std::vector<tFillStep> TankFillSteps(const tTankSettings& tank) {
 }
 
 std::u16string TankEditName(const tTankRow& row, int32_t value) {
-  if (row.Switch) return value != 0 ? u"Dämpfung einschalten" : u"Dämpfung ausschalten";
+  if (row.Switch)
+    return ShownText("Panels", value != 0 ? VELMORA_TEXT16("Panels", "Dämpfung einschalten")
+                                          : VELMORA_TEXT16("Panels", "Dämpfung ausschalten"));
   return EditName(row.Label);
 }
 
@@ -102,7 +107,9 @@ std::vector<tGridSizeItem> GridSizeItems(int32_t size) {
   if (GridSizeIndex(items, size) < 0) {
     const auto place = std::find_if(items.begin(), items.end(),
                                     [size](const tGridSizeItem& item) { return item.Size > size; });
-    items.insert(place, {size, ToU16(size) + u" (aus der Datei)"});
+    items.insert(place, {size, tText(VELMORA_TEXT("Panels", "%1 (aus der Datei)"),
+                                     {tText::Verbatim(ToU16(size))})
+                                   .Shown()});
   }
   return items;
 }
@@ -113,12 +120,13 @@ int32_t GridSizeIndex(const std::vector<tGridSizeItem>& items, int32_t size) {
   return -1;
 }
 
-std::u16string GridSizeEditName() { return EditName(u"Auflösung"); }
+std::u16string GridSizeEditName() { return EditName(VELMORA_TEXT16("Panels", "Auflösung")); }
 
 std::u16string GridSizeHint(int32_t size, tPhysicsMode mode) {
   if (mode != tPhysicsMode::Classic || size <= 100) return {};
-  return u"Klassisch bleiben Wellen gleich viele Zellen lang, also kürzer. Für feinere "
-         u"Wannen „wellengetreu“ wählen.";
+  return VELMORA_TEXT16("Panels",
+                        "Klassisch bleiben Wellen gleich viele Zellen lang, also kürzer. Für "
+                        "feinere Wannen „wellengetreu“ wählen.");
 }
 
 std::u16string FastForwardCaption(int32_t steps) { return ToU16(steps) + u"×"; }
@@ -163,8 +171,8 @@ int32_t TransparencyPosition(int32_t waterAlpha) {
 
 const std::array<tWaterDisplayItem, 2>& WaterDisplayItems() {
   static const std::array<tWaterDisplayItem, 2> items{{
-      {tWaterDisplay::Displacement, u"Auslenkung", "displacement"},
-      {tWaterDisplay::Intensity, u"Intensität", "intensity"},
+      {tWaterDisplay::Displacement, VELMORA_TEXT16("Panels", "Auslenkung"), "displacement"},
+      {tWaterDisplay::Intensity, VELMORA_TEXT16("Panels", "Intensität"), "intensity"},
   }};
   return items;
 }

@@ -5,17 +5,20 @@
 #include "ObjectKinds.h"
 #include "ProbeLook.h"
 #include "TarvoStrings.h"
+#include "UserTexts.h"
 
 namespace {
 
 std::u16string WavelengthText(tPhysicsMode mode, int32_t gridSize, const tExciterWave& wave) {
-  if (wave.BelowCutoff) return u"unterhalb der Grenzfrequenz: keine Welle";
+  if (wave.BelowCutoff)
+    return tText(VELMORA_TEXT("Readouts", "unterhalb der Grenzfrequenz: keine Welle")).Shown();
   if (!wave.Axis || gridSize <= 0) return u"–";
-  std::u16string text = GermanDecimal(*wave.Axis * 100.0 / gridSize, 1) + u" Einh.";
-  if (mode == tPhysicsMode::Classic && wave.Diagonal &&
-      std::fabs(*wave.Diagonal - *wave.Axis) > DirectionalSpread * *wave.Axis)
-    text += u" (richtungsabhängig)";
-  return text;
+  const bool directional = mode == tPhysicsMode::Classic && wave.Diagonal &&
+                           std::fabs(*wave.Diagonal - *wave.Axis) > DirectionalSpread * *wave.Axis;
+  return tText(directional ? VELMORA_TEXT("Readouts", "%1 Einh. (richtungsabhängig)")
+                           : VELMORA_TEXT("Readouts", "%1 Einh."),
+               {tText::Decimal(*wave.Axis * 100.0 / gridSize, 1)})
+      .Shown();
 }
 
 }  // namespace
@@ -23,13 +26,18 @@ std::u16string WavelengthText(tPhysicsMode mode, int32_t gridSize, const tExcite
 std::optional<tWaveReadout> WaveReadoutOf(int32_t frequency, tPhysicsMode mode, int32_t gridSize,
                                           const tExciterWave& wave) {
   if (frequency < 1 || frequency > 179) return std::nullopt;
-  return tWaveReadout{u"Wellenlänge: " + WavelengthText(mode, gridSize, wave),
-                      u"Periode: " + PeriodText(360.0 / frequency, MillisecondsPerStep)};
+  const auto labelled = [](tTextSource label, std::u16string value) {
+    return tText(label, {tText::Verbatim(std::move(value))}).Shown();
+  };
+  return tWaveReadout{
+      labelled(VELMORA_TEXT("Readouts", "Wellenlänge: %1"), WavelengthText(mode, gridSize, wave)),
+      labelled(VELMORA_TEXT("Readouts", "Periode: %1"),
+               PeriodText(360.0 / frequency, MillisecondsPerStep))};
 }
 
 std::u16string MotionNote(const tObjects& exciter, const tExciterWave& wave) {
   if (!MachNumber(exciter) || wave.Axis) return {};
-  return u"Bewegung: steht, keine Welle";
+  return tText(VELMORA_TEXT("Readouts", "Bewegung: steht, keine Welle")).Shown();
 }
 
 std::u16string ExciterMotionNote(const tRippleTank& tank, const tObjects& exciter,

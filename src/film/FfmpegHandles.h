@@ -48,18 +48,26 @@ inline std::string AvErrorText(int error) {
 
 // Throws "<what> (FFmpeg: <reason>)" when `result` is an error; else returns it.
 inline int CheckAv(int result, const std::string& what) {
-  if (result < 0) throw tFilmError(what + " (FFmpeg: " + AvErrorText(result) + ").");
+  if (result < 0)
+    throw tFilmError(FilmText(VELMORA_TEXT("Film", "%1 (FFmpeg: %2)."),
+                              {tText::Verbatim(what), tText::Verbatim(AvErrorText(result))}));
   return result;
+}
+inline int CheckAv(int result, tTextSource what) {
+  return result < 0 ? CheckAv(result, FilmText(what)) : result;
 }
 
 // A frame with its own buffers of `width` x `height` in `format` (rows may
 // be padded: frame->linesize).
 inline tAvFrame AllocateFrame(int width, int height, AVPixelFormat format) {
   tAvFrame frame(av_frame_alloc());
-  if (!frame) throw tFilmError("Nicht genug Arbeitsspeicher für ein Filmbild.");
+  if (!frame)
+    throw tFilmError(
+        FilmText(VELMORA_TEXT("Film", "Nicht genug Arbeitsspeicher für ein Filmbild.")));
   frame->width = width;
   frame->height = height;
   frame->format = format;
-  CheckAv(av_frame_get_buffer(frame.get(), 0), "Nicht genug Arbeitsspeicher für ein Filmbild");
+  CheckAv(av_frame_get_buffer(frame.get(), 0),
+          VELMORA_TEXT("Film", "Nicht genug Arbeitsspeicher für ein Filmbild"));
   return frame;
 }

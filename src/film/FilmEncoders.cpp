@@ -25,7 +25,8 @@ const char* EncoderName(tFilmFormat format) {
 
 void SetOption(AVCodecContext* context, const char* name, const char* value) {
   CheckAv(av_opt_set(context->priv_data, name, value, 0),
-          std::string("Der Kodierer kennt die Einstellung ") + name + " nicht");
+          FilmText(VELMORA_TEXT("Film", "Der Kodierer kennt die Einstellung %1 nicht"),
+                   {tText::Verbatim(std::string(name))}));
 }
 
 }  // namespace
@@ -55,11 +56,14 @@ tCodecContext OpenEncoder(tFilmFormat format, tFilmSize size, int32_t framesPerS
   av_log_set_level(AV_LOG_QUIET);
   const AVCodec* codec = avcodec_find_encoder_by_name(EncoderName(format));
   if (!codec) {
-    throw tFilmError(std::string("Der Kodierer ") + EncoderName(format) +
-                     " fehlt in den FFmpeg-Bibliotheken dieses Systems.");
+    throw tFilmError(FilmText(
+        VELMORA_TEXT("Film", "Der Kodierer %1 fehlt in den FFmpeg-Bibliotheken dieses Systems."),
+        {tText::Verbatim(std::string(EncoderName(format)))}));
   }
   tCodecContext context(avcodec_alloc_context3(codec));
-  if (!context) throw tFilmError("Nicht genug Arbeitsspeicher für den Kodierer.");
+  if (!context)
+    throw tFilmError(
+        FilmText(VELMORA_TEXT("Film", "Nicht genug Arbeitsspeicher für den Kodierer.")));
   AVCodecContext* c = context.get();
   c->width = size.Width;
   c->height = size.Height;
@@ -93,6 +97,7 @@ tCodecContext OpenEncoder(tFilmFormat format, tFilmSize size, int32_t framesPerS
     c->bit_rate = static_cast<int64_t>(0.12 * size.Width * size.Height * framesPerSecond);
   }
   CheckAv(avcodec_open2(c, codec, nullptr),
-          std::string("Der Kodierer ") + EncoderName(format) + " lässt sich nicht öffnen");
+          FilmText(VELMORA_TEXT("Film", "Der Kodierer %1 lässt sich nicht öffnen"),
+                   {tText::Verbatim(std::string(EncoderName(format)))}));
   return context;
 }

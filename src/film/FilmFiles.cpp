@@ -27,8 +27,10 @@ std::string HiddenPattern(const std::string& target, const char* what) {
 }
 
 [[noreturn]] void FailFor(const std::string& target, int error) {
-  throw tFilmError("Der Film " + QuotedName(target) + " kann nicht geschrieben werden. " +
-                   SystemErrorText(error) + " Unter diesem Namen wurde nichts gespeichert.");
+  throw tFilmError(FilmText(VELMORA_TEXT("Film",
+                                         "Der Film „%1“ kann nicht geschrieben werden. %2 Unter "
+                                         "diesem Namen wurde nichts gespeichert."),
+                            {tText::Verbatim(target), tText::Verbatim(SystemErrorText(error))}));
 }
 
 }  // namespace

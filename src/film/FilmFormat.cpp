@@ -15,10 +15,16 @@ std::optional<tFilmFormat> FilmFormatOf(const std::string& path) {
 
 tFilmFormat FilmFormatOrThrow(const std::string& path) {
   if (const auto format = FilmFormatOf(path)) return *format;
-  throw tFilmError("Der Film " + QuotedName(path) +
-                   " kann nicht geschrieben werden: unbekannte Dateiendung. Filme werden als "
-                   ".mp4, .webm oder .gif gespeichert. Unter diesem Namen wurde nichts "
-                   "gespeichert.");
+  throw tFilmError(FilmText(VELMORA_TEXT("Film",
+                                         "Der Film „%1“ kann nicht geschrieben werden: unbekannte "
+                                         "Dateiendung. Filme werden als .mp4, .webm oder .gif "
+                                         "gespeichert. Unter diesem Namen wurde nichts "
+                                         "gespeichert."),
+                            {tText::Verbatim(path)}));
+}
+
+std::string FilmText(tTextSource source, std::vector<tText> args) {
+  return tText(source, std::move(args)).ShownUtf8();
 }
 
 std::string QuotedName(const std::string& name) { return "„" + name + "“"; }

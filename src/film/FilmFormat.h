@@ -6,6 +6,9 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
+
+#include "UserTexts.h"
 
 enum class tFilmFormat {
   Mp4,   // H.264 (libx264) in MP4
@@ -26,6 +29,9 @@ std::optional<tFilmFormat> FilmFormatOf(const std::string& path);
 
 // The format for `path`, or a tFilmError naming the extensions we write.
 tFilmFormat FilmFormatOrThrow(const std::string& path);
+
+// A film message in the current language.
+std::string FilmText(tTextSource source, std::vector<tText> args = {});
 
 // "„name“" — a file name as the messages quote it.
 std::string QuotedName(const std::string& name);

@@ -64,7 +64,7 @@ void tFilmRecorder::Work() {
     } catch (const tFilmError& error) {
       failure = error.what();
     } catch (const std::bad_alloc&) {
-      failure = "Nicht genug Arbeitsspeicher für den Film.";
+      failure = FilmText(VELMORA_TEXT("Film", "Nicht genug Arbeitsspeicher für den Film."));
     }
     picture = QImage();
     lock.lock();

@@ -16,7 +16,7 @@
 
 namespace {
 
-const char* const EncodeFailure = "Der Film kann nicht kodiert werden";
+constexpr tTextSource EncodeFailure = VELMORA_TEXT("Film", "Der Film kann nicht kodiert werden");
 
 // The container around the encoder, writing through our own file
 // descriptor (the temporary file), so that a full disk is reported with
@@ -26,12 +26,13 @@ class tMuxer {
   tMuxer(const char* container, AVCodecContext* encoder, tFilmTarget& target) : target_(target) {
     constexpr int BufferSize = 1 << 16;
     auto* buffer = static_cast<unsigned char*>(av_malloc(BufferSize));
-    if (!buffer) throw tFilmError("Nicht genug Arbeitsspeicher für den Film.");
+    if (!buffer)
+      throw tFilmError(FilmText(VELMORA_TEXT("Film", "Nicht genug Arbeitsspeicher für den Film.")));
     io_.reset(avio_alloc_context(buffer, BufferSize, 1, this, nullptr, &tMuxer::WritePacket,
                                  &tMuxer::Seek));
     if (!io_) {
       av_free(buffer);
-      throw tFilmError("Nicht genug Arbeitsspeicher für den Film.");
+      throw tFilmError(FilmText(VELMORA_TEXT("Film", "Nicht genug Arbeitsspeicher für den Film.")));
     }
     AVFormatContext* format = nullptr;
     CheckAv(avformat_alloc_output_context2(&format, nullptr, container, nullptr), EncodeFailure);
@@ -39,7 +40,8 @@ class tMuxer {
     format_->pb = io_.get();
     format_->flags |= AVFMT_FLAG_CUSTOM_IO;  // pb stays ours
     stream_ = avformat_new_stream(format_.get(), nullptr);
-    if (!stream_) throw tFilmError("Nicht genug Arbeitsspeicher für den Film.");
+    if (!stream_)
+      throw tFilmError(FilmText(VELMORA_TEXT("Film", "Nicht genug Arbeitsspeicher für den Film.")));
     stream_->time_base = encoder->time_base;
     CheckAv(avcodec_parameters_from_context(stream_->codecpar, encoder), EncodeFailure);
     Check(avformat_write_header(format_.get(), nullptr));
@@ -138,7 +140,8 @@ struct tFilmWriter::tState {
         encoder(OpenEncoder(format, size, framesPerSecond,
                             tMuxer::WantsGlobalHeader(ContainerOf(format)))),
         packet(av_packet_alloc()) {
-    if (!packet) throw tFilmError("Nicht genug Arbeitsspeicher für den Film.");
+    if (!packet)
+      throw tFilmError(FilmText(VELMORA_TEXT("Film", "Nicht genug Arbeitsspeicher für den Film.")));
     if (format == tFilmFormat::Gif) {
       // Frames wait in the scratch file for the second pass.
       frame = AllocateFrame(size.Width, size.Height, AV_PIX_FMT_RGB32);
@@ -154,8 +157,8 @@ struct tFilmWriter::tState {
 
   static int32_t CheckedRate(int32_t framesPerSecond) {
     if (framesPerSecond < 1 || framesPerSecond > 100)
-      throw tFilmError(
-          "Die Bildrate eines Films muss zwischen 1 und 100 Bildern je Sekunde liegen.");
+      throw tFilmError(FilmText(VELMORA_TEXT(
+          "Film", "Die Bildrate eines Films muss zwischen 1 und 100 Bildern je Sekunde liegen.")));
     return framesPerSecond;
   }
 
@@ -170,7 +173,8 @@ struct tFilmWriter::tState {
       CheckAv(result, EncodeFailure);
       if (packet->duration == 0) packet->duration = ticksPerFrame;
       if (format == tFilmFormat::Gif && !DropLocalPalette(packet.get(), gifTable))
-        throw tFilmError("Der GIF-Film bekäme mehr als eine Farbpalette.");
+        throw tFilmError(
+            FilmText(VELMORA_TEXT("Film", "Der GIF-Film bekäme mehr als eine Farbpalette.")));
       muxer->Write(packet.get(), encoder->time_base);
     }
   }
@@ -229,8 +233,9 @@ tFilmWriter::~tFilmWriter() = default;
 
 void tFilmWriter::AddFrame(const QImage& picture, tRowOrder order) {
   tState& s = *state_;
-  if (s.finished) throw tFilmError("Der Film ist schon abgeschlossen.");
-  if (picture.isNull()) throw tFilmError("Das Filmbild ist leer.");
+  if (s.finished)
+    throw tFilmError(FilmText(VELMORA_TEXT("Film", "Der Film ist schon abgeschlossen.")));
+  if (picture.isNull()) throw tFilmError(FilmText(VELMORA_TEXT("Film", "Das Filmbild ist leer.")));
   s.converter->Convert(picture, order == tRowOrder::BottomFirst, s.frame.get());
   s.frame->pts = s.frames * s.ticksPerFrame;
   if (s.format == tFilmFormat::Gif) {
@@ -245,8 +250,9 @@ void tFilmWriter::Finish() {
   tState& s = *state_;
   if (s.finished) return;
   if (s.frames == 0) {
-    throw tFilmError("Der Film " + QuotedName(s.path) +
-                     " hat kein einziges Bild und wird nicht gespeichert.");
+    throw tFilmError(FilmText(
+        VELMORA_TEXT("Film", "Der Film „%1“ hat kein einziges Bild und wird nicht gespeichert."),
+        {tText::Verbatim(s.path)}));
   }
   if (s.format == tFilmFormat::Gif) s.FinishGif();
   s.Encode(nullptr);

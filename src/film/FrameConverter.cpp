@@ -38,8 +38,10 @@ void tFrameConverter::Convert(const QImage& picture, bool bottomUp, AVFrame* fra
                               target_, SWS_BILINEAR, nullptr, nullptr, nullptr);
   owner_.release();
   owner_.reset(sws_);
-  if (!sws_) throw tFilmError("Das Filmbild kann nicht umgerechnet werden.");
-  CheckAv(av_frame_make_writable(frame), "Nicht genug Arbeitsspeicher für ein Filmbild");
+  if (!sws_)
+    throw tFilmError(FilmText(VELMORA_TEXT("Film", "Das Filmbild kann nicht umgerechnet werden.")));
+  CheckAv(av_frame_make_writable(frame),
+          VELMORA_TEXT("Film", "Nicht genug Arbeitsspeicher für ein Filmbild"));
   // Bottom row first: start at the last row in memory and step backwards.
   const auto rowBytes = static_cast<int>(source.bytesPerLine());
   const uint8_t* planes[1] = {bottomUp ? source.constScanLine(source.height() - 1)

@@ -12,7 +12,8 @@ extern "C" {
 
 namespace {
 
-const char* const FilterFailure = "Die Farbpalette des GIF-Films kann nicht berechnet werden";
+constexpr tTextSource FilterFailure =
+    VELMORA_TEXT("Film", "Die Farbpalette des GIF-Films kann nicht berechnet werden");
 
 AVFilterContext* MakeFilter(AVFilterGraph* graph, const char* filter, const char* name,
                             const std::string& arguments) {
@@ -34,7 +35,9 @@ std::string SourceArguments(int width, int height, AVPixelFormat format) {
 
 tFilterGraph NewGraph() {
   tFilterGraph graph(avfilter_graph_alloc());
-  if (!graph) throw tFilmError("Nicht genug Arbeitsspeicher für die Farbpalette.");
+  if (!graph)
+    throw tFilmError(
+        FilmText(VELMORA_TEXT("Film", "Nicht genug Arbeitsspeicher für die Farbpalette.")));
   graph->nb_threads = 1;  // the film's thread is the only one it gets
   return graph;
 }
@@ -136,7 +139,9 @@ tPaletteMapper::tPaletteMapper(tFilmSize size, const AVFrame& palette) : graph_(
   // The palette is one picture at time 0 and then ends: paletteuse keeps it
   // for every frame and need not wait for another one.
   tAvFrame copy(av_frame_clone(&palette));
-  if (!copy) throw tFilmError("Nicht genug Arbeitsspeicher für die Farbpalette.");
+  if (!copy)
+    throw tFilmError(
+        FilmText(VELMORA_TEXT("Film", "Nicht genug Arbeitsspeicher für die Farbpalette.")));
   copy->pts = 0;
   CheckAv(av_buffersrc_add_frame(paletteSource, copy.get()), FilterFailure);
   CheckAv(av_buffersrc_add_frame(paletteSource, nullptr), FilterFailure);
@@ -190,7 +195,8 @@ bool DropLocalPalette(AVPacket* packet, std::vector<uint8_t>& globalTable) {
   out.insert(out.end(), data + i, data + i + 9);
   out.push_back(static_cast<uint8_t>(flags & ~0x87));  // no local table, no sort, no size
   out.insert(out.end(), data + table + length, data + size);
-  CheckAv(av_packet_make_writable(packet), "Nicht genug Arbeitsspeicher für ein Filmbild");
+  CheckAv(av_packet_make_writable(packet),
+          VELMORA_TEXT("Film", "Nicht genug Arbeitsspeicher für ein Filmbild"));
   std::memcpy(packet->data, out.data(), out.size());
   av_shrink_packet(packet, static_cast<int>(out.size()));
   return true;

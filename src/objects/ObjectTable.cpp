@@ -6,6 +6,7 @@
 
 #include "Messages.h"
 #include "UTarvoObjectProcedures.h"
+#include "UserTexts.h"
 
 namespace {
 
@@ -99,7 +100,10 @@ bool RenameObject(tObjectTable& objects, int32_t objectNr, const tString& newNam
     objects[objectNr].Name = newName;
     return true;
   }
-  ShowMessage(u"Der Objektname existiert bereits. Bitte wählen Sie einen anderen.");
+  ShowMessage(
+      tText(VELMORA_TEXT("Objects",
+                         "Der Objektname existiert bereits. Bitte wählen Sie einen anderen."))
+          .Shown());
   return false;
 }
 

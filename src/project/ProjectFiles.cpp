@@ -15,6 +15,7 @@
 #include "UTarvoObjectProcedures.h"
 #include "UTarvoRippleTankProcedures.h"
 #include "UTarvoSceneProcedures.h"
+#include "UserTexts.h"
 
 namespace {
 
@@ -22,7 +23,14 @@ namespace {
 // few hundred kilobytes); refusing them keeps a mistaken choice from filling memory.
 constexpr off_t LargestProjectFile = 256 * 1024 * 1024;
 
-std::string Quoted(const std::string& name) { return "„" + name + "“"; }
+// The message `source` about the file `fileName` (%1) with more pieces after it.
+std::string AboutFile(tTextSource source, const std::string& fileName,
+                      std::vector<tText> more = {}) {
+  more.insert(more.begin(), tText::Verbatim(fileName));
+  return tText(source, std::move(more)).ShownUtf8();
+}
+
+tText SystemError(int error) { return tText::Verbatim(SystemErrorText(error)); }
 
 // Closes a file descriptor on every path.
 class tFileHandle {
@@ -41,8 +49,10 @@ class tFileHandle {
 };
 
 [[noreturn]] void FailToSave(const std::string& fileName, int error) {
-  throw tProjectError("Die Datei " + Quoted(fileName) + " konnte nicht gespeichert werden. " +
-                      SystemErrorText(error) + " Die bisherige Datei bleibt unverändert.");
+  throw tProjectError(AboutFile(VELMORA_TEXT("ProjectFiles",
+                                             "Die Datei „%1“ konnte nicht gespeichert werden. %2 "
+                                             "Die bisherige Datei bleibt unverändert."),
+                                fileName, {SystemError(error)}));
 }
 
 // Fields 2..12: the stored RenderEnvironment never changes the current one.
@@ -78,12 +88,15 @@ void ApplyViewMode(tProgramData& data, uint8_t storedMode2D) {
 
 tBytes ReadWholeFile(const std::string& fileName) {
   const auto tooLarge = [&] {
-    return tProjectError("Die Datei " + Quoted(fileName) +
-                         " ist zu groß für eine Projektdatei (mehr als 256 MiB).");
+    return tProjectError(AboutFile(
+        VELMORA_TEXT("ProjectFiles",
+                     "Die Datei „%1“ ist zu groß für eine Projektdatei (mehr als 256 MiB)."),
+        fileName));
   };
   const auto fail = [&](int error) -> tProjectError {
-    return tProjectError("Die Datei " + Quoted(fileName) + " kann nicht geöffnet werden. " +
-                         SystemErrorText(error));
+    return tProjectError(
+        AboutFile(VELMORA_TEXT("ProjectFiles", "Die Datei „%1“ kann nicht geöffnet werden. %2"),
+                  fileName, {SystemError(error)}));
   };
   // Non-blocking, so that opening a named pipe does not wait for a writer:
   // only regular files are projects, and anything else is refused at once.
@@ -93,9 +106,11 @@ tBytes ReadWholeFile(const std::string& fileName) {
   if (::fstat(file.get(), &info) != 0) throw fail(errno);
   if (S_ISDIR(info.st_mode)) throw fail(EISDIR);
   if (!S_ISREG(info.st_mode)) {
-    throw tProjectError("Die Datei " + Quoted(fileName) +
-                        " kann nicht geöffnet werden. Sie ist keine gewöhnliche Datei (ein "
-                        "Gerät oder eine benannte Pipe).");
+    throw tProjectError(AboutFile(VELMORA_TEXT("ProjectFiles",
+                                               "Die Datei „%1“ kann nicht geöffnet werden. Sie ist "
+                                               "keine gewöhnliche Datei (ein Gerät oder eine "
+                                               "benannte Pipe)."),
+                                  fileName));
   }
   if (info.st_size > LargestProjectFile) throw tooLarge();
   tBytes bytes;
@@ -166,11 +181,13 @@ std::optional<tLoadResult> OpenExampleProject(tProgramData& data, const std::str
   if (resourceName.empty()) return std::nullopt;
   const std::optional<tBytes> bytes = source ? source(resourceName) : std::nullopt;
   if (!bytes) {
-    throw tProjectError("Das Beispielprojekt " + Quoted(resourceName) + " ist nicht vorhanden.");
+    throw tProjectError(
+        AboutFile(VELMORA_TEXT("ProjectFiles", "Das Beispielprojekt „%1“ ist nicht vorhanden."),
+                  resourceName));
   }
   tProjectData project = ParseProject(*bytes, resourceName);
   ApplyProject(data, std::move(project), FromUtf8(resourceName));
-  return tLoadResult{u"Velmora3D - [Beispielprojekt]"};
+  return tLoadResult{tText(VELMORA_TEXT("ProjectFiles", "Velmora3D - [Beispielprojekt]")).Shown()};
 }
 
 void SaveProject(const tProgramData& data, const std::string& fileName) {

@@ -4,6 +4,7 @@
 
 #include "ProjectReader.h"
 #include "UTarvoDiskProcedures.h"
+#include "UserTexts.h"
 
 namespace {
 
@@ -23,9 +24,12 @@ tTankBlock ReadRippleTank(tProjectReader& reader) {
   tank.Mode2D = reader.ReadProjectByte("Mode2D");
   // The grids hold square tanks of up to 500 cells per side.
   if (tank.SizeX != tank.SizeY || tank.SizeX < 1 || tank.SizeX > MaxGridSize) {
-    reader.Fail("Die Wellenwanne hat " + std::to_string(tank.SizeX) + " × " +
-                std::to_string(tank.SizeY) +
-                " Zellen; unterstützt werden quadratische Wannen mit 1 bis 500 Zellen je Seite.");
+    reader.Fail(tText(VELMORA_TEXT("ProjectFiles",
+                                   "Die Wellenwanne hat %1 × %2 Zellen; unterstützt werden "
+                                   "quadratische Wannen mit 1 bis 500 Zellen je Seite."),
+                      {tText::Verbatim(std::to_string(tank.SizeX)),
+                       tText::Verbatim(std::to_string(tank.SizeY))})
+                    .ShownUtf8());
   }
   return tank;
 }
@@ -77,10 +81,17 @@ tObjects ReadObject(tProjectReader& reader) {
 
 tObjectTable ReadObjects(tProjectReader& reader) {
   const int32_t count = reader.ReadProjectInteger("Objektanzahl");
-  if (count < 0) reader.Fail("Die Objektanzahl " + std::to_string(count) + " ist negativ.");
+  const tText shownCount = tText::Verbatim(std::to_string(count));
+  if (count < 0)
+    reader.Fail(
+        tText(VELMORA_TEXT("ProjectFiles", "Die Objektanzahl %1 ist negativ."), {shownCount})
+            .ShownUtf8());
   if (static_cast<uint64_t>(count) > reader.Remaining() / MinimumObjectRecord) {
-    reader.Fail("Die Objektanzahl " + std::to_string(count) + " passt nicht zu den restlichen " +
-                std::to_string(reader.Remaining()) + " Bytes der Datei.");
+    reader.Fail(tText(VELMORA_TEXT("ProjectFiles",
+                                   "Die Objektanzahl %1 passt nicht zu den restlichen %2 Bytes "
+                                   "der Datei."),
+                      {shownCount, tText::Verbatim(std::to_string(reader.Remaining()))})
+                    .ShownUtf8());
   }
   tObjectTable objects;
   objects.reserve(static_cast<size_t>(count));

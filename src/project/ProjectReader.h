@@ -8,6 +8,7 @@
 #include <string>
 
 #include "UTarvoDiskProcedures.h"
+#include "UserTexts.h"
 
 class tProjectReader {
  public:
@@ -30,7 +31,9 @@ class tProjectReader {
 
  private:
   // The next `count` bytes; refuses when fewer remain.
-  const uint8_t* Take(size_t count, const char* field, const char* what);
+  // `cut` is the problem when the data end inside the field: a text with
+  // the field's name (%1) and the byte where it begins (%2).
+  const uint8_t* Take(size_t count, const char* field, tTextSource cut);
 
   const tBytes& bytes_;
   std::string sourceName_;

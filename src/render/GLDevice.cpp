@@ -16,6 +16,7 @@
 
 #include "GLResources.h"
 #include "GLShaders.h"
+#include "UserTexts.h"
 
 namespace {
 
@@ -199,14 +200,21 @@ namespace {
 // What the driver gave instead of an OpenGL 3.3 core context.
 std::string ContextDescription(QOpenGLContext& context) {
   const QSurfaceFormat format = context.format();
-  std::string text = "Der Grafiktreiber bietet kein OpenGL 3.3 (Core Profile), sondern OpenGL " +
-                     std::to_string(format.majorVersion()) + "." +
-                     std::to_string(format.minorVersion());
-  if (format.profile() != QSurfaceFormat::CoreProfile) text += " ohne Core Profile";
+  const std::string version =
+      std::to_string(format.majorVersion()) + "." + std::to_string(format.minorVersion());
+  std::string offered =
+      format.profile() != QSurfaceFormat::CoreProfile
+          ? tText(VELMORA_TEXT("Render", "%1 ohne Core Profile"), {tText::Verbatim(version)})
+                .ShownUtf8()
+          : version;
   if (const auto* renderer =
           reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER)))
-    text += std::string(" (") + renderer + ")";
-  return text + ".";
+    offered += std::string(" (") + renderer + ")";
+  return tText(VELMORA_TEXT("Render",
+                            "Der Grafiktreiber bietet kein OpenGL 3.3 (Core Profile), sondern "
+                            "OpenGL %1."),
+               {tText::Verbatim(offered)})
+      .ShownUtf8();
 }
 
 }  // namespace
@@ -220,7 +228,8 @@ bool tGLDevice::Initialize() {
   gl_.reset();
   error_.clear();
   QOpenGLContext* context = QOpenGLContext::currentContext();
-  if (context == nullptr) return Fail("Es ist kein OpenGL-Kontext aktiv.");
+  if (context == nullptr)
+    return Fail(tText(VELMORA_TEXT("Render", "Es ist kein OpenGL-Kontext aktiv.")).ShownUtf8());
   auto gl = std::make_unique<tGL>();
   gl->Context = context;
   if (!gl->F.initializeOpenGLFunctions()) return Fail(ContextDescription(*context));
@@ -232,9 +241,13 @@ bool tGLDevice::Initialize() {
   if (!gl->Program.addShaderFromSourceCode(QOpenGLShader::Vertex, vertexSource->c_str()) ||
       !gl->Program.addShaderFromSourceCode(QOpenGLShader::Fragment, fragmentSource->c_str()) ||
       !gl->Program.link())
-    return Fail("Die Shader lassen sich nicht übersetzen: " + gl->Program.log().toStdString());
+    return Fail(tText(VELMORA_TEXT("Render", "Die Shader lassen sich nicht übersetzen: %1"),
+                      {tText::Verbatim(gl->Program.log().toStdString())})
+                    .ShownUtf8());
   if (!gl->VertexArray.create())
-    return Fail("Das Vertex-Array-Objekt konnte nicht angelegt werden.");
+    return Fail(
+        tText(VELMORA_TEXT("Render", "Das Vertex-Array-Objekt konnte nicht angelegt werden."))
+            .ShownUtf8());
   gl->U = LocateUniforms(gl->Program);
   gl_ = std::move(gl);
   return true;

@@ -6,6 +6,7 @@
 
 #include "Device3D.h"
 #include "GLDevice.h"
+#include "UserTexts.h"
 
 // The resources live in a static library: naming their initialiser here links
 // them into every program that loads a shader. Outside any namespace, as
@@ -79,12 +80,18 @@ std::optional<std::string> LoadShaderSource(const char* path, std::string& error
   (void)initialised;
   QFile file(QString::fromUtf8(path));
   if (!file.open(QIODevice::ReadOnly)) {
-    error = std::string("Die Shader-Quelle ") + path +
-            " fehlt: die Shader-Ressourcen sind nicht in dieses Programm eingebunden.";
+    error = tText(VELMORA_TEXT("Render",
+                               "Die Shader-Quelle %1 fehlt: die Shader-Ressourcen sind nicht in "
+                               "dieses Programm eingebunden."),
+                  {tText::Verbatim(std::string(path))})
+                .ShownUtf8();
     return std::nullopt;
   }
   const QByteArray text = file.readAll();
   auto source = InsertShaderDefines(std::string_view(text.constData(), text.size()));
-  if (!source) error = std::string("Die Shader-Quelle ") + path + " beginnt nicht mit #version.";
+  if (!source)
+    error = tText(VELMORA_TEXT("Render", "Die Shader-Quelle %1 beginnt nicht mit #version."),
+                  {tText::Verbatim(std::string(path))})
+                .ShownUtf8();
   return source;
 }

@@ -14,6 +14,7 @@
 #include "ObjectKinds.h"
 #include "TankWorld.h"
 #include "UTarvoDirect3DProcedures.h"
+#include "UserTexts.h"
 
 namespace {
 
@@ -463,7 +464,7 @@ int32_t CreateWallTexture(const tPassContext& pass, std::unique_ptr<tTexture3D>&
   uint32_t pitch = 0;
   uint16_t* texels = texture ? texture->LockRect(pitch) : nullptr;
   if (!texels) {
-    ShowMessage(u"Fehler beim Erstellen der WallTexture");
+    ShowMessage(tText(VELMORA_TEXT("Render", "Fehler beim Erstellen der WallTexture")).Shown());
     return -1;
   }
   FillDashTexels(texels, pitch / sizeof(uint16_t), wall.Custom1Integer, wall.Custom2Integer,

@@ -9,6 +9,7 @@
 
 #include "Messages.h"
 #include "UTarvoDirect3DProcedures.h"
+#include "UserTexts.h"
 
 namespace {
 
@@ -182,7 +183,8 @@ void DrawPoolPass(const tPassContext& pass, const tDecorations& decorations) {
     }
     const std::array<tVertex, 4> vertices = QuadVertices(quads[i], color, true);
     if (!pass.Mesh.Upload(device, vertices.data(), vertices.size())) {
-      ShowMessage(u"Fehler beim Erstellen des PoolVertex-Buffers");
+      ShowMessage(
+          tText(VELMORA_TEXT("Render", "Fehler beim Erstellen des PoolVertex-Buffers")).Shown());
       continue;
     }
     SetPoolSamplerStates(device);

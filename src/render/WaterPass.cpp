@@ -14,6 +14,7 @@
 #include "ColorSchemes.h"
 #include "Messages.h"
 #include "UTarvoDirect3DProcedures.h"
+#include "UserTexts.h"
 
 namespace {
 
@@ -195,14 +196,14 @@ void DrawWaterPass(const tPassContext& pass, tWaterMesh& water, tWaterDisplay di
 
   tBuffer3D* vertices = pass.Mesh.Replace(device, layout.VertexBytes());
   if (!vertices) {
-    ShowMessage(u"Fehler beim Erstellen des Vertex-Buffers");
+    ShowMessage(tText(VELMORA_TEXT("Render", "Fehler beim Erstellen des Vertex-Buffers")).Shown());
     return;
   }
   water.IndexBuffer.reset();
   water.IndexBuffer = device.CreateIndexBuffer(layout.IndexBytes(), UsageWriteOnly,
                                                layout.IndexFormat, PoolDefault);
   if (!water.IndexBuffer) {
-    ShowMessage(u"Fehler beim Erstellen des Index-Buffers");
+    ShowMessage(tText(VELMORA_TEXT("Render", "Fehler beim Erstellen des Index-Buffers")).Shown());
     return;
   }
   std::memcpy(vertices->Lock(), arrays.Vertices.data(), layout.VertexBytes());

@@ -5,6 +5,7 @@
 
 #include "ObjectKinds.h"
 #include "TheoryGeometry.h"
+#include "UserTexts.h"
 
 const char* TheoryKindKey(tTheoryKind kind) {
   switch (kind) {
@@ -38,7 +39,8 @@ tTheory PredictTheory(const tRippleTank& tank, const tObjectTable& objects, tPhy
   if (theory.Lines.empty()) {
     theory.Legend.clear();
   } else if (mode == tPhysicsMode::Classic) {
-    theory.Legend.push_back(u"Klassisch: Wellen dispersiv, Linien nur ungefähr");
+    theory.Legend.push_back(
+        tText(VELMORA_TEXT("Theory", "Klassisch: Wellen dispersiv, Linien nur ungefähr")).Shown());
   }
   return theory;
 }

@@ -9,6 +9,7 @@
 #include "Theory.h"
 #include "TheoryGeometry.h"
 #include "UTarvoRippleTankProcedures.h"
+#include "UserTexts.h"
 
 namespace {
 
@@ -77,7 +78,9 @@ tTheoryPart PredictNodalLines(const tRippleTank& tank, const tObjectTable& objec
         AddClippedLines(tank, HyperbolaBranch(f1, f2, delta, step), tTheoryKind::Nodal,
                         static_cast<int32_t>(m), u"", part.Lines);
       }
-      const std::u16string legend = u"Knotenlinien (λ = " + GermanDecimal(*lambda, 2) + u")";
+      const std::u16string legend =
+          tText(VELMORA_TEXT("Theory", "Knotenlinien (λ = %1)"), {tText::Decimal(*lambda, 2)})
+              .Shown();
       if (part.Lines.size() > before &&
           std::find(part.Legend.begin(), part.Legend.end(), legend) == part.Legend.end())
         part.Legend.push_back(legend);

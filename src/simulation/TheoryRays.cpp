@@ -13,6 +13,7 @@
 #include "Theory.h"
 #include "TheoryGeometry.h"
 #include "UTarvoRippleTankProcedures.h"
+#include "UserTexts.h"
 
 namespace {
 
@@ -146,8 +147,9 @@ tTheoryPart PredictRays(const tRippleTank& tank, const tObjectTable& objects, tP
                     part.Lines);
     bool total = false;
     const tPlanePoint refracted = Turn(direction, first->normal, lambda2 / lambda1, total);
-    AddClippedLines(tank, RayToTankEdge(tank, first->at, Mirrored(direction, first->normal)),
-                    tTheoryKind::Ray, 1, total ? u"Totalreflexion" : u"", part.Lines);
+    AddClippedLines(
+        tank, RayToTankEdge(tank, first->at, Mirrored(direction, first->normal)), tTheoryKind::Ray,
+        1, total ? tText(VELMORA_TEXT("Theory", "Totalreflexion")).Shown() : u"", part.Lines);
     if (!total) {
       // The refracted ray, turned again at every further edge between waters.
       std::vector<tPlanePoint> path;
@@ -167,9 +169,12 @@ tTheoryPart PredictRays(const tRippleTank& tank, const tObjectTable& objects, tP
     }
     const std::u16string legend =
         total || !(lambda2 > 0.0)
-            ? u"Strahlen nach Snellius (λ = " + GermanDecimal(lambda1, 2) + u", Totalreflexion)"
-            : u"Strahlen nach Snellius (λ = " + GermanDecimal(lambda1, 2) + u" → " +
-                  GermanDecimal(lambda2, 2) + u")";
+            ? tText(VELMORA_TEXT("Theory", "Strahlen nach Snellius (λ = %1, Totalreflexion)"),
+                    {tText::Decimal(lambda1, 2)})
+                  .Shown()
+            : tText(VELMORA_TEXT("Theory", "Strahlen nach Snellius (λ = %1 → %2)"),
+                    {tText::Decimal(lambda1, 2), tText::Decimal(lambda2, 2)})
+                  .Shown();
     if (std::find(part.Legend.begin(), part.Legend.end(), legend) == part.Legend.end())
       part.Legend.push_back(legend);
   }

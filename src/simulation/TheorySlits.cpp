@@ -10,6 +10,7 @@
 #include "Theory.h"
 #include "TheoryGeometry.h"
 #include "UTarvoRippleTankProcedures.h"
+#include "UserTexts.h"
 
 namespace {
 
@@ -182,19 +183,23 @@ tTheoryPart PredictSlits(const tRippleTank& tank, const tObjectTable& objects, t
     const auto middleOf = [](const tSlitOpening& o) {
       return 0.5 * (PlanePoint(o.From) + PlanePoint(o.To));
     };
-    const std::u16string lambda = u", λ = " + GermanDecimal(lit->lambda, 2) + u")";
+    const tText lambda = tText::Decimal(lit->lambda, 2);
     const size_t before = part.Lines.size();
     std::u16string legend;
     if (openings == 2) {
       const tPlanePoint m1 = middleOf(barrier.Openings[0]), m2 = middleOf(barrier.Openings[1]);
       const double d = Length(m2 - m1);
       AddDirections(tank, *lit, 0.5 * (m1 + m2), d, true, tTheoryKind::Maximum, part.Lines);
-      legend = u"Maxima d·sin θ = m·λ (d = " + GermanDecimal(d, 2) + lambda;
+      legend = tText(VELMORA_TEXT("Theory", "Maxima d·sin θ = m·λ (d = %1, λ = %2)"),
+                     {tText::Decimal(d, 2), lambda})
+                   .Shown();
     } else {
       const tSlitOpening& opening = barrier.Openings[0];
       const double a = Length(PlanePoint(opening.To) - PlanePoint(opening.From));
       AddDirections(tank, *lit, middleOf(opening), a, false, tTheoryKind::Minimum, part.Lines);
-      legend = u"Minima a·sin θ = m·λ (a = " + GermanDecimal(a, 2) + lambda;
+      legend = tText(VELMORA_TEXT("Theory", "Minima a·sin θ = m·λ (a = %1, λ = %2)"),
+                     {tText::Decimal(a, 2), lambda})
+                   .Shown();
     }
     if (part.Lines.size() > before) part.Legend.push_back(legend);
   }

@@ -7,10 +7,12 @@
 #include "FaithfulScheme.h"
 #include "ObjectKinds.h"
 #include "UTarvoRippleTankProcedures.h"
+#include "UserTexts.h"
 
 const tString WaveTooShortHint =
-    u"Die Welle ist zu kurz für das Gitter (unter 4 Zellen). Frequenz verringern oder "
-    u"Geschwindigkeit erhöhen.";
+    VELMORA_TEXT16("Panels",
+                   "Die Welle ist zu kurz für das Gitter (unter 4 Zellen). Frequenz verringern "
+                   "oder Geschwindigkeit erhöhen.");
 
 namespace {
 

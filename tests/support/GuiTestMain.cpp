@@ -6,12 +6,12 @@
 #include <QApplication>
 
 #include "AppStyle.h"
-#include "GermanTexts.h"
+#include "Language.h"
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QApplication application(argc, argv);
   QApplication::setStyle(new tAppStyle);  // as the program runs
-  InstallGermanTexts();
+  UseLanguage(tLanguage::German);         // as the program starts with nothing stored
   return RUN_ALL_TESTS();
 }

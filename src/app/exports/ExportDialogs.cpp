@@ -1,5 +1,6 @@
 #include "ExportDialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -55,23 +56,25 @@ std::unique_ptr<QFileDialog> MakeDialog(QWidget* parent, const QString& title,
 }  // namespace
 
 std::unique_ptr<QFileDialog> MakePictureDialog(QWidget* parent, const QString& suggested) {
-  return MakeDialog(parent, QStringLiteral("Bild speichern"), {QStringLiteral("PNG-Bild (*.png)")},
-                    suggested);
+  return MakeDialog(parent, QCoreApplication::translate("ExportDialogs", "Bild speichern"),
+                    {QStringLiteral("PNG-Bild (*.png)")}, suggested);
 }
 
 std::unique_ptr<QFileDialog> MakeFilmDialog(QWidget* parent, const QString& suggested) {
-  return MakeDialog(parent, QStringLiteral("Aufnahme speichern unter"),
-                    {QStringLiteral("MP4-Film (*.mp4)"), QStringLiteral("WebM-Film (*.webm)"),
+  return MakeDialog(parent,
+                    QCoreApplication::translate("ExportDialogs", "Aufnahme speichern unter"),
+                    {QStringLiteral("MP4-Film (*.mp4)"),
+                     QCoreApplication::translate("ExportDialogs", "WebM-Film (*.webm)"),
                      QStringLiteral("GIF-Animation (*.gif)")},
                     suggested);
 }
 
 std::unique_ptr<QFileDialog> MakeTableDialog(QWidget* parent, const QString& suggested) {
-  return MakeDialog(parent, QStringLiteral("Schirmdaten exportieren"),
+  return MakeDialog(parent, QCoreApplication::translate("ExportDialogs", "Schirmdaten exportieren"),
                     {QStringLiteral("CSV-Tabelle (*.csv)")}, suggested);
 }
 
 std::unique_ptr<QFileDialog> MakeProbeTableDialog(QWidget* parent, const QString& suggested) {
-  return MakeDialog(parent, QStringLiteral("Messdaten exportieren"),
+  return MakeDialog(parent, QCoreApplication::translate("ExportDialogs", "Messdaten exportieren"),
                     {QStringLiteral("CSV-Tabelle (*.csv)")}, suggested);
 }

@@ -1,11 +1,19 @@
 #include "RecordingIndicator.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPainter>
 
 tRecordingIndicator::tRecordingIndicator(QWidget* parent) : QWidget(parent) {
   setObjectName("RecordingIndicator");
   setFixedSize(64, 35);
-  setToolTip(QStringLiteral("Aufnahme läuft"));
+  setToolTip(QCoreApplication::translate("RecordingIndicator", "Aufnahme läuft"));
+}
+
+void tRecordingIndicator::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange)
+    setToolTip(QCoreApplication::translate("RecordingIndicator", "Aufnahme läuft"));
+  QWidget::changeEvent(event);
 }
 
 void tRecordingIndicator::SetElapsed(uint32_t milliseconds) {

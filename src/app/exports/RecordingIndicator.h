@@ -17,4 +17,8 @@ class tRecordingIndicator final : public QWidget {
 
  private:
   QString text_ = QStringLiteral("0:00");
+
+ protected:
+  // The texts again after a change of the language.
+  void changeEvent(QEvent* event) override;
 };

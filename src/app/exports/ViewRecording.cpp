@@ -5,7 +5,9 @@ tViewRecording::~tViewRecording() = default;
 
 void tViewRecording::Start(const std::string& path, const QImage& picture, uint32_t now) {
   Discard();
-  if (picture.isNull()) throw tFilmError("Die 3D-Ansicht hat noch kein Bild gezeichnet.");
+  if (picture.isNull())
+    throw tFilmError(
+        FilmText(VELMORA_TEXT("Film", "Die 3D-Ansicht hat noch kein Bild gezeichnet.")));
   tFilmOptions options;
   options.Width = picture.width();
   options.Height = picture.height();

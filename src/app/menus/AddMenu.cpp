@@ -1,5 +1,8 @@
 #include "AddMenu.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 #include "AppStyle.h"
 
 namespace {
@@ -12,19 +15,19 @@ struct tAddItem {
 
 // clang-format off
 constexpr tAddItem Items[] = {
-    {"Punktförmiger Erreger",                   tObjectKind::SingleExciter,   false},
-    {"Linienförmiger Erreger",                  tObjectKind::ParallelExciter, false},
-    {"Wassertropfen",                           tObjectKind::DropExciter,     false},
-    {"Regenfeld",                               tObjectKind::RandomExciter,   true},
-    {"Gerade Wand",                             tObjectKind::LinearWall,      false},
-    {"Kreisförmige Wand",                       tObjectKind::CircleWall,      false},
-    {"Ellipsenförmige Wand",                    tObjectKind::EllipseWall,     false},
-    {"Rechteckförmige Wand",                    tObjectKind::RectangleWall,   true},
-    {"Prisma mit 3-seitiger Grundfläche",       tObjectKind::Prism3,          false},
-    {"Prisma mit 4-seitiger Grundfläche",       tObjectKind::Prism4,          false},
-    {"Prisma mit 5-seitiger Grundfläche",       tObjectKind::Prism5,          false},
-    {"Prisma mit ellipsenförmiger Grundfläche", tObjectKind::EllipsePrism,    true},
-    {"Schirm",                                  tObjectKind::Screen,          false},
+    {QT_TRANSLATE_NOOP("AddMenu", "Punktförmiger Erreger"),                  tObjectKind::SingleExciter,   false},
+    {QT_TRANSLATE_NOOP("AddMenu", "Linienförmiger Erreger"),                 tObjectKind::ParallelExciter, false},
+    {QT_TRANSLATE_NOOP("AddMenu", "Wassertropfen"),                          tObjectKind::DropExciter,     false},
+    {QT_TRANSLATE_NOOP("AddMenu", "Regenfeld"),                              tObjectKind::RandomExciter,   true},
+    {QT_TRANSLATE_NOOP("AddMenu", "Gerade Wand"),                            tObjectKind::LinearWall,      false},
+    {QT_TRANSLATE_NOOP("AddMenu", "Kreisförmige Wand"),                      tObjectKind::CircleWall,      false},
+    {QT_TRANSLATE_NOOP("AddMenu", "Ellipsenförmige Wand"),                   tObjectKind::EllipseWall,     false},
+    {QT_TRANSLATE_NOOP("AddMenu", "Rechteckförmige Wand"),                   tObjectKind::RectangleWall,   true},
+    {QT_TRANSLATE_NOOP("AddMenu", "Prisma mit 3-seitiger Grundfläche"),      tObjectKind::Prism3,          false},
+    {QT_TRANSLATE_NOOP("AddMenu", "Prisma mit 4-seitiger Grundfläche"),      tObjectKind::Prism4,          false},
+    {QT_TRANSLATE_NOOP("AddMenu", "Prisma mit 5-seitiger Grundfläche"),      tObjectKind::Prism5,          false},
+    {QT_TRANSLATE_NOOP("AddMenu", "Prisma mit ellipsenförmiger Grundfläche"), tObjectKind::EllipsePrism,    true},
+    {QT_TRANSLATE_NOOP("AddMenu", "Schirm"),                                 tObjectKind::Screen,          false},
 };
 // clang-format on
 
@@ -35,9 +38,25 @@ tAddMenu::tAddMenu(QWidget* parent) : QMenu(parent) {
   MarkTallMenu(this);
   for (const tAddItem& item : Items) {
     const tObjectKind kind = item.Kind;
-    connect(addAction(QString::fromUtf8(item.Caption)), &QAction::triggered, this, [this, kind] {
+    // The caption only: a new object is named with its kind's German base name.
+    connect(addAction(QString()), &QAction::triggered, this, [this, kind] {
       if (OnAdd) OnAdd(kind);
     });
     if (item.SeparatorAfter) addSeparator();
   }
+  Retranslate();
+}
+
+void tAddMenu::Retranslate() {
+  const QList<QAction*> items = actions();
+  qsizetype next = 0;
+  for (const tAddItem& item : Items) {
+    while (items[next]->isSeparator()) ++next;
+    items[next++]->setText(QCoreApplication::translate("AddMenu", item.Caption));
+  }
+}
+
+void tAddMenu::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) Retranslate();
+  QMenu::changeEvent(event);
 }

@@ -13,4 +13,11 @@ class tAddMenu final : public QMenu {
  public:
   explicit tAddMenu(QWidget* parent = nullptr);
   std::function<void(tObjectKind kind)> OnAdd;
+
+ protected:
+  // The texts again after a change of the language.
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void Retranslate();
 };

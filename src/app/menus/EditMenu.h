@@ -19,4 +19,11 @@ class tEditMenu final : public QMenu {
 
  private:
   QAction* focus_;
+
+ protected:
+  // The texts again after a change of the language.
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void Retranslate();
 };

@@ -1,6 +1,8 @@
 #include "PropertyPanel.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -8,6 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "Language.h"
 #include "PanelLook.h"
 #include "QtStrings.h"
 #include "ValueSlider.h"
@@ -58,7 +61,8 @@ tPropertyPanelWidget::tPropertyPanelWidget(const tPanelLayout& layout, QWidget* 
     column->addWidget(frame);
   }
   if (!layout_.Note.empty()) {
-    auto* note = new QLabel(ToQString(layout_.Note), this);
+    auto* note = new QLabel(this);
+    KeepTranslated(note, layout_.Note);
     note->setFont(PixelFont(PanelLabelPixels));
     note->setFixedHeight(PanelRowHeight);
     column->addWidget(note);
@@ -76,8 +80,25 @@ tPropertyPanelWidget::tPropertyPanelWidget(const tPanelLayout& layout, QWidget* 
   column->addStretch(1);
 }
 
+void tPropertyPanelWidget::Keep(std::function<void()> set) {
+  set();
+  texts_.push_back(std::move(set));
+}
+
+void tPropertyPanelWidget::KeepTranslated(QLabel* label, std::u16string german) {
+  Keep([label, german] { label->setText(Translated("Panels", german)); });
+}
+
+// The readout lines are the window's: it shows them again after a change.
+void tPropertyPanelWidget::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange)
+    for (const auto& set : texts_) set();
+  QFrame::changeEvent(event);
+}
+
 void tPropertyPanelWidget::AddTitle() {
-  auto* title = new QLabel(ToQString(layout_.Title), this);
+  auto* title = new QLabel(this);
+  KeepTranslated(title, layout_.Title);
   title->setFont(PixelFont(PanelTitlePixels, true));
   title->setFixedHeight(PanelTitleHeight);
   layout()->addWidget(title);
@@ -99,7 +120,8 @@ QWidget* tPropertyPanelWidget::NewRow(const std::string& name) {
 
 void tPropertyPanelWidget::AddSliderRow(const tSliderRow& row) {
   QWidget* line = NewRow(row.RowName);
-  auto* label = new QLabel(ToQString(row.Label), line);
+  auto* label = new QLabel(line);
+  KeepTranslated(label, row.Label);
   label->setFont(PixelFont(PanelLabelPixels));
   label->setFixedWidth(LabelColumnWidth(SliderLabels(layout_)));
   auto* slider = new tValueSlider(row.Min, row.Max, row.TickInterval, line);
@@ -119,10 +141,11 @@ void tPropertyPanelWidget::AddSliderRow(const tSliderRow& row) {
 }
 
 QRadioButton* tPropertyPanelWidget::AddRadio(QWidget* row, const std::string& name,
-                                             const QString& text, bool random) {
+                                             const char* text, bool random) {
   auto* button = new QRadioButton(row);
   button->setObjectName(QString::fromStdString(name));
-  auto* label = new tRadioText(text, button, row);
+  auto* label = new tRadioText(QString(), button, row);
+  Keep([label, text] { label->setText(QCoreApplication::translate("PropertyPanel", text)); });
   label->setObjectName(QString::fromStdString(name) + "Text");
   row->layout()->addWidget(button);
   static_cast<QHBoxLayout*>(row->layout())->addSpacing(4);
@@ -139,9 +162,11 @@ QRadioButton* tPropertyPanelWidget::AddRadio(QWidget* row, const std::string& na
 void tPropertyPanelWidget::AddRadioRow() {
   QWidget* row = NewRow({});
   radioGroup_ = new QButtonGroup(this);
-  AddRadio(row, layout_.Radios->RandomControl, QStringLiteral("zufällig"), true);
+  AddRadio(row, layout_.Radios->RandomControl, QT_TRANSLATE_NOOP("PropertyPanel", "zufällig"),
+           true);
   static_cast<QHBoxLayout*>(row->layout())->addSpacing(24);
-  AddRadio(row, layout_.Radios->TimedControl, QStringLiteral("nach Zeitvorgabe"), false);
+  AddRadio(row, layout_.Radios->TimedControl,
+           QT_TRANSLATE_NOOP("PropertyPanel", "nach Zeitvorgabe"), false);
   static_cast<QHBoxLayout*>(row->layout())->addStretch(1);
 }
 

@@ -56,13 +56,21 @@ class tPropertyPanelWidget final : public QFrame {
   QSlider* Slider(const std::string& control) const;
   std::vector<QSlider*> Sliders() const;  // in row order
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
+  // Sets `set` now and again after every change of the language.
+  void Keep(std::function<void()> set);
+  // `label` shows the rules' text `german` in the current language.
+  void KeepTranslated(QLabel* label, std::u16string german);
+  std::vector<std::function<void()>> texts_;
   void AddTitle();
   void AddSliderRow(const tSliderRow& row);
   void AddRadioRow();
   QLabel* AddReadoutLine(const std::string& name);
   QWidget* NewRow(const std::string& name);
-  QRadioButton* AddRadio(QWidget* row, const std::string& name, const QString& text, bool random);
+  QRadioButton* AddRadio(QWidget* row, const std::string& name, const char* text, bool random);
 
   tPanelLayout layout_;
   std::map<std::string, QSlider*> sliders_;

@@ -1,5 +1,6 @@
 #include "ProbeControl.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 #include <QToolButton>
 #include <QToolTip>
@@ -18,7 +19,7 @@ tProbeControl::tProbeControl(QToolButton& tool, tTankView& view, tProbePanel& pa
   menu_ = new QMenu(&window);
   menu_->setObjectName("PopupMenuProbe");
   MarkTallMenu(menu_);
-  remove_ = menu_->addAction(QStringLiteral("Messpunkt entfernen"));
+  remove_ = menu_->addAction(QCoreApplication::translate("ProbeControl", "Messpunkt entfernen"));
   remove_->setObjectName("MesspunktEntfernen1");
   QObject::connect(remove_, &QAction::triggered, menu_, [this] { Remove(menuProbe_); });
 }
@@ -28,9 +29,11 @@ tProbeControl::~tProbeControl() = default;
 bool tProbeControl::Click(QPoint pixel) {
   if (!tool_.isChecked()) return false;
   if (!probes_.Add(SlotAtPixel(view_.Size(), {pixel.x(), pixel.y()}))) {
-    QToolTip::showText(view_.Image()->mapToGlobal(pixel),
-                       QStringLiteral("Höchstens %1 Messpunkte sind möglich.").arg(MaxProbes),
-                       view_.Image());
+    QToolTip::showText(
+        view_.Image()->mapToGlobal(pixel),
+        QCoreApplication::translate("ProbeControl", "Höchstens %1 Messpunkte sind möglich.")
+            .arg(MaxProbes),
+        view_.Image());
     return true;
   }
   Changed();

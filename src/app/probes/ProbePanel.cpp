@@ -1,5 +1,6 @@
 #include "ProbePanel.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -91,7 +92,7 @@ tProbePanel::tProbePanel(QWidget* parent) : QFrame(parent) {
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(4);
-  auto* title = new QLabel(QStringLiteral("Messpunkte"), this);
+  auto* title = new QLabel(QCoreApplication::translate("ProbePanel", "Messpunkte"), this);
   title->setFont(PixelFont(PanelTitlePixels, true));
   title->setFixedHeight(PanelTitleHeight);
   column->addWidget(title);

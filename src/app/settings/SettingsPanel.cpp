@@ -1,5 +1,7 @@
 #include "SettingsPanel.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,41 +20,63 @@ namespace {
 
 constexpr int Inset = 12;
 
+// One of the panel's own texts, marked where it is written.
+std::function<QString()> Own(const char* german) {
+  return [german] { return QCoreApplication::translate("SettingsPanel", german); };
+}
+
+// A text of the rules' tables (context "Panels").
+std::function<QString()> FromRules(std::u16string german) {
+  return [german] { return Translated("Panels", german); };
+}
+
 }  // namespace
 
 tSettingsPanel::tSettingsPanel(QWidget* parent) : tFramedPanel(parent) {
   setObjectName("PanelPropertiesRippleTank");
   setFixedSize(Width, Height);
+  // The widest German labels; the English ones are narrower.
   labelWidth_ = LabelColumnWidth({QStringLiteral("Ausbreitungsgeschwindigkeit:"),
                                   QStringLiteral("Wasseroberfläche rastern:")});
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(Inset, 4, Inset, 4);
   column->setSpacing(0);
 
-  AddTitle(QStringLiteral("Wellenwanne"));
+  AddTitle(Own(QT_TRANSLATE_NOOP("SettingsPanel", "Wellenwanne")));
   for (const tTankRow& row : TankRows()) AddTankRow(row);
   physics_ = new QComboBox(this);
   physics_->setObjectName("ComboBoxPhysicsMode");
-  for (const tPhysicsMode mode : PhysicsModes)
-    physics_->addItem(ToQString(PhysicsModeDisplayName(mode)));
-  AddRow(ToQString(PhysicsModeLabel) + QLatin1Char(':'), physics_);
+  for (const tPhysicsMode mode : PhysicsModes) {
+    const int index = physics_->count();
+    physics_->addItem(QString());
+    Keep([this, index, mode] {
+      physics_->setItemText(index, Translated("Panels", PhysicsModeDisplayName(mode)));
+    });
+  }
+  AddRow([] { return Translated("Panels", PhysicsModeLabel) + QLatin1Char(':'); }, physics_);
   connect(physics_, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (index >= 0 && OnPhysicsMode) OnPhysicsMode(PhysicsModes[static_cast<size_t>(index)]);
   });
   gridSize_ = new QComboBox(this);
   gridSize_->setObjectName("ComboBoxGridSize");
-  gridSize_->setToolTip(QStringLiteral("Zellen je Seite der Wanne"));
-  AddRow(QStringLiteral("Auflösung:"), gridSize_);
+  Keep([this] {
+    gridSize_->setToolTip(
+        QCoreApplication::translate("SettingsPanel", "Zellen je Seite der Wanne"));
+  });
+  AddRow(Own(QT_TRANSLATE_NOOP("SettingsPanel", "Auflösung:")), gridSize_);
   ShowGridSize(100);
   connect(gridSize_, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (index >= 0 && OnGridSize) OnGridSize(gridSize_->itemData(index).toInt());
   });
   fastForward_ = new QComboBox(this);
   fastForward_->setObjectName("ComboBoxFastForward");
-  fastForward_->setToolTip(QStringLiteral("Rechenschritte je Bild"));
+  Keep([this] {
+    fastForward_->setToolTip(
+        QCoreApplication::translate("SettingsPanel", "Rechenschritte je Bild"));
+  });
   for (const int32_t steps : FastForwardSteps)
     fastForward_->addItem(ToQString(FastForwardCaption(steps)), steps);
-  AddRow(QStringLiteral("Zeitraffer:"), fastForward_);
+  AddRow(Own(QT_TRANSLATE_NOOP("SettingsPanel", "Zeitraffer:")), fastForward_);
   connect(fastForward_, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (index >= 0 && OnFastForward) OnFastForward(fastForward_->itemData(index).toInt());
   });
@@ -63,30 +87,42 @@ tSettingsPanel::tSettingsPanel(QWidget* parent) : tFramedPanel(parent) {
   hint_->setFixedHeight(PanelRowHeight);
   layout()->addWidget(hint_);
 
-  AddTitle(QStringLiteral("Darstellung"));
+  AddTitle(Own(QT_TRANSLATE_NOOP("SettingsPanel", "Darstellung")));
   scheme_ = new QComboBox(this);
   scheme_->setObjectName("ComboBoxColorScheme");
-  for (const tSchemeItem& item : SchemeItems()) scheme_->addItem(ToQString(item.Caption));
-  AddRow(QStringLiteral("Farbschema:"), scheme_);
+  for (const tSchemeItem& item : SchemeItems()) {
+    const int index = scheme_->count();
+    scheme_->addItem(QString());
+    Keep([this, index, item] { scheme_->setItemText(index, Translated("Panels", item.Caption)); });
+  }
+  AddRow(Own(QT_TRANSLATE_NOOP("SettingsPanel", "Farbschema:")), scheme_);
   connect(scheme_, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (index >= 0 && OnScheme) OnScheme(index);
   });
   waterDisplay_ = new QComboBox(this);
   waterDisplay_->setObjectName("ComboBoxWaterDisplay");
-  waterDisplay_->setToolTip(
-      QStringLiteral("Intensität: die Wurzel des zeitlichen Mittels der quadrierten Auslenkung"));
-  for (const tWaterDisplayItem& item : WaterDisplayItems())
-    waterDisplay_->addItem(ToQString(item.Caption));
-  AddRow(QStringLiteral("Anzeige:"), waterDisplay_);
+  Keep([this] {
+    waterDisplay_->setToolTip(QCoreApplication::translate(
+        "SettingsPanel",
+        "Intensität: die Wurzel des zeitlichen Mittels der quadrierten Auslenkung"));
+  });
+  for (const tWaterDisplayItem& item : WaterDisplayItems()) {
+    const int index = waterDisplay_->count();
+    waterDisplay_->addItem(QString());
+    Keep([this, index, item] {
+      waterDisplay_->setItemText(index, Translated("Panels", item.Caption));
+    });
+  }
+  AddRow(Own(QT_TRANSLATE_NOOP("SettingsPanel", "Anzeige:")), waterDisplay_);
   connect(waterDisplay_, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (index >= 0 && OnWaterDisplay)
       OnWaterDisplay(WaterDisplayItems()[static_cast<size_t>(index)].Display);
   });
-  contrast_ =
-      AddSlider("TrackBarContrast", QStringLiteral("Kontrast:"), 0, ContrastMax, 10, &OnContrast);
-  transparency_ =
-      AddSlider("TrackBarPropertiesSceneWaterTransparency", QStringLiteral("Wassertransparenz:"), 0,
-                TransparencyMax, 10, &OnTransparency);
+  contrast_ = AddSlider("TrackBarContrast", Own(QT_TRANSLATE_NOOP("SettingsPanel", "Kontrast:")), 0,
+                        ContrastMax, 10, &OnContrast);
+  transparency_ = AddSlider("TrackBarPropertiesSceneWaterTransparency",
+                            Own(QT_TRANSLATE_NOOP("SettingsPanel", "Wassertransparenz:")), 0,
+                            TransparencyMax, 10, &OnTransparency);
   {
     // The start positions give the scene's defaults: contrast 500, alpha 229.
     const QSignalBlocker a(contrast_), b(transparency_);
@@ -94,34 +130,74 @@ tSettingsPanel::tSettingsPanel(QWidget* parent) : tFramedPanel(parent) {
     transparency_->setValue(10);
   }
   waterGrid_ =
-      AddSwitch("ToggleSwitchWaterGrid", QStringLiteral("Wasseroberfläche rastern:"), &OnWaterGrid);
-  environment_ = AddSwitch("ToggleSwitchRenderEnvironment", QStringLiteral("Umgebung darstellen:"),
-                           &OnEnvironment);
+      AddSwitch("ToggleSwitchWaterGrid",
+                Own(QT_TRANSLATE_NOOP("SettingsPanel", "Wasseroberfläche rastern:")), &OnWaterGrid);
+  environment_ =
+      AddSwitch("ToggleSwitchRenderEnvironment",
+                Own(QT_TRANSLATE_NOOP("SettingsPanel", "Umgebung darstellen:")), &OnEnvironment);
   environment_->parentWidget()->hide();  // a row the program keeps but does not show
   theory_ =
-      AddSwitch("ToggleSwitchShowTheory", QStringLiteral("Theorie einblenden:"), &OnShowTheory);
-  theory_->setToolTip(
-      QStringLiteral("Knotenlinien, Beugungsrichtungen und Strahlen nach der Theorie"));
+      AddSwitch("ToggleSwitchShowTheory",
+                Own(QT_TRANSLATE_NOOP("SettingsPanel", "Theorie einblenden:")), &OnShowTheory);
+  Keep([this] {
+    theory_->setToolTip(QCoreApplication::translate(
+        "SettingsPanel", "Knotenlinien, Beugungsrichtungen und Strahlen nach der Theorie"));
+  });
 
-  AddTitle(QStringLiteral("Bedienoberfläche"));
-  darkMode_ = AddSwitch("ToggleSwitchDarkMode", QStringLiteral("Dark Mode:"), &OnDarkMode);
+  AddTitle(Own(QT_TRANSLATE_NOOP("SettingsPanel", "Bedienoberfläche")));
+  darkMode_ = AddSwitch("ToggleSwitchDarkMode",
+                        Own(QT_TRANSLATE_NOOP("SettingsPanel", "Dark Mode:")), &OnDarkMode);
+  // Each language by its own name, in every language.
+  language_ = new QComboBox(this);
+  language_->setObjectName("ComboBoxLanguage");
+  language_->addItem(QStringLiteral("Deutsch"), LanguageCode(tLanguage::German));
+  language_->addItem(QStringLiteral("English"), LanguageCode(tLanguage::English));
+  ShowLanguage(CurrentLanguage());
+  AddRow(Own(QT_TRANSLATE_NOOP("SettingsPanel", "Sprache:")), language_);
+  connect(language_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    const auto language = LanguageFromCode(language_->itemData(index).toString());
+    if (language && OnLanguage) OnLanguage(*language);
+  });
   column->addStretch(1);
 }
 
-void tSettingsPanel::AddTitle(const QString& text) {
-  auto* title = new QLabel(text, this);
+void tSettingsPanel::Keep(std::function<void()> set) {
+  set();
+  texts_.push_back(std::move(set));
+}
+
+void tSettingsPanel::Retranslate() {
+  for (const auto& set : texts_) set();
+  ShowGridSize(gridSizeShown_);  // "(aus der Datei)"
+  ShowHint();
+}
+
+void tSettingsPanel::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) Retranslate();
+  tFramedPanel::changeEvent(event);
+}
+
+void tSettingsPanel::ShowLanguage(tLanguage language) {
+  const QSignalBlocker quiet(language_);
+  language_->setCurrentIndex(language_->findData(LanguageCode(language)));
+}
+
+void tSettingsPanel::AddTitle(tShownText text) {
+  auto* title = new QLabel(this);
+  Keep([title, text] { title->setText(text()); });
   title->setFont(PixelFont(PanelTitlePixels, true));
   title->setFixedHeight(PanelTitleHeight);
   layout()->addWidget(title);
 }
 
-QWidget* tSettingsPanel::AddRow(const QString& label, QWidget* control, bool controlAtRightEnd) {
+QWidget* tSettingsPanel::AddRow(tShownText label, QWidget* control, bool controlAtRightEnd) {
   auto* row = new QWidget(this);
   row->setFixedHeight(PanelRowHeight);
   auto* line = new QHBoxLayout(row);
   line->setContentsMargins(0, 0, 0, 0);
   line->setSpacing(0);
-  auto* text = new QLabel(label, row);
+  auto* text = new QLabel(row);
+  Keep([text, label] { text->setText(label()); });
   text->setFont(PixelFont(PanelLabelPixels));
   text->setFixedWidth(labelWidth_);
   control->setParent(row);
@@ -135,7 +211,7 @@ QWidget* tSettingsPanel::AddRow(const QString& label, QWidget* control, bool con
 // A row of the tank section: its slider or switch reports through one handler.
 void tSettingsPanel::AddTankRow(const tTankRow& row) {
   const tTankRow* rowInTable = &row;
-  const QString label = ToQString(row.Label);
+  const tShownText label = FromRules(row.Label);
   if (row.Switch) {
     connect(NewSwitch(row.Control, label), &QAbstractButton::toggled, this,
             [this, rowInTable](bool on) {
@@ -153,7 +229,7 @@ void tSettingsPanel::AddTankRow(const tTankRow& row) {
       });
 }
 
-QSlider* tSettingsPanel::NewSlider(const std::string& name, const QString& label, int min, int max,
+QSlider* tSettingsPanel::NewSlider(const std::string& name, tShownText label, int min, int max,
                                    int tick) {
   auto* slider = new tValueSlider(min, max, tick, this);
   slider->setObjectName(QString::fromStdString(name));
@@ -163,7 +239,7 @@ QSlider* tSettingsPanel::NewSlider(const std::string& name, const QString& label
   return slider;
 }
 
-QSlider* tSettingsPanel::AddSlider(const std::string& name, const QString& label, int min, int max,
+QSlider* tSettingsPanel::AddSlider(const std::string& name, tShownText label, int min, int max,
                                    int tick, std::function<void(int)>* handler) {
   QSlider* slider = NewSlider(name, label, min, max, tick);
   connect(slider, &QSlider::valueChanged, this, [handler](int value) {
@@ -172,7 +248,7 @@ QSlider* tSettingsPanel::AddSlider(const std::string& name, const QString& label
   return slider;
 }
 
-tToggleSwitch* tSettingsPanel::NewSwitch(const std::string& name, const QString& label) {
+tToggleSwitch* tSettingsPanel::NewSwitch(const std::string& name, tShownText label) {
   auto* toggle = new tToggleSwitch(this);
   toggle->setObjectName(QString::fromStdString(name));
   AddRow(label, toggle, true);
@@ -180,7 +256,7 @@ tToggleSwitch* tSettingsPanel::NewSwitch(const std::string& name, const QString&
   return toggle;
 }
 
-tToggleSwitch* tSettingsPanel::AddSwitch(const std::string& name, const QString& label,
+tToggleSwitch* tSettingsPanel::AddSwitch(const std::string& name, tShownText label,
                                          std::function<void(bool)>* handler) {
   tToggleSwitch* toggle = NewSwitch(name, label);
   connect(toggle, &QAbstractButton::toggled, this, [handler](bool on) {
@@ -222,17 +298,18 @@ void tSettingsPanel::ShowResolutionHint(bool tooShort) {
 }
 
 void tSettingsPanel::ShowGridHint(const std::u16string& hint) {
-  gridHint_ = ToQString(hint);
+  gridHint_ = hint;
   ShowHint();
 }
 
 // One hint line: waves too short for the grid matter more than the mode.
 void tSettingsPanel::ShowHint() {
-  hint_->setText(tooShort_ ? ToQString(WaveTooShortHint) : gridHint_);
+  hint_->setText(Translated("Panels", tooShort_ ? WaveTooShortHint : gridHint_));
 }
 
 void tSettingsPanel::ShowGridSize(int32_t size) {
   const QSignalBlocker quiet(gridSize_);
+  gridSizeShown_ = size;
   const std::vector<tGridSizeItem> items = GridSizeItems(size);
   gridSize_->clear();
   for (const tGridSizeItem& item : items) gridSize_->addItem(ToQString(item.Caption), item.Size);

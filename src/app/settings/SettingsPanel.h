@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "FramedPanel.h"
+#include "Language.h"
 #include "SettingsRules.h"
 
 class QLabel;
@@ -24,9 +25,9 @@ class tToggleSwitch;
 class tSettingsPanel final : public tFramedPanel {
  public:
   // 492 pixels for the three sections, and rows for the propagation mode, the
-  // grid size, the fast-forward, the hint line, the display of the water and
-  // the theory switch.
-  static constexpr int Width = 379, Height = 492 + 6 * 40;
+  // grid size, the fast-forward, the hint line, the display of the water,
+  // the theory switch and the language.
+  static constexpr int Width = 379, Height = 492 + 7 * 40;
 
   explicit tSettingsPanel(QWidget* parent = nullptr);
 
@@ -55,6 +56,8 @@ class tSettingsPanel final : public tFramedPanel {
   void ShowWaterDisplay(tWaterDisplay display);
   // The theory switch ("Theorie einblenden"), without running its handler.
   void ShowTheorySwitch(bool on);
+  // The language ("Sprache"), without running its handler.
+  void ShowLanguage(tLanguage language);
 
   // ---- Handlers, each with the control's new value ----
   // A control of the tank section (TankRows) changed; `held` while the user
@@ -68,6 +71,7 @@ class tSettingsPanel final : public tFramedPanel {
   std::function<void(int32_t size)> OnGridSize;      // cells per side
   std::function<void(int32_t steps)> OnFastForward;  // steps per pump tick
   std::function<void(tWaterDisplay)> OnWaterDisplay;
+  std::function<void(tLanguage)> OnLanguage;
 
   // The controls by the names of their rows.
   QSlider* Slider(const std::string& name) const;
@@ -79,21 +83,34 @@ class tSettingsPanel final : public tFramedPanel {
   QComboBox* GridSizeList() const { return gridSize_; }
   QComboBox* FastForwardList() const { return fastForward_; }
   QComboBox* WaterDisplayList() const { return waterDisplay_; }
+  QComboBox* LanguageList() const { return language_; }
   QLabel* ResolutionHint() const { return hint_; }
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
-  void AddTitle(const QString& text);
-  QWidget* AddRow(const QString& label, QWidget* control, bool controlAtRightEnd = false);
+  // A text of the panel in the current language; run again on a change.
+  using tShownText = std::function<QString()>;
+  void AddTitle(tShownText text);
+  QWidget* AddRow(tShownText label, QWidget* control, bool controlAtRightEnd = false);
   void AddTankRow(const tTankRow& row);
   // A labelled slider or switch, kept by its name (and the slider in order).
-  QSlider* NewSlider(const std::string& name, const QString& label, int min, int max, int tick);
-  tToggleSwitch* NewSwitch(const std::string& name, const QString& label);
+  QSlider* NewSlider(const std::string& name, tShownText label, int min, int max, int tick);
+  tToggleSwitch* NewSwitch(const std::string& name, tShownText label);
   // The same, reporting each change to `handler`.
-  QSlider* AddSlider(const std::string& name, const QString& label, int min, int max, int tick,
+  QSlider* AddSlider(const std::string& name, tShownText label, int min, int max, int tick,
                      std::function<void(int)>* handler);
-  tToggleSwitch* AddSwitch(const std::string& name, const QString& label,
+  tToggleSwitch* AddSwitch(const std::string& name, tShownText label,
                            std::function<void(bool)>* handler);
+  // Sets `set` now and after every change of the language.
+  void Keep(std::function<void()> set);
+  // Every text again, in the language now chosen.
+  void Retranslate();
 
+  std::vector<std::function<void()>> texts_;
+  QComboBox* language_ = nullptr;
+  int32_t gridSizeShown_ = 100;
   int labelWidth_;
   QComboBox* scheme_ = nullptr;
   QComboBox* physics_ = nullptr;
@@ -102,7 +119,7 @@ class tSettingsPanel final : public tFramedPanel {
   QComboBox* waterDisplay_ = nullptr;
   QLabel* hint_ = nullptr;
   bool tooShort_ = false;
-  QString gridHint_;
+  std::u16string gridHint_;  // German, as the rules give it
   void ShowHint();
   QSlider* contrast_ = nullptr;
   QSlider* transparency_ = nullptr;

@@ -67,3 +67,12 @@ QStringList StoredRecentProjects() {
 void StoreRecentProjects(const QStringList& paths) {
   Write(QStringLiteral("RecentProjects"), paths);
 }
+
+tLanguage StoredLanguage() {
+  return LanguageFromCode(Store().value(QStringLiteral("Language")).toString())
+      .value_or(tLanguage::German);
+}
+
+void StoreLanguage(tLanguage language) {
+  Write(QStringLiteral("Language"), LanguageCode(language));
+}

@@ -5,7 +5,8 @@
 // ("FastForward", steps per pump tick: 1, 2, 4, 8 or 16), the display of the
 // water ("WaterDisplay") and whether the theory's predictions are drawn over
 // the water ("ShowTheory", 0 or 1), and the project files last opened or
-// saved ("RecentProjects", newest first). Stored with QSettings
+// saved ("RecentProjects", newest first), and the window's language
+// ("Language", "de" or "en"). Stored with QSettings
 // (organisation "Kestrovan-Media", application "Velmora3D"). Tests point
 // QSettings at a folder of their own (QSettings::setPath).
 // Implemented in SettingsStore.cpp.
@@ -13,6 +14,7 @@
 #include <QStringList>
 
 #include "Intensity.h"
+#include "Language.h"
 #include "TarvoRecords.h"
 
 // The stored choice; false (light) when nothing is stored or it cannot be read.
@@ -42,3 +44,8 @@ void StoreShowTheory(bool show);
 // nothing is stored.
 QStringList StoredRecentProjects();
 void StoreRecentProjects(const QStringList& paths);
+
+// The language of the window ("Language", "de" or "en"); German when nothing
+// (or another word) is stored.
+tLanguage StoredLanguage();
+void StoreLanguage(tLanguage language);

@@ -1,0 +1,1001 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="de">
+<context>
+    <name>AddMenu</name>
+    <message>
+        <source>Punktförmiger Erreger</source>
+        <translation>Point exciter</translation>
+    </message>
+    <message>
+        <source>Linienförmiger Erreger</source>
+        <translation>Line exciter</translation>
+    </message>
+    <message>
+        <source>Wassertropfen</source>
+        <translation>Water drop</translation>
+    </message>
+    <message>
+        <source>Regenfeld</source>
+        <translation>Rain</translation>
+    </message>
+    <message>
+        <source>Gerade Wand</source>
+        <translation>Straight wall</translation>
+    </message>
+    <message>
+        <source>Kreisförmige Wand</source>
+        <translation>Circular wall</translation>
+    </message>
+    <message>
+        <source>Ellipsenförmige Wand</source>
+        <translation>Elliptical wall</translation>
+    </message>
+    <message>
+        <source>Rechteckförmige Wand</source>
+        <translation>Rectangular wall</translation>
+    </message>
+    <message>
+        <source>Prisma mit 3-seitiger Grundfläche</source>
+        <translation>Prism with a triangular base</translation>
+    </message>
+    <message>
+        <source>Prisma mit 4-seitiger Grundfläche</source>
+        <translation>Prism with a quadrilateral base</translation>
+    </message>
+    <message>
+        <source>Prisma mit 5-seitiger Grundfläche</source>
+        <translation>Prism with a pentagonal base</translation>
+    </message>
+    <message>
+        <source>Prisma mit ellipsenförmiger Grundfläche</source>
+        <translation>Prism with an elliptical base</translation>
+    </message>
+    <message>
+        <source>Schirm</source>
+        <translation>Screen</translation>
+    </message>
+</context>
+<context>
+    <name>CliTool</name>
+    <message>
+        <source>Aufruf:
+  velmora3d-cli examples
+  velmora3d-cli export-example NAME DATEI
+  velmora3d-cli info (--example NAME | DATEI)
+  velmora3d-cli simulate (--example NAME | DATEI) [--steps N] [--seed S]
+      [--start-tick T] [--ms-per-step M] [--physics classic|faithful]
+      [--grid N] [--height-csv DATEI] [--velocity-csv DATEI]
+      [--wallmap-csv DATEI] [--speedmap-csv DATEI] [--screen-csv DATEI]
+      [--probe X,Y]... [--probe-csv DATEI]
+      [--intensity-csv DATEI] [--intensity-png DATEI] [--theory-json DATEI]
+      [--screen-png DATEI [--screen-size BxH]]
+      [--topview-png DATEI [--topview-size N] [--dark]] [--save DATEI]
+  velmora3d-cli render (--example NAME | DATEI) [Optionen von simulate]
+      --png DATEI [--size BxH] [--dark] [--2d | --3d]
+  velmora3d-cli record (--example NAME | DATEI) [Optionen von simulate]
+      --out DATEI.{mp4,webm,gif} [--size BxH] [--every K] [--fps R] [--dark]
+      [--2d | --3d]
+  velmora3d-cli [--lang de|en] (-h | --help | -v | --version)
+</source>
+        <translation>Usage:
+  velmora3d-cli examples
+  velmora3d-cli export-example NAME FILE
+  velmora3d-cli info (--example NAME | FILE)
+  velmora3d-cli simulate (--example NAME | FILE) [--steps N] [--seed S]
+      [--start-tick T] [--ms-per-step M] [--physics classic|faithful]
+      [--grid N] [--height-csv FILE] [--velocity-csv FILE]
+      [--wallmap-csv FILE] [--speedmap-csv FILE] [--screen-csv FILE]
+      [--probe X,Y]... [--probe-csv FILE]
+      [--intensity-csv FILE] [--intensity-png FILE] [--theory-json FILE]
+      [--screen-png FILE [--screen-size WxH]]
+      [--topview-png FILE [--topview-size N] [--dark]] [--save FILE]
+  velmora3d-cli render (--example NAME | FILE) [options of simulate]
+      --png FILE [--size WxH] [--dark] [--2d | --3d]
+  velmora3d-cli record (--example NAME | FILE) [options of simulate]
+      --out FILE.{mp4,webm,gif} [--size WxH] [--every K] [--fps R] [--dark]
+      [--2d | --3d]
+  velmora3d-cli [--lang de|en] (-h | --help | -v | --version)
+</translation>
+    </message>
+    <message>
+        <source>
+Lädt Velmora3D-Projekte und die eingebauten Beispiele ohne Fenster, lässt die
+Wellenwanne rechnen und schreibt Tabellen, Bilder und Projektdateien.
+
+Befehle:
+  examples        Listet die eingebauten Beispiele (Name, Tabulator, Menütext).
+  export-example  Schreibt ein Beispiel als Projektdatei.
+  info            Gibt ein Projekt als JSON aus.
+  simulate        Rechnet Schritte und schreibt die gewählten Ergebnisse.
+  render          Wie simulate, dazu ein Bild der Ansicht (braucht eine Anzeige).
+  record          Wie render, dazu ein Film: nach jedem K-ten Schritt ein Bild,
+                  R Bilder je Sekunde (Vorgaben 1 und 25); MP4, WebM oder GIF.
+
+Optionen:
+  --physics classic|faithful
+                  Ausbreitung der Wellen: klassisch (Vorgabe) oder wellengetreu.
+  --grid N        Die Wanne rechnet mit N × N Zellen (1 bis 500) statt der Größe
+                  des Projekts; --size bleibt die Bildgröße.
+  --probe X,Y     Ein Messpunkt an der Stelle X,Y der Wanne (0 bis 100, mit
+                  Dezimalpunkt); bis zu vier Mal.
+  --probe-csv DATEI
+                  Die Höhe an jedem Messpunkt nach jedem Schritt: Schritt, Zeit in
+                  Sekunden, eine Spalte je Messpunkt.
+  --intensity-csv DATEI, --intensity-png DATEI
+                  Die Intensität: der Effektivwert der Höhe jeder Zelle über die
+                  Zeit (gleitendes Mittel über drei Perioden des langsamsten
+                  Erregers), als Tabelle wie --height-csv oder als Bild mit einem
+                  Bildpunkt je Zelle.
+  --screen-csv DATEI
+                  Die Tabelle des ersten eingeschalteten Schirms: Position, Höhe,
+                  Intensität.
+  --theory-json DATEI
+                  Was die Theorie vorhersagt, als JSON: je periodischem Erreger
+                  die Wellenlänge (wavelength, in Einheiten der Wanne), dazu jede
+                  Linie (kind: nodal, maximum, minimum, ray; m; points) in
+                  Koordinaten der Wanne; für --physics und --grid.
+  -h, --help      Zeigt diese Hilfe an.
+  -v, --version   Zeigt die Versionsnummer an.
+  --lang de|en    Vor dem Befehl: die Sprache der Hilfe und der Meldungen,
+                  Deutsch (Vorgabe) oder Englisch.
+
+Exit-Status: 0 Erfolg, 1 fehlerhafte Datei oder fehlerhafter Wert,
+2 fehlerhafter Aufruf. Mehr in der Handbuchseite velmora3d-cli(1).
+</source>
+        <translation>
+Loads Velmora3D projects and the built-in examples without a window, lets the
+ripple tank compute and writes tables, pictures and project files.
+
+Commands:
+  examples        Lists the built-in examples (name, tab, menu caption).
+  export-example  Writes an example as a project file.
+  info            Prints a project as JSON.
+  simulate        Computes steps and writes the chosen results.
+  render          Like simulate, plus a picture of the view (needs a display).
+  record          Like render, plus a film: a frame after every K-th step,
+                  R frames per second (defaults 1 and 25); MP4, WebM or GIF.
+
+Options:
+  --physics classic|faithful
+                  Propagation of the waves: classic (default) or wave-faithful.
+  --grid N        The tank computes with N × N cells (1 to 500) instead of the
+                  project&apos;s size; --size stays the picture size.
+  --probe X,Y     A probe at the point X,Y of the tank (0 to 100, with a
+                  decimal point); up to four times.
+  --probe-csv FILE
+                  The height at every probe after every step: step, time in
+                  seconds, one column per probe.
+  --intensity-csv FILE, --intensity-png FILE
+                  The intensity: the root mean square of every cell&apos;s height
+                  over time (a moving average over three periods of the slowest
+                  exciter), as a table like --height-csv or as a picture with
+                  one pixel per cell.
+  --screen-csv FILE
+                  The table of the first screen switched on: Position, Höhe,
+                  Intensität (the headers stay German in every language).
+  --theory-json FILE
+                  What theory predicts, as JSON: for each periodic exciter
+                  its wavelength (wavelength, in tank units), and every line
+                  (kind: nodal, maximum, minimum, ray; m; points) in tank
+                  coordinates; for --physics and --grid.
+  -h, --help      Shows this help.
+  -v, --version   Shows the version number.
+  --lang de|en    Before the command: the language of the help and the
+                  messages, German (default) or English.
+
+Exit status: 0 success, 1 faulty file or faulty value,
+2 faulty call. More in the manual page velmora3d-cli(1).
+</translation>
+    </message>
+    <message>
+        <source>examples nimmt keine Argumente.</source>
+        <translation>examples takes no arguments.</translation>
+    </message>
+    <message>
+        <source>export-example braucht NAME und DATEI.</source>
+        <translation>export-example needs NAME and FILE.</translation>
+    </message>
+    <message>
+        <source>Es fehlt ein Befehl.</source>
+        <translation>A command is missing.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Option %1.</source>
+        <translation>Unknown option %1.</translation>
+    </message>
+    <message>
+        <source>Unbekannter Befehl „%1“.</source>
+        <translation>Unknown command “%1”.</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher.</source>
+        <translation>Not enough memory.</translation>
+    </message>
+</context>
+<context>
+    <name>EditMenu</name>
+    <message>
+        <source>Objekt fokussieren</source>
+        <translation>Focus on object</translation>
+    </message>
+</context>
+<context>
+    <name>ExportDialogs</name>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>Aufnahme speichern unter</source>
+        <translation>Save recording as</translation>
+    </message>
+    <message>
+        <source>WebM-Film (*.webm)</source>
+        <translation>WebM film (*.webm)</translation>
+    </message>
+    <message>
+        <source>Schirmdaten exportieren</source>
+        <translation>Export screen data</translation>
+    </message>
+    <message>
+        <source>Messdaten exportieren</source>
+        <translation>Export probe data</translation>
+    </message>
+</context>
+<context>
+    <name>Film</name>
+    <message>
+        <source>Die 3D-Ansicht hat noch kein Bild gezeichnet.</source>
+        <translation>The 3D view has not drawn a picture yet.</translation>
+    </message>
+    <message>
+        <source>%1 (FFmpeg: %2).</source>
+        <translation>%1 (FFmpeg: %2).</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher für ein Filmbild.</source>
+        <translation>Not enough memory for a film frame.</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher für ein Filmbild</source>
+        <translation>Not enough memory for a film frame</translation>
+    </message>
+    <message>
+        <source>Der Kodierer kennt die Einstellung %1 nicht</source>
+        <translation>The encoder does not know the setting %1</translation>
+    </message>
+    <message>
+        <source>Der Kodierer %1 fehlt in den FFmpeg-Bibliotheken dieses Systems.</source>
+        <translation>The encoder %1 is missing from this system&apos;s FFmpeg libraries.</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher für den Kodierer.</source>
+        <translation>Not enough memory for the encoder.</translation>
+    </message>
+    <message>
+        <source>Der Kodierer %1 lässt sich nicht öffnen</source>
+        <translation>The encoder %1 cannot be opened</translation>
+    </message>
+    <message>
+        <source>Der Film „%1“ kann nicht geschrieben werden. %2 Unter diesem Namen wurde nichts gespeichert.</source>
+        <translation>The film “%1” cannot be written. %2 Nothing was saved under this name.</translation>
+    </message>
+    <message>
+        <source>Der Film „%1“ kann nicht geschrieben werden: unbekannte Dateiendung. Filme werden als .mp4, .webm oder .gif gespeichert. Unter diesem Namen wurde nichts gespeichert.</source>
+        <translation>The film “%1” cannot be written: unknown file extension. Films are saved as .mp4, .webm or .gif. Nothing was saved under this name.</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher für den Film.</source>
+        <translation>Not enough memory for the film.</translation>
+    </message>
+    <message>
+        <source>Der Film kann nicht kodiert werden</source>
+        <translation>The film cannot be encoded</translation>
+    </message>
+    <message>
+        <source>Die Bildrate eines Films muss zwischen 1 und 100 Bildern je Sekunde liegen.</source>
+        <translation>A film&apos;s frame rate must lie between 1 and 100 frames per second.</translation>
+    </message>
+    <message>
+        <source>Der GIF-Film bekäme mehr als eine Farbpalette.</source>
+        <translation>The GIF film would get more than one colour palette.</translation>
+    </message>
+    <message>
+        <source>Der Film ist schon abgeschlossen.</source>
+        <translation>The film is already finished.</translation>
+    </message>
+    <message>
+        <source>Das Filmbild ist leer.</source>
+        <translation>The film frame is empty.</translation>
+    </message>
+    <message>
+        <source>Der Film „%1“ hat kein einziges Bild und wird nicht gespeichert.</source>
+        <translation>The film “%1” has no frame at all and is not saved.</translation>
+    </message>
+    <message>
+        <source>Das Filmbild kann nicht umgerechnet werden.</source>
+        <translation>The film frame cannot be converted.</translation>
+    </message>
+    <message>
+        <source>Die Farbpalette des GIF-Films kann nicht berechnet werden</source>
+        <translation>The GIF film&apos;s colour palette cannot be computed</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher für die Farbpalette.</source>
+        <translation>Not enough memory for the colour palette.</translation>
+    </message>
+</context>
+<context>
+    <name>History</name>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Rückgängig: %1</source>
+        <translation>Undo: %1</translation>
+    </message>
+    <message>
+        <source>Wiederholen</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Wiederholen: %1</source>
+        <translation>Redo: %1</translation>
+    </message>
+    <message>
+        <source>%1 hinzufügen</source>
+        <translation>Add %1</translation>
+    </message>
+    <message>
+        <source>%1 duplizieren</source>
+        <translation>Duplicate %1</translation>
+    </message>
+    <message>
+        <source>%1 löschen</source>
+        <translation>Delete %1</translation>
+    </message>
+    <message>
+        <source>%1 einschalten</source>
+        <translation>Switch on %1</translation>
+    </message>
+    <message>
+        <source>%1 ausschalten</source>
+        <translation>Switch off %1</translation>
+    </message>
+    <message>
+        <source>%1 verschieben</source>
+        <translation>Move %1</translation>
+    </message>
+    <message>
+        <source>Tropfenmodus ändern</source>
+        <translation>Change drop mode</translation>
+    </message>
+</context>
+<context>
+    <name>Objects</name>
+    <message>
+        <source>Der Objektname existiert bereits. Bitte wählen Sie einen anderen.</source>
+        <translation>This object name already exists. Please choose another one.</translation>
+    </message>
+</context>
+<context>
+    <name>Panels</name>
+    <message>
+        <source>Wasser</source>
+        <translation>Water</translation>
+    </message>
+    <message>
+        <source>Graustufen</source>
+        <translation>Greyscale</translation>
+    </message>
+    <message>
+        <source>Grün-Rot</source>
+        <translation>Green-red</translation>
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <translation>Amplitude</translation>
+    </message>
+    <message>
+        <source>Ausbreitung</source>
+        <translation>Propagation</translation>
+    </message>
+    <message>
+        <source>wellengetreu</source>
+        <translation>wave-faithful</translation>
+    </message>
+    <message>
+        <source>klassisch</source>
+        <translation>classic</translation>
+    </message>
+    <message>
+        <source>Amplitude:</source>
+        <translation>Amplitude:</translation>
+    </message>
+    <message>
+        <source>Tropfenbreite:</source>
+        <translation>Drop width:</translation>
+    </message>
+    <message>
+        <source>Häufigkeit:</source>
+        <translation>Frequency of drops:</translation>
+    </message>
+    <message>
+        <source>Zeit (in s):</source>
+        <translation>Interval (in s):</translation>
+    </message>
+    <message>
+        <source>Frequenz (1/Zeiteinheit):</source>
+        <translation>Frequency (1/time unit):</translation>
+    </message>
+    <message>
+        <source>Phasenverschiebung (°):</source>
+        <translation>Phase shift (°):</translation>
+    </message>
+    <message>
+        <source>Punktförmiger Erreger</source>
+        <translation>Point exciter</translation>
+    </message>
+    <message>
+        <source>Erregerbreite:</source>
+        <translation>Exciter width:</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit (Mach):</source>
+        <translation>Speed (Mach):</translation>
+    </message>
+    <message>
+        <source>Richtung (°):</source>
+        <translation>Direction (°):</translation>
+    </message>
+    <message>
+        <source>Linienförmiger Erreger</source>
+        <translation>Line exciter</translation>
+    </message>
+    <message>
+        <source>Regenfeld</source>
+        <translation>Rain</translation>
+    </message>
+    <message>
+        <source>Wassertropfen</source>
+        <translation>Water drop</translation>
+    </message>
+    <message>
+        <source>Wand</source>
+        <translation>Wall</translation>
+    </message>
+    <message>
+        <source>Spaltbreite:</source>
+        <translation>Gap width:</translation>
+    </message>
+    <message>
+        <source>Barrierenbreite:</source>
+        <translation>Barrier width:</translation>
+    </message>
+    <message>
+        <source>Keine Einstellungsmöglichkeiten verfügbar</source>
+        <translation>No settings available</translation>
+    </message>
+    <message>
+        <source>Prisma</source>
+        <translation>Prism</translation>
+    </message>
+    <message>
+        <source>Ausbreitungsgeschwindigkeit:</source>
+        <translation>Wave speed:</translation>
+    </message>
+    <message>
+        <source>Schirm</source>
+        <translation>Screen</translation>
+    </message>
+    <message>
+        <source>Streckfaktor:</source>
+        <translation>Stretch factor:</translation>
+    </message>
+    <message>
+        <source>%1 ändern</source>
+        <translation>Change %1</translation>
+    </message>
+    <message>
+        <source>Fluidität:</source>
+        <translation>Fluidity:</translation>
+    </message>
+    <message>
+        <source>Dämpfung an den Rändern:</source>
+        <translation>Damping at the edges:</translation>
+    </message>
+    <message>
+        <source>     Dämpfungsfaktor:</source>
+        <translation>     Damping factor:</translation>
+    </message>
+    <message>
+        <source>     Randbreite:</source>
+        <translation>     Edge width:</translation>
+    </message>
+    <message>
+        <source>Dämpfung einschalten</source>
+        <translation>Switch on damping</translation>
+    </message>
+    <message>
+        <source>Dämpfung ausschalten</source>
+        <translation>Switch off damping</translation>
+    </message>
+    <message>
+        <source>%1 (aus der Datei)</source>
+        <translation>%1 (from the file)</translation>
+    </message>
+    <message>
+        <source>Auflösung</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>Klassisch bleiben Wellen gleich viele Zellen lang, also kürzer. Für feinere Wannen „wellengetreu“ wählen.</source>
+        <translation>Classic waves stay the same number of cells long, so they get shorter. For finer tanks choose “wave-faithful”.</translation>
+    </message>
+    <message>
+        <source>Auslenkung</source>
+        <translation>Displacement</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>Die Welle ist zu kurz für das Gitter (unter 4 Zellen). Frequenz verringern oder Geschwindigkeit erhöhen.</source>
+        <translation>The wave is too short for the grid (under 4 cells). Lower the frequency or raise the speed.</translation>
+    </message>
+</context>
+<context>
+    <name>ProbeControl</name>
+    <message>
+        <source>Messpunkt entfernen</source>
+        <translation>Remove probe</translation>
+    </message>
+    <message>
+        <source>Höchstens %1 Messpunkte sind möglich.</source>
+        <translation>At most %1 probes are possible.</translation>
+    </message>
+</context>
+<context>
+    <name>ProbePanel</name>
+    <message>
+        <source>Messpunkte</source>
+        <translation>Probes</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectDialogs</name>
+    <message>
+        <source>Velmora3D Projektdatei (*.velmora3d)</source>
+        <translation>Velmora3D project file (*.velmora3d)</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Speichern unter</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>Änderungen am Projekt speichern?</source>
+        <translation>Save changes to the project?</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFiles</name>
+    <message>
+        <source>Die Datei „%1“ konnte nicht gespeichert werden. %2 Die bisherige Datei bleibt unverändert.</source>
+        <translation>The file “%1” could not be saved. %2 The previous file stays unchanged.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ ist zu groß für eine Projektdatei (mehr als 256 MiB).</source>
+        <translation>The file “%1” is too large for a project file (more than 256 MiB).</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ kann nicht geöffnet werden. %2</source>
+        <translation>The file “%1” cannot be opened. %2</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ kann nicht geöffnet werden. Sie ist keine gewöhnliche Datei (ein Gerät oder eine benannte Pipe).</source>
+        <translation>The file “%1” cannot be opened. It is not an ordinary file (a device or a named pipe).</translation>
+    </message>
+    <message>
+        <source>Das Beispielprojekt „%1“ ist nicht vorhanden.</source>
+        <translation>The example project “%1” does not exist.</translation>
+    </message>
+    <message>
+        <source>Velmora3D - [Beispielprojekt]</source>
+        <translation>Velmora3D - [Example project]</translation>
+    </message>
+    <message>
+        <source>Die Wellenwanne hat %1 × %2 Zellen; unterstützt werden quadratische Wannen mit 1 bis 500 Zellen je Seite.</source>
+        <translation>The ripple tank has %1 × %2 cells; square tanks with 1 to 500 cells per side are supported.</translation>
+    </message>
+    <message>
+        <source>Die Objektanzahl %1 ist negativ.</source>
+        <translation>The object count %1 is negative.</translation>
+    </message>
+    <message>
+        <source>Die Objektanzahl %1 passt nicht zu den restlichen %2 Bytes der Datei.</source>
+        <translation>The object count %1 does not fit the remaining %2 bytes of the file.</translation>
+    </message>
+    <message>
+        <source>Die Daten enden mitten in einer Zahl (Feld %1, Byte %2).</source>
+        <translation>The data end in the middle of a number (field %1, byte %2).</translation>
+    </message>
+    <message>
+        <source>Die Daten enden mitten in einer Zeichenkette (Feld %1, Byte %2).</source>
+        <translation>The data end in the middle of a string (field %1, byte %2).</translation>
+    </message>
+    <message>
+        <source>Die Projektdatei „%1“ ist fehlerhaft: %2</source>
+        <translation>The project file “%1” is damaged: %2</translation>
+    </message>
+    <message>
+        <source>Die Zeichenkette im Feld %1 (Byte %2) soll %3 Zeichen lang sein, aber die Daten enden mitten in der Zeichenkette.</source>
+        <translation>The string in field %1 (byte %2) should be %3 characters long, but the data end in the middle of the string.</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyPanel</name>
+    <message>
+        <source>zufällig</source>
+        <translation>at random</translation>
+    </message>
+    <message>
+        <source>nach Zeitvorgabe</source>
+        <translation>at set intervals</translation>
+    </message>
+</context>
+<context>
+    <name>Readouts</name>
+    <message>
+        <source>%1 Schritte = %2 s</source>
+        <translation>%1 steps = %2 s</translation>
+    </message>
+    <message>
+        <source>Periode: %1</source>
+        <translation>Period: %1</translation>
+    </message>
+    <message>
+        <source>Frequenz: %1</source>
+        <translation>Frequency: %1</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>Spitze-Spitze: %1</source>
+        <translation>Peak to peak: %1</translation>
+    </message>
+    <message>
+        <source>Messpunkt %1</source>
+        <translation>Probe %1</translation>
+    </message>
+    <message>
+        <source>%1 Einh. · %2 Zellen · %3°</source>
+        <translation>%1 units · %2 cells · %3°</translation>
+    </message>
+    <message>
+        <source>%1 Einh. · %2 Zellen · %3 λ · %4°</source>
+        <translation>%1 units · %2 cells · %3 λ · %4°</translation>
+    </message>
+    <message>
+        <source>unterhalb der Grenzfrequenz: keine Welle</source>
+        <translation>below the cutoff frequency: no wave</translation>
+    </message>
+    <message>
+        <source>%1 Einh. (richtungsabhängig)</source>
+        <translation>%1 units (depends on direction)</translation>
+    </message>
+    <message>
+        <source>%1 Einh.</source>
+        <translation>%1 units</translation>
+    </message>
+    <message>
+        <source>Wellenlänge: %1</source>
+        <translation>Wavelength: %1</translation>
+    </message>
+    <message>
+        <source>Bewegung: steht, keine Welle</source>
+        <translation>Motion: stands still, no wave</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingIndicator</name>
+    <message>
+        <source>Aufnahme läuft</source>
+        <translation>Recording</translation>
+    </message>
+</context>
+<context>
+    <name>Render</name>
+    <message>
+        <source>OpenGL 3.3 konnte nicht initialisiert werden.
+
+Grund: %1</source>
+        <translation>OpenGL 3.3 could not be initialised.
+
+Reason: %1</translation>
+    </message>
+    <message>
+        <source>%1 ohne Core Profile</source>
+        <translation>%1 without core profile</translation>
+    </message>
+    <message>
+        <source>Der Grafiktreiber bietet kein OpenGL 3.3 (Core Profile), sondern OpenGL %1.</source>
+        <translation>The graphics driver offers no OpenGL 3.3 (core profile), only OpenGL %1.</translation>
+    </message>
+    <message>
+        <source>Es ist kein OpenGL-Kontext aktiv.</source>
+        <translation>No OpenGL context is active.</translation>
+    </message>
+    <message>
+        <source>Die Shader lassen sich nicht übersetzen: %1</source>
+        <translation>The shaders cannot be compiled: %1</translation>
+    </message>
+    <message>
+        <source>Das Vertex-Array-Objekt konnte nicht angelegt werden.</source>
+        <translation>The vertex array object could not be created.</translation>
+    </message>
+    <message>
+        <source>Die Shader-Quelle %1 fehlt: die Shader-Ressourcen sind nicht in dieses Programm eingebunden.</source>
+        <translation>The shader source %1 is missing: the shader resources are not built into this program.</translation>
+    </message>
+    <message>
+        <source>Die Shader-Quelle %1 beginnt nicht mit #version.</source>
+        <translation>The shader source %1 does not begin with #version.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Erstellen der WallTexture</source>
+        <translation>Error creating the wall texture</translation>
+    </message>
+    <message>
+        <source>Fehler beim Erstellen des PoolVertex-Buffers</source>
+        <translation>Error creating the pool vertex buffer</translation>
+    </message>
+    <message>
+        <source>Fehler beim Erstellen des Vertex-Buffers</source>
+        <translation>Error creating the vertex buffer</translation>
+    </message>
+    <message>
+        <source>Fehler beim Erstellen des Index-Buffers</source>
+        <translation>Error creating the index buffer</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanel</name>
+    <message>
+        <source>Wellenwanne</source>
+        <translation>Ripple tank</translation>
+    </message>
+    <message>
+        <source>Zellen je Seite der Wanne</source>
+        <translation>Cells per side of the tank</translation>
+    </message>
+    <message>
+        <source>Auflösung:</source>
+        <translation>Resolution:</translation>
+    </message>
+    <message>
+        <source>Rechenschritte je Bild</source>
+        <translation>Computing steps per frame</translation>
+    </message>
+    <message>
+        <source>Zeitraffer:</source>
+        <translation>Fast forward:</translation>
+    </message>
+    <message>
+        <source>Darstellung</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>Farbschema:</source>
+        <translation>Colour scheme:</translation>
+    </message>
+    <message>
+        <source>Intensität: die Wurzel des zeitlichen Mittels der quadrierten Auslenkung</source>
+        <translation>Intensity: the square root of the time average of the squared displacement</translation>
+    </message>
+    <message>
+        <source>Anzeige:</source>
+        <translation>Show:</translation>
+    </message>
+    <message>
+        <source>Kontrast:</source>
+        <translation>Contrast:</translation>
+    </message>
+    <message>
+        <source>Wassertransparenz:</source>
+        <translation>Water transparency:</translation>
+    </message>
+    <message>
+        <source>Wasseroberfläche rastern:</source>
+        <translation>Grid on the water:</translation>
+    </message>
+    <message>
+        <source>Umgebung darstellen:</source>
+        <translation>Show surroundings:</translation>
+    </message>
+    <message>
+        <source>Theorie einblenden:</source>
+        <translation>Show theory:</translation>
+    </message>
+    <message>
+        <source>Knotenlinien, Beugungsrichtungen und Strahlen nach der Theorie</source>
+        <translation>Nodal lines, diffraction directions and rays as theory predicts them</translation>
+    </message>
+    <message>
+        <source>Bedienoberfläche</source>
+        <translation>User interface</translation>
+    </message>
+    <message>
+        <source>Dark Mode:</source>
+        <translation>Dark mode:</translation>
+    </message>
+    <message>
+        <source>Sprache:</source>
+        <translation>Language:</translation>
+    </message>
+</context>
+<context>
+    <name>StartArguments</name>
+    <message>
+        <source>Aufruf: velmora3d [Optionen] [Projektdatei]
+</source>
+        <translation>Usage: velmora3d [options] [project file]
+</translation>
+    </message>
+    <message>
+        <source>Weitere Hinweise: velmora3d --help
+</source>
+        <translation>More information: velmora3d --help
+</translation>
+    </message>
+    <message>
+        <source>Zeigt diese Hilfe an.</source>
+        <translation>Shows this help.</translation>
+    </message>
+    <message>
+        <source>Zeigt die Versionsnummer an.</source>
+        <translation>Shows the version number.</translation>
+    </message>
+    <message>
+        <source>Sprache der Oberfläche: de (Deutsch) oder en (English).</source>
+        <translation>Language of the interface: de (Deutsch) or en (English).</translation>
+    </message>
+    <message>
+        <source>Velmora3D simuliert eine Wellenwanne für den Physikunterricht und zeigt das
+Wasser als bewegte 3D-Oberfläche.
+
+Optionen:
+</source>
+        <translation>Velmora3D simulates a ripple tank for physics lessons and shows the water
+as a moving 3D surface.
+
+Options:
+</translation>
+    </message>
+    <message>
+        <source>
+Argumente:
+  Projektdatei      Ein Velmora3D-Projekt (*.velmora3d), das beim Start
+                    geöffnet wird.
+</source>
+        <translation>
+Arguments:
+  project file      A Velmora3D project (*.velmora3d) to open at start.
+</translation>
+    </message>
+    <message>
+        <source>Unbekannte Option „%1“.</source>
+        <translation>Unknown option “%1”.</translation>
+    </message>
+    <message>
+        <source>Die Option „%1“ nimmt keinen Wert.</source>
+        <translation>The option “%1” takes no value.</translation>
+    </message>
+    <message>
+        <source>Der Option „%1“ fehlt ein Wert.</source>
+        <translation>The option “%1” needs a value.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Sprache „%1“: möglich sind de und en.</source>
+        <translation>Unknown language “%1”: choose de or en.</translation>
+    </message>
+    <message>
+        <source>Zu viele Argumente: es lässt sich nur eine Projektdatei öffnen.</source>
+        <translation>Too many arguments: only one project file can be opened.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemFiles</name>
+    <message>
+        <source>Die Datei oder der Ordner existiert nicht.</source>
+        <translation>The file or folder does not exist.</translation>
+    </message>
+    <message>
+        <source>Der Zugriff wurde verweigert.</source>
+        <translation>Access was denied.</translation>
+    </message>
+    <message>
+        <source>Das ist ein Ordner, keine Datei.</source>
+        <translation>This is a folder, not a file.</translation>
+    </message>
+    <message>
+        <source>Auf dem Datenträger ist kein Platz mehr frei.</source>
+        <translation>There is no space left on the disk.</translation>
+    </message>
+    <message>
+        <source>Der Datenträger ist schreibgeschützt.</source>
+        <translation>The disk is write-protected.</translation>
+    </message>
+    <message>
+        <source>Der Dateiname ist zu lang.</source>
+        <translation>The file name is too long.</translation>
+    </message>
+    <message>
+        <source>Ein Teil des Pfades ist kein Ordner.</source>
+        <translation>Part of the path is not a folder.</translation>
+    </message>
+    <message>
+        <source>Die Datei wird zu groß für den Datenträger.</source>
+        <translation>The file gets too large for the disk.</translation>
+    </message>
+    <message>
+        <source>Das Speicherkontingent ist erschöpft.</source>
+        <translation>The disk quota is used up.</translation>
+    </message>
+    <message>
+        <source>Systemfehler %1 (%2).</source>
+        <translation>System error %1 (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>Theory</name>
+    <message>
+        <source>Klassisch: Wellen dispersiv, Linien nur ungefähr</source>
+        <translation>Classic: waves dispersive, lines only approximate</translation>
+    </message>
+    <message>
+        <source>Knotenlinien (λ = %1)</source>
+        <translation>Nodal lines (λ = %1)</translation>
+    </message>
+    <message>
+        <source>Totalreflexion</source>
+        <translation>Total internal reflection</translation>
+    </message>
+    <message>
+        <source>Strahlen nach Snellius (λ = %1, Totalreflexion)</source>
+        <translation>Rays by Snell&apos;s law (λ = %1, total internal reflection)</translation>
+    </message>
+    <message>
+        <source>Strahlen nach Snellius (λ = %1 → %2)</source>
+        <translation>Rays by Snell&apos;s law (λ = %1 → %2)</translation>
+    </message>
+    <message>
+        <source>Maxima d·sin θ = m·λ (d = %1, λ = %2)</source>
+        <translation>Maxima d·sin θ = m·λ (d = %1, λ = %2)</translation>
+    </message>
+    <message>
+        <source>Minima a·sin θ = m·λ (a = %1, λ = %2)</source>
+        <translation>Minima a·sin θ = m·λ (a = %1, λ = %2)</translation>
+    </message>
+</context>
+</TS>
