@@ -212,6 +212,94 @@ Exit status: 0 success, 1 faulty file or faulty value,
         <source>Nicht genug Arbeitsspeicher.</source>
         <translation>Not enough memory.</translation>
     </message>
+    <message>
+        <source>Der Wert „%1“ für %2 ist keine ganze Zahl von %3 bis %4.</source>
+        <translation>The value “%1” for %2 is not a whole number from %3 to %4.</translation>
+    </message>
+    <message>
+        <source>Der Wert für %1 muss mindestens 1 sein.</source>
+        <translation>The value for %1 must be at least 1.</translation>
+    </message>
+    <message>
+        <source>Der Option %1 fehlt ein Wert.</source>
+        <translation>The option %1 needs a value.</translation>
+    </message>
+    <message>
+        <source>Die Option %1 ist doppelt.</source>
+        <translation>The option %1 is given twice.</translation>
+    </message>
+    <message>
+        <source>Entweder --example NAME oder eine Datei angeben.</source>
+        <translation>Give either --example NAME or a file.</translation>
+    </message>
+    <message>
+        <source>Genau eine Projektdatei angeben.</source>
+        <translation>Give exactly one project file.</translation>
+    </message>
+    <message>
+        <source>Der Wert „%1“ für --physics ist keine Ausbreitung; erlaubt sind classic und faithful.</source>
+        <translation>The value “%1” for --physics is not a kind of propagation; classic and faithful are allowed.</translation>
+    </message>
+    <message>
+        <source>Der Wert „%1“ für %2 ist keine Bildgröße BREITExHÖHE von 1x1 bis 4096x4096.</source>
+        <translation>The value “%1” for %2 is not a picture size WIDTHxHEIGHT from 1x1 to 4096x4096.</translation>
+    </message>
+    <message>
+        <source>Höchstens %1 Messpunkte (--probe) sind möglich.</source>
+        <translation>At most %1 probes (--probe) are possible.</translation>
+    </message>
+    <message>
+        <source>Der Wert „%1“ für --probe ist kein Punkt X,Y der Wanne (zwei Zahlen von 0 bis 100 mit Dezimalpunkt).</source>
+        <translation>The value “%1” for --probe is not a point X,Y of the tank (two numbers from 0 to 100 with a decimal point).</translation>
+    </message>
+    <message>
+        <source>Das Hilfsprogramm „%1“ für render und record ist nicht vorhanden.</source>
+        <translation>The helper program “%1” for render and record does not exist.</translation>
+    </message>
+    <message>
+        <source>Das Hilfsprogramm „%1“ für render und record ist nicht ausführbar.</source>
+        <translation>The helper program “%1” for render and record is not executable.</translation>
+    </message>
+    <message>
+        <source>Das Hilfsprogramm „%1“ für render und record kann nicht gestartet werden (%2).</source>
+        <translation>The helper program “%1” for render and record cannot be started (%2).</translation>
+    </message>
+    <message>
+        <source>Der Ort von velmora3d-cli lässt sich nicht bestimmen.</source>
+        <translation>The location of velmora3d-cli cannot be determined.</translation>
+    </message>
+    <message>
+        <source>Entweder --2d oder --3d angeben.</source>
+        <translation>Give either --2d or --3d.</translation>
+    </message>
+    <message>
+        <source>render braucht --png DATEI.</source>
+        <translation>render needs --png FILE.</translation>
+    </message>
+    <message>
+        <source>record braucht --out DATEI.</source>
+        <translation>record needs --out FILE.</translation>
+    </message>
+    <message>
+        <source>Der Film bekäme kein Bild: --steps muss mindestens so groß sein wie --every (%1).</source>
+        <translation>The film would get no frame: --steps must be at least as large as --every (%1).</translation>
+    </message>
+    <message>
+        <source>Das Projekt hat keinen eingeschalteten Schirm.</source>
+        <translation>The project has no switched-on screen.</translation>
+    </message>
+    <message>
+        <source>--probe-csv braucht mindestens einen Messpunkt (--probe X,Y).</source>
+        <translation>--probe-csv needs at least one probe (--probe X,Y).</translation>
+    </message>
+    <message>
+        <source>Das Beispielprojekt „%1“ ist nicht vorhanden.</source>
+        <translation>The example project “%1” does not exist.</translation>
+    </message>
+    <message>
+        <source>Das Bild kann nicht gezeichnet werden: %1</source>
+        <translation>The picture cannot be drawn: %1</translation>
+    </message>
 </context>
 <context>
     <name>EditMenu</name>

@@ -24,13 +24,20 @@ std::optional<uint64_t> WholeNumber(const tArguments& args, const std::string& n
   const unsigned long long value = std::strtoull(text.c_str(), &end, 10);
   if (text.empty() || text[0] == '-' || *end != '\0' || errno == ERANGE || value < from ||
       value > to) {
-    throw tValueError("Der Wert „" + text + "“ für " + name + " ist keine ganze Zahl von " +
-                      std::to_string(from) + " bis " + std::to_string(to) + ".");
+    throw tValueError(ToolText(
+        VELMORA_TEXT("CliTool", "Der Wert „%1“ für %2 ist keine ganze Zahl von %3 bis %4."),
+        {tText::Verbatim(text), tText::Verbatim(name), tText::Verbatim(std::to_string(from)),
+         tText::Verbatim(std::to_string(to))}));
   }
   return value;
 }
 
 }  // namespace
+
+std::string AtLeastOneMessage(const std::string& name) {
+  return ToolText(VELMORA_TEXT("CliTool", "Der Wert für %1 muss mindestens 1 sein."),
+                  {tText::Verbatim(name)});
+}
 
 bool tArguments::Has(const std::string& flag) const { return Contains(flags, flag); }
 
@@ -47,11 +54,14 @@ tArguments ParseArguments(int argc, char** argv, int first,
     } else if (Contains(knownFlags, word)) {
       args.flags.push_back(word);
     } else if (!Contains(knownOptions, word)) {
-      throw tUsageError("Unbekannte Option " + word + ".");
+      throw tUsageError(
+          ToolText(VELMORA_TEXT("CliTool", "Unbekannte Option %1."), {tText::Verbatim(word)}));
     } else if (i + 1 >= argc) {
-      throw tUsageError("Der Option " + word + " fehlt ein Wert.");
+      throw tUsageError(ToolText(VELMORA_TEXT("CliTool", "Der Option %1 fehlt ein Wert."),
+                                 {tText::Verbatim(word)}));
     } else if (args.options.count(word) && !MayRepeat(word)) {
-      throw tUsageError("Die Option " + word + " ist doppelt.");
+      throw tUsageError(
+          ToolText(VELMORA_TEXT("CliTool", "Die Option %1 ist doppelt."), {tText::Verbatim(word)}));
     } else {
       const std::string value = argv[++i];
       args.options.emplace(word, value);  // the first of a repeated option
@@ -64,10 +74,13 @@ tArguments ParseArguments(int argc, char** argv, int first,
 tProjectSource SourceOf(const tArguments& args) {
   const auto example = args.options.find("--example");
   if (example != args.options.end()) {
-    if (!args.plain.empty()) throw tUsageError("Entweder --example NAME oder eine Datei angeben.");
+    if (!args.plain.empty())
+      throw tUsageError(
+          ToolText(VELMORA_TEXT("CliTool", "Entweder --example NAME oder eine Datei angeben.")));
     return {example->second, ""};
   }
-  if (args.plain.size() != 1) throw tUsageError("Genau eine Projektdatei angeben.");
+  if (args.plain.size() != 1)
+    throw tUsageError(ToolText(VELMORA_TEXT("CliTool", "Genau eine Projektdatei angeben.")));
   return {"", args.plain[0]};
 }
 
@@ -81,8 +94,10 @@ tPhysicsMode PhysicsOption(const tArguments& args) {
   if (found == args.options.end()) return tPhysicsMode::Classic;
   const std::optional<tPhysicsMode> mode = PhysicsModeFromKey(found->second);
   if (!mode) {
-    throw tUsageError("Der Wert „" + found->second +
-                      "“ für --physics ist keine Ausbreitung; erlaubt sind classic und faithful.");
+    throw tUsageError(ToolText(VELMORA_TEXT("CliTool",
+                                            "Der Wert „%1“ für --physics ist keine Ausbreitung; "
+                                            "erlaubt sind classic und faithful."),
+                               {tText::Verbatim(found->second)}));
   }
   return *mode;
 }
@@ -95,8 +110,10 @@ std::pair<int32_t, int32_t> SizeOption(const tArguments& args, const std::string
   char rest = 0;
   if (std::sscanf(found->second.c_str(), "%dx%d%c", &width, &height, &rest) != 2 || width < 1 ||
       height < 1 || width > 4096 || height > 4096) {
-    throw tValueError("Der Wert „" + found->second + "“ für " + name +
-                      " ist keine Bildgröße BREITExHÖHE von 1x1 bis 4096x4096.");
+    throw tValueError(ToolText(VELMORA_TEXT("CliTool",
+                                            "Der Wert „%1“ für %2 ist keine Bildgröße BREITExHÖHE "
+                                            "von 1x1 bis 4096x4096."),
+                               {tText::Verbatim(found->second), tText::Verbatim(name)}));
   }
   return {width, height};
 }
@@ -125,8 +142,9 @@ std::vector<tVector2f> ProbeOptions(const tArguments& args) {
   const auto found = args.repeated.find("--probe");
   if (found == args.repeated.end()) return {};
   if (found->second.size() > MaxProbeOptions)
-    throw tValueError("Höchstens " + std::to_string(MaxProbeOptions) +
-                      " Messpunkte (--probe) sind möglich.");
+    throw tValueError(
+        ToolText(VELMORA_TEXT("CliTool", "Höchstens %1 Messpunkte (--probe) sind möglich."),
+                 {tText::Verbatim(std::to_string(MaxProbeOptions))}));
   std::vector<tVector2f> points;
   for (const std::string& text : found->second) {
     const size_t comma = text.find(',');
@@ -137,9 +155,11 @@ std::vector<tVector2f> ProbeOptions(const tArguments& args) {
                                        ? std::nullopt
                                        : TankCoordinate(std::string_view(text).substr(comma + 1));
     if (!x || !y) {
-      throw tValueError("Der Wert „" + text +
-                        "“ für --probe ist kein Punkt X,Y der Wanne (zwei Zahlen von 0 bis 100 "
-                        "mit Dezimalpunkt).");
+      throw tValueError(
+          ToolText(VELMORA_TEXT("CliTool",
+                                "Der Wert „%1“ für --probe ist kein Punkt X,Y der "
+                                "Wanne (zwei Zahlen von 0 bis 100 mit Dezimalpunkt)."),
+                   {tText::Verbatim(text)}));
     }
     points.push_back({*x, *y});
   }

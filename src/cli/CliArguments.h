@@ -1,6 +1,7 @@
 #pragma once
 // The words of a headless tool call after the command, and the typed values
-// of its options. Every reader refuses a bad value with a German message.
+// of its options. Every reader refuses a bad value with a message in the
+// tool's language (German unless --lang chose English).
 // Implemented in CliArguments.cpp.
 
 #include <cstdint>
@@ -14,14 +15,15 @@
 #include "HeadlessProject.h"
 #include "PhysicsMode.h"
 #include "TarvoRecords.h"
+#include "ToolText.h"
 
 // A call whose words are off: exit status 2, with the usage lines.
 struct tUsageError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// A value that is out of range, or another failure the tool reports in
-// German: exit status 1.
+// A value that is out of range, or another failure the tool reports in its
+// language: exit status 1.
 struct tValueError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
@@ -53,6 +55,9 @@ tProjectSource SourceOf(const tArguments& args);
 // A whole number 0..`to`, or `fallback` when the option is absent.
 uint64_t NumberOption(const tArguments& args, const std::string& name, uint64_t fallback,
                       uint64_t to);
+
+// The message for a whole-number option `name` that must be at least 1.
+std::string AtLeastOneMessage(const std::string& name);
 
 // The propagation mode of --physics, or the classic one when the option is absent.
 tPhysicsMode PhysicsOption(const tArguments& args);

@@ -18,15 +18,24 @@ namespace {
 
 const char* const RenderToolName = "velmora3d-cli-render";
 
-// Why execv failed, in German.
-std::string StartFailure(int error) {
+// Why execv failed to start `tool`, as one whole sentence per cause.
+std::string StartFailure(const std::string& tool, int error) {
   switch (error) {
     case ENOENT:
-      return "ist nicht vorhanden";
+      return ToolText(
+          VELMORA_TEXT("CliTool",
+                       "Das Hilfsprogramm „%1“ für render und record ist nicht vorhanden."),
+          {tText::Verbatim(tool)});
     case EACCES:
-      return "ist nicht ausführbar";
+      return ToolText(
+          VELMORA_TEXT("CliTool",
+                       "Das Hilfsprogramm „%1“ für render und record ist nicht ausführbar."),
+          {tText::Verbatim(tool)});
     default:
-      return "kann nicht gestartet werden (" + std::string(std::strerror(error)) + ")";
+      return ToolText(VELMORA_TEXT("CliTool",
+                                   "Das Hilfsprogramm „%1“ für render und record kann nicht "
+                                   "gestartet werden (%2)."),
+                      {tText::Verbatim(tool), tText::Verbatim(std::string(std::strerror(error)))});
   }
 }
 
@@ -37,11 +46,12 @@ std::string StartFailure(int error) {
 int HandToRenderTool(const tArguments&, int, char** argv) {
   std::error_code error;
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) throw tValueError("Der Ort von velmora3d-cli lässt sich nicht bestimmen.");
+  if (error)
+    throw tValueError(
+        ToolText(VELMORA_TEXT("CliTool", "Der Ort von velmora3d-cli lässt sich nicht bestimmen.")));
   const std::string tool = (self.parent_path() / RenderToolName).string();
   execv(tool.c_str(), argv);
-  throw tValueError("Das Hilfsprogramm „" + tool + "“ für render und record " +
-                    StartFailure(errno) + ".");
+  throw tValueError(StartFailure(tool, errno));
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ namespace {
 
 // The picture options that render and record share.
 tRenderOptions RenderOptionsOf(const tArguments& args) {
-  if (args.Has("--2d") && args.Has("--3d")) throw tUsageError("Entweder --2d oder --3d angeben.");
+  if (args.Has("--2d") && args.Has("--3d"))
+    throw tUsageError(ToolText(VELMORA_TEXT("CliTool", "Entweder --2d oder --3d angeben.")));
   const auto [width, height] = SizeOption(args, "--size", {1280, 800});
   tRenderOptions options;
   options.Width = width;
@@ -29,7 +30,8 @@ tRenderOptions RenderOptionsOf(const tArguments& args) {
 // Simulates, lets the camera arrive, renders one frame with OpenGL and writes it.
 int Render(const tArguments& args, int argc, char** argv) {
   const auto png = args.options.find("--png");
-  if (png == args.options.end()) throw tUsageError("render braucht --png DATEI.");
+  if (png == args.options.end())
+    throw tUsageError(ToolText(VELMORA_TEXT("CliTool", "render braucht --png DATEI.")));
   const tRenderOptions options = RenderOptionsOf(args);
   const tSimulation run = LoadAndRun(args);
   WriteOutputs(run, args);
@@ -42,16 +44,18 @@ int Render(const tArguments& args, int argc, char** argv) {
 // any work; it is complete under its name only when everything succeeded.
 int Record(const tArguments& args, int argc, char** argv) {
   const auto out = args.options.find("--out");
-  if (out == args.options.end()) throw tUsageError("record braucht --out DATEI.");
+  if (out == args.options.end())
+    throw tUsageError(ToolText(VELMORA_TEXT("CliTool", "record braucht --out DATEI.")));
   const tRenderOptions options = RenderOptionsOf(args);
   const uint64_t every = NumberOption(args, "--every", 1, 100000000);
   const auto fps = static_cast<int32_t>(NumberOption(args, "--fps", 25, 100));
-  if (every < 1) throw tValueError("Der Wert für --every muss mindestens 1 sein.");
-  if (fps < 1) throw tValueError("Der Wert für --fps muss mindestens 1 sein.");
+  if (every < 1) throw tValueError(AtLeastOneMessage("--every"));
+  if (fps < 1) throw tValueError(AtLeastOneMessage("--fps"));
   if (NumberOption(args, "--steps", 0, 100000000) < every) {
-    throw tValueError(
-        "Der Film bekäme kein Bild: --steps muss mindestens so groß sein wie --every (" +
-        std::to_string(every) + ").");
+    throw tValueError(ToolText(VELMORA_TEXT("CliTool",
+                                            "Der Film bekäme kein Bild: --steps muss mindestens "
+                                            "so groß sein wie --every (%1)."),
+                               {tText::Verbatim(std::to_string(every))}));
   }
   tFilmRecorder film(out->second, {options.Width, options.Height, fps});
   std::unique_ptr<tHeadlessView> view;
@@ -76,7 +80,7 @@ int Record(const tArguments& args, int argc, char** argv) {
 }
 
 // The command with OpenGL's and the film's failures reported as the tool
-// reports a bad value: their German message, exit status 1.
+// reports a bad value: their message, exit status 1.
 tDrawingCommand ReportingDrawFailures(tDrawingCommand command) {
   return [command](const tArguments& args, int argc, char** argv) {
     try {

@@ -17,6 +17,10 @@ void WriteText(const std::string& fileName, const std::string& text) {
   WriteFileAtomically(fileName, tBytes(text.begin(), text.end()));
 }
 
+std::string NoScreenMessage() {
+  return ToolText(VELMORA_TEXT("CliTool", "Das Projekt hat keinen eingeschalteten Schirm."));
+}
+
 // The outputs of simulate: option name and what it writes after the steps.
 using tOutput =
     std::function<void(const tProgramData&, const std::string& fileName, const tArguments&)>;
@@ -46,20 +50,20 @@ const std::map<std::string, tOutput>& SimulateOutputs() {
       {"--screen-csv",
        [](const tProgramData& d, const std::string& f, const tArguments&) {
          const std::optional<std::string> table = ScreenCsv(d);
-         if (!table) throw tValueError("Das Projekt hat keinen eingeschalteten Schirm.");
+         if (!table) throw tValueError(NoScreenMessage());
          WriteText(f, *table);
        }},
       {"--screen-png",
        [](const tProgramData& d, const std::string& f, const tArguments& args) {
          const auto [width, height] = SizeOption(args, "--screen-size", {313, 177});
          const std::optional<tBytes> png = ScreenGraphPng(d, width, height);
-         if (!png) throw tValueError("Das Projekt hat keinen eingeschalteten Schirm.");
+         if (!png) throw tValueError(NoScreenMessage());
          WriteFileAtomically(f, *png);
        }},
       {"--topview-png",
        [](const tProgramData& d, const std::string& f, const tArguments& args) {
          const auto size = static_cast<int32_t>(NumberOption(args, "--topview-size", 315, 4096));
-         if (size < 1) throw tValueError("Der Wert für --topview-size muss mindestens 1 sein.");
+         if (size < 1) throw tValueError(AtLeastOneMessage("--topview-size"));
          WriteFileAtomically(f, TopViewPng(d, size, args.Has("--dark")));
        }},
       {"--theory-json",
@@ -98,7 +102,8 @@ tSimulation LoadAndRun(const tArguments& args, const tStepHooks& hooks) {
   for (const tVector2f& point : ProbeOptions(args)) probes.Add(point);
   const bool probeTable = args.options.count("--probe-csv") > 0;
   if (probeTable && probes.Count() == 0)
-    throw tValueError("--probe-csv braucht mindestens einen Messpunkt (--probe X,Y).");
+    throw tValueError(ToolText(
+        VELMORA_TEXT("CliTool", "--probe-csv braucht mindestens einen Messpunkt (--probe X,Y).")));
 
   tSimulation run{LoadHeadless(SourceOf(args), grid), {}};
   tProgramData* data = run.Data.get();

@@ -85,13 +85,9 @@ constexpr tTextSource HelpDetailsText = VELMORA_TEXT(
     "Exit-Status: 0 Erfolg, 1 fehlerhafte Datei oder fehlerhafter Wert,\n"
     "2 fehlerhafter Aufruf. Mehr in der Handbuchseite velmora3d-cli(1).\n");
 
-std::string Shown(tTextSource source, std::vector<tText> args = {}) {
-  return tText(source, std::move(args)).ShownUtf8();
-}
-
 int Examples(const tArguments& args) {
   if (!args.plain.empty() || !args.options.empty())
-    throw tUsageError(Shown(VELMORA_TEXT("CliTool", "examples nimmt keine Argumente.")));
+    throw tUsageError(ToolText(VELMORA_TEXT("CliTool", "examples nimmt keine Argumente.")));
   for (const tExampleProject& example : ExampleProjects()) {
     const std::string caption = example.MenuCaption.empty() ? "-" : ToUtf8(example.MenuCaption);
     std::printf("%s\t%s\n", example.ResourceName.c_str(), caption.c_str());
@@ -101,10 +97,12 @@ int Examples(const tArguments& args) {
 
 int ExportExample(const tArguments& args) {
   if (args.plain.size() != 2 || !args.options.empty())
-    throw tUsageError(Shown(VELMORA_TEXT("CliTool", "export-example braucht NAME und DATEI.")));
+    throw tUsageError(ToolText(VELMORA_TEXT("CliTool", "export-example braucht NAME und DATEI.")));
   const std::optional<tBytes> bytes = ReadExampleResource(args.plain[0]);
   if (!bytes)
-    throw tProjectError("Das Beispielprojekt „" + args.plain[0] + "“ ist nicht vorhanden.");
+    throw tProjectError(
+        ToolText(VELMORA_TEXT("CliTool", "Das Beispielprojekt „%1“ ist nicht vorhanden."),
+                 {tText::Verbatim(args.plain[0])}));
   WriteFileAtomically(args.plain[1], *bytes);
   return 0;
 }
@@ -137,12 +135,12 @@ int Run(int argc, char** argv, const tDrawingCommands& drawing) {
   const int skip = ChooseLanguage(argc, argv);
   argc -= skip;
   argv += skip;
-  if (argc < 2) throw tUsageError(Shown(VELMORA_TEXT("CliTool", "Es fehlt ein Befehl.")));
+  if (argc < 2) throw tUsageError(ToolText(VELMORA_TEXT("CliTool", "Es fehlt ein Befehl.")));
   const std::string command = argv[1];
   // Help and version as the first word, as QCommandLineParser's programs take them.
   if (command == "-h" || command == "--help") {
-    std::fputs(Shown(UsageText).c_str(), stdout);
-    std::fputs(Shown(HelpDetailsText).c_str(), stdout);
+    std::fputs(ToolText(UsageText).c_str(), stdout);
+    std::fputs(ToolText(HelpDetailsText).c_str(), stdout);
     return 0;
   }
   if (command == "-v" || command == "--version") {
@@ -151,7 +149,7 @@ int Run(int argc, char** argv, const tDrawingCommands& drawing) {
   }
   if (command.rfind('-', 0) == 0)
     throw tUsageError(
-        Shown(VELMORA_TEXT("CliTool", "Unbekannte Option %1."), {tText::Verbatim(command)}));
+        ToolText(VELMORA_TEXT("CliTool", "Unbekannte Option %1."), {tText::Verbatim(command)}));
   if (command == "examples") return Examples(ParseArguments(argc, argv, 2, {}));
   if (command == "export-example") return ExportExample(ParseArguments(argc, argv, 2, {}));
   if (command == "info") return Info(ParseArguments(argc, argv, 2, {"--example"}));
@@ -172,7 +170,7 @@ int Run(int argc, char** argv, const tDrawingCommands& drawing) {
     return drawing.Record(ParseArguments(argc, argv, 2, options, renderFlags), argc, argv);
   }
   throw tUsageError(
-      Shown(VELMORA_TEXT("CliTool", "Unbekannter Befehl „%1“."), {tText::Verbatim(command)}));
+      ToolText(VELMORA_TEXT("CliTool", "Unbekannter Befehl „%1“."), {tText::Verbatim(command)}));
 }
 
 }  // namespace
@@ -181,7 +179,7 @@ int RunTool(int argc, char** argv, const tDrawingCommands& drawing) {
   try {
     return Run(argc, argv, drawing);
   } catch (const tUsageError& error) {
-    std::fprintf(stderr, "%s\n%s", error.what(), Shown(UsageText).c_str());
+    std::fprintf(stderr, "%s\n%s", error.what(), ToolText(UsageText).c_str());
     return 2;
   } catch (const tValueError& error) {
     std::fprintf(stderr, "%s\n", error.what());
@@ -191,7 +189,7 @@ int RunTool(int argc, char** argv, const tDrawingCommands& drawing) {
     return 1;
   } catch (const std::bad_alloc&) {
     std::fprintf(stderr, "%s\n",
-                 Shown(VELMORA_TEXT("CliTool", "Nicht genug Arbeitsspeicher.")).c_str());
+                 ToolText(VELMORA_TEXT("CliTool", "Nicht genug Arbeitsspeicher.")).c_str());
     return 1;
   }
 }

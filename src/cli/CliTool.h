@@ -18,6 +18,7 @@ struct tDrawingCommands {
 };
 
 // Runs the call argv[0..argc) and returns the exit status: 0 success (and for
-// --help, --version); 1 a bad file or value, the message in German on
-// standard error; 2 a usage error, followed by the usage lines.
+// --help, --version); 1 a bad file or value, the message on standard error;
+// 2 a usage error, followed by the usage lines. Help and messages are German,
+// or English after a leading "--lang en".
 int RunTool(int argc, char** argv, const tDrawingCommands& drawing);

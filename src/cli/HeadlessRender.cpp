@@ -7,6 +7,7 @@
 #include "GLDevice.h"
 #include "HeadlessPictures.h"
 #include "OffscreenGL.h"
+#include "ToolText.h"
 #include "UTarvoDirect3DProcedures.h"
 #include "UTarvoSceneProcedures.h"
 
@@ -14,6 +15,12 @@ namespace {
 
 // More than any flight or fade needs (a flight takes 20 updates, a fade 26).
 constexpr int MostAnimationTicks = 1000;
+
+// Why no picture can be drawn, `reason` as OpenGL's side gives it.
+std::string CannotDraw(const std::string& reason) {
+  return ToolText(VELMORA_TEXT("CliTool", "Das Bild kann nicht gezeichnet werden: %1"),
+                  {tText::Verbatim(reason)});
+}
 
 // The one Qt application of the process, made on first use.
 void EnsureGuiApplication(int argc, char** argv) {
@@ -48,11 +55,9 @@ tHeadlessView::tHeadlessView(tProgramData& data, const tRenderOptions& options, 
   LetAnimationsArrive(data);
 
   gl_ = std::make_unique<tOffscreenGL>(options.Width, options.Height);
-  if (!gl_->IsValid())
-    throw tRenderError("Das Bild kann nicht gezeichnet werden: " + gl_->ErrorText());
+  if (!gl_->IsValid()) throw tRenderError(CannotDraw(gl_->ErrorText()));
   device_ = std::make_unique<tGLDevice>();
-  if (!device_->Initialize())
-    throw tRenderError("Das Bild kann nicht gezeichnet werden: " + device_->ErrorText());
+  if (!device_->Initialize()) throw tRenderError(CannotDraw(device_->ErrorText()));
   device_->SetViewport(options.Width, options.Height);
   renderer_ = std::make_unique<tRenderer>(*device_, data);
   renderer_->isDarkMode = options.Dark;

@@ -11,7 +11,8 @@
 #include "UTarvoData.h"
 #include "UTarvoDiskProcedures.h"
 
-// The frame could not be rendered (no display, no OpenGL 3.3); what() is German.
+// The frame could not be rendered (no display, no OpenGL 3.3); what() is in
+// the tool's language.
 class tRenderError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
