@@ -129,12 +129,13 @@ int ChooseLanguage(int argc, char** argv) {
   return 2;
 }
 
-int Run(int argc, char** argv, const tDrawingCommands& drawing) {
-  // Past a leading --lang, the call reads as without it (the render tool gets
-  // the whole call and chooses the same language).
-  const int skip = ChooseLanguage(argc, argv);
-  argc -= skip;
-  argv += skip;
+int Run(int fullArgc, char** fullArgv, const tDrawingCommands& drawing) {
+  // Past a leading --lang, the call reads as without it. The drawing commands
+  // get the whole call, --lang included, so that the render tool, started
+  // with it, chooses the same language.
+  const int skip = ChooseLanguage(fullArgc, fullArgv);
+  const int argc = fullArgc - skip;
+  char** const argv = fullArgv + skip;
   if (argc < 2) throw tUsageError(ToolText(VELMORA_TEXT("CliTool", "Es fehlt ein Befehl.")));
   const std::string command = argv[1];
   // Help and version as the first word, as QCommandLineParser's programs take them.
@@ -162,12 +163,12 @@ int Run(int argc, char** argv, const tDrawingCommands& drawing) {
   if (command == "render") {
     std::vector<std::string> options = renderOptions;
     options.push_back("--png");
-    return drawing.Render(ParseArguments(argc, argv, 2, options, renderFlags), argc, argv);
+    return drawing.Render(ParseArguments(argc, argv, 2, options, renderFlags), fullArgc, fullArgv);
   }
   if (command == "record") {
     std::vector<std::string> options = renderOptions;
     options.insert(options.end(), {"--out", "--every", "--fps"});
-    return drawing.Record(ParseArguments(argc, argv, 2, options, renderFlags), argc, argv);
+    return drawing.Record(ParseArguments(argc, argv, 2, options, renderFlags), fullArgc, fullArgv);
   }
   throw tUsageError(
       ToolText(VELMORA_TEXT("CliTool", "Unbekannter Befehl „%1“."), {tText::Verbatim(command)}));
