@@ -442,6 +442,57 @@ TEST_F(CliTest, ErrorsHaveGermanMessagesAndTheirExitStatus) {
   }
 }
 
+// The same failures speak English after a leading --lang en, in both
+// programs (render and record run in the render tool, which must get the
+// language too), and German without it.
+TEST_F(CliTest, MessagesAreEnglishUnderLangEnAndGermanByDefault) {
+  struct tCase {
+    std::string arguments;
+    int status;
+    std::string english, german;
+  };
+  const std::string missing = Path("fehlt.velmora3d");
+  const std::vector<tCase> cases = {
+      {"info", 2, "Give exactly one project file.", "Genau eine Projektdatei angeben."},
+      {"simulate --example EXAMPLE_DIPOL --schritte 3", 2, "Unknown option --schritte.",
+       "Unbekannte Option --schritte."},
+      {"simulate --example EXAMPLE_DIPOL --grid 0", 1,
+       "The value “0” for --grid is not a whole number from 1 to 500.",
+       "Der Wert „0“ für --grid ist keine ganze Zahl von 1 bis 500."},
+      {"info '" + missing + "'", 1, "The file “" + missing + "” cannot be opened.",
+       "Die Datei „" + missing + "“ kann nicht geöffnet werden."},
+      {"export-example EXAMPLE_FEHLT x.velmora3d", 1,
+       "The example project “EXAMPLE_FEHLT” does not exist.",
+       "Das Beispielprojekt „EXAMPLE_FEHLT“ ist nicht vorhanden."},
+      {"simulate --example EXAMPLE_DIPOL --screen-csv s.csv", 1,
+       "The project has no switched-on screen.", "Das Projekt hat keinen eingeschalteten Schirm."},
+      {"render --example EXAMPLE_DIPOL --2d --3d --png x.png", 2, "Give either --2d or --3d.",
+       "Entweder --2d oder --3d angeben."},
+      {"record --example EXAMPLE_DIPOL --steps 2 --every 5 --out x.gif", 1,
+       "The film would get no frame: --steps must be at least as large as --every (5).",
+       "Der Film bekäme kein Bild: --steps muss mindestens so groß sein wie --every (5)."},
+      {"record --example EXAMPLE_DIPOL --steps 1 --out fehlt/x.gif", 1,
+       "Nothing was saved under this name.", "Unter diesem Namen wurde nichts gespeichert."},
+  };
+  for (const tCase& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const tRun english = Cli("--lang en " + c.arguments);
+    EXPECT_EQ(english.status, c.status);
+    EXPECT_NE(english.err.find(c.english), std::string::npos) << english.err;
+    EXPECT_EQ(english.err.find(c.german), std::string::npos) << english.err;
+    EXPECT_EQ(english.err.find("Usage:\n") != std::string::npos, c.status == 2) << english.err;
+    EXPECT_EQ(english.err.find("Aufruf:"), std::string::npos) << english.err;
+
+    const tRun german = Cli(c.arguments);
+    EXPECT_EQ(german.status, c.status);
+    EXPECT_NE(german.err.find(c.german), std::string::npos) << german.err;
+    EXPECT_EQ(german.err.find(c.english), std::string::npos) << german.err;
+    EXPECT_EQ(german.err.find("Usage:"), std::string::npos) << german.err;
+    EXPECT_TRUE(english.out.empty() && german.out.empty());
+  }
+  EXPECT_FALSE(fs::exists(Path("x.png")) || fs::exists(Path("x.gif")) || fs::exists(Path("s.csv")));
+}
+
 TEST_F(CliTest, TheoryJsonHoldsTheWavelengthsAndTheNodalLines) {
   ASSERT_EQ(Cli("simulate --example EXAMPLE_ZWEI_PUNKTFOERMIGE_ERREGER --physics faithful "
                 "--theory-json '" +
