@@ -10,7 +10,7 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "ripple-tank simulator for teaching wave p
 set(CPACK_PACKAGE_DESCRIPTION "Velmora3D simulates water waves in a square ripple tank: point and line
 exciters, rain, drops, walls with slits, prisms of another wave speed and
 measuring screens, shown as a coloured, animated 3D surface. The user
-interface is German.
+interface speaks German and English.
 
 The package holds the program velmora3d with its menu entry and the file
 type of its projects, and the headless tool velmora3d-cli.")
