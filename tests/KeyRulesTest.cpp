@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "KeyRules.h"
@@ -66,11 +67,31 @@ TEST(KeyRulesTest, KeysAreNamedAsOnGermanKeyboards) {
       {"F11", "F11"},
       {"Esc", "Esc"},
   };
-  for (const auto& [portable, german] : cases) EXPECT_EQ(GermanKeyName(portable), german);
-  EXPECT_EQ(GermanKeyList({"Right", "."}), "Pfeil rechts oder .");
-  EXPECT_EQ(GermanKeyList({}), "");
-  EXPECT_EQ(WithKeys("Start/Pause", {"Space"}), "Start/Pause (Leertaste)");
-  EXPECT_EQ(WithKeys("Hauptmenü", {}), "Hauptmenü");
+  for (const auto& [portable, german] : cases) EXPECT_EQ(KeyName(portable), german);
+  EXPECT_EQ(KeyList({"Right", "."}), "Pfeil rechts oder .");
+  EXPECT_EQ(KeyList({}), "");
+  EXPECT_EQ(WithKeys(tText(VELMORA_TEXT("Keys", "Start/Pause")), {"Space"}),
+            "Start/Pause (Leertaste)");
+  EXPECT_EQ(WithKeys(tText::Verbatim(std::string("Hauptmenü")), {}), "Hauptmenü");
+}
+
+// A language hook as the application installs one: a few English names.
+std::string English(const char* context, const char* german) {
+  if (std::string(context) != "Keys") return {};
+  const std::map<std::string, std::string> names{
+      {"Leertaste", "Space"}, {"Pfeil rechts", "Right arrow"}, {"Strg", "Ctrl"},
+      {"Umschalt", "Shift"},  {"%1 oder %2", "%1 or %2"},      {"Start/Pause", "Start/pause"}};
+  const auto found = names.find(german);
+  return found == names.end() ? std::string() : found->second;
+}
+
+TEST(KeyRulesTest, KeysAreNamedInTheProgramsLanguage) {
+  const tTextLanguage german = SetTextLanguage({&English, u'.'});
+  EXPECT_EQ(KeyName("Ctrl+Shift+Z"), "Ctrl+Shift+Z");
+  EXPECT_EQ(KeyList({"Right", "."}), "Right arrow or .");
+  EXPECT_EQ(WithKeys(tText(VELMORA_TEXT("Keys", "Start/Pause")), {"Space"}), "Start/pause (Space)");
+  SetTextLanguage(german);
+  EXPECT_EQ(KeyName("Ctrl+Shift+Z"), "Strg+Umschalt+Z");
 }
 
 TEST(KeyRulesTest, EveryPlayCommandHasItsOwnKeysAndName) {

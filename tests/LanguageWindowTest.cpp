@@ -13,9 +13,16 @@
 
 #include "AddMenu.h"
 #include "LanguageChoice.h"
+#include "LeftColumn.h"
+#include "MainMenu.h"
+#include "PlayControls.h"
+#include "RecentMenu.h"
 #include "RulerRules.h"
 #include "SettingsPanel.h"
+#include "ShortcutHelp.h"
+#include "Stopwatch.h"
 #include "UTarvoDiskProcedures.h"
+#include "WelcomeCard.h"
 #include "support/WindowFixture.h"
 
 namespace {
@@ -113,6 +120,38 @@ TEST_F(LanguageWindow, AProjectSavedInEnglishIsByteForByteTheGermanOne) {
   const std::string german = SavedBytes("de.velmora3d");
   Choose("English");
   EXPECT_EQ(SavedBytes("en.velmora3d"), german);
+}
+
+TEST_F(LanguageWindow, TheWindowsOwnTextsFollowBothWays) {
+  window->MenuLoadExample("EXAMPLE_DOPPELSPALT");
+  window->ShowShortcutHelp();
+  struct tCase {
+    QString language;
+    QString caption, open, recent, examples, firstExample, startTip, deleteTip, card, keyLine;
+    std::u16string stopwatch;
+  };
+  const tCase cases[] = {
+      {"English", "Velmora3D - [Example project]", "Open ...", "Recent projects",
+       "Example projects", "Refraction 1", "Start/pause (Space)", "Delete object (Del)",
+       "Open an example", "Right arrow or .: Single step", u"t = 0.00 s"},
+      {"Deutsch", "Velmora3D - [Beispielprojekt]", "Öffnen ...", "Zuletzt geöffnet",
+       "Beispielprojekte", "Brechung 1", "Start/Pause (Leertaste)", "Objekt löschen (Entf)",
+       "Beispiel öffnen", "Pfeil rechts oder .: Einzelschritt", u"t = 0,00 s"},
+  };
+  for (const tCase& c : cases) {
+    Choose(c.language);
+    const std::string in = c.language.toStdString();
+    EXPECT_EQ(window->windowTitle(), c.caption) << in;
+    EXPECT_EQ(window->Commands().File.Open->text(), c.open) << in;
+    EXPECT_EQ(window->MainMenu()->Recent()->title(), c.recent) << in;
+    EXPECT_EQ(window->MainMenu()->Examples()->title(), c.examples) << in;
+    EXPECT_EQ(window->MainMenu()->Examples()->actions().front()->text(), c.firstExample) << in;
+    EXPECT_EQ(window->PlayControls()->Start()->toolTip(), c.startTip) << in;
+    EXPECT_EQ(window->LeftColumn()->DeleteButton()->toolTip(), c.deleteTip) << in;
+    EXPECT_EQ(window->WelcomeCard()->OpenExample()->text(), c.card) << in;
+    EXPECT_TRUE(window->ShortcutHelp()->Lines().contains(c.keyLine)) << in;
+    EXPECT_EQ(StopwatchText(0), c.stopwatch) << in;
+  }
 }
 
 }  // namespace

@@ -222,7 +222,8 @@ TEST(OpenProject, LoadsPausedInTheStoredModeWithFlatWaterAndRestartedObjects) {
   data->Camera->SetPosition({0, 30, 25}, false);
   const auto result = OpenProject(*data, Fixture("odd_values.velmora3d"));
   ASSERT_TRUE(result.has_value());
-  EXPECT_EQ(result->Caption, u"Velmora3D - [" + FromUtf8(Fixture("odd_values.velmora3d")) + u"]");
+  EXPECT_EQ(result->Caption.Shown(),
+            u"Velmora3D - [" + FromUtf8(Fixture("odd_values.velmora3d")) + u"]");
   EXPECT_EQ(data->ProjectFileName, FromUtf8(Fixture("odd_values.velmora3d")));
 
   const tRippleTank& tank = *data->RippleTank;
@@ -293,7 +294,7 @@ TEST(OpenProject, EmptyTableAndEmptyNameAndExamples) {
 
   const auto result = OpenExampleProject(*data, "EXAMPLE_DIPOL", ExampleResources());
   ASSERT_TRUE(result.has_value());
-  EXPECT_EQ(result->Caption, u"Velmora3D - [Beispielprojekt]");
+  EXPECT_EQ(result->Caption.Shown(), u"Velmora3D - [Beispielprojekt]");
   EXPECT_EQ(data->ProjectFileName, u"EXAMPLE_DIPOL");
   EXPECT_TRUE(data->RippleTank->Mode2D);  // Dipol is stored in 2D
 }

@@ -302,10 +302,183 @@ Exit status: 0 success, 1 faulty file or faulty value,
     </message>
 </context>
 <context>
+    <name>Commands</name>
+    <message>
+        <source>Tastenkürzel</source>
+        <translation>Keyboard shortcuts</translation>
+    </message>
+    <message>
+        <source>Neu</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Öffnen ...</source>
+        <translation>Open ...</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Speichern unter ...</source>
+        <translation>Save as ...</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Wiederholen</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Über Velmora3D</source>
+        <translation>About Velmora3D</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Bild speichern ...</source>
+        <translation>Save picture ...</translation>
+    </message>
+    <message>
+        <source>Aufnahme starten ...</source>
+        <translation>Start recording ...</translation>
+    </message>
+    <message>
+        <source>Aufnahme beenden</source>
+        <translation>Stop recording</translation>
+    </message>
+    <message>
+        <source>Schirmdaten exportieren ...</source>
+        <translation>Export screen data ...</translation>
+    </message>
+    <message>
+        <source>Messdaten exportieren ...</source>
+        <translation>Export probe data ...</translation>
+    </message>
+    <message>
+        <source>Objekt duplizieren</source>
+        <translation>Duplicate object</translation>
+    </message>
+    <message>
+        <source>Objekt aktiv</source>
+        <translation>Object active</translation>
+    </message>
+    <message>
+        <source>Object löschen...</source>
+        <translation>Delete object...</translation>
+    </message>
+</context>
+<context>
+    <name>DialogInfo</name>
+    <message>
+        <source>Info</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Tel.: %1</source>
+        <translation>Phone: %1</translation>
+    </message>
+</context>
+<context>
     <name>EditMenu</name>
     <message>
         <source>Objekt fokussieren</source>
         <translation>Focus on object</translation>
+    </message>
+</context>
+<context>
+    <name>Examples</name>
+    <message>
+        <source>Brechung 1</source>
+        <translation>Refraction 1</translation>
+    </message>
+    <message>
+        <source>Brechung 2</source>
+        <translation>Refraction 2</translation>
+    </message>
+    <message>
+        <source>Brechung 3</source>
+        <translation>Refraction 3</translation>
+    </message>
+    <message>
+        <source>Dipol</source>
+        <translation>Dipole</translation>
+    </message>
+    <message>
+        <source>Doppelspalt</source>
+        <translation>Double slit</translation>
+    </message>
+    <message>
+        <source>Dreieckiges Prisma</source>
+        <translation>Triangular prism</translation>
+    </message>
+    <message>
+        <source>Einzelspalt</source>
+        <translation>Single slit</translation>
+    </message>
+    <message>
+        <source>Hindernis</source>
+        <translation>Obstacle</translation>
+    </message>
+    <message>
+        <source>Velmora&apos;sches Prinzip</source>
+        <translation>Velmora&apos;s principle</translation>
+    </message>
+    <message>
+        <source>Kreisförmiges Prisma</source>
+        <translation>Circular prism</translation>
+    </message>
+    <message>
+        <source>Linse</source>
+        <translation>Lens</translation>
+    </message>
+    <message>
+        <source>Porroprisma</source>
+        <translation>Porro prism</translation>
+    </message>
+    <message>
+        <source>Punktförmiger Erreger</source>
+        <translation>Point exciter</translation>
+    </message>
+    <message>
+        <source>Quadrupol</source>
+        <translation>Quadrupole</translation>
+    </message>
+    <message>
+        <source>Reflexion im kreisförmigen Pool</source>
+        <translation>Reflection in a circular pool</translation>
+    </message>
+    <message>
+        <source>Regen</source>
+        <translation>Rain</translation>
+    </message>
+    <message>
+        <source>Überlagernde Wellenfronten</source>
+        <translation>Overlapping wavefronts</translation>
+    </message>
+    <message>
+        <source>Wand</source>
+        <translation>Wall</translation>
+    </message>
+    <message>
+        <source>Wellenfront</source>
+        <translation>Wavefront</translation>
+    </message>
+    <message>
+        <source>Zwei punktförmige Erreger</source>
+        <translation>Two point exciters</translation>
+    </message>
+    <message>
+        <source>Doppler-Effekt</source>
+        <translation>Doppler effect</translation>
+    </message>
+    <message>
+        <source>Überschallknall</source>
+        <translation>Sonic boom</translation>
     </message>
 </context>
 <context>
@@ -329,6 +502,22 @@ Exit status: 0 success, 1 faulty file or faulty value,
     <message>
         <source>Messdaten exportieren</source>
         <translation>Export probe data</translation>
+    </message>
+    <message>
+        <source>PNG-Bild (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>MP4-Film (*.mp4)</source>
+        <translation>MP4 film (*.mp4)</translation>
+    </message>
+    <message>
+        <source>GIF-Animation (*.gif)</source>
+        <translation>GIF animation (*.gif)</translation>
+    </message>
+    <message>
+        <source>CSV-Tabelle (*.csv)</source>
+        <translation>CSV table (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -459,6 +648,180 @@ Exit status: 0 success, 1 faulty file or faulty value,
     <message>
         <source>Tropfenmodus ändern</source>
         <translation>Change drop mode</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>Umschalt + Ziehen</source>
+        <translation>Shift + drag</translation>
+    </message>
+    <message>
+        <source>Messlineal auf der Draufsicht</source>
+        <translation>Ruler on the top view</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Messlineal entfernen</source>
+        <translation>Remove the ruler</translation>
+    </message>
+    <message>
+        <source>Mausrad</source>
+        <translation>Mouse wheel</translation>
+    </message>
+    <message>
+        <source>Vergrößern und verkleinern</source>
+        <translation>Zoom in and out</translation>
+    </message>
+    <message>
+        <source>2D-/3D-Ansicht</source>
+        <translation>2D/3D view</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Objekt hinzufügen (Rechtsklick auf die Draufsicht)</source>
+        <translation>Add object (right click on the top view)</translation>
+    </message>
+    <message>
+        <source>Messpunkt setzen</source>
+        <translation>Place probe</translation>
+    </message>
+    <message>
+        <source>Messlineal (Umschalt + Ziehen)</source>
+        <translation>Ruler (Shift + drag)</translation>
+    </message>
+    <message>
+        <source>Objekt löschen</source>
+        <translation>Delete object</translation>
+    </message>
+    <message>
+        <source>Start/Pause</source>
+        <translation>Start/pause</translation>
+    </message>
+    <message>
+        <source>Einzelschritt</source>
+        <translation>Single step</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Vergrößern</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Verkleinern</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>2D-Ansicht</source>
+        <translation>2D view</translation>
+    </message>
+    <message>
+        <source>3D-Ansicht</source>
+        <translation>3D view</translation>
+    </message>
+    <message>
+        <source>Präsentationsmodus</source>
+        <translation>Presentation mode</translation>
+    </message>
+    <message>
+        <source>Präsentationsmodus beenden</source>
+        <translation>End presentation mode</translation>
+    </message>
+    <message>
+        <source>Hauptmenü</source>
+        <translation>Main menu</translation>
+    </message>
+    <message>
+        <source>Strg</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Umschalt</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Leertaste</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Pos1</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Entf</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Pfeil rechts</source>
+        <translation>Right arrow</translation>
+    </message>
+    <message>
+        <source>Pfeil links</source>
+        <translation>Left arrow</translation>
+    </message>
+    <message>
+        <source>Pfeil hoch</source>
+        <translation>Up arrow</translation>
+    </message>
+    <message>
+        <source>Pfeil runter</source>
+        <translation>Down arrow</translation>
+    </message>
+    <message>
+        <source>Bild auf</source>
+        <translation>Page Up</translation>
+    </message>
+    <message>
+        <source>Bild ab</source>
+        <translation>Page Down</translation>
+    </message>
+    <message>
+        <source>Eingabe</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>%1 oder %2</source>
+        <translation>%1 or %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>Beispielprojekte</source>
+        <translation>Example projects</translation>
+    </message>
+    <message>
+        <source>Weitere Beispiele</source>
+        <translation>More examples</translation>
+    </message>
+    <message>
+        <source>Zuletzt geöffnet</source>
+        <translation>Recent projects</translation>
+    </message>
+    <message>
+        <source>Liste leeren</source>
+        <translation>Clear list</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ gibt es nicht mehr. Sie wurde aus der Liste „Zuletzt geöffnet“ entfernt.</source>
+        <translation>The file “%1” no longer exists. It has been removed from the list “Recent projects”.</translation>
     </message>
 </context>
 <context>
@@ -1084,6 +1447,29 @@ Arguments:
     <message>
         <source>Minima a·sin θ = m·λ (a = %1, λ = %2)</source>
         <translation>Minima a·sin θ = m·λ (a = %1, λ = %2)</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeCard</name>
+    <message>
+        <source>Willkommen bei Velmora3D</source>
+        <translation>Welcome to Velmora3D</translation>
+    </message>
+    <message>
+        <source>Die Wanne ist noch leer. Ein Rechtsklick auf die Draufsicht links oder die Schaltfläche „+“ darunter fügt Erreger, Wände, Prismen und Schirme hinzu.</source>
+        <translation>The tank is still empty. A right click on the top view on the left, or the “+” button below it, adds exciters, walls, prisms and screens.</translation>
+    </message>
+    <message>
+        <source>Fertige Versuche finden Sie im Hauptmenü (Schaltfläche oben links) unter „Beispielprojekte“. Die Leertaste startet und hält die Wellen an.</source>
+        <translation>Ready-made experiments are in the main menu (the button at the top left) under “Example projects”. The space bar starts and stops the waves.</translation>
+    </message>
+    <message>
+        <source>Beispiel öffnen</source>
+        <translation>Open an example</translation>
+    </message>
+    <message>
+        <source>Objekt hinzufügen</source>
+        <translation>Add object</translation>
     </message>
 </context>
 </TS>

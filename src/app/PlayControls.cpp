@@ -49,17 +49,19 @@ void tPlayControls::Place() {
 }
 
 void tPlayControls::ShowKeys(const tCommandActions& actions) {
-  const auto keysOf = [&](tPlayCommand command) -> const QAction& {
-    return *actions.PlayAction(command);
+  const auto tip = [&](QToolButton* button, tPlayCommand command) {
+    button->setToolTip(ToolTipWithKeys(KeysOf(command).Text, *actions.PlayAction(command)));
   };
-  start_->setToolTip(ToolTipWithKeys("Start/Pause", keysOf(tPlayCommand::StartPause)));
-  pause_->setToolTip(ToolTipWithKeys("Start/Pause", keysOf(tPlayCommand::StartPause)));
-  next_->setToolTip(ToolTipWithKeys("Einzelschritt", keysOf(tPlayCommand::NextStep)));
-  reset_->setToolTip(ToolTipWithKeys("Zurücksetzen", keysOf(tPlayCommand::Reset)));
-  zoomOut_->setToolTip(ToolTipWithKeys("Verkleinern", keysOf(tPlayCommand::ZoomOut)));
-  zoomIn_->setToolTip(ToolTipWithKeys("Vergrößern", keysOf(tPlayCommand::ZoomIn)));
+  tip(start_, tPlayCommand::StartPause);
+  tip(pause_, tPlayCommand::StartPause);
+  tip(next_, tPlayCommand::NextStep);
+  tip(reset_, tPlayCommand::Reset);
+  tip(zoomOut_, tPlayCommand::ZoomOut);
+  tip(zoomIn_, tPlayCommand::ZoomIn);
   // One button for two commands: "2" for the top view, "3" for the 3D view.
-  std::vector<std::string> views = PortableKeys(keysOf(tPlayCommand::View2D));
-  for (const std::string& key : PortableKeys(keysOf(tPlayCommand::View3D))) views.push_back(key);
-  switch3D_->setToolTip(QString::fromStdString(WithKeys("2D-/3D-Ansicht", views)));
+  std::vector<std::string> views = PortableKeys(*actions.PlayAction(tPlayCommand::View2D));
+  for (const std::string& key : PortableKeys(*actions.PlayAction(tPlayCommand::View3D)))
+    views.push_back(key);
+  switch3D_->setToolTip(
+      QString::fromStdString(WithKeys(tText(VELMORA_TEXT("Keys", "2D-/3D-Ansicht")), views)));
 }

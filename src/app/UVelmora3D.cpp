@@ -67,7 +67,7 @@ tFormVelmora::tFormVelmora(tProgramData& data, QWidget* parent)
   WireHistory();
   WireProbes();
   WireComfort();
-  SetCaption(QStringLiteral("Velmora3D - []"));
+  SetCaption(tText::Verbatim(std::string("Velmora3D - []")));
   playControls_->ShowPlayState(data_.RippleTank->Paused);
 }
 
@@ -153,7 +153,10 @@ void tFormVelmora::resizeEvent(QResizeEvent* event) {
   if (caption3D_) caption3D_->setGeometry(view_->rect());
 }
 
-void tFormVelmora::SetCaption(const QString& caption) { setWindowTitle(caption); }
+void tFormVelmora::SetCaption(const tText& caption) {
+  caption_ = caption;
+  setWindowTitle(Shown(caption_));
+}
 
 // ---- Start-up and projects ----
 
@@ -184,7 +187,7 @@ bool tFormVelmora::OpenProjectFile(const QString& path) {
   if (!RunShowingError(Ask.ShowError, [&] { result = OpenProject(data_, path.toStdString()); }) ||
       !result)
     return false;
-  SetCaption(ToQString(result->Caption));
+  SetCaption(result->Caption);
   ruler_->Remove();
   UpdateProjectAfterLoading();
   probes_->RemoveAll();  // the probes were the old project's view

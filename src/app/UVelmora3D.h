@@ -187,6 +187,7 @@ class tFormVelmora final : public QMainWindow {
   void wheelEvent(QWheelEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
@@ -201,7 +202,8 @@ class tFormVelmora final : public QMainWindow {
   void WireComfort();
 
   void RequestFrame() { pump_->RequestFrame(); }
-  void SetCaption(const QString& caption);
+  // The window's title; shown again in a new language.
+  void SetCaption(const tText& caption);
   void BuildObstacleMaps();
   void UpdateObjectActions();
   // True when the current project may be dropped: nothing unsaved, or the
@@ -219,6 +221,8 @@ class tFormVelmora final : public QMainWindow {
   void RestartOnGrid();
   QString SuggestedExportPath(const QString& suffix) const;
   void AfterFrame();
+  // The texts the window makes itself, in the language now in force.
+  void Retranslate();
   // The first-start card shows while the project has no objects.
   void UpdateWelcomeCard();
 
@@ -248,6 +252,7 @@ class tFormVelmora final : public QMainWindow {
   tTopViewFilters filters_;
   tTopViewColors topViewColors_{};
   bool isDarkMode_ = false;
+  tText caption_ = tText::Verbatim(std::string());
   tFormColors colors_;
   std::vector<int32_t> clickedObjects_;  // ClickedObjects: the last click's picks
 

@@ -6,6 +6,7 @@
 
 #include "AddMenu.h"
 #include "KeyFocus.h"
+#include "Language.h"
 #include "LeftColumn.h"
 #include "MainMenu.h"
 #include "PlayControls.h"
@@ -80,9 +81,11 @@ void tFormVelmora::OpenRecentProject(const QString& path) {
   if (!ConfirmDropChanges()) return;
   if (!QFileInfo(path).isFile()) {
     mainMenu_->Recent()->Remove(path);
-    Ask.ShowError(QStringLiteral("Die Datei „%1“ gibt es nicht mehr. Sie wurde aus der Liste "
-                                 "„Zuletzt geöffnet“ entfernt.")
-                      .arg(QFileInfo(path).fileName()));
+    Ask.ShowError(Shown(tText(VELMORA_TEXT("MainMenu",
+                                           "Die Datei „%1“ gibt es nicht mehr. Sie "
+                                           "wurde aus der Liste „Zuletzt geöffnet“ "
+                                           "entfernt."),
+                              {Verbatim(QFileInfo(path).fileName())})));
     return;
   }
   OpenProjectFile(path);
@@ -98,5 +101,6 @@ void tFormVelmora::ShowShortcutHelp() {
       listed.push_back(action);
     shortcutHelp_ = new tShortcutHelp(listed, this);
   }
+  shortcutHelp_->Fill();
   shortcutHelp_->open();  // modal for the window, without blocking the pump
 }

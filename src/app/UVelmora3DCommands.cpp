@@ -16,6 +16,7 @@
 #include "EditMenu.h"
 #include "ExampleProjects.h"
 #include "ExampleResources.h"
+#include "Language.h"
 #include "LeftColumn.h"
 #include "MainMenu.h"
 #include "PlayControls.h"
@@ -176,7 +177,7 @@ void tFormVelmora::ResetProgram() {
   probes_->RemoveAll();
   SetDefaults(data_);
   ruler_->Remove();
-  SetCaption(QStringLiteral("Velmora3D - []"));
+  SetCaption(tText::Verbatim(std::string("Velmora3D - []")));
   SpeedButtonResetClick();
   UpdateObjectList();
   UpdateVirtualTank();
@@ -216,7 +217,7 @@ void tFormVelmora::MenuLoadExample(const std::string& resourceName) {
           [&] { result = OpenExampleProject(data_, resourceName, ExampleResources()); }) ||
       !result)
     return;
-  SetCaption(ToQString(result->Caption));
+  SetCaption(result->Caption);
   ruler_->Remove();
   UpdateProjectAfterLoading();
   probes_->RemoveAll();   // the probes were the old project's view
@@ -265,7 +266,7 @@ bool tFormVelmora::SaveTo(const QString& path) {
   data_.ProjectFileName = FromQString(path);
   document_->MarkSaved(path);  // undoing back to here means nothing is unsaved
   mainMenu_->Recent()->Add(path);
-  SetCaption(QStringLiteral("Velmora3D - [") + path + QStringLiteral("]"));
+  SetCaption(Verbatim(QStringLiteral("Velmora3D - [") + path + QStringLiteral("]")));
   return true;
 }
 

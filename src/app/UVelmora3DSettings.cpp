@@ -2,9 +2,11 @@
 // and the display settings, and the light and dark theme.
 
 #include <QApplication>
+#include <QEvent>
 #include <QSignalBlocker>
 #include <QSlider>
 
+#include "CommandActions.h"
 #include "FramedPanel.h"
 #include "Icons.h"
 #include "LanguageChoice.h"
@@ -13,6 +15,7 @@
 #include "PropertyPanel.h"
 #include "SettingsPanel.h"
 #include "SettingsStore.h"
+#include "ShortcutHelp.h"
 #include "TankView.h"
 #include "TheoryDisplay.h"
 #include "ToggleSwitch.h"
@@ -60,17 +63,9 @@ void tFormVelmora::WireSettings() {
     RequestFrame();
   };
   panel->OnDarkMode = [this](bool on) { SetTheme(on, true); };
-  // The language is the program's: the widgets set their own texts again on
-  // QEvent::LanguageChange; the texts the window makes from the program's
-  // state (readouts, the history's names, the overlay) are made again here.
-  panel->OnLanguage = [this](tLanguage language) {
-    ChooseLanguage(language);
-    ShowHistoryState();
-    UpdateResolutionHint();
-    UpdateWaveReadout();
-    UpdateVirtualTank();
-    RequestFrame();
-  };
+  // The language is the program's: every widget, the window included (see
+  // Retranslate), sets its texts again on QEvent::LanguageChange.
+  panel->OnLanguage = [](tLanguage language) { ChooseLanguage(language); };
   // The propagation mode is a setting of the program, not of the project: no
   // step of the history, nothing unsaved, kept by "Neu" and by loading.
   panel->OnPhysicsMode = [this](tPhysicsMode mode) {
@@ -207,4 +202,26 @@ void tFormVelmora::SetComponentColors() {
   if (QSlider* last = LastFocusable(settingsPanel_->Sliders())) focus = last;
   if (focus) focus->setFocus();
   UpdateVirtualTank();  // the top view in its own colours, the screen graph's too
+}
+
+void tFormVelmora::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) Retranslate();
+  QMainWindow::changeEvent(event);
+}
+
+// The texts the window makes from the program's state: the commands (actions
+// get no event of their own), the caption, the history's names, the hint
+// and the readout, the top view, the tool tips with their keys, the key
+// overview and the overlay of the next frame.
+void tFormVelmora::Retranslate() {
+  RetranslateCommandActions(this);
+  SetCaption(caption_);
+  ShowHistoryState();
+  UpdateResolutionHint();
+  UpdateWaveReadout();
+  UpdateVirtualTank();
+  playControls_->ShowKeys(actions_);
+  leftColumn_->ShowKeys(actions_);
+  if (shortcutHelp_) shortcutHelp_->Fill();
+  RequestFrame();
 }

@@ -1,5 +1,7 @@
 #include "WelcomeCard.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -7,8 +9,8 @@
 
 namespace {
 
-QLabel* Text(const QString& text, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
+QLabel* Text(QWidget* parent) {
+  auto* label = new QLabel(parent);
   label->setWordWrap(true);
   label->setTextFormat(Qt::PlainText);
   return label;
@@ -23,26 +25,20 @@ tWelcomeCard::tWelcomeCard(QWidget* parent) : tFramedPanel(parent) {
   column->setContentsMargins(20, 16, 20, 16);
   column->setSpacing(10);
 
-  QLabel* title = Text(QStringLiteral("Willkommen bei Velmora3D"), this);
-  QFont bold = title->font();
+  title_ = Text(this);
+  QFont bold = title_->font();
   bold.setBold(true);
   bold.setPointSizeF(bold.pointSizeF() * 1.25);
-  title->setFont(bold);
-  column->addWidget(title);
-  column->addWidget(Text(QStringLiteral("Die Wanne ist noch leer. Ein Rechtsklick auf die "
-                                        "Draufsicht links oder die Schaltfläche „+“ darunter "
-                                        "fügt Erreger, Wände, Prismen und Schirme hinzu."),
-                         this));
-  column->addWidget(Text(QStringLiteral("Fertige Versuche finden Sie im Hauptmenü (Schaltfläche "
-                                        "oben links) unter „Beispielprojekte“. Die Leertaste "
-                                        "startet und hält die Wellen an."),
-                         this));
+  title_->setFont(bold);
+  adding_ = Text(this);
+  examples_ = Text(this);
+  for (QLabel* label : {title_, adding_, examples_}) column->addWidget(label);
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
-  openExample_ = new QPushButton(QStringLiteral("Beispiel öffnen"), this);
+  openExample_ = new QPushButton(this);
   openExample_->setObjectName("ButtonBeispielOeffnen");
-  addObject_ = new QPushButton(QStringLiteral("Objekt hinzufügen"), this);
+  addObject_ = new QPushButton(this);
   addObject_->setObjectName("ButtonObjektHinzufuegen");
   // Like the window's glyph buttons they never take the keyboard focus: a
   // focused button would keep Space, which starts the water.
@@ -51,7 +47,30 @@ tWelcomeCard::tWelcomeCard(QWidget* parent) : tFramedPanel(parent) {
     buttons->addWidget(button);
   }
   column->addLayout(buttons);
+  Retranslate();
+}
+
+void tWelcomeCard::Retranslate() {
+  title_->setText(QCoreApplication::translate("WelcomeCard", "Willkommen bei Velmora3D"));
+  adding_->setText(QCoreApplication::translate(
+      "WelcomeCard",
+      "Die Wanne ist noch leer. Ein Rechtsklick auf die Draufsicht links oder die "
+      "Schaltfläche „+“ darunter fügt Erreger, Wände, Prismen und Schirme hinzu."));
+  examples_->setText(QCoreApplication::translate(
+      "WelcomeCard",
+      "Fertige Versuche finden Sie im Hauptmenü (Schaltfläche oben links) unter "
+      "„Beispielprojekte“. Die Leertaste startet und hält die Wellen an."));
+  openExample_->setText(QCoreApplication::translate("WelcomeCard", "Beispiel öffnen"));
+  addObject_->setText(QCoreApplication::translate("WelcomeCard", "Objekt hinzufügen"));
   adjustSize();
+}
+
+void tWelcomeCard::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) {
+    Retranslate();
+    if (parentWidget()) Place(top_);
+  }
+  tFramedPanel::changeEvent(event);
 }
 
 void tWelcomeCard::ShowFor(bool emptyProject, bool presenting) {
@@ -59,6 +78,7 @@ void tWelcomeCard::ShowFor(bool emptyProject, bool presenting) {
 }
 
 void tWelcomeCard::Place(int top) {
+  top_ = top;
   if (!parentWidget()) return;
   const QSize area = parentWidget()->size();
   const int height = heightForWidth(Width) > 0 ? heightForWidth(Width) : sizeHint().height();

@@ -6,6 +6,7 @@
 // the play strip and never covers it.
 // Implemented in WelcomeCard.cpp.
 
+#include <QLabel>
 #include <QPushButton>
 #include <functional>
 
@@ -26,7 +27,13 @@ class tWelcomeCard final : public tFramedPanel {
   // the play strip).
   void Place(int top);
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
+  void Retranslate();
+  QLabel *title_, *adding_, *examples_;
   QPushButton* openExample_;
   QPushButton* addObject_;
+  int top_ = 0;
 };

@@ -7,19 +7,25 @@
 
 const std::vector<tPlayCommandKeys>& PlayCommandKeys() {
   static const std::vector<tPlayCommandKeys> table{
-      {tPlayCommand::StartPause, "StartPause1", "Start/Pause", {"Space"}},
-      {tPlayCommand::NextStep, "Einzelschritt1", "Einzelschritt", {"Right", "."}},
-      {tPlayCommand::Reset, "Zuruecksetzen1", "Zurücksetzen", {"Home"}},
-      {tPlayCommand::ZoomIn, "Vergroessern1", "Vergrößern", {"+"}},
-      {tPlayCommand::ZoomOut, "Verkleinern1", "Verkleinern", {"-"}},
-      {tPlayCommand::View2D, "Ansicht2D1", "2D-Ansicht", {"2"}},
-      {tPlayCommand::View3D, "Ansicht3D1", "3D-Ansicht", {"3"}},
-      {tPlayCommand::Presentation, "Praesentationsmodus1", "Präsentationsmodus", {"F11"}},
+      {tPlayCommand::StartPause, "StartPause1", VELMORA_TEXT("Keys", "Start/Pause"), {"Space"}},
+      {tPlayCommand::NextStep,
+       "Einzelschritt1",
+       VELMORA_TEXT("Keys", "Einzelschritt"),
+       {"Right", "."}},
+      {tPlayCommand::Reset, "Zuruecksetzen1", VELMORA_TEXT("Keys", "Zurücksetzen"), {"Home"}},
+      {tPlayCommand::ZoomIn, "Vergroessern1", VELMORA_TEXT("Keys", "Vergrößern"), {"+"}},
+      {tPlayCommand::ZoomOut, "Verkleinern1", VELMORA_TEXT("Keys", "Verkleinern"), {"-"}},
+      {tPlayCommand::View2D, "Ansicht2D1", VELMORA_TEXT("Keys", "2D-Ansicht"), {"2"}},
+      {tPlayCommand::View3D, "Ansicht3D1", VELMORA_TEXT("Keys", "3D-Ansicht"), {"3"}},
+      {tPlayCommand::Presentation,
+       "Praesentationsmodus1",
+       VELMORA_TEXT("Keys", "Präsentationsmodus"),
+       {"F11"}},
       {tPlayCommand::EndPresentation,
        "PraesentationBeenden1",
-       "Präsentationsmodus beenden",
+       VELMORA_TEXT("Keys", "Präsentationsmodus beenden"),
        {"Esc"}},
-      {tPlayCommand::MainMenu, "Hauptmenue1", "Hauptmenü", {"F10"}},
+      {tPlayCommand::MainMenu, "Hauptmenue1", VELMORA_TEXT("Keys", "Hauptmenü"), {"F10"}},
   };
   return table;
 }
@@ -64,32 +70,33 @@ bool FocusKeepsKey(tFocusKind focus, std::string_view key) {
 
 namespace {
 
-// The key names that differ on German keyboards; the rest read the same.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 13> GermanNames{{
-    {"Ctrl", "Strg"},
-    {"Shift", "Umschalt"},
-    {"Space", "Leertaste"},
-    {"Home", "Pos1"},
-    {"End", "Ende"},
-    {"Del", "Entf"},
-    {"Right", "Pfeil rechts"},
-    {"Left", "Pfeil links"},
-    {"Up", "Pfeil hoch"},
-    {"Down", "Pfeil runter"},
-    {"PgUp", "Bild auf"},
-    {"PgDown", "Bild ab"},
-    {"Return", "Eingabe"},
+// The key names that the keyboard prints otherwise (German keyboards
+// differ most); the rest read as in portable text.
+const std::array<std::pair<std::string_view, tTextSource>, 13> KeyNames{{
+    {"Ctrl", VELMORA_TEXT("Keys", "Strg")},
+    {"Shift", VELMORA_TEXT("Keys", "Umschalt")},
+    {"Space", VELMORA_TEXT("Keys", "Leertaste")},
+    {"Home", VELMORA_TEXT("Keys", "Pos1")},
+    {"End", VELMORA_TEXT("Keys", "Ende")},
+    {"Del", VELMORA_TEXT("Keys", "Entf")},
+    {"Right", VELMORA_TEXT("Keys", "Pfeil rechts")},
+    {"Left", VELMORA_TEXT("Keys", "Pfeil links")},
+    {"Up", VELMORA_TEXT("Keys", "Pfeil hoch")},
+    {"Down", VELMORA_TEXT("Keys", "Pfeil runter")},
+    {"PgUp", VELMORA_TEXT("Keys", "Bild auf")},
+    {"PgDown", VELMORA_TEXT("Keys", "Bild ab")},
+    {"Return", VELMORA_TEXT("Keys", "Eingabe")},
 }};
 
-std::string GermanPart(std::string_view part) {
-  for (const auto& [english, german] : GermanNames)
-    if (part == english) return std::string(german);
+std::string PartName(std::string_view part) {
+  for (const auto& [portable, name] : KeyNames)
+    if (part == portable) return tText(name).ShownUtf8();
   return std::string(part);
 }
 
 }  // namespace
 
-std::string GermanKeyName(std::string_view portable) {
+std::string KeyName(std::string_view portable) {
   // Parts are joined by "+"; a "+" that starts a part is the plus key itself
   // ("+", "Ctrl++").
   std::string result;
@@ -98,22 +105,25 @@ std::string GermanKeyName(std::string_view portable) {
     size_t end = portable.find('+', start + 1);
     if (end == std::string_view::npos) end = portable.size();
     if (!result.empty()) result += '+';
-    result += GermanPart(portable.substr(start, end - start));
+    result += PartName(portable.substr(start, end - start));
     start = end + 1;
   }
   return result;
 }
 
-std::string GermanKeyList(const std::vector<std::string>& portables) {
+std::string KeyList(const std::vector<std::string>& portables) {
   std::string list;
   for (const std::string& key : portables) {
-    if (!list.empty()) list += " oder ";
-    list += GermanKeyName(key);
+    list = list.empty() ? KeyName(key)
+                        : tText(VELMORA_TEXT("Keys", "%1 oder %2"),
+                                {tText::Verbatim(list), tText::Verbatim(KeyName(key))})
+                              .ShownUtf8();
   }
   return list;
 }
 
-std::string WithKeys(std::string_view text, const std::vector<std::string>& portables) {
-  if (portables.empty()) return std::string(text);
-  return std::string(text) + " (" + GermanKeyList(portables) + ")";
+std::string WithKeys(const tText& text, const std::vector<std::string>& portables) {
+  if (portables.empty()) return text.ShownUtf8();
+  return tText(VELMORA_TEXT("Keys", "%1 (%2)"), {text, tText::Verbatim(KeyList(portables))})
+      .ShownUtf8();
 }

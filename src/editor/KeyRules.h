@@ -1,7 +1,8 @@
 #pragma once
 // The keys of the play controls and the rules around keys, without widgets:
 // which command each key runs, which keys a focused control keeps for
-// itself, and how keys are named in tool tips and the key overview.
+// itself, and how keys are named in tool tips and the key overview (in the
+// program's language: German names as on German keyboards, "Strg", "Pos1").
 // Keys are written in QKeySequence's portable text ("Space", "Right", ".",
 // "Ctrl+Shift+S"), so this table needs no Qt.
 // Implemented in KeyRules.cpp.
@@ -9,6 +10,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "UserTexts.h"
 
 // The commands of the play strip and the view, and the main menu, each a
 // window action of its own with plain keys.
@@ -29,7 +32,7 @@ inline constexpr size_t PlayCommandCount = 10;
 struct tPlayCommandKeys {
   tPlayCommand Command;
   const char* ObjectName;         // the action's object name
-  const char* Text;               // its German text (menus, the key overview)
+  tTextSource Text;               // its text (menus, the key overview)
   std::vector<std::string> Keys;  // portable key texts, the first one named first
 };
 
@@ -51,13 +54,13 @@ enum class tFocusKind {
 // steps back and the control gets it.
 bool FocusKeepsKey(tFocusKind focus, std::string_view key);
 
-// A key in German, as printed on German keyboards: "Ctrl+Shift+S" becomes
+// A key as the user's keyboard names it; in German "Ctrl+Shift+S" becomes
 // "Strg+Umschalt+S", "Space" "Leertaste", "Home" "Pos1", "Right" "Pfeil rechts".
-std::string GermanKeyName(std::string_view portable);
+std::string KeyName(std::string_view portable);
 
 // Several keys for one command: "Pfeil rechts oder ."; empty for none.
-std::string GermanKeyList(const std::vector<std::string>& portables);
+std::string KeyList(const std::vector<std::string>& portables);
 
 // A tool tip with its keys in brackets: "Start/Pause (Leertaste)"; the text
 // alone when there are none.
-std::string WithKeys(std::string_view text, const std::vector<std::string>& portables);
+std::string WithKeys(const tText& text, const std::vector<std::string>& portables);

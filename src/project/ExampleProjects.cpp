@@ -4,6 +4,7 @@
 // mode not kept, SceneReserved 0.5, empty SceneReservedText, BackgroundMode 1,
 // saved running (Paused 0) with the surroundings on (except "Dipol").
 // The further examples' point exciters move (Custom2Single, Custom3Single).
+// The menu captions are German table texts, shown translated by the window.
 
 #include "ExampleProjects.h"
 
@@ -11,6 +12,7 @@
 
 #include "ColorSchemes.h"
 #include "ObjectKinds.h"
+#include "UserTexts.h"
 
 namespace {
 
@@ -110,103 +112,103 @@ const tObjectRow OpeningRight{u"LINEAR WALL", u"Wand (1)", {{70, 50}, {100, 50}}
 
 std::vector<tExampleProject> MakeExamples() {
   std::vector<tExampleProject> e;
-  e.push_back(Example("EXAMPLE_BRECHUNG_1", u"Brechung 1",
+  e.push_back(Example("EXAMPLE_BRECHUNG_1", VELMORA_TEXT16("Examples", "Brechung 1"),
                       {0.96f, false, 10, 12, true, 219, 1000, RedGreen, 255},
                       {SlowRegion4,
                        {u"DROP EXCITER", u"Wassertropfen", {{18, 42.5f}}, 1, 130, 5750, 0, 0, 10, 0, 0, 0}}));
-  e.push_back(Example("EXAMPLE_BRECHUNG_2", u"Brechung 2",
+  e.push_back(Example("EXAMPLE_BRECHUNG_2", VELMORA_TEXT16("Examples", "Brechung 2"),
                       {0.96f, true, 10, 12, true, 219, 1000, RedGreen, 255},
                       {SlowRegion8,
                        {u"SINGLE EXCITER", u"Punktförmiger Erreger", {{50, 45}}, 0, 50, 40, 0, 0, 0, 0, 0, 0}}));
-  e.push_back(Example("EXAMPLE_BRECHUNG_3", u"Brechung 3",
+  e.push_back(Example("EXAMPLE_BRECHUNG_3", VELMORA_TEXT16("Examples", "Brechung 3"),
                       {0.99f, true, 10, 7, true, 219, 1000, RedGreen, 255},
                       {SlowRegion4,
                        {u"PARALLEL EXCITER", u"Parallelerreger", {{2.5f, 50}, {50, 13.5f}}, 0, 20, 40, 0, 0, 0, 0, 0, 0}}));
-  e.push_back(Example("EXAMPLE_DIPOL", u"Dipol",
+  e.push_back(Example("EXAMPLE_DIPOL", VELMORA_TEXT16("Examples", "Dipol"),
                       {0.99f, true, 9, 7, true, 226, 574, RedGreen, 255},
                       {{u"SINGLE EXCITER", u"Punktförmiger Erreger", {{47.5f, 50}}, 0, 50, 40, 0, 0, 0, 0, 0, 0},
                        {u"SINGLE EXCITER", u"Punktförmiger Erreger (1)", {{52.5f, 50}}, 0, 50, 40, 180, 0, 0, 0, 0, 0}},
                       /*dipole=*/true));
-  e.push_back(Example("EXAMPLE_DOPPELSPALT", u"Doppelspalt",
+  e.push_back(Example("EXAMPLE_DOPPELSPALT", VELMORA_TEXT16("Examples", "Doppelspalt"),
                       {0.99f, true, 9, 7, false, 255, 503, RedGreen, 20},
                       {DoubleSlitLeft, DoubleSlitRight, DoubleSlitMiddle, WaveAt10}));
-  e.push_back(Example("EXAMPLE_DREIECKIGES_PRISMA", u"Dreieckiges Prisma",
+  e.push_back(Example("EXAMPLE_DREIECKIGES_PRISMA", VELMORA_TEXT16("Examples", "Dreieckiges Prisma"),
                       {0.99f, false, 10, 7, true, 204, 705, RedGreen, 255},
                       {WaveAt0,
                        {u"LINEAR WALL", u"Wand", {{0.5f, 35}, {20, 35}}, 0, 0, 0, 0, 0, 0, 10, 0, 0},
                        {u"LINEAR WALL", u"Wand (1)", {{70, 35}, {100, 35}}, 0, 0, 0, 0, 0, 0, 10, 0, 0},
                        {u"3-SIDED PRISM", u"3-seitiges Prisma", {{70, 35}, {20, 35}, {70, 85}}, 0, 4, 0, 0, 0, 0, 0, 0, 0}}));
-  e.push_back(Example("EXAMPLE_EINZELSPALT", u"Einzelspalt",
+  e.push_back(Example("EXAMPLE_EINZELSPALT", VELMORA_TEXT16("Examples", "Einzelspalt"),
                       {0.99f, true, 9, 7, true, 255, 503, RedGreen, 255},
                       {WaveAt10,
                        {u"LINEAR WALL", u"Wand", {{0, 17}, {100, 17}}, 0, 0, 0, 0, 0, 0, 44, 12, 0}}));
-  e.push_back(Example("EXAMPLE_HINDERNIS", u"Hindernis",
+  e.push_back(Example("EXAMPLE_HINDERNIS", VELMORA_TEXT16("Examples", "Hindernis"),
                       {0.99f, true, 9, 7, true, 255, 503, RedGreen, 255},
                       {{u"LINEAR WALL", u"Wand (2)", {{45, 17}, {58.5f, 17}}, 0, 0, 0, 0, 0, 0, 10, 0, 0},
                        WaveAt10,
                        {u"SCREEN", u"Schirm", {{0, 72}, {100, 72}}, 0, 0, 0, 0, 0, 0, 0, 0, 1.12f}}));
-  e.push_back(Example("EXAMPLE_VELMORASCHES_PRINZIP", u"Velmora'sches Prinzip",
+  e.push_back(Example("EXAMPLE_VELMORASCHES_PRINZIP", VELMORA_TEXT16("Examples", "Velmora'sches Prinzip"),
                       {0.99f, false, 10, 7, false, 178, 500, Water, 20},
                       {WaveAt0,
                        {u"LINEAR WALL", u"Wand", {{0, 10}, {100, 10}}, 0, 0, 0, 0, 0, 0, 2, 4, 0}}));
-  e.push_back(Example("EXAMPLE_KREISFOERMIGES_PRISMA", u"Kreisförmiges Prisma",
+  e.push_back(Example("EXAMPLE_KREISFOERMIGES_PRISMA", VELMORA_TEXT16("Examples", "Kreisförmiges Prisma"),
                       {0.99f, false, 9, 7, false, 204, 503, Water, 20},
                       {WaveAt0,
                        {u"ELLIPSE PRISM", u"Ellipsenförmiges Prisma", {{30, 30}, {70, 70}}, 0, 4, 0, 0, 0, 0, 0, 0, 0},
                        OpeningLeft, OpeningRight}));
-  e.push_back(Example("EXAMPLE_LINSE", u"Linse",
+  e.push_back(Example("EXAMPLE_LINSE", VELMORA_TEXT16("Examples", "Linse"),
                       {0.99f, false, 9, 7, true, 211, 503, RedGreen, 255},
                       {WaveAt0,
                        {u"ELLIPSE PRISM", u"Ellipsenförmiges Prisma", {{30, 40}, {70, 60}}, 0, 4, 0, 0, 0, 0, 0, 0, 0},
                        OpeningLeft, OpeningRight}));
-  e.push_back(Example("EXAMPLE_PORROPRISMA", u"Porroprisma",
+  e.push_back(Example("EXAMPLE_PORROPRISMA", VELMORA_TEXT16("Examples", "Porroprisma"),
                       {1.0f, false, 10, 7, true, 204, 159, RedGreen, 255},
                       {{u"3-SIDED PRISM", u"3-seitiges Prisma", {{50, 85}, {0, 35}, {100, 35}}, 0, 4, 0, 0, 0, 0, 0, 0, 0},
                        {u"LINEAR WALL", u"Wand", {{50, 0}, {50, 35}}, 0, 0, 0, 0, 0, 0, 10, 0, 0},
                        {u"PARALLEL EXCITER", u"Parallelerreger", {{0, 0}, {50, 0}}, 0, 20, 40, 0, 0, 0, 0, 0, 0}}));
-  e.push_back(Example("EXAMPLE_PUNKTFOERMIGER_ERREGER", u"Punktförmiger Erreger",
+  e.push_back(Example("EXAMPLE_PUNKTFOERMIGER_ERREGER", VELMORA_TEXT16("Examples", "Punktförmiger Erreger"),
                       {0.99f, true, 10, 7, true, 178, 500, Water, 255},
                       {{u"SINGLE EXCITER", u"Punktförmiger Erreger", {{50, 10.5f}}, 0, 50, 40, 0, 0, 0, 0, 0, 0}}));
-  e.push_back(Example("EXAMPLE_QUADRUPOL", u"Quadrupol",
+  e.push_back(Example("EXAMPLE_QUADRUPOL", VELMORA_TEXT16("Examples", "Quadrupol"),
                       {0.99f, true, 9, 7, true, 226, 574, RedGreen, 255},
                       {{u"SINGLE EXCITER", u"Punktförmiger Erreger", {{47, 50}}, 0, 50, 40, 0, 0, 0, 0, 0, 0},
                        {u"SINGLE EXCITER", u"Punktförmiger Erreger (1)", {{53, 50}}, 0, 50, 40, 0, 0, 0, 0, 0, 0},
                        {u"SINGLE EXCITER", u"Punktförmiger Erreger (2)", {{50, 47}}, 0, 50, 40, 180, 0, 0, 0, 0, 0},
                        {u"SINGLE EXCITER", u"Punktförmiger Erreger (3)", {{50, 53}}, 0, 50, 40, 180, 0, 0, 0, 0, 0}}));
-  e.push_back(Example("EXAMPLE_REFLEXION_IM_KREISFOERMIGEN_POOL", u"Reflexion im kreisförmigen Pool",
+  e.push_back(Example("EXAMPLE_REFLEXION_IM_KREISFOERMIGEN_POOL", VELMORA_TEXT16("Examples", "Reflexion im kreisförmigen Pool"),
                       {0.99f, false, 10, 7, false, 178, 500, Water, 20},
                       {{u"ELLIPSE WALL", u"Ellipsenförmige Wand", {{0, 0}, {100, 100}}, 0, 0, 0, 0, 0, 0, 1, 0, 0},
                        {u"DROP EXCITER", u"Wassertropfen", {{50, 50}}, 1, 200, 20000, 0, 0, 13, 0, 0, 0}}));
-  e.push_back(Example("EXAMPLE_REGEN", u"Regen",
+  e.push_back(Example("EXAMPLE_REGEN", VELMORA_TEXT16("Examples", "Regen"),
                       {0.99f, false, 10, 7, false, 178, 500, Water, 20},
                       {{u"RANDOM EXCITER", u"Regen", {{0, 0}, {100, 100}}, 0, 50, 500, 0, 1, 10, 0, 0, 0}}));
-  e.push_back(Example("EXAMPLE_UEBERLAGERNDE_WELLENFRONTEN", u"Überlagernde Wellenfronten",
+  e.push_back(Example("EXAMPLE_UEBERLAGERNDE_WELLENFRONTEN", VELMORA_TEXT16("Examples", "Überlagernde Wellenfronten"),
                       {0.99f, false, 10, 7, false, 178, 500, Water, 20},
                       {WaveAt0,
                        {u"PARALLEL EXCITER", u"Parallelerreger (1)", {{0, 0}, {0, 100}}, 0, 20, 40, 0, 0, 0, 0, 0, 0}}));
-  e.push_back(Example("EXAMPLE_WAND", u"Wand",
+  e.push_back(Example("EXAMPLE_WAND", VELMORA_TEXT16("Examples", "Wand"),
                       {0.99f, true, 9, 7, false, 255, 503, RedGreen, 20},
                       {{u"LINEAR WALL", u"Wand (2)", {{45, 17}, {100, 17}}, 0, 0, 0, 0, 0, 0, 10, 0, 0},
                        WaveAt10}));
-  e.push_back(Example("EXAMPLE_WELLENFRONT", u"Wellenfront",
+  e.push_back(Example("EXAMPLE_WELLENFRONT", VELMORA_TEXT16("Examples", "Wellenfront"),
                       {0.99f, true, 9, 10, false, 204, 503, Water, 20},
                       {WaveAt10}));
-  e.push_back(Example("EXAMPLE_ZWEI_PUNKTFOERMIGE_ERREGER", u"Zwei punktförmige Erreger",
+  e.push_back(Example("EXAMPLE_ZWEI_PUNKTFOERMIGE_ERREGER", VELMORA_TEXT16("Examples", "Zwei punktförmige Erreger"),
                       {0.99f, true, 9, 7, true, 255, 574, RedGreen, 255},
                       {{u"SINGLE EXCITER", u"Punktförmiger Erreger", {{45, 50}}, 0, 50, 40, 0, 0, 0, 0, 0, 0},
                        {u"SINGLE EXCITER", u"Punktförmiger Erreger (1)", {{55, 50}}, 0, 50, 40, 0, 0, 0, 0, 0, 0}}));
-  e.push_back(Example("EXAMPLE_DOPPELSPALT_MIT_SCHIRM", u"",
+  e.push_back(Example("EXAMPLE_DOPPELSPALT_MIT_SCHIRM", VELMORA_TEXT16("Examples", ""),
                       {0.99f, true, 9, 7, false, 255, 503, RedGreen, 20},
                       {DoubleSlitLeft, DoubleSlitRight, DoubleSlitMiddle, WaveAt10,
                        {u"SCREEN", u"Schirm", {{0, 72}, {100, 72}}, 0, 0, 0, 0, 0, 0, 0, 0, 2.67f}}));
   // The further examples: one point exciter moving along +x from the left, at
   // a frequency well above the classic law's lowest at speed 12, so that both
   // modes show the effect, with waves ahead of it still some 4 cells long.
-  e.push_back(Further(Example("EXAMPLE_DOPPLER", u"Doppler-Effekt",
+  e.push_back(Further(Example("EXAMPLE_DOPPLER", VELMORA_TEXT16("Examples", "Doppler-Effekt"),
                       {0.99f, true, 10, 12, true, 255, 503, RedGreen, 20},
                       {{u"SINGLE EXCITER", u"Punktförmiger Erreger", {{20, 50}}, 0, 50, 40, 0, 0, 0, 0, 0, 0}}),
                       0.5f));
-  e.push_back(Further(Example("EXAMPLE_UEBERSCHALL", u"Überschallknall",
+  e.push_back(Further(Example("EXAMPLE_UEBERSCHALL", VELMORA_TEXT16("Examples", "Überschallknall"),
                       {0.99f, true, 10, 12, true, 255, 503, RedGreen, 20},
                       {{u"SINGLE EXCITER", u"Punktförmiger Erreger", {{12, 50}}, 0, 50, 40, 0, 0, 0, 0, 0, 0}}),
                       1.5f));

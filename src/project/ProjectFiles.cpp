@@ -173,7 +173,7 @@ std::optional<tLoadResult> OpenProject(tProgramData& data, const std::string& fi
   tProjectData project = ParseProject(ReadWholeFile(fileName), fileName);
   const tString name = FromUtf8(fileName);
   ApplyProject(data, std::move(project), name);
-  return tLoadResult{u"Velmora3D - [" + name + u"]"};
+  return tLoadResult{tText::Verbatim(u"Velmora3D - [" + name + u"]")};
 }
 
 std::optional<tLoadResult> OpenExampleProject(tProgramData& data, const std::string& resourceName,
@@ -187,7 +187,7 @@ std::optional<tLoadResult> OpenExampleProject(tProgramData& data, const std::str
   }
   tProjectData project = ParseProject(*bytes, resourceName);
   ApplyProject(data, std::move(project), FromUtf8(resourceName));
-  return tLoadResult{tText(VELMORA_TEXT("ProjectFiles", "Velmora3D - [Beispielprojekt]")).Shown()};
+  return tLoadResult{tText(VELMORA_TEXT("ProjectFiles", "Velmora3D - [Beispielprojekt]"))};
 }
 
 void SaveProject(const tProgramData& data, const std::string& fileName) {

@@ -18,6 +18,7 @@
 
 #include "TarvoRecords.h"
 #include "UTarvoData.h"
+#include "UserTexts.h"
 
 using tBytes = std::vector<uint8_t>;
 
@@ -70,7 +71,9 @@ tProjectData CaptureProject(const tProgramData& data);
 
 // What the window needs after a successful open.
 struct tLoadResult {
-  tString Caption;  // "Velmora3D - [<path>]" or "Velmora3D - [Beispielprojekt]"
+  // "Velmora3D - [<path>]" or "Velmora3D - [Beispielprojekt]", the latter in
+  // the language in force when it is shown.
+  tText Caption;
 };
 
 // Makes `project` the program's project: tank settings, the view mode of the

@@ -6,7 +6,7 @@
 
 #include "TarvoRecords.h"
 
-// "t = 12,48 s": `steps` steps of MillisecondsPerStep each, in seconds with a
-// decimal comma and two decimals, cut (not rounded) to the hundredth, as a
+// "t = 12,48 s": `steps` steps of MillisecondsPerStep each, in seconds with
+// the language's decimal sign and two decimals, cut (not rounded) to the hundredth, as a
 // stopwatch shows only time that has passed.
 tString StopwatchText(uint64_t steps);

@@ -1,6 +1,8 @@
 #include "DialogInfo.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QVBoxLayout>
@@ -59,7 +61,6 @@ static void InitLogoResource() { Q_INIT_RESOURCE(velmora_logos); }
 tDialogInfo::tDialogInfo(QWidget* parent) : QDialog(parent) {
   InitLogoResource();
   setObjectName("DialogInfo");
-  setWindowTitle(QStringLiteral("Info"));
   setFixedSize(Width, Height);
   setModal(true);
   OpenUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
@@ -88,7 +89,7 @@ tDialogInfo::tDialogInfo(QWidget* parent) : QDialog(parent) {
   AddLine(QString::fromUtf8(MakerStreet), "LabelStreet", strip_);
   AddLine(QString::fromUtf8(MakerTown), "LabelTown", strip_);
   lines->addStretch(1);
-  AddLine(QStringLiteral("Tel.: ") + QString::fromUtf8(MakerPhone), "LabelPhone", strip_);
+  phone_ = AddLine(QString(), "LabelPhone", strip_);
   mail_ = new tLinkLine(QStringLiteral("Email: ") + QString::fromUtf8(MakerMail),
                         QUrl(QStringLiteral("mailto:") + QString::fromUtf8(MakerMail)), &OpenUrl,
                         strip_);
@@ -101,6 +102,7 @@ tDialogInfo::tDialogInfo(QWidget* parent) : QDialog(parent) {
     link->setAlignment(Qt::AlignHCenter);
     lines->addWidget(link);
   }
+  Retranslate();
 }
 
 QLabel* tDialogInfo::AddLine(const QString& text, const char* name, QWidget* parent) {
@@ -123,4 +125,15 @@ void tDialogInfo::SetTheme(bool isDarkMode, const tFormColors& colors) {
   strip.setColor(QPalette::Window, colors.colorNormalPanel);
   strip.setColor(QPalette::WindowText, colors.colorNormalLabel);
   strip_->setPalette(strip);
+}
+
+void tDialogInfo::Retranslate() {
+  setWindowTitle(QCoreApplication::translate("DialogInfo", "Info"));
+  phone_->setText(
+      QCoreApplication::translate("DialogInfo", "Tel.: %1").arg(QString::fromUtf8(MakerPhone)));
+}
+
+void tDialogInfo::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) Retranslate();
+  QDialog::changeEvent(event);
 }

@@ -32,10 +32,14 @@ class tDialogInfo final : public QDialog {
   QLabel* MailLink() const { return mail_; }
   QLabel* WebLink() const { return web_; }
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
+  void Retranslate();
   QLabel* AddLine(const QString& text, const char* name, QWidget* parent);
   QWidget* picture_ = nullptr;
   QWidget* strip_ = nullptr;
   QLabel *logoLight_ = nullptr, *logoDark_ = nullptr, *version_ = nullptr;
-  QLabel *mail_ = nullptr, *web_ = nullptr;
+  QLabel *mail_ = nullptr, *web_ = nullptr, *phone_ = nullptr;
 };

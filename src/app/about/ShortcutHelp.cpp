@@ -16,47 +16,57 @@ struct tRow {
 
 // What the mouse does with a key held, and the Escape of the ruler: no
 // action of their own, so they are named here.
-const std::vector<tRow>& MouseRows() {
-  static const std::vector<tRow> rows{
-      {QStringLiteral("Umschalt + Ziehen"), QStringLiteral("Messlineal auf der Draufsicht")},
-      {QStringLiteral("Esc"), QStringLiteral("Messlineal entfernen")},
-      {QStringLiteral("Mausrad"), QStringLiteral("Vergrößern und verkleinern")},
+const std::vector<std::pair<tTextSource, tTextSource>>& MouseRows() {
+  static const std::vector<std::pair<tTextSource, tTextSource>> rows{
+      {VELMORA_TEXT("Keys", "Umschalt + Ziehen"),
+       VELMORA_TEXT("Keys", "Messlineal auf der Draufsicht")},
+      {VELMORA_TEXT("Keys", "Esc"), VELMORA_TEXT("Keys", "Messlineal entfernen")},
+      {VELMORA_TEXT("Keys", "Mausrad"), VELMORA_TEXT("Keys", "Vergrößern und verkleinern")},
   };
   return rows;
 }
 
+QString Shown(tTextSource text) { return QString::fromStdString(tText(text).ShownUtf8()); }
+
 std::vector<tRow> Rows(const std::vector<const QAction*>& actions) {
   std::vector<tRow> rows;
   for (const QAction* action : actions) {
-    const std::string keys = GermanKeyList(PortableKeys(*action));
+    const std::string keys = KeyList(PortableKeys(*action));
     if (keys.empty()) continue;
     // The command without the dots that promise a dialog.
     QString text = action->text();
     while (text.endsWith(QLatin1Char('.')) || text.endsWith(QLatin1Char(' '))) text.chop(1);
     rows.push_back({QString::fromStdString(keys), text});
   }
-  rows.insert(rows.end(), MouseRows().begin(), MouseRows().end());
+  for (const auto& [keys, text] : MouseRows()) rows.push_back({Shown(keys), Shown(text)});
   return rows;
 }
 
 }  // namespace
 
-tShortcutHelp::tShortcutHelp(const std::vector<const QAction*>& actions, QWidget* parent)
-    : QDialog(parent) {
+tShortcutHelp::tShortcutHelp(std::vector<const QAction*> actions, QWidget* parent)
+    : QDialog(parent), actions_(std::move(actions)) {
   setObjectName("DialogTastenkuerzel");
-  setWindowTitle(QStringLiteral("Tastenkürzel"));
-  QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\">");
-  for (const tRow& row : Rows(actions)) {
-    lines_ << row.Keys + QStringLiteral(": ") + row.Text;
-    html += QStringLiteral("<tr><td><b>%1</b></td><td>&nbsp;&nbsp;%2</td></tr>")
-                .arg(row.Keys.toHtmlEscaped(), row.Text.toHtmlEscaped());
-  }
-  html += QStringLiteral("</table>");
-  table_ = new QLabel(html, this);
+  table_ = new QLabel(this);
   table_->setTextFormat(Qt::RichText);
   auto* close = new QDialogButtonBox(QDialogButtonBox::Close, this);
   connect(close, &QDialogButtonBox::rejected, this, &QDialog::reject);
   auto* column = new QVBoxLayout(this);
   column->addWidget(table_);
   column->addWidget(close);
+  Fill();
+}
+
+void tShortcutHelp::Fill() {
+  setWindowTitle(Shown(VELMORA_TEXT("Commands", "Tastenkürzel")));
+  lines_.clear();
+  QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\">");
+  for (const tRow& row : Rows(actions_)) {
+    lines_ << row.Keys + QStringLiteral(": ") + row.Text;
+    html += QStringLiteral("<tr><td><b>%1</b></td><td>&nbsp;&nbsp;%2</td></tr>")
+                .arg(row.Keys.toHtmlEscaped(), row.Text.toHtmlEscaped());
+  }
+  html += QStringLiteral("</table>");
+  table_->setText(html);
+  adjustSize();
 }

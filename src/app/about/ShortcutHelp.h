@@ -15,12 +15,17 @@ class QLabel;
 class tShortcutHelp final : public QDialog {
  public:
   // `actions`: the commands with keys, in the order they are listed.
-  tShortcutHelp(const std::vector<const QAction*>& actions, QWidget* parent = nullptr);
+  tShortcutHelp(std::vector<const QAction*> actions, QWidget* parent = nullptr);
+
+  // Lists the actions' keys and texts as they are now (again after the
+  // language changed: the window calls it once the actions have their new texts).
+  void Fill();
 
   // The table as text, one "keys: command" line per row.
   const QStringList& Lines() const { return lines_; }
 
  private:
+  std::vector<const QAction*> actions_;
   QLabel* table_;
   QStringList lines_;
 };

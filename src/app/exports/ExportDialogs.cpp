@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "ExampleProjects.h"
+#include "Language.h"
 #include "QtStrings.h"
 
 QString ExportBaseName(const tProgramData& data, bool projectFromFile) {
@@ -13,7 +14,7 @@ QString ExportBaseName(const tProgramData& data, bool projectFromFile) {
   if (projectFromFile) return QFileInfo(name).completeBaseName();
   for (const tExampleProject& example : ExampleProjects())
     if (QString::fromStdString(example.ResourceName) == name && !example.MenuCaption.empty())
-      return ToQString(example.MenuCaption);
+      return Translated("Examples", example.MenuCaption);  // as the menu names it
   return name;
 }
 
@@ -57,24 +58,26 @@ std::unique_ptr<QFileDialog> MakeDialog(QWidget* parent, const QString& title,
 
 std::unique_ptr<QFileDialog> MakePictureDialog(QWidget* parent, const QString& suggested) {
   return MakeDialog(parent, QCoreApplication::translate("ExportDialogs", "Bild speichern"),
-                    {QStringLiteral("PNG-Bild (*.png)")}, suggested);
+                    {QCoreApplication::translate("ExportDialogs", "PNG-Bild (*.png)")}, suggested);
 }
 
 std::unique_ptr<QFileDialog> MakeFilmDialog(QWidget* parent, const QString& suggested) {
   return MakeDialog(parent,
                     QCoreApplication::translate("ExportDialogs", "Aufnahme speichern unter"),
-                    {QStringLiteral("MP4-Film (*.mp4)"),
+                    {QCoreApplication::translate("ExportDialogs", "MP4-Film (*.mp4)"),
                      QCoreApplication::translate("ExportDialogs", "WebM-Film (*.webm)"),
-                     QStringLiteral("GIF-Animation (*.gif)")},
+                     QCoreApplication::translate("ExportDialogs", "GIF-Animation (*.gif)")},
                     suggested);
 }
 
 std::unique_ptr<QFileDialog> MakeTableDialog(QWidget* parent, const QString& suggested) {
   return MakeDialog(parent, QCoreApplication::translate("ExportDialogs", "Schirmdaten exportieren"),
-                    {QStringLiteral("CSV-Tabelle (*.csv)")}, suggested);
+                    {QCoreApplication::translate("ExportDialogs", "CSV-Tabelle (*.csv)")},
+                    suggested);
 }
 
 std::unique_ptr<QFileDialog> MakeProbeTableDialog(QWidget* parent, const QString& suggested) {
   return MakeDialog(parent, QCoreApplication::translate("ExportDialogs", "Messdaten exportieren"),
-                    {QStringLiteral("CSV-Tabelle (*.csv)")}, suggested);
+                    {QCoreApplication::translate("ExportDialogs", "CSV-Tabelle (*.csv)")},
+                    suggested);
 }

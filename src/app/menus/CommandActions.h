@@ -26,15 +26,19 @@ struct tCommandActions {
   QAction* PlayAction(tPlayCommand command) const { return Play[static_cast<size_t>(command)]; }
 };
 
-// Makes the actions with their German texts and keys: Ctrl+N, Ctrl+O,
+// Makes the actions with their texts in the current language and keys: Ctrl+N, Ctrl+O,
 // Ctrl+S, Ctrl+Shift+S, Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y, Ctrl+D, Del, and
 // the play commands' keys. "Präsentationsmodus beenden" starts disabled.
 tCommandActions MakeCommandActions(QWidget* window);
+
+// Sets the texts of the window's command actions again, in the current
+// language (on QEvent::LanguageChange; actions get no such event).
+void RetranslateCommandActions(QWidget* window);
 
 // The keys of `action` in portable text ("Ctrl+S", "Space"), for the rules
 // that name them (KeyRules.h).
 std::vector<std::string> PortableKeys(const QAction& action);
 
 // The tool tip of a button that runs `action`: `text` with the action's keys
-// in German, "Start/Pause (Leertaste)".
-QString ToolTipWithKeys(const char* text, const QAction& action);
+// named in the current language, "Start/Pause (Leertaste)".
+QString ToolTipWithKeys(tTextSource text, const QAction& action);

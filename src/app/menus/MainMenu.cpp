@@ -1,7 +1,11 @@
 #include "MainMenu.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 #include "AppStyle.h"
 #include "ExampleProjects.h"
+#include "Language.h"
 #include "QtStrings.h"
 #include "RecentMenu.h"
 
@@ -12,14 +16,15 @@ tMainMenu::tMainMenu(const tMainMenuActions& actions, QWidget* parent) : QMenu(p
   addAction(actions.Open);
   recent_ = new tRecentMenu(this);
   addMenu(recent_);
-  examples_ = addMenu(QStringLiteral("Beispielprojekte"));
+  examples_ = addMenu(QString());
   examples_->setObjectName("Beispielprojekte1");
   MarkTallMenu(examples_);
   // The examples with a menu caption, in the order of the examples' table.
   int index = 0;
   for (const tExampleProject& example : ExampleProjects()) {
     if (example.MenuCaption.empty() || example.Further) continue;
-    QAction* item = examples_->addAction(ToQString(example.MenuCaption));
+    QAction* item = examples_->addAction(QString());
+    captions_.push_back({item, example.MenuCaption});
     connect(item, &QAction::triggered, this, [this, index] {
       if (OnExample) OnExample(index);
     });
@@ -27,12 +32,13 @@ tMainMenu::tMainMenu(const tMainMenuActions& actions, QWidget* parent) : QMenu(p
   }
   // After a separator, the further examples in their own submenu.
   examples_->addSeparator();
-  QMenu* further = examples_->addMenu(QStringLiteral("Weitere Beispiele"));
-  further->setObjectName("WeitereBeispiele1");
+  further_ = examples_->addMenu(QString());
+  further_->setObjectName("WeitereBeispiele1");
   int furtherIndex = 0;
   for (const tExampleProject& example : ExampleProjects()) {
     if (!example.Further) continue;
-    QAction* item = further->addAction(ToQString(example.MenuCaption));
+    QAction* item = further_->addAction(QString());
+    captions_.push_back({item, example.MenuCaption});
     connect(item, &QAction::triggered, this, [this, furtherIndex] {
       if (OnFurtherExample) OnFurtherExample(furtherIndex);
     });
@@ -54,4 +60,16 @@ tMainMenu::tMainMenu(const tMainMenuActions& actions, QWidget* parent) : QMenu(p
   addAction(actions.Shortcuts);
   addAction(actions.About);
   addAction(actions.Exit);
+  Retranslate();
+}
+
+void tMainMenu::Retranslate() {
+  examples_->setTitle(QCoreApplication::translate("MainMenu", "Beispielprojekte"));
+  further_->setTitle(QCoreApplication::translate("MainMenu", "Weitere Beispiele"));
+  for (const auto& [item, caption] : captions_) item->setText(Translated("Examples", caption));
+}
+
+void tMainMenu::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) Retranslate();
+  QMenu::changeEvent(event);
 }

@@ -10,6 +10,10 @@
 
 #include <QMenu>
 #include <functional>
+#include <utility>
+#include <vector>
+
+#include "TarvoRecords.h"
 
 struct tMainMenuActions {
   QAction *New, *Open, *Save, *SaveAs, *Undo, *Redo, *About, *Exit;
@@ -30,7 +34,13 @@ class tMainMenu final : public QMenu {
   // The item at `index` of the submenu "Weitere Beispiele" was chosen.
   std::function<void(int index)> OnFurtherExample;
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
+  void Retranslate();
   QMenu* examples_;
+  QMenu* further_;
   tRecentMenu* recent_;
+  std::vector<std::pair<QAction*, tString>> captions_;  // the examples' items, German captions
 };

@@ -1,6 +1,8 @@
 #include "RecentMenu.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 
 #include "AppStyle.h"
@@ -28,7 +30,7 @@ QString Absolute(const QString& path) {
 
 }  // namespace
 
-tRecentMenu::tRecentMenu(QWidget* parent) : QMenu(QStringLiteral("Zuletzt geöffnet"), parent) {
+tRecentMenu::tRecentMenu(QWidget* parent) : QMenu(parent) {
   setObjectName("ZuletztGeoeffnet1");
   setToolTipsVisible(true);  // the folder of each file
   MarkTallMenu(this);
@@ -52,7 +54,13 @@ void tRecentMenu::Keep(const QStringList& paths) {
   Rebuild();
 }
 
+void tRecentMenu::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) Rebuild();
+  QMenu::changeEvent(event);
+}
+
 void tRecentMenu::Rebuild() {
+  setTitle(QCoreApplication::translate("MainMenu", "Zuletzt geöffnet"));
   clear();
   for (const QString& path : paths_) {
     const QFileInfo file(path);
@@ -63,7 +71,7 @@ void tRecentMenu::Rebuild() {
     });
   }
   addSeparator();
-  QAction* clearList = addAction(QStringLiteral("Liste leeren"));
+  QAction* clearList = addAction(QCoreApplication::translate("MainMenu", "Liste leeren"));
   clearList->setObjectName("ListeLeeren1");
   clearList->setEnabled(!paths_.isEmpty());
   connect(clearList, &QAction::triggered, this, [this] { Clear(); });

@@ -25,6 +25,9 @@ class tRecentMenu final : public QMenu {
   // An item was chosen: the window opens `path`.
   std::function<void(const QString& path)> OnChoose;
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   void Keep(const QStringList& paths);  // stores the list and rebuilds the items
   void Rebuild();

@@ -19,7 +19,7 @@ tProbeControl::tProbeControl(QToolButton& tool, tTankView& view, tProbePanel& pa
   menu_ = new QMenu(&window);
   menu_->setObjectName("PopupMenuProbe");
   MarkTallMenu(menu_);
-  remove_ = menu_->addAction(QCoreApplication::translate("ProbeControl", "Messpunkt entfernen"));
+  remove_ = menu_->addAction(QString());  // its text when the menu opens
   remove_->setObjectName("MesspunktEntfernen1");
   QObject::connect(remove_, &QAction::triggered, menu_, [this] { Remove(menuProbe_); });
 }
@@ -75,6 +75,7 @@ void tProbeControl::Drag(int32_t number, QPoint pixel) {
 
 void tProbeControl::OpenMenu(int32_t number, QPoint globalPosition) {
   menuProbe_ = number;
+  remove_->setText(QCoreApplication::translate("ProbeControl", "Messpunkt entfernen"));
   menu_->popup(globalPosition);
 }
 

@@ -1,6 +1,7 @@
 #include "ProbePanel.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -92,10 +93,10 @@ tProbePanel::tProbePanel(QWidget* parent) : QFrame(parent) {
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(4);
-  auto* title = new QLabel(QCoreApplication::translate("ProbePanel", "Messpunkte"), this);
-  title->setFont(PixelFont(PanelTitlePixels, true));
-  title->setFixedHeight(PanelTitleHeight);
-  column->addWidget(title);
+  title_ = new QLabel(QCoreApplication::translate("ProbePanel", "Messpunkte"), this);
+  title_->setFont(PixelFont(PanelTitlePixels, true));
+  title_->setFixedHeight(PanelTitleHeight);
+  column->addWidget(title_);
   for (int32_t number = 1; number <= MaxProbes; ++number) {
     tRow& row = rows_[static_cast<size_t>(number - 1)];
     row.Row = new QWidget(this);
@@ -132,3 +133,9 @@ QWidget* tProbePanel::Row(int32_t number) const { return rows_[number - 1].Row; 
 QWidget* tProbePanel::Graph(int32_t number) const { return rows_[number - 1].Graph; }
 
 QString tProbePanel::ReadingText(int32_t number) const { return rows_[number - 1].Reading->text(); }
+
+void tProbePanel::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange)
+    title_->setText(QCoreApplication::translate("ProbePanel", "Messpunkte"));
+  QFrame::changeEvent(event);
+}

@@ -26,7 +26,11 @@ class tProbePanel final : public QFrame {
   // The reading's three lines, joined by line breaks.
   QString ReadingText(int32_t number) const;
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
+  QLabel* title_ = nullptr;
   struct tRow {
     QWidget* Row = nullptr;
     tProbeGraph* Graph = nullptr;

@@ -101,10 +101,15 @@ void tLeftColumn::ShowOnlyPanel(std::optional<tPropertyPanel> panel) {
 }
 
 void tLeftColumn::ShowKeys(const tCommandActions& actions) {
-  mainMenu_->setToolTip(ToolTipWithKeys("Hauptmenü", *actions.PlayAction(tPlayCommand::MainMenu)));
-  setting_->setToolTip(QStringLiteral("Einstellungen"));
-  add_->setToolTip(QStringLiteral("Objekt hinzufügen (Rechtsklick auf die Draufsicht)"));
-  probe_->setToolTip(QStringLiteral("Messpunkt setzen"));
-  ruler_->setToolTip(QStringLiteral("Messlineal (Umschalt + Ziehen)"));
-  delete_->setToolTip(ToolTipWithKeys("Objekt löschen", *actions.Remove));
+  const auto shown = [](tTextSource text) {
+    return QString::fromStdString(tText(text).ShownUtf8());
+  };
+  mainMenu_->setToolTip(ToolTipWithKeys(KeysOf(tPlayCommand::MainMenu).Text,
+                                        *actions.PlayAction(tPlayCommand::MainMenu)));
+  setting_->setToolTip(shown(VELMORA_TEXT("Keys", "Einstellungen")));
+  add_->setToolTip(
+      shown(VELMORA_TEXT("Keys", "Objekt hinzufügen (Rechtsklick auf die Draufsicht)")));
+  probe_->setToolTip(shown(VELMORA_TEXT("Keys", "Messpunkt setzen")));
+  ruler_->setToolTip(shown(VELMORA_TEXT("Keys", "Messlineal (Umschalt + Ziehen)")));
+  delete_->setToolTip(ToolTipWithKeys(VELMORA_TEXT("Keys", "Objekt löschen"), *actions.Remove));
 }
