@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +22,9 @@
 #include "HeadlessProject.h"
 #include "Intensity.h"
 #include "ObjectKinds.h"
+#include "UTarvoData.h"
+#include "UTarvoDiskProcedures.h"
+#include "UTarvoObjectProcedures.h"
 #include "UTarvoRippleTankProcedures.h"
 #include "support/RunCommand.h"
 #include "support/TempFolder.h"
@@ -491,6 +495,25 @@ TEST_F(CliTest, MessagesAreEnglishUnderLangEnAndGermanByDefault) {
     EXPECT_TRUE(english.out.empty() && german.out.empty());
   }
   EXPECT_FALSE(fs::exists(Path("x.png")) || fs::exists(Path("x.gif")) || fs::exists(Path("s.csv")));
+}
+
+TEST_F(CliTest, TheoryJsonIsTheSameInEveryLanguage) {
+  // A line exciter in slow water meets faster water at 50°: total reflection,
+  // the one prediction whose label is a word.
+  tProgramData data;
+  SetDefaults(data);
+  const float dx = static_cast<float>(10 * std::cos(50 / 57.29578)),
+              dy = static_cast<float>(-10 * std::sin(50 / 57.29578));
+  AddParallelExciter(data.Objects, u"E", 0, 20, 30 - dx, 30 - dy, 30 + dx, 30 + dy, 40, 0, true);
+  Add4SidedPrism(data.Objects, u"P", 4, true, 0, 0, 0, 60, 100, 60, 100, 0);
+  Add4SidedPrism(data.Objects, u"Q", 7, true, 0, 60, 0, 100, 100, 100, 100, 60);
+  SaveProject(data, Path("edge.velmora3d"));
+  const std::string call = "simulate '" + Path("edge.velmora3d") + "' --physics faithful";
+  ASSERT_EQ(Cli(call + " --theory-json '" + Path("de.json") + "'").status, 0);
+  ASSERT_EQ(Cli("--lang en " + call + " --theory-json '" + Path("en.json") + "'").status, 0);
+  const std::string german = ReadText(Path("de.json"));
+  EXPECT_NE(german.find("\"label\":\"Totalreflexion\""), std::string::npos) << german;
+  EXPECT_EQ(ReadText(Path("en.json")), german);
 }
 
 TEST_F(CliTest, TheoryJsonHoldsTheWavelengthsAndTheNodalLines) {

@@ -10,6 +10,7 @@
 #include "Theory.h"
 #include "UTarvoDiskProcedures.h"
 #include "UTarvoRippleTankProcedures.h"
+#include "UserTexts.h"
 
 namespace {
 
@@ -69,7 +70,11 @@ const std::map<std::string, tOutput>& SimulateOutputs() {
       {"--theory-json",
        [](const tProgramData& d, const std::string& f, const tArguments&) {
          const tRippleTank& tank = *d.RippleTank;
-         WriteText(f, TheoryJson(PredictTheory(tank, d.Objects, tank.PhysicsMode), d.Objects));
+         // The file is exchanged data: its labels are German in every language.
+         const tTextLanguage language = SetTextLanguage({});
+         const tTheory theory = PredictTheory(tank, d.Objects, tank.PhysicsMode);
+         SetTextLanguage(language);
+         WriteText(f, TheoryJson(theory, d.Objects));
        }},
       {"--save",
        [](const tProgramData& d, const std::string& f, const tArguments&) { SaveProject(d, f); }},

@@ -24,6 +24,7 @@ std::string IntensityCsv(const tRippleTank& tank);
 
 // The theory's predictions (Theory.h) as JSON: "wavelengths", per periodic
 // exciter its object index, name and wavelength in tank units, and "lines",
-// each with its kind ("nodal", "maximum", "minimum", "ray"), m, label and
+// each with its kind ("nodal", "maximum", "minimum", "ray"), m, label (the
+// caller predicts in German: the file is the same in every language) and
 // points [x, y] in tank coordinates; every number reads back exactly.
 std::string TheoryJson(const tTheory& theory, const tObjectTable& objects);
