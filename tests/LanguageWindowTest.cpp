@@ -8,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSlider>
 #include <fstream>
 #include <iterator>
 
@@ -16,6 +17,7 @@
 #include "LeftColumn.h"
 #include "MainMenu.h"
 #include "PlayControls.h"
+#include "PropertyPanel.h"
 #include "RecentMenu.h"
 #include "RulerRules.h"
 #include "SettingsPanel.h"
@@ -120,6 +122,24 @@ TEST_F(LanguageWindow, AProjectSavedInEnglishIsByteForByteTheGermanOne) {
   const std::string german = SavedBytes("de.velmora3d");
   Choose("English");
   EXPECT_EQ(SavedBytes("en.velmora3d"), german);
+}
+
+TEST_F(LanguageWindow, TheHistorysStepsAreNamedAgainInTheNewLanguage) {
+  window->AddMenu()->OnAdd(tObjectKind::LinearWall);  // "Wand", selected
+  QSlider* gap = window->Panel(tPropertyPanel::Wall)->Sliders().front();
+  gap->setValue(gap->value() + 5);
+  window->Document().EndGesture();
+  window->Document().Undo();  // the add waits for undo, the gap for redo
+  const std::pair<QString, QString> cases[] = {
+      {"English", "Undo: Add Wand|Redo: Change Gap width"},
+      {"Deutsch", "Rückgängig: Wand hinzufügen|Wiederholen: Spaltbreite ändern"},
+  };
+  for (const auto& [language, texts] : cases) {
+    Choose(language);
+    EXPECT_EQ(window->Commands().File.Undo->text() + "|" + window->Commands().File.Redo->text(),
+              texts)
+        << language.toStdString();
+  }
 }
 
 TEST_F(LanguageWindow, TheWindowsOwnTextsFollowBothWays) {

@@ -216,7 +216,7 @@ void tFormVelmora::changeEvent(QEvent* event) {
 void tFormVelmora::Retranslate() {
   RetranslateCommandActions(this);
   SetCaption(caption_);
-  ShowHistoryState();
+  document_->RetranslateHistory();  // the steps' names, then the undo and redo commands
   UpdateResolutionHint();
   UpdateWaveReadout();
   UpdateVirtualTank();

@@ -11,7 +11,11 @@ tString tProjectDocument::AddObject(tObjectKind kind, tRandomGenerator& random) 
   EndGesture();
   const tString name = AddDefaultObject(data_.Objects, kind, random);
   if (name.empty()) return name;
-  Record(QCoreApplication::translate("History", "%1 hinzufügen").arg(ToQString(name)), name, false);
+  Record(
+      [name] {
+        return QCoreApplication::translate("History", "%1 hinzufügen").arg(ToQString(name));
+      },
+      name, false);
   Notify(&tDocumentChange::Objects);
   return name;
 }
@@ -21,9 +25,11 @@ tString tProjectDocument::DuplicateSelected() {
   const int32_t index = SelectedIndex();
   const tString name = DuplicateObject(data_.Objects, index);
   if (name.empty()) return name;  // nothing selected: nothing made
-  Record(QCoreApplication::translate("History", "%1 duplizieren")
-             .arg(ToQString(data_.Objects[index].Name)),
-         name, false);
+  Record(
+      [original = data_.Objects[index].Name] {
+        return QCoreApplication::translate("History", "%1 duplizieren").arg(ToQString(original));
+      },
+      name, false);
   Notify(&tDocumentChange::Objects);
   return name;
 }
@@ -33,7 +39,9 @@ bool tProjectDocument::DeleteSelected() {
   const int32_t index = SelectedIndex();
   const tString name = index >= 0 ? data_.Objects[index].Name : tString();
   if (!DeleteObject(data_.Objects, index)) return false;
-  Record(QCoreApplication::translate("History", "%1 löschen").arg(ToQString(name)), name, false);
+  Record(
+      [name] { return QCoreApplication::translate("History", "%1 löschen").arg(ToQString(name)); },
+      name, false);
   Notify(&tDocumentChange::Objects);
   return true;
 }
@@ -43,10 +51,13 @@ void tProjectDocument::SetObjectEnabled(int32_t index, bool on) {
   EndGesture();
   ::SetObjectEnabled(data_.Objects, index, on);
   const tString& name = data_.Objects[index].Name;
-  Record((on ? QCoreApplication::translate("History", "%1 einschalten")
-             : QCoreApplication::translate("History", "%1 ausschalten"))
-             .arg(ToQString(name)),
-         name, false);
+  Record(
+      [on, name] {
+        return (on ? QCoreApplication::translate("History", "%1 einschalten")
+                   : QCoreApplication::translate("History", "%1 ausschalten"))
+            .arg(ToQString(name));
+      },
+      name, false);
   Notify(&tDocumentChange::Objects);
 }
 
@@ -55,8 +66,11 @@ bool tProjectDocument::MoveHandle(int32_t handle, tPoint mouse, tViewSize view,
   const int32_t index = SelectedIndex();
   if (index < 0) return false;
   const tString name = data_.Objects[index].Name;
-  Edit(QCoreApplication::translate("History", "%1 verschieben").arg(ToQString(name)), name, true,
-       [&] { DragHandle(data_.Objects, index, handle, mouse, view, corners); });
+  Edit(
+      [name] {
+        return QCoreApplication::translate("History", "%1 verschieben").arg(ToQString(name));
+      },
+      name, true, [&] { DragHandle(data_.Objects, index, handle, mouse, view, corners); });
   Notify(&tDocumentChange::Objects);
   return true;
 }
@@ -65,7 +79,7 @@ bool tProjectDocument::SetProperty(const tSliderRow& row, int32_t position, bool
   const int32_t index = SelectedIndex();
   if (index < 0) return false;
   tObjects& object = data_.Objects[index];
-  Edit(ToQString(EditName(row.Label)), object.Name, held,
+  Edit([label = row.Label] { return ToQString(EditName(label)); }, object.Name, held,
        [&] { WriteSlider(object, row, position); });
   Notify(&tDocumentChange::Objects);
   return true;
@@ -75,8 +89,8 @@ bool tProjectDocument::SetDropMode(bool random) {
   const int32_t index = SelectedIndex();
   if (index < 0) return false;
   tObjects& object = data_.Objects[index];
-  Edit(QCoreApplication::translate("History", "Tropfenmodus ändern"), object.Name, false,
-       [&] { object.DropRandom = random ? 1 : 0; });
+  Edit([] { return QCoreApplication::translate("History", "Tropfenmodus ändern"); }, object.Name,
+       false, [&] { object.DropRandom = random ? 1 : 0; });
   Notify(&tDocumentChange::Objects);
   return true;
 }
@@ -84,13 +98,14 @@ bool tProjectDocument::SetDropMode(bool random) {
 void tProjectDocument::SetGridSize(int32_t n) {
   tTankSettings& tank = data_.RippleTank->Settings();
   if (n < 1 || n > MaxGridSize || (tank.SizeX == n && tank.SizeY == n)) return;
-  Edit(ToQString(GridSizeEditName()), SelectedName(), false, [&] { tank.SizeX = tank.SizeY = n; });
+  Edit([] { return ToQString(GridSizeEditName()); }, SelectedName(), false,
+       [&] { tank.SizeX = tank.SizeY = n; });
   Notify(&tDocumentChange::Tank);
 }
 
 void tProjectDocument::SetTankSetting(const tTankRow& row, int32_t value, bool held) {
   // The step names the selected object, which undo selects again.
-  Edit(ToQString(TankEditName(row, value)), SelectedName(), held,
+  Edit([row, value] { return ToQString(TankEditName(row, value)); }, SelectedName(), held,
        [&] { WriteTank(data_.RippleTank->Settings(), row, value); });
   Notify(&tDocumentChange::Tank);
 }

@@ -10,13 +10,16 @@
 // user. Pushed after the change was made, so its first redo does nothing.
 class tHistoryStep final : public QUndoCommand {
  public:
-  tHistoryStep(tProjectDocument& document, tEditState before, tEditState after, const QString& text,
-               tString name)
-      : QUndoCommand(text),
+  tHistoryStep(tProjectDocument& document, tEditState before, tEditState after,
+               tProjectDocument::tStepText text, tString name)
+      : QUndoCommand(text()),
         document_(document),
         before_(std::move(before)),
         after_(std::move(after)),
+        text_(std::move(text)),
         name_(std::move(name)) {}
+
+  void Retranslate() { setText(text_()); }
 
   void undo() override { document_.Restore(after_, before_, name_); }
   void redo() override {
@@ -27,6 +30,7 @@ class tHistoryStep final : public QUndoCommand {
  private:
   tProjectDocument& document_;
   tEditState before_, after_;
+  tProjectDocument::tStepText text_;
   tString name_;
   bool pushed_ = false;
 };
@@ -59,7 +63,7 @@ void tProjectDocument::Notify(bool tDocumentChange::*what) {
 // ---- The project as a whole ----
 
 void tProjectDocument::StartNew(const QString& file) {
-  pendingText_.clear();
+  pendingText_ = nullptr;
   displayChanged_ = false;
   file_ = file;
   history_.clear();
@@ -97,18 +101,26 @@ void tProjectDocument::Redo() {
   history_.redo();
 }
 
-void tProjectDocument::Record(const QString& text, const tString& name, bool held) {
+void tProjectDocument::RetranslateHistory() {
+  // The stack holds only our steps; it hands them out const, though they are ours.
+  for (int i = 0; i < history_.count(); ++i)
+    static_cast<tHistoryStep*>(const_cast<QUndoCommand*>(history_.command(i)))->Retranslate();
+  Notify(&tDocumentChange::History);
+}
+
+void tProjectDocument::Record(const tStepText& text, const tString& name, bool held) {
   if (Filling()) return;  // the program's own doing
   pendingText_ = text;
   pendingName_ = name;
   if (!held) PushPending();
 }
 
-void tProjectDocument::Edit(const QString& text, const tString& name, bool held,
+void tProjectDocument::Edit(const tStepText& text, const tString& name, bool held,
                             const std::function<void()>& change) {
   // Another change than the open gesture's ends that gesture first, so its
   // step holds only what the gesture did.
-  if (!Filling() && GestureOpen() && (text != pendingText_ || name != pendingName_)) PushPending();
+  if (!Filling() && GestureOpen() && (text() != pendingText_() || name != pendingName_))
+    PushPending();
   change();
   Record(text, name, held);
 }
@@ -119,8 +131,7 @@ void tProjectDocument::EndGesture() {
 
 void tProjectDocument::PushPending() {
   tEditState after = CaptureEditState(data_);
-  const QString text = pendingText_;
-  pendingText_.clear();
+  const tStepText text = std::exchange(pendingText_, nullptr);
   // A change that changes nothing (a slider moved and back) is no step.
   if (!(after == committed_)) {
     tEditState before = std::exchange(committed_, after);

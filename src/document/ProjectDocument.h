@@ -81,7 +81,10 @@ class tProjectDocument {
   // Takes the step of an open gesture (a held thumb, a handle drag); nothing
   // when none is open. Safe to call at any time.
   void EndGesture();
-  bool GestureOpen() const { return !pendingText_.isEmpty(); }
+  bool GestureOpen() const { return static_cast<bool>(pendingText_); }
+  // Names every step again in the language now in force (the steps keep how
+  // their names are made, not the words) and tells the listeners.
+  void RetranslateHistory();
 
   // ---- The program's own writes ----
   // Runs `fill` as the program's doing: what it changes is no step, and the
@@ -123,13 +126,15 @@ class tProjectDocument {
 
  private:
   friend class tHistoryStep;
+  // How a step's name is made, in the language in force when it is called.
+  using tStepText = std::function<QString()>;
   // A change of the user named `text`, about the object `name`, just made:
   // one step, unless the program made it (a fill) or it is part of a gesture
   // still open (`held`), whose step waits for EndGesture. Callers end an
   // open gesture before they change anything.
-  void Record(const QString& text, const tString& name, bool held);
+  void Record(const tStepText& text, const tString& name, bool held);
   // Ends an open gesture of another name, runs `change`, records it.
-  void Edit(const QString& text, const tString& name, bool held,
+  void Edit(const tStepText& text, const tString& name, bool held,
             const std::function<void()>& change);
   void PushPending();
   void Restore(const tEditState& from, const tEditState& to, const tString& name);
@@ -140,8 +145,8 @@ class tProjectDocument {
   tProgramData& data_;
   tObjectList list_;
   QUndoStack history_;
-  tEditState committed_;  // the state the last step (or fill) ended in
-  QString pendingText_;   // the step of an open gesture
+  tEditState committed_;   // the state the last step (or fill) ended in
+  tStepText pendingText_;  // the step of an open gesture; empty for none
   tString pendingName_;
   bool displayChanged_ = false;
   int filling_ = 0;
