@@ -519,6 +519,10 @@ Exit status: 0 success, 1 faulty file or faulty value,
         <source>CSV-Tabelle (*.csv)</source>
         <translation>CSV table (*.csv)</translation>
     </message>
+    <message>
+        <source>Messpunkte</source>
+        <translation>Probes</translation>
+    </message>
 </context>
 <context>
     <name>Film</name>

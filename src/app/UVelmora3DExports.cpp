@@ -4,6 +4,7 @@
 // are shown as German messages; the simulation goes on whatever happens.
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 
 #include "ExportDialogs.h"
@@ -63,8 +64,9 @@ void tFormVelmora::MenuItemExportScreenClick() {
 
 void tFormVelmora::MenuItemExportProbesClick() {
   if (probes_->Probes().Count() == 0) return;  // the command is off then
-  const QString path =
-      Ask.ChooseProbeTablePath(SuggestedExportPath(QStringLiteral(" Messpunkte.csv")));
+  const QString path = Ask.ChooseProbeTablePath(SuggestedExportPath(
+      QLatin1Char(' ') + QCoreApplication::translate("ExportDialogs", "Messpunkte") +
+      QStringLiteral(".csv")));
   if (path.isEmpty()) return;
   const std::string table = probes_->Table();
   RunShowingError(Ask.ShowError, [&] {
