@@ -25,6 +25,7 @@
 #include "ToggleSwitch.h"
 #include "UTarvoDiskProcedures.h"
 #include "WelcomeCard.h"
+#include "WindowComfort.h"
 #include "support/WindowFixture.h"
 
 namespace {
@@ -139,7 +140,7 @@ TEST_F(ComfortTest, AFileThatIsGoneIsDroppedWithAMessageAfterTheUnsavedQuestion)
 }
 
 TEST_F(ComfortTest, TheCardShowsForAnEmptyProjectOnlyAndKeepsClearOfThePlayStrip) {
-  tWelcomeCard* card = window->WelcomeCard();
+  tWelcomeCard* card = window->Comfort().Card();
   EXPECT_TRUE(card->isVisible());
   EXPECT_FALSE(card->geometry().intersects(window->PlayControls()->geometry()));
   EXPECT_TRUE(window->View()->rect().contains(card->geometry()));
@@ -167,7 +168,7 @@ TEST_F(ComfortTest, TheCardShowsForAnEmptyProjectOnlyAndKeepsClearOfThePlayStrip
 }
 
 TEST_F(ComfortTest, TheCardWearsTheThemesColours) {
-  tWelcomeCard* card = window->WelcomeCard();
+  tWelcomeCard* card = window->Comfort().Card();
   for (const bool dark : {false, true}) {
     window->SetTheme(dark, false);
     QApplication::processEvents();
@@ -189,7 +190,7 @@ TEST_F(ComfortTest, PresentationShowsOnlyThe3DViewAndReturnsToTheSameLayout) {
 
   Key(Qt::Key_F11);
   QApplication::processEvents();
-  EXPECT_TRUE(window->Presentation().On());
+  EXPECT_TRUE(window->Comfort().Presentation().On());
   EXPECT_TRUE(window->windowState() & Qt::WindowFullScreen);
   EXPECT_FALSE(window->LeftColumn()->isVisible());
   EXPECT_FALSE(window->SettingsPanel()->isVisible());
@@ -203,7 +204,7 @@ TEST_F(ComfortTest, PresentationShowsOnlyThe3DViewAndReturnsToTheSameLayout) {
   EXPECT_EQ(data.RippleTank->StepsSinceRestart, steps + 8);
 
   Key(Qt::Key_Escape);
-  EXPECT_FALSE(window->Presentation().On());
+  EXPECT_FALSE(window->Comfort().Presentation().On());
   EXPECT_EQ(window->windowState(), before);
   EXPECT_TRUE(window->LeftColumn()->isVisible());
   EXPECT_TRUE(window->SettingsPanel()->isVisible());
@@ -212,9 +213,9 @@ TEST_F(ComfortTest, PresentationShowsOnlyThe3DViewAndReturnsToTheSameLayout) {
 
   // The menu item and F11 both switch; F11 also leaves.
   Choose(window->MainMenu(), QStringLiteral("Präsentationsmodus"));
-  EXPECT_TRUE(window->Presentation().On());
+  EXPECT_TRUE(window->Comfort().Presentation().On());
   Key(Qt::Key_F11);
-  EXPECT_FALSE(window->Presentation().On());
+  EXPECT_FALSE(window->Comfort().Presentation().On());
   EXPECT_TRUE(window->LeftColumn()->isVisible());
 }
 
@@ -225,7 +226,7 @@ TEST_F(ComfortTest, EscapeEndsThePresentationEvenWhileARulerStands) {
   ASSERT_TRUE(window->Ruler()->Line().has_value());
   Key(Qt::Key_F11);
   Key(Qt::Key_Escape);
-  EXPECT_FALSE(window->Presentation().On());
+  EXPECT_FALSE(window->Comfort().Presentation().On());
   EXPECT_TRUE(window->Ruler()->Line().has_value());
   Key(Qt::Key_Escape);
   EXPECT_FALSE(window->Ruler()->Line().has_value());
@@ -332,7 +333,7 @@ TEST_F(ComfortTest, TheKeyOverviewListsTheKeysOfTheActions) {
   EXPECT_TRUE(window->MainMenu()->isVisible());
   window->MainMenu()->close();
   Choose(window->MainMenu(), QStringLiteral("Tastenkürzel"));
-  tShortcutHelp* help = window->ShortcutHelp();
+  tShortcutHelp* help = window->Comfort().ShortcutHelp();
   ASSERT_NE(help, nullptr);
   EXPECT_TRUE(help->isVisible());
   const QStringList lines = help->Lines();

@@ -25,6 +25,7 @@
 #include "Stopwatch.h"
 #include "UTarvoDiskProcedures.h"
 #include "WelcomeCard.h"
+#include "WindowComfort.h"
 #include "support/WindowFixture.h"
 
 namespace {
@@ -144,7 +145,7 @@ TEST_F(LanguageWindow, TheHistorysStepsAreNamedAgainInTheNewLanguage) {
 
 TEST_F(LanguageWindow, TheWindowsOwnTextsFollowBothWays) {
   window->MenuLoadExample("EXAMPLE_DOPPELSPALT");
-  window->ShowShortcutHelp();
+  window->Comfort().ShowShortcutHelp();
   struct tCase {
     QString language;
     QString caption, open, recent, examples, firstExample, startTip, deleteTip, card, keyLine;
@@ -168,8 +169,8 @@ TEST_F(LanguageWindow, TheWindowsOwnTextsFollowBothWays) {
     EXPECT_EQ(window->MainMenu()->Examples()->actions().front()->text(), c.firstExample) << in;
     EXPECT_EQ(window->PlayControls()->Start()->toolTip(), c.startTip) << in;
     EXPECT_EQ(window->LeftColumn()->DeleteButton()->toolTip(), c.deleteTip) << in;
-    EXPECT_EQ(window->WelcomeCard()->OpenExample()->text(), c.card) << in;
-    EXPECT_TRUE(window->ShortcutHelp()->Lines().contains(c.keyLine)) << in;
+    EXPECT_EQ(window->Comfort().Card()->OpenExample()->text(), c.card) << in;
+    EXPECT_TRUE(window->Comfort().ShortcutHelp()->Lines().contains(c.keyLine)) << in;
     EXPECT_EQ(StopwatchText(0), c.stopwatch) << in;
   }
 }

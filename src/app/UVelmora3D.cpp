@@ -12,7 +12,6 @@
 #include "MainMenu.h"
 #include "Messages.h"
 #include "PlayControls.h"
-#include "PresentationMode.h"
 #include "ProbeControl.h"
 #include "ProbePanel.h"
 #include "PropertyPanel.h"
@@ -28,7 +27,7 @@
 #include "UTarvoRippleTankProcedures.h"
 #include "UTarvoSceneProcedures.h"
 #include "ViewOverlay.h"
-#include "WelcomeCard.h"
+#include "WindowComfort.h"
 #include "ZoomSlider.h"
 
 namespace {
@@ -66,7 +65,7 @@ tFormVelmora::tFormVelmora(tProgramData& data, QWidget* parent)
   WireCommands();
   WireHistory();
   WireProbes();
-  WireComfort();
+  comfort_ = std::make_unique<tWindowComfort>(*this, data_);
   SetCaption(tText::Verbatim(std::string("Velmora3D - []")));
   playControls_->ShowPlayState(data_.RippleTank->Paused);
 }
@@ -129,9 +128,6 @@ void tFormVelmora::BuildLayout() {
   connect(playControls_->Switch3D(), &QToolButton::clicked, this,
           [this] { SpeedButtonSwitch3DClick(); });
 
-  // The first-start card, under the settings panel when both show.
-  welcomeCard_ = new tWelcomeCard(view_);
-
   // The settings panel over the top-left corner of the 3D view, shown while
   // the settings button is down.
   settingsPanel_ = new tSettingsPanel(view_);
@@ -149,13 +145,13 @@ void tFormVelmora::BuildLayout() {
 void tFormVelmora::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   playControls_->Place();
-  welcomeCard_->Place(tPlayControls::Height + 16);
+  if (comfort_) comfort_->Place();
   if (caption3D_) caption3D_->setGeometry(view_->rect());
 }
 
 void tFormVelmora::SetCaption(const tText& caption) {
-  caption_ = caption;
-  setWindowTitle(Shown(caption_));
+  document_->SetCaption(caption);
+  setWindowTitle(Shown(caption));
 }
 
 // ---- Start-up and projects ----
@@ -235,12 +231,6 @@ void tFormVelmora::SpeedButtonZoomInClick() {
 void tFormVelmora::SpeedButtonZoomOutClick() {
   data_.Camera->ZoomCamera(3);
   RequestFrame();
-}
-
-void tFormVelmora::ShowView(bool in3D) {
-  if (playControls_->Switch3D()->isChecked() == in3D) return;
-  playControls_->Switch3D()->setChecked(in3D);
-  SpeedButtonSwitch3DClick();
 }
 
 // Wheel towards the user zooms out, away from the user zooms in, anywhere in the window.

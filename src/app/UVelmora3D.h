@@ -13,9 +13,9 @@
 // UVelmora3DCommands.cpp (adding, deleting, the project commands),
 // UVelmora3DHistory.cpp (undo, redo and what a restore refreshes),
 // UVelmora3DExports.cpp (the picture, the recording, the screen and probe
-// tables), UVelmora3DProbes.cpp (the probes, which are tProbeControl's) and
-// UVelmora3DComfort.cpp (the play keys, the recent projects, the first-start
-// card, the presentation mode and the key overview).
+// tables) and UVelmora3DProbes.cpp (the probes, which are tProbeControl's).
+// The play keys, the recent projects, the first-start card, the presentation
+// mode and the key overview are tWindowComfort's (WindowComfort.h).
 
 #include <QLabel>
 #include <QMainWindow>
@@ -51,9 +51,7 @@ class tPropertyPanelWidget;
 class tRulerTool;
 class tTheoryDisplay;
 class tMotionLayer;
-class tPresentationMode;
-class tShortcutHelp;
-class tWelcomeCard;
+class tWindowComfort;
 
 class tFormVelmora final : public QMainWindow {
  public:
@@ -84,7 +82,10 @@ class tFormVelmora final : public QMainWindow {
   void MenuLoadExample(const std::string& resourceName);
   bool MenuItemSaveClick();    // true when the project was written
   bool MenuItemSaveAsClick();  // true when the project was written
-  void Info1Click();           // the about box
+  // True when the current project may be dropped: nothing unsaved, or the
+  // user saved or discarded it.
+  bool ConfirmDropChanges();
+  void Info1Click();  // the about box
   void ResetProgram();
   void UpdateProjectAfterLoading();
 
@@ -102,13 +103,6 @@ class tFormVelmora final : public QMainWindow {
   void SpeedButtonSwitch3DClick();   // 3D when the button is down, else 2D
   void SpeedButtonZoomInClick();
   void SpeedButtonZoomOutClick();
-  void ShowView(bool in3D);  // the keys "2" and "3": the switch follows
-
-  // ---- Comfort ----
-  // An item of "Zuletzt geöffnet": asks about unsaved changes first; a file
-  // that is gone leaves the list with a message.
-  void OpenRecentProject(const QString& path);
-  void ShowShortcutHelp();  // "Tastenkürzel"
 
   // ---- The object list and the selection ----
   // Rebuilds the list; the selection is lost.
@@ -176,9 +170,8 @@ class tFormVelmora final : public QMainWindow {
   tMainMenu* MainMenu() { return mainMenu_; }
   tEditMenu* EditMenu() { return editMenu_; }
   tDialogInfo* DialogInfo() { return dialogInfo_; }
-  tWelcomeCard* WelcomeCard() { return welcomeCard_; }
-  tPresentationMode& Presentation() { return *presentation_; }
-  tShortcutHelp* ShortcutHelp() { return shortcutHelp_; }  // after its first showing
+  // The play keys, the recent projects, the card, the presentation mode.
+  tWindowComfort& Comfort() { return *comfort_; }
 
   // Where the commands ask the user; tests put in their answers.
   tUserQuestions Ask;
@@ -199,16 +192,12 @@ class tFormVelmora final : public QMainWindow {
   void WireCommands();
   void WireHistory();
   void WireProbes();
-  void WireComfort();
 
   void RequestFrame() { pump_->RequestFrame(); }
   // The window's title; shown again in a new language.
   void SetCaption(const tText& caption);
   void BuildObstacleMaps();
   void UpdateObjectActions();
-  // True when the current project may be dropped: nothing unsaved, or the
-  // user saved or discarded it.
-  bool ConfirmDropChanges();
   bool SaveTo(const QString& path);
   void ShowObjectEditMenu(QPoint globalPosition);
   void SetComponentColors();
@@ -221,10 +210,6 @@ class tFormVelmora final : public QMainWindow {
   void RestartOnGrid();
   QString SuggestedExportPath(const QString& suffix) const;
   void AfterFrame();
-  // The texts the window makes itself, in the language now in force.
-  void Retranslate();
-  // The first-start card shows while the project has no objects.
-  void UpdateWelcomeCard();
 
   // Panel handlers: a slider moved, a drop-mode button was chosen, a control
   // of the tank section changed.
@@ -241,7 +226,7 @@ class tFormVelmora final : public QMainWindow {
   std::unique_ptr<tRecordingControl> recording_;
   std::unique_ptr<tProbeControl> probes_;
   std::unique_ptr<tTheoryDisplay> theory_;
-  std::unique_ptr<tPresentationMode> presentation_;
+  std::unique_ptr<tWindowComfort> comfort_;
   tCommandActions actions_{};
 
   // The rasters behind the tank: the obstacle maps, the top view, the screen graph.
@@ -252,7 +237,6 @@ class tFormVelmora final : public QMainWindow {
   tTopViewFilters filters_;
   tTopViewColors topViewColors_{};
   bool isDarkMode_ = false;
-  tText caption_ = tText::Verbatim(std::string());
   tFormColors colors_;
   std::vector<int32_t> clickedObjects_;  // ClickedObjects: the last click's picks
 
@@ -268,6 +252,4 @@ class tFormVelmora final : public QMainWindow {
   tSettingsPanel* settingsPanel_ = nullptr;
   tRulerTool* ruler_ = nullptr;
   tMotionLayer* motionLayer_ = nullptr;  // the moving exciters on the top view
-  tWelcomeCard* welcomeCard_ = nullptr;
-  tShortcutHelp* shortcutHelp_ = nullptr;
 };

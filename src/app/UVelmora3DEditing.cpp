@@ -18,6 +18,7 @@
 #include "UTarvoObjectProcedures.h"
 #include "UTarvoRippleTankProcedures.h"
 #include "UVelmora3D.h"
+#include "WindowComfort.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ const tObjectList& tFormVelmora::ObjectList() const { return document_->List(); 
 
 void tFormVelmora::UpdateObjectList() {
   ::UpdateObjectList(document_->List(), data_.Objects);
-  UpdateWelcomeCard();
+  if (comfort_) comfort_->ObjectsChanged();  // the first-start card
 }
 
 void tFormVelmora::UpdateObjectListAndSelectObjectByName(const tString& name) {

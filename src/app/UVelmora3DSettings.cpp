@@ -15,7 +15,6 @@
 #include "PropertyPanel.h"
 #include "SettingsPanel.h"
 #include "SettingsStore.h"
-#include "ShortcutHelp.h"
 #include "TankView.h"
 #include "TheoryDisplay.h"
 #include "ToggleSwitch.h"
@@ -24,6 +23,7 @@
 #include "UVelmora3D.h"
 #include "ValueSlider.h"
 #include "WelcomeCard.h"
+#include "WindowComfort.h"
 
 void tFormVelmora::WireSettings() {
   connect(leftColumn_->SettingButton(), &QToolButton::clicked, this,
@@ -64,7 +64,7 @@ void tFormVelmora::WireSettings() {
   };
   panel->OnDarkMode = [this](bool on) { SetTheme(on, true); };
   // The language is the program's: every widget, the window included (see
-  // Retranslate), sets its texts again on QEvent::LanguageChange.
+  // changeEvent), sets its texts again on QEvent::LanguageChange.
   panel->OnLanguage = [](tLanguage language) { ChooseLanguage(language); };
   // The propagation mode is a setting of the program, not of the project: no
   // step of the history, nothing unsaved, kept by "Neu" and by loading.
@@ -187,8 +187,9 @@ void tFormVelmora::SetTheme(bool dark, bool store) {
 void tFormVelmora::SetComponentColors() {
   colors_ = FormColors(isDarkMode_);
   for (tFramedPanel* frame : std::initializer_list<tFramedPanel*>{
-           leftColumn_, playControls_, playControls_->Separator(), settingsPanel_, welcomeCard_})
+           leftColumn_, playControls_, playControls_->Separator(), settingsPanel_})
     frame->SetFrameColor(colors_.colorPanelBorder);
+  if (comfort_) comfort_->Card()->SetFrameColor(colors_.colorPanelBorder);
   for (QToolButton* button : findChildren<QToolButton*>())
     SetGlyphColor(button, colors_.colorNormalLabel);
   SetGlyphColor(leftColumn_->DeleteButton(), colors_.colorDeleteLabel);
@@ -204,24 +205,20 @@ void tFormVelmora::SetComponentColors() {
   UpdateVirtualTank();  // the top view in its own colours, the screen graph's too
 }
 
+// On QEvent::LanguageChange the window makes again the texts it makes from
+// the program's state: the commands (actions get no event of their own), the
+// caption, the history's names, the hint and the readout, the top view, the
+// tool tips with their keys, the key overview and the overlay of the next frame.
 void tFormVelmora::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::LanguageChange) Retranslate();
+  if (event->type() == QEvent::LanguageChange) {
+    RetranslateCommandActions(this);
+    SetCaption(document_->Caption());
+    document_->RetranslateHistory();  // the steps' names, then the undo and redo commands
+    UpdateResolutionHint();
+    UpdateWaveReadout();
+    UpdateVirtualTank();
+    if (comfort_) comfort_->Retranslate();
+    RequestFrame();
+  }
   QMainWindow::changeEvent(event);
-}
-
-// The texts the window makes from the program's state: the commands (actions
-// get no event of their own), the caption, the history's names, the hint
-// and the readout, the top view, the tool tips with their keys, the key
-// overview and the overlay of the next frame.
-void tFormVelmora::Retranslate() {
-  RetranslateCommandActions(this);
-  SetCaption(caption_);
-  document_->RetranslateHistory();  // the steps' names, then the undo and redo commands
-  UpdateResolutionHint();
-  UpdateWaveReadout();
-  UpdateVirtualTank();
-  playControls_->ShowKeys(actions_);
-  leftColumn_->ShowKeys(actions_);
-  if (shortcutHelp_) shortcutHelp_->Fill();
-  RequestFrame();
 }

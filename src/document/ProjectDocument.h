@@ -25,6 +25,7 @@
 #include "SettingsRules.h"
 #include "TarvoRandom.h"
 #include "UTarvoData.h"
+#include "UserTexts.h"
 
 // What a change touched; listeners refresh what shows it.
 struct tDocumentChange {
@@ -65,6 +66,11 @@ class tProjectDocument {
   // The file the project came from or was last saved to; empty for a new
   // project or an example (whose "Speichern" then asks where).
   const QString& File() const { return file_; }
+  // The project's name in the window's title, "Velmora3D - [<file>]" or
+  // "Velmora3D - [Beispielprojekt]": kept as a text, so that it can be shown
+  // again in another language.
+  void SetCaption(tText caption) { caption_ = std::move(caption); }
+  const tText& Caption() const { return caption_; }
   // True when the user changed the project since it was made, loaded or
   // saved: a step away from the clean point (undoing back to it counts as
   // unchanged), an open gesture, or a display setting changed.
@@ -151,5 +157,6 @@ class tProjectDocument {
   bool displayChanged_ = false;
   int filling_ = 0;
   QString file_;
+  tText caption_ = tText::Verbatim(std::string("Velmora3D - []"));
   std::vector<tListener> listeners_;
 };
