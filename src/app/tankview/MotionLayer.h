@@ -5,12 +5,11 @@
 // colour on a dark halo. It lies under the ruler and lets the mouse through
 // to the picture and its handles. Implemented in MotionLayer.cpp.
 
-#include <QWidget>
 #include <vector>
 
 #include "MotionPaths.h"
-
-class tMotionLayer final : public QWidget {
+#include "TopViewLayer.h"
+class tMotionLayer final : public tTopViewLayer {
  public:
   // Lies over `image`, as large as it.
   explicit tMotionLayer(QWidget* image);

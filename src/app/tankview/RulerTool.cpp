@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "TankView.h"
+#include "TopViewLayer.h"
 #include "UTarvoCanvasProcedures.h"
 
 namespace {
@@ -27,13 +28,9 @@ constexpr qreal LabelGap = 6.0;  // pixels between the line's middle and the lab
 constexpr int LabelPixelSize = 11;
 
 // Draws the ruler over the picture; the mouse goes through to the picture.
-class tRulerOverlay final : public QWidget {
+class tRulerOverlay final : public tTopViewLayer {
  public:
-  explicit tRulerOverlay(QWidget* image) : QWidget(image) {
-    setObjectName("RulerOverlay");
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setGeometry(image->rect());
-  }
+  explicit tRulerOverlay(QWidget* image) : tTopViewLayer(image, "RulerOverlay") {}
   std::function<std::optional<tRulerLine>()> Line;
 
  protected:
@@ -60,8 +57,6 @@ class tRulerOverlay final : public QWidget {
   }
 
  private:
-  QPointF Pixel(tVector2f p) const { return {p.x * width() / 100.0, p.y * height() / 100.0}; }
-
   // The label's box beside the line's middle, on the side `normal` points to,
   // kept inside the picture.
   void DrawLabel(QPainter& painter, const QString& text, QPointF middle, QPointF normal) {

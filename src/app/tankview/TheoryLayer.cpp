@@ -5,17 +5,7 @@
 
 #include "Overlay.h"
 
-namespace {
-
-const QColor HaloColor(0, 0, 0, 140);
-
-}  // namespace
-
-tTheoryLayer::tTheoryLayer(QWidget* image) : QWidget(image) {
-  setObjectName("TheoryLayer");
-  setAttribute(Qt::WA_TransparentForMouseEvents);
-  setGeometry(image->rect());
-}
+tTheoryLayer::tTheoryLayer(QWidget* image) : tTopViewLayer(image, "TheoryLayer") {}
 
 void tTheoryLayer::Show(const std::vector<tTheoryLine>& lines) {
   lines_ = lines;
@@ -27,15 +17,12 @@ void tTheoryLayer::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing, true);
   const QColor core = QColor::fromRgba(OverlayTheoryColor);
-  const auto pixel = [this](tVector2f p) {
-    return QPointF(p.x * width() / 100.0, p.y * height() / 100.0);
-  };
   for (const tTheoryLine& line : lines_) {
     if (line.Points.size() < 2) continue;
-    QPainterPath path(pixel(line.Points.front()));
-    for (size_t i = 1; i < line.Points.size(); ++i) path.lineTo(pixel(line.Points[i]));
+    QPainterPath path(Pixel(line.Points.front()));
+    for (size_t i = 1; i < line.Points.size(); ++i) path.lineTo(Pixel(line.Points[i]));
     const Qt::PenStyle style = line.Kind == tTheoryKind::Minimum ? Qt::DashLine : Qt::SolidLine;
-    painter.setPen(QPen(HaloColor, 3.0, style, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(Halo, 3.0, style, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPath(path);
     painter.setPen(QPen(core, 1.5, style, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPath(path);

@@ -4,12 +4,11 @@
 // the light and the dark theme; minima dashed. It lies under the ruler and
 // lets the mouse through to the picture. Implemented in TheoryLayer.cpp.
 
-#include <QWidget>
 #include <vector>
 
 #include "Theory.h"
-
-class tTheoryLayer final : public QWidget {
+#include "TopViewLayer.h"
+class tTheoryLayer final : public tTopViewLayer {
  public:
   // Lies over `image`, as large as it.
   explicit tTheoryLayer(QWidget* image);
