@@ -9,6 +9,7 @@
 
 #include "MotionPaths.h"
 #include "TopViewLayer.h"
+
 class tMotionLayer final : public tTopViewLayer {
  public:
   // Lies over `image`, as large as it.

@@ -8,6 +8,7 @@
 
 #include "Theory.h"
 #include "TopViewLayer.h"
+
 class tTheoryLayer final : public tTopViewLayer {
  public:
   // Lies over `image`, as large as it.
