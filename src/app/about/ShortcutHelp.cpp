@@ -7,6 +7,7 @@
 
 #include "CommandActions.h"
 #include "KeyRules.h"
+#include "Language.h"
 
 namespace {
 
@@ -25,8 +26,6 @@ const std::vector<std::pair<tTextSource, tTextSource>>& MouseRows() {
   };
   return rows;
 }
-
-QString Shown(tTextSource text) { return QString::fromStdString(tText(text).ShownUtf8()); }
 
 std::vector<tRow> Rows(const std::vector<const QAction*>& actions) {
   std::vector<tRow> rows;

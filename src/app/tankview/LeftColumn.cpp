@@ -5,6 +5,7 @@
 
 #include "CommandActions.h"
 #include "Icons.h"
+#include "Language.h"
 #include "ProbePanel.h"
 #include "PropertyPanel.h"
 #include "TankView.h"
@@ -101,15 +102,12 @@ void tLeftColumn::ShowOnlyPanel(std::optional<tPropertyPanel> panel) {
 }
 
 void tLeftColumn::ShowKeys(const tCommandActions& actions) {
-  const auto shown = [](tTextSource text) {
-    return QString::fromStdString(tText(text).ShownUtf8());
-  };
   mainMenu_->setToolTip(ToolTipWithKeys(KeysOf(tPlayCommand::MainMenu).Text,
                                         *actions.PlayAction(tPlayCommand::MainMenu)));
-  setting_->setToolTip(shown(VELMORA_TEXT("Keys", "Einstellungen")));
+  setting_->setToolTip(Shown(VELMORA_TEXT("Keys", "Einstellungen")));
   add_->setToolTip(
-      shown(VELMORA_TEXT("Keys", "Objekt hinzufügen (Rechtsklick auf die Draufsicht)")));
-  probe_->setToolTip(shown(VELMORA_TEXT("Keys", "Messpunkt setzen")));
-  ruler_->setToolTip(shown(VELMORA_TEXT("Keys", "Messlineal (Umschalt + Ziehen)")));
+      Shown(VELMORA_TEXT("Keys", "Objekt hinzufügen (Rechtsklick auf die Draufsicht)")));
+  probe_->setToolTip(Shown(VELMORA_TEXT("Keys", "Messpunkt setzen")));
+  ruler_->setToolTip(Shown(VELMORA_TEXT("Keys", "Messlineal (Umschalt + Ziehen)")));
   delete_->setToolTip(ToolTipWithKeys(VELMORA_TEXT("Keys", "Objekt löschen"), *actions.Remove));
 }
