@@ -275,9 +275,9 @@ TEST_F(ComfortTest, AFocusedControlKeepsTheKeysItUsesItself) {
   tRippleTank& tank = *data.RippleTank;
   QTest::mouseClick(window->LeftColumn()->SettingButton(), Qt::LeftButton);
 
-  // A focused slider moves on the arrow and does not step the water ...
+  // A slider the user clicked moves on the arrow and does not step the water ...
   QSlider* slider = window->SettingsPanel()->Sliders().front();
-  slider->setFocus();
+  slider->setFocus(Qt::MouseFocusReason);
   QApplication::processEvents();
   const int value = slider->value();
   const uint64_t steps = tank.StepsSinceRestart;
@@ -290,9 +290,14 @@ TEST_F(ComfortTest, AFocusedControlKeepsTheKeysItUsesItself) {
   Key(Qt::Key_Space, slider);
   EXPECT_TRUE(tank.Paused);
 
-  // A focused switch turns on Space, and the water stays paused.
+  // A switch tabbed into turns on Space, and the water stays paused.
   tToggleSwitch* dark = window->SettingsPanel()->DarkModeSwitch();
-  dark->setFocus();
+  QWidget* before = dark->previousInFocusChain();
+  while (!(before->focusPolicy() & Qt::TabFocus) || !before->isVisible())
+    before = before->previousInFocusChain();
+  before->setFocus(Qt::MouseFocusReason);
+  Key(Qt::Key_Tab, before);
+  ASSERT_TRUE(dark->hasFocus());
   QApplication::processEvents();
   Key(Qt::Key_Space, dark);
   EXPECT_TRUE(window->IsDarkMode());

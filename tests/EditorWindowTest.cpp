@@ -256,7 +256,7 @@ TEST_F(EditorTest, APhaseChangeRestartsTheWaves) {
 
   // The keyboard moves a focused slider too.
   QSlider* amplitude = Slider(P::SingleExciter, "TrackBarPropertiesSingleExciterAmplitude");
-  amplitude->setFocus();
+  amplitude->setFocus(Qt::MouseFocusReason);  // as by a click
   QTest::keyClick(amplitude, Qt::Key_Right);
   EXPECT_EQ(data.Objects[1].Amplitude, 51);
 }

@@ -76,7 +76,7 @@ TEST_F(HistoryTest, EveryStepGoesBackAndForthExactly) {
   step("add an exciter", [&] { Add("Punktförmiger Erreger"); });
   step("a key on the amplitude", [&] {
     QSlider* amplitude = Slider(P::SingleExciter, "TrackBarPropertiesSingleExciterAmplitude");
-    amplitude->setFocus();
+    amplitude->setFocus(Qt::MouseFocusReason);  // as by a click
     QTest::keyClick(amplitude, Qt::Key_Right);
   });
   step("the tank's speed", [&] {

@@ -10,7 +10,7 @@
 
 namespace {
 
-TEST(KeyRulesTest, AFocusedControlKeepsOnlyTheKeysItUses) {
+TEST(KeyRulesTest, AChosenControlKeepsOnlyTheKeysItUses) {
   struct tCase {
     tFocusKind Focus;
     const char* Key;
@@ -48,8 +48,51 @@ TEST(KeyRulesTest, AFocusedControlKeepsOnlyTheKeysItUses) {
       {tFocusKind::TextField, "Esc", false},
   };
   for (const tCase& c : cases)
-    EXPECT_EQ(FocusKeepsKey(c.Focus, c.Key), c.Keeps)
+    EXPECT_EQ(FocusKeepsKey({c.Focus, true, true, false}, c.Key), c.Keeps)
         << "focus " << static_cast<int>(c.Focus) << " key " << c.Key;
+}
+
+TEST(KeyRulesTest, AControlTheUserDidNotChooseOrCannotSeeKeepsNoKey) {
+  struct tCase {
+    bool Shown, Chosen, Presenting, Keeps;
+    const char* Why;
+  };
+  const tCase cases[] = {
+      {true, true, false, true, "clicked or tabbed into, showing"},
+      {false, true, false, false, "its panel closed"},
+      {true, false, false, false, "handed the focus after a dialog, a menu or a theme change"},
+      {false, false, false, false, "handed the focus and hidden"},
+      {true, true, true, false, "the presentation mode: only the view takes keys"},
+  };
+  for (const tCase& c : cases) {
+    // A slider's Right and a list's Space: the keys each uses most.
+    EXPECT_EQ(FocusKeepsKey({tFocusKind::Slider, c.Shown, c.Chosen, c.Presenting}, "Right"),
+              c.Keeps)
+        << c.Why;
+    EXPECT_EQ(FocusKeepsKey({tFocusKind::Choice, c.Shown, c.Chosen, c.Presenting}, "Space"),
+              c.Keeps)
+        << c.Why;
+  }
+}
+
+TEST(KeyRulesTest, OnlyAClickOrTheTabKeyChoosesAControl) {
+  struct tCase {
+    tFocusCause Cause;
+    bool TabKey, Chosen;
+  };
+  const tCase cases[] = {
+      {tFocusCause::Click, false, true},
+      {tFocusCause::Tab, true, true},
+      // Qt moves the focus "by Tab" on its own when the focused control hides.
+      {tFocusCause::Tab, false, false},
+      {tFocusCause::ActiveWindow, false, false},  // a dialog closed
+      {tFocusCause::Popup, false, false},         // a menu or a list closed
+      {tFocusCause::Other, false, false},         // the program, a theme change
+      {tFocusCause::Other, true, false},
+  };
+  for (const tCase& c : cases)
+    EXPECT_EQ(FocusChosenByUser(c.Cause, c.TabKey), c.Chosen)
+        << "cause " << static_cast<int>(c.Cause) << " tab " << c.TabKey;
 }
 
 TEST(KeyRulesTest, KeysAreNamedAsOnGermanKeyboards) {

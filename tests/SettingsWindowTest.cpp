@@ -178,7 +178,7 @@ TEST_F(SettingsTest, TheDisplaySectionWritesTheSceneAndTheGridRendersAtOnce) {
   EXPECT_TRUE(data.Scene.WaterGrid);
   EXPECT_EQ(window->Pump().FramesRequested(), frames + 1);
   // The switch answers the keyboard too: Space toggles it when focused.
-  Switch("ToggleSwitchWaterGrid")->setFocus();
+  Switch("ToggleSwitchWaterGrid")->setFocus(Qt::MouseFocusReason);  // as by a click
   QTest::keyClick(Switch("ToggleSwitchWaterGrid"), Qt::Key_Space);
   EXPECT_FALSE(data.Scene.WaterGrid);
 }

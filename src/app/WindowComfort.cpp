@@ -12,6 +12,7 @@
 #include "RecentMenu.h"
 #include "SettingsPanel.h"
 #include "ShortcutHelp.h"
+#include "TankView.h"
 #include "UVelmora3D.h"
 #include "WelcomeCard.h"
 
@@ -47,6 +48,7 @@ tWindowComfort::tWindowComfort(tFormVelmora& window, const tProgramData& data)
       window, std::vector<QWidget*>{window.LeftColumn(), window.SettingsPanel()},
       *actions.PlayAction(tPlayCommand::EndPresentation));
   presentation_->OnChanged = [this] {
+    keyFocus_->SetPresenting(presentation_->On());
     ObjectsChanged();
     window_.PlayControls()->Place();
     window_.Pump().RequestFrame();
@@ -83,7 +85,8 @@ void tWindowComfort::WireKeys() {
   });
   QObject::connect(actions.File.Shortcuts, &QAction::triggered, &window_,
                    [this] { ShowShortcutHelp(); });
-  new tKeyFocusFilter(&window_);  // a focused slider or switch keeps its own keys
+  // A slider or switch the user chose keeps its own keys; the views take them back.
+  keyFocus_ = new tKeyFocusFilter(&window_, {window_.View(), window_.TankView()});
 }
 
 void tWindowComfort::ShowView(bool in3D) {

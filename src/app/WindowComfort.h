@@ -13,6 +13,7 @@
 
 class QWidget;
 class tFormVelmora;
+class tKeyFocusFilter;
 class tPresentationMode;
 class tShortcutHelp;
 class tWelcomeCard;
@@ -50,4 +51,5 @@ class tWindowComfort {
   tWelcomeCard* card_;
   std::unique_ptr<tPresentationMode> presentation_;
   tShortcutHelp* shortcutHelp_ = nullptr;
+  tKeyFocusFilter* keyFocus_ = nullptr;  // owned by the window
 };

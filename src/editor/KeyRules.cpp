@@ -47,8 +47,25 @@ bool Types(std::string_view key) { return key.size() == 1 && key[0] > ' ' && key
 
 }  // namespace
 
-bool FocusKeepsKey(tFocusKind focus, std::string_view key) {
-  switch (focus) {
+bool FocusChosenByUser(tFocusCause cause, bool tabKeyPressed) {
+  switch (cause) {
+    case tFocusCause::Click:
+      return true;
+    case tFocusCause::Tab:
+      return tabKeyPressed;
+    case tFocusCause::ActiveWindow:
+    case tFocusCause::Popup:
+    case tFocusCause::Other:
+      return false;
+  }
+  return false;
+}
+
+namespace {
+
+// The keys a control of `kind` uses itself.
+bool KindUsesKey(tFocusKind kind, std::string_view key) {
+  switch (kind) {
     case tFocusKind::Other:
       return false;
     case tFocusKind::Button:
@@ -66,6 +83,13 @@ bool FocusKeepsKey(tFocusKind focus, std::string_view key) {
              Types(key);
   }
   return false;
+}
+
+}  // namespace
+
+bool FocusKeepsKey(const tFocusHolder& focus, std::string_view key) {
+  if (!focus.Shown || !focus.Chosen || focus.Presenting) return false;
+  return KindUsesKey(focus.Kind, key);
 }
 
 namespace {

@@ -49,10 +49,35 @@ enum class tFocusKind {
   TextField,  // every key that types or moves the cursor
 };
 
+// Why the focus came to a control, as the toolkit reports it.
+enum class tFocusCause {
+  Click,         // the user clicked the control
+  Tab,           // Tab or Shift+Tab moved the focus: by the key, or by the toolkit
+  ActiveWindow,  // the window became active again (a dialog closed)
+  Popup,         // a menu or a drop-down list closed
+  Other,         // the program set it, or the toolkit moved it on
+};
+
+// True when the user put the focus on the control: a click, or a Tab that
+// came from the Tab key itself. The toolkit also moves the focus "by Tab" on
+// its own, to the next control in the window, when the focused one hides or
+// is disabled; such a control was never chosen.
+bool FocusChosenByUser(tFocusCause cause, bool tabKeyPressed);
+
+// The control that holds the keyboard focus, as far as keys go.
+struct tFocusHolder {
+  tFocusKind Kind = tFocusKind::Other;
+  bool Shown = false;       // it and every panel around it are visible
+  bool Chosen = false;      // FocusChosenByUser when it got the focus
+  bool Presenting = false;  // the presentation mode: only the view takes keys
+};
+
 // True when the focused control uses `key` (portable text, without
 // modifiers for the plain keys) itself, so the window's command for that key
-// steps back and the control gets it.
-bool FocusKeepsKey(tFocusKind focus, std::string_view key);
+// steps back and the control gets it: only a control that shows and that the
+// user chose, never in the presentation mode. Otherwise the key runs its
+// command, whatever control the focus rests on.
+bool FocusKeepsKey(const tFocusHolder& focus, std::string_view key);
 
 // A key as the user's keyboard names it; in German "Ctrl+Shift+S" becomes
 // "Strg+Umschalt+S", "Space" "Leertaste", "Home" "Pos1", "Right" "Pfeil rechts".
