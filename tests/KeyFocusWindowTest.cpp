@@ -139,7 +139,8 @@ class KeyFocusTest : public tWindowFixture {
 
 TEST_F(KeyFocusTest, AClosedSettingsPanelHandsNoKeyToTheObjectsPanel) {
   Add("Punktförmiger Erreger");
-  QSlider* amplitude = PanelSlider(tPropertyPanel::SingleExciter, "TrackBarPropertiesSingleExciterAmplitude");
+  QSlider* amplitude =
+      PanelSlider(tPropertyPanel::SingleExciter, "TrackBarPropertiesSingleExciterAmplitude");
   ASSERT_TRUE(amplitude->isVisible());
   const int amplitudeBefore = amplitude->value();
   const float fieldBefore = data.Objects.back().Amplitude;

@@ -6,6 +6,8 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSlider>
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include <fstream>
 
 #include "LeftColumn.h"
+#include "PlayControls.h"
 #include "SettingsPanel.h"
 #include "TankView.h"
 #include "ToggleSwitch.h"
@@ -68,6 +71,7 @@ class SettingsTest : public tWindowFixture {
 
 TEST_F(SettingsTest, TheButtonShowsThePanelWithTheThemesSwitch) {
   EXPECT_FALSE(Panel()->isVisible());
+  window->resize(1280, 1000);  // room for the whole panel
   OpenPanel();
   EXPECT_TRUE(Panel()->isVisible());
   // With the rows of the propagation mode, the grid size, the fast-forward,
@@ -78,6 +82,33 @@ TEST_F(SettingsTest, TheButtonShowsThePanelWithTheThemesSwitch) {
   OpenPanel();  // released: hidden
   EXPECT_FALSE(Panel()->isVisible());
   EXPECT_EQ(StoredValue(), -1);  // nothing chosen, nothing stored
+}
+
+TEST_F(SettingsTest, TheOpenPanelNeverCoversThePlayStripAndScrollsInALowView) {
+  OpenPanel();
+  tPlayControls* strip = window->PlayControls();
+  const QSize sizes[] = {{1600, 1000}, {1280, 800}, {1280, 770}, {1024, 700}, {1024, 680}};
+  for (const QSize& size : sizes) {
+    SCOPED_TRACE(std::to_string(size.width()) + " x " + std::to_string(size.height()));
+    window->resize(size);
+    QApplication::processEvents();
+    ASSERT_EQ(window->size(), size);
+    EXPECT_FALSE(Panel()->geometry().intersects(strip->geometry()));
+    EXPECT_GE(strip->x() + strip->width(), 0);
+    EXPECT_LE(strip->geometry().right(), window->View()->width() - 1);
+    // The panel ends inside the view; what does not fit scrolls.
+    EXPECT_LE(Panel()->geometry().bottom(), window->View()->height() - 1);
+    QScrollBar* scroll = Panel()->Scroller()->verticalScrollBar();
+    EXPECT_EQ(scroll->maximum() > 0, Panel()->height() < tSettingsPanel::Height);
+    // The last row is reachable.
+    Panel()->Scroller()->ensureWidgetVisible(Panel()->LanguageList());
+    const QPoint language =
+        Panel()->LanguageList()->mapTo(Panel(), QPoint(0, Panel()->LanguageList()->height() - 1));
+    EXPECT_LT(language.y(), Panel()->height());
+  }
+  // Closed, the strip is centred again.
+  OpenPanel();
+  EXPECT_EQ(strip->x(), (window->View()->width() - strip->width()) / 2);
 }
 
 TEST_F(SettingsTest, DarkModeColoursTheWindowAndIsStored) {

@@ -1,10 +1,12 @@
 #include "PlayControls.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 
 #include "CommandActions.h"
 #include "Icons.h"
 #include "RecordingIndicator.h"
+#include "ViewLayout.h"
 
 tPlayControls::tPlayControls(QWidget* parent) : tFramedPanel(parent) {
   setObjectName("PanelZoomControls");
@@ -43,8 +45,25 @@ void tPlayControls::ShowRecording(bool recording) {
   Place();
 }
 
+void tPlayControls::KeepClearOf(QWidget* panel) {
+  panel_ = panel;
+  panel->installEventFilter(this);
+  if (parentWidget()) parentWidget()->installEventFilter(this);
+  Place();
+}
+
+bool tPlayControls::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type == QEvent::Resize ||
+      (watched == panel_ && (type == QEvent::Show || type == QEvent::Hide || type == QEvent::Move)))
+    Place();
+  return false;
+}
+
 void tPlayControls::Place() {
-  if (parentWidget()) move((parentWidget()->width() - width()) / 2, 0);
+  if (!parentWidget()) return;
+  const int panelRight = panel_ && !panel_->isHidden() ? panel_->geometry().right() + 1 : 0;
+  move(PlayStripLeft(parentWidget()->width(), width(), panelRight), 0);
   raise();
 }
 

@@ -3,8 +3,8 @@
 // of the 3D view — start and pause (one shows at a time), next frame, reset,
 // a separator, zoom out, zoom in and the latching 3D switch (down = 3D) —
 // and, while a recording runs, its red mark, by whose width the strip grows.
-// The strip shows and reports; what the buttons do is the window's.
-// Implemented in PlayControls.cpp.
+// It keeps clear of the open settings panel. The strip shows and reports; what the buttons do is
+// the window's. Implemented in PlayControls.cpp.
 
 #include <QToolButton>
 
@@ -33,13 +33,20 @@ class tPlayControls final : public tFramedPanel {
   void ShowPlayState(bool paused);
   // The red mark and the strip's width; the strip stays centred in its parent.
   void ShowRecording(bool recording);
-  // Centred at the top of the parent.
+  // At the top of the parent: centred, or clear of `panel` (a child of the
+  // same parent at its left edge) while that shows. The strip places itself
+  // again whenever the parent resizes or the panel shows, hides or resizes.
+  void KeepClearOf(QWidget* panel);
   void Place();
   // The buttons' tool tips, each with the keys of its command.
   void ShowKeys(const tCommandActions& actions);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QToolButton *start_, *pause_, *next_, *reset_, *zoomOut_, *zoomIn_, *switch3D_;
   tFramedPanel* separator_;
   tRecordingIndicator* indicator_;
+  QWidget* panel_ = nullptr;
 };

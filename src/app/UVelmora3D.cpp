@@ -133,6 +133,7 @@ void tFormVelmora::BuildLayout() {
   settingsPanel_ = new tSettingsPanel(view_);
   settingsPanel_->move(0, 0);
   settingsPanel_->hide();
+  playControls_->KeepClearOf(settingsPanel_);
 
   // The zoom slider strip at the right edge; nothing in the window shows it.
   auto* slider = new tZoomSlider(

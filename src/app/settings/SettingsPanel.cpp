@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "ToggleSwitch.h"
 #include "UTarvoRippleTankProcedures.h"
 #include "ValueSlider.h"
+#include "ViewLayout.h"
 
 namespace {
 
@@ -38,7 +40,19 @@ tSettingsPanel::tSettingsPanel(QWidget* parent) : tFramedPanel(parent) {
   // The widest German labels; the English ones are narrower.
   labelWidth_ = LabelColumnWidth({QStringLiteral("Ausbreitungsgeschwindigkeit:"),
                                   QStringLiteral("Wasseroberfläche rastern:")});
-  auto* column = new QVBoxLayout(this);
+  // The rows lie on a page that scrolls inside the frame when the view is
+  // lower than the panel (FitInto); the panel's own background shows through.
+  scroller_ = new QScrollArea(this);
+  scroller_->setObjectName("ScrollAreaSettings");
+  scroller_->setFrameShape(QFrame::NoFrame);
+  scroller_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroller_->setWidgetResizable(true);
+  scroller_->setGeometry(rect().adjusted(1, 1, -1, -1));
+  scroller_->viewport()->setAutoFillBackground(false);
+  page_ = new QWidget;
+  page_->setAutoFillBackground(false);
+  page_->setFixedHeight(Height - 2);
+  auto* column = new QVBoxLayout(page_);
   column->setContentsMargins(Inset, 4, Inset, 4);
   column->setSpacing(0);
 
@@ -85,7 +99,7 @@ tSettingsPanel::tSettingsPanel(QWidget* parent) : tFramedPanel(parent) {
   hint_->setWordWrap(true);
   hint_->setFont(PixelFont(12));
   hint_->setFixedHeight(PanelRowHeight);
-  layout()->addWidget(hint_);
+  page_->layout()->addWidget(hint_);
 
   AddTitle(Own(QT_TRANSLATE_NOOP("SettingsPanel", "Darstellung")));
   scheme_ = new QComboBox(this);
@@ -159,6 +173,22 @@ tSettingsPanel::tSettingsPanel(QWidget* parent) : tFramedPanel(parent) {
     if (language && OnLanguage) OnLanguage(*language);
   });
   column->addStretch(1);
+  scroller_->setWidget(page_);
+  if (parent) {
+    parent->installEventFilter(this);
+    FitInto(parent->height());
+  }
+}
+
+bool tSettingsPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == parentWidget() && event->type() == QEvent::Resize)
+    FitInto(parentWidget()->height());
+  return false;
+}
+
+void tSettingsPanel::FitInto(int viewHeight) {
+  setFixedHeight(SettingsPanelHeight(Height, viewHeight));
+  scroller_->setGeometry(rect().adjusted(1, 1, -1, -1));
 }
 
 void tSettingsPanel::Keep(std::function<void()> set) {
@@ -187,7 +217,7 @@ void tSettingsPanel::AddTitle(tShownText text) {
   Keep([title, text] { title->setText(text()); });
   title->setFont(PixelFont(PanelTitlePixels, true));
   title->setFixedHeight(PanelTitleHeight);
-  layout()->addWidget(title);
+  page_->layout()->addWidget(title);
 }
 
 QWidget* tSettingsPanel::AddRow(tShownText label, QWidget* control, bool controlAtRightEnd) {
@@ -204,7 +234,7 @@ QWidget* tSettingsPanel::AddRow(tShownText label, QWidget* control, bool control
   line->addWidget(text);
   if (controlAtRightEnd) line->addStretch(1);
   line->addWidget(control, controlAtRightEnd ? 0 : 1);
-  layout()->addWidget(row);
+  page_->layout()->addWidget(row);
   return row;
 }
 

@@ -4,7 +4,8 @@
 // tank ("Wellenwanne", with the propagation mode, the grid size, the
 // fast-forward and a hint when the waves are too short for the grid or the
 // classic mode meets a finer grid), the display ("Darstellung") and the user
-// interface ("Bedienoberfläche"). It shows values and reports changes; what a change
+// interface ("Bedienoberfläche"); in a view lower than the panel its rows
+// scroll inside its frame. It shows values and reports changes; what a change
 // writes is the window's (the scalings are in SettingsRules.h).
 // Implemented in SettingsPanel.cpp.
 
@@ -19,6 +20,7 @@
 #include "SettingsRules.h"
 
 class QLabel;
+class QScrollArea;
 class QSlider;
 class tToggleSwitch;
 
@@ -30,6 +32,12 @@ class tSettingsPanel final : public tFramedPanel {
   static constexpr int Width = 379, Height = 492 + 7 * 40;
 
   explicit tSettingsPanel(QWidget* parent = nullptr);
+
+  // The panel in a view `viewHeight` pixels high: all of it when it fits,
+  // else as high as the view, its rows scrolling inside the frame. The panel
+  // fits itself into its parent whenever that resizes.
+  void FitInto(int viewHeight);
+  QScrollArea* Scroller() const { return scroller_; }
 
   // The tank section from the tank's settings, in the order of
   // TankFillSteps. A slider or switch that changes runs its handler, as if
@@ -88,6 +96,7 @@ class tSettingsPanel final : public tFramedPanel {
 
  protected:
   void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // A text of the panel in the current language; run again on a change.
@@ -109,6 +118,8 @@ class tSettingsPanel final : public tFramedPanel {
   void Retranslate();
 
   std::vector<std::function<void()>> texts_;
+  QScrollArea* scroller_ = nullptr;
+  QWidget* page_ = nullptr;  // the rows, inside the scroller
   QComboBox* language_ = nullptr;
   int32_t gridSizeShown_ = 100;
   int labelWidth_;
