@@ -547,3 +547,59 @@ TEST_F(CliTest, TheoryJsonHoldsTheWavelengthsAndTheNodalLines) {
             0);
   EXPECT_EQ(ReadText(Path("r.json")), "{\"wavelengths\":\n  [],\n\"lines\":\n  []}\n");
 }
+
+// A file whose tank settings the window's tank section cannot show (odd_tank:
+// fluidity 3e38, damping on with the factor not-a-number, border width 60,
+// speed -3) runs with the values the window writes back on loading, and
+// every command that loads it says on standard error what it changed, in
+// the tool's language; the run stays valid.
+TEST_F(CliTest, TankSettingsOutOfTheWindowsRangesRunAsTheWindowWritesThemBack) {
+  const std::string file = "'" + std::string(VELMORA_TEST_DATA_DIR) + "/odd_tank.velmora3d'";
+  const std::vector<std::string> german = {
+      "Ausbreitungsgeschwindigkeit: -3 aus dem Projekt wird wie im Fenster als 1 gerechnet.",
+      "Fluidität: 3e+38 aus dem Projekt wird wie im Fenster als 1 gerechnet.",
+      "Dämpfungsfaktor: keine Zahl (NaN) aus dem Projekt wird wie im Fenster als 1 gerechnet.",
+      "Randbreite: 60 aus dem Projekt wird wie im Fenster als 50 gerechnet."};
+
+  const tRun run = Cli("simulate " + file + " --steps 80 --height-csv '" + Path("h.csv") + "'");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(Lines(run.err), german);
+  const std::string heights = ReadText(Path("h.csv"));
+  size_t cells = 0;
+  for (const std::string& row : Lines(heights))
+    for (const std::string& cell : Cells(row)) {
+      ASSERT_TRUE(std::isfinite(std::strtod(cell.c_str(), nullptr))) << cell;
+      ++cells;
+    }
+  EXPECT_EQ(cells, 100u * 100u);
+  EXPECT_NE(heights.find_first_not_of("0,\n"), std::string::npos);  // the exciter made waves
+
+  // info shows the project as the tool runs it, and says the same.
+  const tRun info = Cli("info " + file);
+  ASSERT_EQ(info.status, 0) << info.err;
+  EXPECT_EQ(Lines(info.err), german);
+  for (const std::string field :
+       {"\"Fluidity\":1,", "\"BorderDamping\":true,", "\"BorderDampingFactor\":1,",
+        "\"BorderWidth\":50,", "\"Speed\":1,"})
+    EXPECT_NE(info.out.find(field), std::string::npos) << field << "\n" << info.out;
+
+  // The render tool loads through the same code, and English under --lang en.
+  const tRun english = Cli("--lang en render " + file + " --steps 3 --2d --size 16x12 --png '" +
+                           Path("r.png") + "'");
+  ASSERT_EQ(english.status, 0) << english.err;
+  size_t at = 0;
+  for (const std::string line :
+       {"Wave speed: -3 from the project is run as 1, as in the window.\n",
+        "Fluidity: 3e+38 from the project is run as 1, as in the window.\n",
+        "Damping factor: not a number (NaN) from the project is run as 1, as in the window.\n",
+        "Edge width: 60 from the project is run as 50, as in the window.\n"}) {
+    at = english.err.find(line, at);
+    ASSERT_NE(at, std::string::npos) << line << english.err;
+  }
+  EXPECT_EQ(english.err.find("gerechnet"), std::string::npos) << english.err;
+
+  // A project the window runs as stored says nothing.
+  const tRun plain = Cli("simulate '" + std::string(VELMORA_TEST_DATA_DIR) + "/punkt.velmora3d'");
+  EXPECT_EQ(plain.status, 0);
+  EXPECT_TRUE(plain.err.empty()) << plain.err;
+}

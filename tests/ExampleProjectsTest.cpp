@@ -7,6 +7,7 @@
 #include "ExampleProjects.h"
 #include "ExampleResources.h"
 #include "ObjectKinds.h"
+#include "SettingsRules.h"
 #include "TarvoStrings.h"
 
 namespace {
@@ -89,6 +90,15 @@ TEST(ExampleProjects, AllInMenuOrderWithTheirSettings) {
                   o.ObjectModel == u"PRISM" || o.ObjectModel == u"SCREEN");
       EXPECT_NE(o.Category.find(o.ObjectModel), tString::npos);
     }
+  }
+}
+
+// Every example's tank settings lie on the tank section's positions, so
+// the window and the tool run them as stored.
+TEST(ExampleProjects, TheTankSectionWritesNothingBackForAnyExample) {
+  for (const tExampleProject& example : ExampleProjects()) {
+    tTankSettings tank = example.Project.Tank.Settings();
+    EXPECT_TRUE(WriteBackTank(tank).empty()) << example.ResourceName;
   }
 }
 

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 
 #include "SettingsRules.h"
 
@@ -97,6 +99,138 @@ TEST(SettingsRules, TheTankSectionFillsFluidityFirstAndTheDampingFactorLast) {
                 {K::SetSwitch, "ToggleSwitchDamping", 1},
                 {K::SetSlider, "TrackBarPropertiesRippleTankBorderWidthValue", 10},
                 {K::SetSlider, "TrackBarPropertiesRippleTankBorderDampingValue", 12}}));
+}
+
+namespace {
+
+// Equal as stored: not-a-number equals itself, 0 and -0 differ.
+bool SameNumber(double a, double b) {
+  return (std::isnan(a) && std::isnan(b)) || (a == b && std::signbit(a) == std::signbit(b));
+}
+
+bool SameSettings(const tTankSettings& a, const tTankSettings& b) {
+  return a.SizeX == b.SizeX && a.SizeY == b.SizeY && SameNumber(a.Fluidity, b.Fluidity) &&
+         a.BorderDamping == b.BorderDamping &&
+         SameNumber(a.BorderDampingFactor, b.BorderDampingFactor) &&
+         a.BorderWidth == b.BorderWidth && a.Speed == b.Speed;
+}
+
+}  // namespace
+
+// What filling the section after a load writes back, for every setting the
+// section writes: out of range, infinite, not-a-number, between two
+// positions, and values it keeps.
+TEST(SettingsRules, FillingWritesBackWhatTheControlsCannotShow) {
+  using F = tTankField;
+  constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+  constexpr float inf = std::numeric_limits<float>::infinity();
+  constexpr int32_t low = std::numeric_limits<int32_t>::min();
+  constexpr int32_t high = std::numeric_limits<int32_t>::max();
+  struct tCase {
+    F field;
+    double value;               // in the file
+    std::optional<double> run;  // what runs; nothing: the value as stored
+  };
+  const std::vector<tCase> cases = {
+      {F::Fluidity, -1, 0.01f},
+      {F::Fluidity, 0, 0.01f},
+      {F::Fluidity, -0.0, 0.01f},
+      {F::Fluidity, 3e38f, 1},
+      {F::Fluidity, inf, 1},
+      {F::Fluidity, -inf, 0.01f},
+      {F::Fluidity, nan, 0.01f},  // shown as 0, the slider's lower end
+      {F::Fluidity, 1.5, 1},
+      {F::Fluidity, 0.974f, 0.97f},  // 97.4: between two positions
+      {F::Fluidity, 0.995f, 1},      // 99.5 to even: 100
+      {F::Fluidity, 0.9901f, {}},    // shown as the default's 99: the slider stays
+      {F::Fluidity, 0.5f, {}},       // on the grid
+      {F::Fluidity, 1, {}},
+      {F::DampingFactor, nan, 1},
+      {F::DampingFactor, inf, 2},
+      {F::DampingFactor, -inf, 1},
+      {F::DampingFactor, -1, 1},
+      {F::DampingFactor, 3e38f, 2},
+      {F::DampingFactor, 0.5f, 1},
+      {F::DampingFactor, 1.57f, 1.6f},
+      {F::DampingFactor, 1.21f, {}},  // shown as the default's 12
+      {F::DampingFactor, 2, {}},
+      {F::Speed, -3, 1},
+      {F::Speed, 0, 1},
+      {F::Speed, 13, 12},
+      {F::Speed, low, 1},
+      {F::Speed, high, 12},
+      {F::Speed, 12, {}},
+      {F::BorderWidth, -5, 0},
+      {F::BorderWidth, 60, 50},
+      {F::BorderWidth, low, 0},
+      {F::BorderWidth, high, 50},
+      {F::BorderWidth, 0, {}},
+      {F::BorderWidth, 37, {}},
+  };
+  const auto set = [](tTankSettings& tank, F field, double value) {
+    switch (field) {
+      case F::Fluidity:
+        tank.Fluidity = static_cast<float>(value);
+        break;
+      case F::DampingFactor:
+        tank.BorderDampingFactor = static_cast<float>(value);
+        break;
+      case F::Speed:
+        tank.Speed = static_cast<int32_t>(value);
+        break;
+      case F::BorderWidth:
+        tank.BorderWidth = static_cast<int32_t>(value);
+        break;
+      case F::Damping:
+        tank.BorderDamping = value != 0;
+        break;
+    }
+  };
+  for (const tCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << TankRowOf(c.field).Control << " " << c.value);
+    for (const bool damping : {false, true}) {
+      tTankSettings tank, expected;
+      tank.BorderDamping = expected.BorderDamping = damping;
+      set(tank, c.field, c.value);
+      set(expected, c.field, c.run.value_or(c.value));
+      const std::vector<tTankChange> changes = WriteBackTank(tank);
+      // Every other setting stays; the one changed is reported with both values.
+      EXPECT_TRUE(SameSettings(tank, expected));
+      if (!c.run) {
+        EXPECT_TRUE(changes.empty());
+        continue;
+      }
+      ASSERT_EQ(changes.size(), 1u);
+      EXPECT_EQ(changes[0].Field, c.field);
+      EXPECT_TRUE(SameNumber(changes[0].Old, c.value)) << changes[0].Old;
+      EXPECT_EQ(changes[0].New, *c.run);
+    }
+  }
+}
+
+// The controls write back only where they move: a section that already
+// shows a value's position leaves it as it is, even out of range; several
+// changes come in the section's order.
+TEST(SettingsRules, FillingWritesBackOnlyWhereAControlMoves) {
+  tTankSettings shown;
+  shown.Fluidity = 1, shown.Speed = 12;
+  tTankSettings tank;
+  tank.Fluidity = 3e38f, tank.Speed = 40;
+  EXPECT_TRUE(WriteBackTank(tank, shown).empty());
+  EXPECT_EQ(tank.Fluidity, 3e38f);
+  EXPECT_EQ(tank.Speed, 40);
+
+  tank.BorderWidth = -1, tank.BorderDampingFactor = 9;
+  const std::vector<tTankChange> changes = WriteBackTank(tank);
+  ASSERT_EQ(changes.size(), 4u);
+  using F = tTankField;
+  EXPECT_EQ(changes[0].Field, F::Speed);
+  EXPECT_EQ(changes[1].Field, F::Fluidity);
+  EXPECT_EQ(changes[2].Field, F::DampingFactor);
+  EXPECT_EQ(changes[3].Field, F::BorderWidth);
+  EXPECT_EQ(changes[3].Old, -1);
+  EXPECT_EQ(changes[3].New, 0);
+  EXPECT_TRUE(WriteBackTank(tank).empty());  // what was written back stays
 }
 
 TEST(SettingsRules, GridSizeOffersFiveSizesAndShowsAnyOtherFromTheFile) {

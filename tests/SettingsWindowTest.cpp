@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <limits>
+#include <vector>
 
 #include "LeftColumn.h"
 #include "PlayControls.h"
@@ -230,6 +232,60 @@ TEST_F(SettingsTest, ALoadShowsTheScenesValuesWithoutWritingThemBack) {
   EXPECT_EQ(Slider("TrackBarPropertiesSceneWaterTransparency")->value(), 20);
   EXPECT_EQ(data.Scene.Contrast, 574);  // untouched until the user moves a control
   EXPECT_EQ(data.Scene.WaterAlpha, 204);
+}
+
+// The rule the headless tool runs (WriteBackTank) gives the tank settings
+// the window's section leaves after a load: after "Neu" (the section of a
+// window just started), and right after another project, whose positions
+// the section still shows.
+TEST_F(SettingsTest, ALoadLeavesTheTankAsTheWriteBackRuleSays) {
+  constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+  constexpr float inf = std::numeric_limits<float>::infinity();
+  struct tCase {
+    float fluidity, factor;
+    int32_t speed, width;
+    bool damping;
+  };
+  const std::vector<tCase> cases = {
+      {3e38f, nan, -3, 60, true},     {-1, 3e38f, 1000, -5, false}, {inf, -inf, 0, 50, true},
+      {-inf, inf, 12, 0, false},      {nan, 0.5f, 13, 51, true},    {0.974f, 1.57f, 7, 10, true},
+      {0.9901f, 1.21f, 3, 23, false}, {1, 2, 12, 50, false},        {3e38f, 9, 40, 70, true}};
+  const auto same = [](const tTankSettings& a, const tTankSettings& b) {
+    const auto number = [](float x, float y) {
+      return (std::isnan(x) && std::isnan(y)) || (x == y && std::signbit(x) == std::signbit(y));
+    };
+    return number(a.Fluidity, b.Fluidity) && number(a.BorderDampingFactor, b.BorderDampingFactor) &&
+           a.Speed == b.Speed && a.BorderWidth == b.BorderWidth &&
+           a.BorderDamping == b.BorderDamping;
+  };
+  for (const bool afterNew : {true, false}) {
+    for (size_t i = 0; i < cases.size(); ++i) {
+      const tCase& c = cases[i];
+      SCOPED_TRACE(testing::Message() << (afterNew ? "after Neu, case " : "in a row, case ") << i);
+      tProgramData file;
+      SetDefaults(file);
+      tTankSettings& stored = file.RippleTank->Settings();
+      stored.Fluidity = c.fluidity, stored.BorderDampingFactor = c.factor;
+      stored.Speed = c.speed, stored.BorderWidth = c.width, stored.BorderDamping = c.damping;
+      SaveProject(file, Path("t.velmora3d"));
+      if (afterNew) window->MenuItemNewClick();
+      const tTankSettings shown = data.RippleTank->Settings();
+      tTankSettings expected = stored;
+      WriteBackTank(expected, shown);
+      ASSERT_TRUE(window->OpenProjectFile(QString::fromStdString(Path("t.velmora3d"))));
+      EXPECT_TRUE(same(data.RippleTank->Settings(), expected))
+          << data.RippleTank->Fluidity << " " << data.RippleTank->BorderDampingFactor << " "
+          << data.RippleTank->Speed << " " << data.RippleTank->BorderWidth;
+    }
+  }
+  // The fixture of the tool's test runs here with the same numbers.
+  window->MenuItemNewClick();
+  ASSERT_TRUE(window->OpenProjectFile(QString::fromStdString(Fixture("odd_tank.velmora3d"))));
+  const tRippleTank& tank = *data.RippleTank;
+  EXPECT_EQ(tank.Fluidity, 1.0f);
+  EXPECT_EQ(tank.BorderDampingFactor, 1.0f);
+  EXPECT_EQ(tank.Speed, 1);
+  EXPECT_EQ(tank.BorderWidth, 50);
 }
 
 TEST_F(SettingsTest, ThePropagationModeIsAProgramSettingNotAnEdit) {

@@ -300,6 +300,22 @@ Exit status: 0 success, 1 faulty file or faulty value,
         <source>Das Bild kann nicht gezeichnet werden: %1</source>
         <translation>The picture cannot be drawn: %1</translation>
     </message>
+    <message>
+        <source>keine Zahl (NaN)</source>
+        <translation>not a number (NaN)</translation>
+    </message>
+    <message>
+        <source>unendlich</source>
+        <translation>infinity</translation>
+    </message>
+    <message>
+        <source>minus unendlich</source>
+        <translation>minus infinity</translation>
+    </message>
+    <message>
+        <source>%1: %2 aus dem Projekt wird wie im Fenster als %3 gerechnet.</source>
+        <translation>%1: %2 from the project is run as %3, as in the window.</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>

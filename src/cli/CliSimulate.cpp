@@ -110,7 +110,7 @@ tSimulation LoadAndRun(const tArguments& args, const tStepHooks& hooks) {
     throw tValueError(ToolText(
         VELMORA_TEXT("CliTool", "--probe-csv braucht mindestens einen Messpunkt (--probe X,Y).")));
 
-  tSimulation run{LoadHeadless(SourceOf(args), grid), {}};
+  tSimulation run{LoadForTool(SourceOf(args), grid), {}};
   tProgramData* data = run.Data.get();
   data->RippleTank->PhysicsMode = physics;
   // The running mean of every cell costs a little of each step: kept only

@@ -108,7 +108,7 @@ int ExportExample(const tArguments& args) {
 }
 
 int Info(const tArguments& args) {
-  const auto data = LoadHeadless(SourceOf(args));
+  const auto data = LoadForTool(SourceOf(args));
   std::fputs(ProjectJson(*data).c_str(), stdout);
   return 0;
 }

@@ -288,14 +288,16 @@ std::vector<tFillStep> FillSteps(tPropertyPanel panel, const tObjects& object) {
   return steps;
 }
 
-std::u16string EditName(const std::u16string& label) {
+std::u16string LabelName(const std::u16string& label) {
   const std::u16string shown = ShownText("Panels", label);
   const auto blank = [](char16_t c) { return c == u' '; };
   size_t begin = 0, end = shown.size();
   while (begin < end && blank(shown[begin])) ++begin;
   while (end > begin && blank(shown[end - 1])) --end;
   if (end > begin && shown[end - 1] == u':') --end;
-  return tText(VELMORA_TEXT("Panels", "%1 ändern"),
-               {tText::Verbatim(shown.substr(begin, end - begin))})
-      .Shown();
+  return shown.substr(begin, end - begin);
+}
+
+std::u16string EditName(const std::u16string& label) {
+  return tText(VELMORA_TEXT("Panels", "%1 ändern"), {tText::Verbatim(LabelName(label))}).Shown();
 }

@@ -117,8 +117,11 @@ int32_t SliderValue(const tObjects& object, const tSliderRow& row);
 // slider cannot show (3.5, not-a-number, 12.3 degrees).
 void WriteSlider(tObjects& object, const tSliderRow& row, int32_t position);
 
+// The name of the setting a control labelled `label` sets, in the current
+// language: "     Randbreite:" -> "Randbreite" (blanks and the colon dropped).
+std::u16string LabelName(const std::u16string& label);
 // The history's name of a change of the control labelled `label`:
-// "Amplitude:" -> "Amplitude ändern" (blanks and the colon dropped).
+// "Amplitude:" -> "Amplitude ändern".
 std::u16string EditName(const std::u16string& label);
 
 // ---- Filling a panel ----

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 
 #include "ColorSchemes.h"
@@ -86,6 +87,51 @@ std::vector<tFillStep> TankFillSteps(const tTankSettings& tank) {
                      row.Control, TankValue(tank, row)});
   }
   return steps;
+}
+
+namespace {
+
+// The setting a row edits, as it stands in the record.
+double TankField(const tTankSettings& tank, tTankField field) {
+  switch (field) {
+    case tTankField::Speed:
+      return tank.Speed;
+    case tTankField::Fluidity:
+      return tank.Fluidity;
+    case tTankField::Damping:
+      return tank.BorderDamping ? 1 : 0;
+    case tTankField::DampingFactor:
+      return tank.BorderDampingFactor;
+    case tTankField::BorderWidth:
+      return tank.BorderWidth;
+  }
+  return 0;
+}
+
+// The position the row's control takes for the settings: what it shows,
+// clamped to its range as a slider clamps it.
+int32_t TankPosition(const tTankSettings& tank, const tTankRow& row) {
+  return std::clamp(TankValue(tank, row), row.Min, row.Max);
+}
+
+// Equal as stored: not-a-number equals itself, 0 and -0 differ.
+bool SameValue(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+}  // namespace
+
+std::vector<tTankChange> WriteBackTank(tTankSettings& tank, const tTankSettings& shown) {
+  std::vector<tTankChange> changes;
+  // The rows are independent of each other, so the order of the fill (which
+  // refills the section when the switch turns) gives the same settings.
+  for (const tTankRow& row : TankRows()) {
+    const int32_t position = TankPosition(tank, row);
+    if (position == TankPosition(shown, row)) continue;  // the control does not move
+    const double old = TankField(tank, row.Field);
+    WriteTank(tank, row, position);
+    const double now = TankField(tank, row.Field);
+    if (!SameValue(old, now)) changes.push_back({row.Field, old, now});
+  }
+  return changes;
 }
 
 std::u16string TankEditName(const tTankRow& row, int32_t value) {

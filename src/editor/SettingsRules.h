@@ -62,6 +62,28 @@ void WriteTank(tTankSettings& tank, const tTankRow& row, int32_t value);
 // resolution.
 std::vector<tFillStep> TankFillSteps(const tTankSettings& tank);
 
+// ---- What filling the section writes back ----
+
+// A setting that filling the section changed, its value before and after
+// (Speed and BorderWidth whole numbers, the factors singles as doubles).
+struct tTankChange {
+  tTankField Field;
+  double Old, New;
+};
+
+// What the window's filling of the section after a load writes into `tank`,
+// without widgets, so that the headless tool runs the values the window runs.
+// Every control takes its setting's value (TankValue) clamped to its row's
+// range; a control that thereby leaves the position it showed for `shown`
+// writes that position back through WriteTank, one that stays writes nothing.
+// The default `shown` is the section of a window just started or after "Neu"
+// (the defaults, all inside their ranges), so a value outside a range, an
+// infinity or not-a-number always lands in the range (not-a-number at its
+// lower end), and a value between two positions of the grid becomes the
+// nearer position unless that is the default's. Returns the settings whose
+// value changed, in the order of TankRows.
+std::vector<tTankChange> WriteBackTank(tTankSettings& tank, const tTankSettings& shown = {});
+
 // The history's name of a change: "Fluidität ändern"; the switch "Dämpfung
 // einschalten" or "Dämpfung ausschalten".
 std::u16string TankEditName(const tTankRow& row, int32_t value);

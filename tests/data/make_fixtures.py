@@ -46,6 +46,16 @@ struct.pack_into("<f", odd, 262, 3.5)     # Custom2Single
 struct.pack_into("<I", odd, 270, 1234)    # LastTimer
 fixtures["odd_values.velmora3d"] = odd
 
+# Tank settings the window's tank section cannot show: each is written back
+# in its range on loading (the point exciter stays as it is).
+tank = bytearray(base)
+struct.pack_into("<f", tank, 12, 3e38)          # Fluidity
+tank[17] = 1                                    # BorderDamping
+struct.pack_into("<f", tank, 18, float("nan"))  # BorderDampingFactor
+struct.pack_into("<i", tank, 22, 60)            # BorderWidth
+struct.pack_into("<i", tank, 26, -3)            # Speed
+fixtures["odd_tank.velmora3d"] = tank
+
 # Three objects of one name, the point exciter at x = 20, 50 and 80: names
 # must be unique, so loading renames the later two.
 twins = bytearray(base[:80]) + struct.pack("<i", 3)
