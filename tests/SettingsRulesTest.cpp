@@ -8,7 +8,9 @@
 #include <memory>
 #include <optional>
 
+#include "PhysicsModeChoice.h"
 #include "SettingsRules.h"
+#include "UTarvoObjectProcedures.h"
 
 TEST(SettingsRules, TankSectionShowsTheTankRoundedHalfToEven) {
   auto tank = std::make_unique<tRippleTank>();
@@ -278,4 +280,84 @@ TEST(SettingsRules, WaterDisplayItemsAndTheirStoredWords) {
     EXPECT_EQ(WaterDisplayFromKey(WaterDisplayKey(display)), display);
   for (const char* other : {"", "Intensity", "intensität", "1"})
     EXPECT_EQ(WaterDisplayFromKey(other), tWaterDisplay::Displacement) << other;
+}
+
+namespace {
+
+// A table with one point exciter, moving at Mach `mach` (0: standing) and
+// enabled or not, and a wall.
+tObjectTable Scene(float mach, bool enabled) {
+  tObjectTable objects;
+  AddLinearWall(objects, u"W", 1, 0, 10, 10, 90, 10, true);
+  AddSingleExciter(objects, u"E", 0, 50, 50, 50, 40, 0, enabled);
+  objects.back().Custom2Single = mach;
+  return objects;
+}
+
+}  // namespace
+
+TEST(SettingsRules, AProjectWithAMovingExciterRunsFaithfullyWhileClassicIsStored) {
+  const tObjectTable moving = Scene(0.5f, true), standing = Scene(0, true),
+                     off = Scene(0.5f, false), odd = Scene(7.0f, true);
+  EXPECT_TRUE(HasMovingExciter(moving));
+  EXPECT_FALSE(HasMovingExciter(standing));
+  EXPECT_FALSE(HasMovingExciter(off));
+  EXPECT_FALSE(HasMovingExciter(odd));  // beyond Mach 2 it stands
+
+  using M = tPhysicsMode;
+  struct tCase {
+    M Stored;
+    const tObjectTable* Opened;
+    M Runs;
+    bool Overridden;
+  };
+  const tCase opened[] = {
+      {M::Classic, &moving, M::Faithful, true},     {M::Classic, &standing, M::Classic, false},
+      {M::Classic, &off, M::Classic, false},        {M::Faithful, &moving, M::Faithful, false},
+      {M::Faithful, &standing, M::Faithful, false},
+  };
+  for (const tCase& c : opened) {
+    tPhysicsModeChoice choice(c.Stored);
+    choice.ProjectOpened(*c.Opened);
+    EXPECT_EQ(choice.Running(), c.Runs);
+    EXPECT_EQ(choice.Overridden(), c.Overridden);
+    EXPECT_EQ(choice.Stored(), c.Stored);
+  }
+
+  // Built by hand: starts when the exciter moves, stays when it stops, ends
+  // with the next project without one.
+  tPhysicsModeChoice choice(M::Classic);
+  choice.ProjectOpened(standing);
+  choice.ObjectsChanged(moving);
+  EXPECT_EQ(choice.Running(), M::Faithful);
+  choice.ObjectsChanged(standing);
+  EXPECT_EQ(choice.Running(), M::Faithful);
+  choice.ProjectOpened(standing);
+  EXPECT_EQ(choice.Running(), M::Classic);
+
+  // Chosen by the user: stored and run, also against the override.
+  choice.ProjectOpened(moving);
+  choice.Chosen(M::Classic);
+  EXPECT_EQ(choice.Running(), M::Classic);
+  choice.ObjectsChanged(moving);
+  EXPECT_EQ(choice.Running(), M::Classic);
+  choice.ProjectOpened(moving);  // the next project: the override again
+  EXPECT_EQ(choice.Running(), M::Faithful);
+  choice.Chosen(M::Faithful);
+  EXPECT_EQ(choice.Stored(), M::Faithful);
+  EXPECT_FALSE(choice.Overridden());
+}
+
+TEST(SettingsRules, TheEdgesReflectWhileUndampedAndAPeriodicExciterRuns) {
+  auto tank = std::make_unique<tRippleTank>();
+  tObjectTable objects;
+  AddDropExciter(objects, u"D", 1, 50, 50, 50, 2, true, 50, true);
+  EXPECT_FALSE(BorderReflectsWaves(*tank, objects));  // drops only
+  AddParallelExciter(objects, u"L", 1, 50, 10, 10, 90, 10, 40, 0, false);
+  EXPECT_FALSE(BorderReflectsWaves(*tank, objects));  // switched off
+  objects.back().Enabled = 1;
+  EXPECT_TRUE(BorderReflectsWaves(*tank, objects));
+  tank->BorderDamping = true;
+  EXPECT_FALSE(BorderReflectsWaves(*tank, objects));
+  EXPECT_NE(BorderReflectsHint().find(u"„Dämpfung an den Rändern“"), std::u16string::npos);
 }

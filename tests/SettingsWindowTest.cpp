@@ -101,7 +101,7 @@ TEST_F(SettingsTest, TheOpenPanelNeverCoversThePlayStripAndScrollsInALowView) {
     // The panel ends inside the view; what does not fit scrolls.
     EXPECT_LE(Panel()->geometry().bottom(), window->View()->height() - 1);
     QScrollBar* scroll = Panel()->Scroller()->verticalScrollBar();
-    EXPECT_EQ(scroll->maximum() > 0, Panel()->height() < tSettingsPanel::Height);
+    EXPECT_EQ(scroll->maximum() > 0, Panel()->height() < Panel()->FullHeight());
     // The last row is reachable.
     Panel()->Scroller()->ensureWidgetVisible(Panel()->LanguageList());
     const QPoint language =

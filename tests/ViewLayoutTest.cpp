@@ -17,7 +17,8 @@ TEST(ViewLayout, TheStripKeepsClearOfTheOpenPanel) {
       {150, 212, 379, 0},     // narrower than the strip: never left of 0
   };
   for (const tCase& c : cases) {
-    EXPECT_EQ(PlayStripLeft(c.View, c.Strip, c.PanelRight), c.Left) << c.View << " " << c.PanelRight;
+    EXPECT_EQ(PlayStripLeft(c.View, c.Strip, c.PanelRight), c.Left)
+        << c.View << " " << c.PanelRight;
     if (c.PanelRight > 0 && c.View >= c.PanelRight + PanelStripGap + c.Strip) {
       EXPECT_GE(c.Left, c.PanelRight + PanelStripGap);
     }

@@ -845,6 +845,13 @@ Exit status: 0 success, 1 faulty file or faulty value,
     </message>
 </context>
 <context>
+    <name>Notices</name>
+    <message>
+        <source>Wellengetreu gerechnet: Im klassischen Modus überholt ein bewegter Erreger seine eigenen Wellenfronten. Eingestellt bleibt „klassisch“.</source>
+        <translation>Running wave-faithful: in the classic mode a moving exciter outruns its own wave fronts. Your setting stays “classic”.</translation>
+    </message>
+</context>
+<context>
     <name>Objects</name>
     <message>
         <source>Der Objektname existiert bereits. Bitte wählen Sie einen anderen.</source>
@@ -1016,6 +1023,10 @@ Exit status: 0 success, 1 faulty file or faulty value,
     <message>
         <source>Die Welle ist zu kurz für das Gitter (unter 4 Zellen). Frequenz verringern oder Geschwindigkeit erhöhen.</source>
         <translation>The wave is too short for the grid (under 4 cells). Lower the frequency or raise the speed.</translation>
+    </message>
+    <message>
+        <source>Die Ränder werfen die Wellen zurück; „Dämpfung an den Rändern“ schluckt sie.</source>
+        <translation>The edges throw the waves back; “Damping at the edges” swallows them.</translation>
     </message>
 </context>
 <context>
@@ -1323,6 +1334,10 @@ Reason: %1</translation>
     <message>
         <source>Sprache:</source>
         <translation>Language:</translation>
+    </message>
+    <message>
+        <source>klassisch für den Anblick der Beispiele, für die er gemacht ist; wellengetreu zum Messen, mit Wellen wie im Lehrbuch.</source>
+        <translation>classic for the look of the examples it was made for; wave-faithful for measuring, with waves as in the textbook.</translation>
     </message>
 </context>
 <context>

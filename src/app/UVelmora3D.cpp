@@ -14,6 +14,7 @@
 #include "PlayControls.h"
 #include "ProbeControl.h"
 #include "ProbePanel.h"
+#include "ProjectHints.h"
 #include "PropertyPanel.h"
 #include "QtStrings.h"
 #include "RecentMenu.h"
@@ -66,6 +67,12 @@ tFormVelmora::tFormVelmora(tProgramData& data, QWidget* parent)
   WireHistory();
   WireProbes();
   comfort_ = std::make_unique<tWindowComfort>(*this, data_);
+  hints_ = std::make_unique<tProjectHints>(data_, *document_, *settingsPanel_, view_);
+  hints_->OnModeChanged = [this] {
+    UpdateResolutionHint();
+    UpdateWaveReadout();
+    RequestFrame();
+  };
   SetCaption(tText::Verbatim(std::string("Velmora3D - []")));
   playControls_->ShowPlayState(data_.RippleTank->Paused);
 }
@@ -159,8 +166,7 @@ void tFormVelmora::SetCaption(const tText& caption) {
 
 void tFormVelmora::FormShow(const QString& projectPath) {
   SetTheme(StoredDarkMode(), false);
-  data_.RippleTank->PhysicsMode = StoredPhysicsMode();
-  settingsPanel_->ShowPhysicsMode(data_.RippleTank->PhysicsMode);
+  hints_->SetStoredMode(StoredPhysicsMode());
   settingsPanel_->ShowFastForward(StoredFastForward());
   view_->WaterDisplay = StoredWaterDisplay();
   settingsPanel_->ShowWaterDisplay(view_->WaterDisplay);
@@ -175,6 +181,7 @@ void tFormVelmora::FormShow(const QString& projectPath) {
   playControls_->Place();
   caption3D_->setGeometry(view_->rect());
   document_->StartNew();
+  hints_->ProjectOpened();
   if (!projectPath.isEmpty()) OpenProjectFile(projectPath);
   RequestFrame();
 }
@@ -189,6 +196,7 @@ bool tFormVelmora::OpenProjectFile(const QString& path) {
   UpdateProjectAfterLoading();
   probes_->RemoveAll();  // the probes were the old project's view
   document_->StartNew(path);
+  hints_->ProjectOpened();
   mainMenu_->Recent()->Add(path);
   return true;
 }

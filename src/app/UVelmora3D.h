@@ -52,6 +52,7 @@ class tRulerTool;
 class tTheoryDisplay;
 class tMotionLayer;
 class tWindowComfort;
+class tProjectHints;
 
 class tFormVelmora final : public QMainWindow {
  public:
@@ -172,6 +173,8 @@ class tFormVelmora final : public QMainWindow {
   tDialogInfo* DialogInfo() { return dialogInfo_; }
   // The play keys, the recent projects, the card, the presentation mode.
   tWindowComfort& Comfort() { return *comfort_; }
+  // The mode a project runs in and the lines about it and the tank's edges.
+  tProjectHints& Hints() { return *hints_; }
 
   // Where the commands ask the user; tests put in their answers.
   tUserQuestions Ask;
@@ -227,6 +230,7 @@ class tFormVelmora final : public QMainWindow {
   std::unique_ptr<tProbeControl> probes_;
   std::unique_ptr<tTheoryDisplay> theory_;
   std::unique_ptr<tWindowComfort> comfort_;
+  std::unique_ptr<tProjectHints> hints_;
   tCommandActions actions_{};
 
   // The rasters behind the tank: the obstacle maps, the top view, the screen graph.

@@ -21,6 +21,7 @@
 #include "MainMenu.h"
 #include "PlayControls.h"
 #include "ProbeControl.h"
+#include "ProjectHints.h"
 #include "QtStrings.h"
 #include "RecentMenu.h"
 #include "RulerTool.h"
@@ -190,6 +191,7 @@ void tFormVelmora::ResetProgram() {
   playControls_->ShowPlayState(data_.RippleTank->Paused);
   playControls_->Switch3D()->setChecked(true);
   document_->StartNew();
+  hints_->ProjectOpened();
   UpdateObjectActions();
   RequestFrame();
 }
@@ -222,6 +224,7 @@ void tFormVelmora::MenuLoadExample(const std::string& resourceName) {
   UpdateProjectAfterLoading();
   probes_->RemoveAll();   // the probes were the old project's view
   document_->StartNew();  // an example has no file: "Speichern" asks where
+  hints_->ProjectOpened();
 }
 
 // After a load (or a cancelled open): the theme again, lists, top view and

@@ -12,6 +12,7 @@
 #include "LanguageChoice.h"
 #include "LeftColumn.h"
 #include "PlayControls.h"
+#include "ProjectHints.h"
 #include "PropertyPanel.h"
 #include "SettingsPanel.h"
 #include "SettingsStore.h"
@@ -67,13 +68,11 @@ void tFormVelmora::WireSettings() {
   // changeEvent), sets its texts again on QEvent::LanguageChange.
   panel->OnLanguage = [](tLanguage language) { ChooseLanguage(language); };
   // The propagation mode is a setting of the program, not of the project: no
-  // step of the history, nothing unsaved, kept by "Neu" and by loading.
+  // step of the history, nothing unsaved, kept by "Neu" and by loading (the
+  // hints part runs a project with a moving exciter faithfully).
   panel->OnPhysicsMode = [this](tPhysicsMode mode) {
-    data_.RippleTank->PhysicsMode = mode;
     StorePhysicsMode(mode);
-    UpdateResolutionHint();
-    UpdateWaveReadout();
-    RequestFrame();
+    hints_->ModeChosen(mode);
   };
   // The grid size is the project's: a step of the history.
   panel->OnGridSize = [this](int32_t size) {

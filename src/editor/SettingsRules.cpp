@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "ColorSchemes.h"
+#include "ObjectKinds.h"
 #include "TarvoRounding.h"
 #include "TarvoStrings.h"
 #include "UserTexts.h"
@@ -173,6 +174,19 @@ std::u16string GridSizeHint(int32_t size, tPhysicsMode mode) {
   return VELMORA_TEXT16("Panels",
                         "Klassisch bleiben Wellen gleich viele Zellen lang, also kürzer. Für "
                         "feinere Wannen „wellengetreu“ wählen.");
+}
+
+bool BorderReflectsWaves(const tTankSettings& tank, const tObjectTable& objects) {
+  if (tank.BorderDamping) return false;
+  for (const tObjects& object : objects)
+    if (TakesPart(object) && IsPeriodicExciterKind(KindOf(object))) return true;
+  return false;
+}
+
+std::u16string BorderReflectsHint() {
+  return VELMORA_TEXT16("Panels",
+                        "Die Ränder werfen die Wellen zurück; „Dämpfung an den Rändern“ "
+                        "schluckt sie.");
 }
 
 std::u16string FastForwardCaption(int32_t steps) { return ToU16(steps) + u"×"; }

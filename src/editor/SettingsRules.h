@@ -113,6 +113,13 @@ std::u16string GridSizeEditName();
 // in the tank, and the faithful mode is the one for finer tanks.
 std::u16string GridSizeHint(int32_t size, tPhysicsMode mode);
 
+// True while the tank's edges throw the waves back (no damping at the edges)
+// and an enabled point or line exciter sends waves against them: then the
+// section and, once per project, the 3D view say so (BorderReflectsHint).
+bool BorderReflectsWaves(const tTankSettings& tank, const tObjectTable& objects);
+// That line, naming the switch that stops it.
+std::u16string BorderReflectsHint();
+
 // The fast-forward's choices, steps per pump tick (1: the plain pace).
 inline constexpr std::array<int32_t, 5> FastForwardSteps = {1, 2, 4, 8, 16};
 // The caption of a choice: "1×", "16×".

@@ -202,8 +202,10 @@ std::vector<tExampleProject> MakeExamples() {
                       {DoubleSlitLeft, DoubleSlitRight, DoubleSlitMiddle, WaveAt10,
                        {u"SCREEN", u"Schirm", {{0, 72}, {100, 72}}, 0, 0, 0, 0, 0, 0, 0, 0, 2.67f}}));
   // The further examples: one point exciter moving along +x from the left, at
-  // a frequency well above the classic law's lowest at speed 12, so that both
-  // modes show the effect, with waves ahead of it still some 4 cells long.
+  // a frequency well above the classic law's lowest at speed 12, with waves
+  // ahead of it still some 4 cells long. The window runs them in the faithful
+  // mode: the classic step's fronts travel at about half its phase speed, so
+  // the exciter would outrun them.
   e.push_back(Further(Example("EXAMPLE_DOPPLER", VELMORA_TEXT16("Examples", "Doppler-Effekt"),
                       {0.99f, true, 10, 12, true, 255, 503, RedGreen, 20},
                       {{u"SINGLE EXCITER", u"Punktförmiger Erreger", {{20, 50}}, 0, 50, 40, 0, 0, 0, 0, 0, 0}}),

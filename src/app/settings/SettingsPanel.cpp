@@ -67,10 +67,21 @@ tSettingsPanel::tSettingsPanel(QWidget* parent) : tFramedPanel(parent) {
       physics_->setItemText(index, Translated("Panels", PhysicsModeDisplayName(mode)));
     });
   }
-  AddRow([] { return Translated("Panels", PhysicsModeLabel) + QLatin1Char(':'); }, physics_);
-  connect(physics_, &QComboBox::currentIndexChanged, this, [this](int index) {
-    if (index >= 0 && OnPhysicsMode) OnPhysicsMode(PhysicsModes[static_cast<size_t>(index)]);
+  Keep([this] {
+    physics_->setToolTip(QCoreApplication::translate(
+        "SettingsPanel",
+        "klassisch für den Anblick der Beispiele, für die er gemacht ist; wellengetreu zum "
+        "Messen, mit Wellen wie im Lehrbuch."));
   });
+  AddRow([] { return Translated("Panels", PhysicsModeLabel) + QLatin1Char(':'); }, physics_);
+  const auto reportMode = [this](int index) {
+    if (index >= 0 && OnPhysicsMode) OnPhysicsMode(PhysicsModes[static_cast<size_t>(index)]);
+  };
+  connect(physics_, &QComboBox::currentIndexChanged, this, reportMode);
+  // The item shown chosen again is a choice too: the mode a project runs in
+  // may be shown without being the stored one. (After a change the handler
+  // hears the same mode twice; choosing is idempotent.)
+  connect(physics_, &QComboBox::activated, this, reportMode);
   gridSize_ = new QComboBox(this);
   gridSize_->setObjectName("ComboBoxGridSize");
   Keep([this] {
@@ -187,7 +198,7 @@ bool tSettingsPanel::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void tSettingsPanel::FitInto(int viewHeight) {
-  setFixedHeight(SettingsPanelHeight(Height, viewHeight));
+  setFixedHeight(SettingsPanelHeight(fullHeight_, viewHeight));
   scroller_->setGeometry(rect().adjusted(1, 1, -1, -1));
 }
 
@@ -332,9 +343,27 @@ void tSettingsPanel::ShowGridHint(const std::u16string& hint) {
   ShowHint();
 }
 
-// One hint line: waves too short for the grid matter more than the mode.
+void tSettingsPanel::ShowBorderHint(bool reflects) {
+  borderReflects_ = reflects;
+  ShowHint();
+}
+
+// The hint lines: waves too short for the grid matter more than the mode;
+// reflecting edges on a line of their own. The row grows with its lines, and
+// the panel with it.
 void tSettingsPanel::ShowHint() {
-  hint_->setText(Translated("Panels", tooShort_ ? WaveTooShortHint : gridHint_));
+  QStringList lines;
+  const std::u16string& resolution = tooShort_ ? WaveTooShortHint : gridHint_;
+  if (!resolution.empty()) lines << Translated("Panels", resolution);
+  if (borderReflects_) lines << Translated("Panels", BorderReflectsHint());
+  hint_->setText(lines.join(QLatin1Char('\n')));
+  const int width = Width - 2 * Inset - 2;
+  const int needed = lines.isEmpty() ? 0 : hint_->heightForWidth(width) + 6;
+  const int grown = std::max(0, needed - PanelRowHeight);
+  hint_->setFixedHeight(PanelRowHeight + grown);
+  fullHeight_ = Height + grown;
+  page_->setFixedHeight(fullHeight_ - 2);
+  if (parentWidget()) FitInto(parentWidget()->height());
 }
 
 void tSettingsPanel::ShowGridSize(int32_t size) {

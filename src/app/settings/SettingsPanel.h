@@ -28,7 +28,8 @@ class tSettingsPanel final : public tFramedPanel {
  public:
   // 492 pixels for the three sections, and rows for the propagation mode, the
   // grid size, the fast-forward, the hint line, the display of the water,
-  // the theory switch and the language.
+  // the theory switch and the language; the hint row grows when its lines
+  // need more (FullHeight).
   static constexpr int Width = 379, Height = 492 + 7 * 40;
 
   explicit tSettingsPanel(QWidget* parent = nullptr);
@@ -58,6 +59,11 @@ class tSettingsPanel final : public tFramedPanel {
   // when the waves are not too short.
   void ShowGridSize(int32_t size);
   void ShowGridHint(const std::u16string& hint);
+  // The line that the tank's edges throw the waves back (BorderReflectsWaves).
+  void ShowBorderHint(bool reflects);
+  // The panel's height with all its rows: Height, and more while the hint
+  // row needs more than one line.
+  int FullHeight() const { return fullHeight_; }
   // The fast-forward's steps per tick, without running its handler.
   void ShowFastForward(int32_t steps);
   // The display of the water, without running its handler.
@@ -130,6 +136,8 @@ class tSettingsPanel final : public tFramedPanel {
   QComboBox* waterDisplay_ = nullptr;
   QLabel* hint_ = nullptr;
   bool tooShort_ = false;
+  bool borderReflects_ = false;
+  int fullHeight_ = Height;
   std::u16string gridHint_;  // German, as the rules give it
   void ShowHint();
   QSlider* contrast_ = nullptr;
