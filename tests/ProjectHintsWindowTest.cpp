@@ -114,8 +114,8 @@ TEST_F(ProjectHintsTest, TheNoticeFadesAndNeverShowsInAPicture) {
   Notice()->SetTimes(30, 30);
   window->MenuLoadExample("EXAMPLE_DOPPLER");
   ASSERT_TRUE(Notice()->isVisible());
-  EXPECT_TRUE(window->View()->geometry().contains(
-      Notice()->geometry().translated(window->View()->pos())));
+  EXPECT_TRUE(
+      window->View()->geometry().contains(Notice()->geometry().translated(window->View()->pos())));
   // Pictures and films are the view's frames: the notice is not in them.
   const QImage with = Frame();
   Notice()->Clear();

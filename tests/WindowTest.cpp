@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QTest>
 #include <QWheelEvent>
 #include <cmath>
 
+#include "PlayControls.h"
 #include "UTarvoDiskProcedures.h"
 #include "UTarvoObjectProcedures.h"
 #include "UVelmora3D.h"
@@ -83,6 +85,41 @@ TEST_F(WindowTest, TimedDropsFollowTheSimulatedClock) {
   Pump(3);
   EXPECT_EQ(window->Pump().StepsTaken() - before, 48u);
   EXPECT_EQ(data.Objects[0].LastTimer, start + 78 * 26);
+}
+
+// A pace the machine cannot keep: the play strip says what it reaches over
+// the last two seconds, and nothing while it keeps 90 % of the chosen one.
+TEST_F(WindowTest, APaceThatCannotBeKeptIsShownInThePlayStrip) {
+  window->MenuLoadExample("EXAMPLE_DOPPELSPALT");
+  QLabel* pace = window->PlayControls()->PaceLabel();
+  const auto run = [&](int32_t steps, int ticks, uint32_t msPerTick) {
+    window->Pump().SetStepsPerTick(steps);
+    for (int i = 0; i < ticks; ++i) {
+      clock.Advance(msPerTick);
+      window->Pump().Tick();
+    }
+    QApplication::processEvents();
+  };
+  Click(window->PlayControls()->Start());
+  // Frames of 200 ms: four steps owed a tick, 16 x 4 x 26 ms in 200 ms.
+  run(16, 8, 200);
+  EXPECT_FALSE(pace->isVisible());  // not two seconds measured yet
+  run(16, 12, 200);
+  EXPECT_TRUE(pace->isVisible());
+  EXPECT_EQ(pace->text(), QStringLiteral("Zeitraffer: 8,3×"));
+  EXPECT_FALSE(pace->geometry().intersects(window->PlayControls()->Switch3D()->geometry()));
+  // The plain pace on frames of 300 ms: 4 x 26 ms in 300 ms.
+  run(1, 12, 300);
+  EXPECT_EQ(pace->text(), QStringLiteral("Tempo: 0,3×"));
+  // A machine that keeps the pace says nothing; nor does the paused water.
+  run(1, 100, 26);
+  EXPECT_FALSE(pace->isVisible());
+  EXPECT_EQ(window->PlayControls()->width(), tPlayControls::Width);
+  run(1, 12, 300);
+  ASSERT_TRUE(pace->isVisible());
+  Click(window->PlayControls()->Pause());
+  run(1, 1, 26);
+  EXPECT_FALSE(pace->isVisible());
 }
 
 TEST_F(WindowTest, WheelAndZoomButtonsStepTheCameraAndDragsOrbitIn3DOnly) {

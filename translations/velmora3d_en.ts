@@ -1030,6 +1030,17 @@ Exit status: 0 success, 1 faulty file or faulty value,
     </message>
 </context>
 <context>
+    <name>PlayControls</name>
+    <message>
+        <source>Zeitraffer: %1×</source>
+        <translation>Fast forward: %1×</translation>
+    </message>
+    <message>
+        <source>Tempo: %1×</source>
+        <translation>Pace: %1×</translation>
+    </message>
+</context>
+<context>
     <name>ProbeControl</name>
     <message>
         <source>Messpunkt entfernen</source>

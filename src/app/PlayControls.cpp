@@ -5,6 +5,7 @@
 
 #include "CommandActions.h"
 #include "Icons.h"
+#include "Language.h"
 #include "RecordingIndicator.h"
 #include "ViewLayout.h"
 
@@ -28,9 +29,34 @@ tPlayControls::tPlayControls(QWidget* parent) : tFramedPanel(parent) {
   switch3D_->setChecked(true);
   indicator_ = new tRecordingIndicator(this);
   indicator_->hide();
-  for (QWidget* w : std::initializer_list<QWidget*>{start_, pause_, next_, reset_, separator_,
-                                                    zoomOut_, zoomIn_, switch3D_, indicator_})
+  pace_ = new QLabel(this);
+  pace_->setObjectName("LabelPace");
+  pace_->setContentsMargins(6, 0, 8, 0);
+  pace_->hide();
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{start_, pause_, next_, reset_, separator_, zoomOut_, zoomIn_,
+                                       switch3D_, indicator_, pace_})
     buttons->addWidget(w);
+}
+
+void tPlayControls::FitWidth() {
+  int width = Width;
+  if (!indicator_->isHidden()) width += indicator_->width();
+  if (!pace_->isHidden()) width += pace_->sizeHint().width();
+  setFixedWidth(width);
+  Place();
+}
+
+void tPlayControls::ShowPace(const std::optional<tText>& pace) {
+  paceText_ = pace;
+  pace_->setText(pace ? Shown(*pace) : QString());
+  pace_->setVisible(pace.has_value());
+  FitWidth();
+}
+
+void tPlayControls::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange && paceText_) ShowPace(paceText_);
+  tFramedPanel::changeEvent(event);
 }
 
 void tPlayControls::ShowPlayState(bool paused) {
@@ -41,8 +67,7 @@ void tPlayControls::ShowPlayState(bool paused) {
 
 void tPlayControls::ShowRecording(bool recording) {
   indicator_->setVisible(recording);
-  setFixedWidth(Width + (recording ? indicator_->width() : 0));
-  Place();
+  FitWidth();
 }
 
 void tPlayControls::KeepClearOf(QWidget* panel) {

@@ -6,9 +6,12 @@
 // It keeps clear of the open settings panel. The strip shows and reports; what the buttons do is
 // the window's. Implemented in PlayControls.cpp.
 
+#include <QLabel>
 #include <QToolButton>
+#include <optional>
 
 #include "FramedPanel.h"
+#include "UserTexts.h"
 
 class tRecordingIndicator;
 struct tCommandActions;
@@ -33,6 +36,10 @@ class tPlayControls final : public tFramedPanel {
   void ShowPlayState(bool paused);
   // The red mark and the strip's width; the strip stays centred in its parent.
   void ShowRecording(bool recording);
+  // The pace the water reaches when it falls short of the chosen one
+  // ("Zeitraffer: 4,5×"), at the strip's right end; nothing hides it.
+  void ShowPace(const std::optional<tText>& pace);
+  QLabel* PaceLabel() const { return pace_; }
   // At the top of the parent: centred, or clear of `panel` (a child of the
   // same parent at its left edge) while that shows. The strip places itself
   // again whenever the parent resizes or the panel shows, hides or resizes.
@@ -43,10 +50,15 @@ class tPlayControls final : public tFramedPanel {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  // The width for the buttons and whatever marks show beside them.
+  void FitWidth();
   QToolButton *start_, *pause_, *next_, *reset_, *zoomOut_, *zoomIn_, *switch3D_;
   tFramedPanel* separator_;
   tRecordingIndicator* indicator_;
+  QLabel* pace_;
+  std::optional<tText> paceText_;
   QWidget* panel_ = nullptr;
 };

@@ -32,6 +32,7 @@ void tPump::Tick() {
       frameDirty_ = true;
     }
     wasRunning_ = !data_.RippleTank->Paused;
+    MeasurePace(now, wasRunning_);
     // A frame is drawn only when the picture can have changed; the view
     // keeps showing the last one otherwise.
     if (frameDirty_) Draw();
@@ -58,7 +59,23 @@ void tPump::Step() {
   if (AfterStep) AfterStep();
 }
 
-void tPump::SetStepsPerTick(int32_t steps) { stepsPerTick_ = std::max(1, steps); }
+void tPump::SetStepsPerTick(int32_t steps) {
+  stepsPerTick_ = std::max(1, steps);
+  pace_.Restart();  // a new pace is measured from now
+}
+
+void tPump::MeasurePace(uint32_t now, bool running) {
+  if (running) {
+    pace_.Sample(now, stepsTaken_);
+  } else {
+    pace_.Restart();
+  }
+  std::optional<tText> note = PaceNote(stepsPerTick_, pace_.Reached());
+  const auto text = [](const std::optional<tText>& n) { return n ? n->Shown() : tString(); };
+  if (text(note) == text(paceNote_)) return;
+  paceNote_ = std::move(note);
+  if (OnPaceNote) OnPaceNote(paceNote_);
+}
 
 void tPump::Draw() {
   frameDirty_ = false;

@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "FramePump.h"
+#include "PaceMeter.h"
 #include "StepThreads.h"
 #include "TarvoClock.h"
 #include "TarvoRandom.h"
@@ -60,6 +61,11 @@ class tPump {
   // Called after every step of the tank (running, fast-forward and single
   // steps alike), before the frame that shows it; the probes record here.
   std::function<void()> AfterStep;
+  // The pace the running water reached over the last two seconds, when it
+  // falls short of the chosen one (PaceNote); nothing otherwise. OnPaceNote
+  // runs whenever it changes.
+  const std::optional<tText>& Pace() const { return paceNote_; }
+  std::function<void(const std::optional<tText>&)> OnPaceNote;
 
   // True while work is pending (running, animating, or a frame due).
   bool IsActive() const { return timer_.isActive(); }
@@ -72,6 +78,8 @@ class tPump {
   void Draw();
   // One step of the tank on the simulated clock.
   void Step();
+  // The pace measured after a tick that was due for a step (`running` or not).
+  void MeasurePace(uint32_t now, bool running);
 
   tProgramData& data_;
   std::function<void()> draw_;
@@ -86,4 +94,6 @@ class tPump {
   tRandomGenerator* random_ = &ProcessRandom();
   bool frameDirty_ = true;
   int framesRequested_ = 0;
+  tPaceMeter pace_;
+  std::optional<tText> paceNote_;
 };

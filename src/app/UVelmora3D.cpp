@@ -67,6 +67,7 @@ tFormVelmora::tFormVelmora(tProgramData& data, QWidget* parent)
   WireHistory();
   WireProbes();
   comfort_ = std::make_unique<tWindowComfort>(*this, data_);
+  pump_->OnPaceNote = [this](const std::optional<tText>& pace) { playControls_->ShowPace(pace); };
   hints_ = std::make_unique<tProjectHints>(data_, *document_, *settingsPanel_, view_);
   hints_->OnModeChanged = [this] {
     UpdateResolutionHint();

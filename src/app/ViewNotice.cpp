@@ -22,8 +22,9 @@ tViewNotice::tViewNotice(QWidget* view) : QLabel(view) {
   setAttribute(Qt::WA_TransparentForMouseEvents);  // the view keeps its mouse
   // Light text on a dark, half-clear band reads over every water colour and
   // in both themes.
-  setStyleSheet(QStringLiteral("QLabel#ViewNotice { color: white; background: rgba(20, 20, 20, 200);"
-                               " border-radius: 6px; padding: 8px 14px; }"));
+  setStyleSheet(
+      QStringLiteral("QLabel#ViewNotice { color: white; background: rgba(20, 20, 20, 200);"
+                     " border-radius: 6px; padding: 8px 14px; }"));
   opacity_ = new QGraphicsOpacityEffect(this);
   opacity_->setOpacity(1.0);
   setGraphicsEffect(opacity_);
