@@ -19,10 +19,15 @@ BUILD_DIR=build-fuzz
 CC=clang CXX=clang++ cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_FUZZ=ON
 cmake --build "$BUILD_DIR" --target fuzz_project_reader velmora3d-examplegen
 
-# Seed corpus: the reader fixtures and every built-in example.
+# The inputs of earlier findings first, one after the other in one process as
+# the fuzzer ran them (the program's data carries over from one input to the
+# next): fuzz/regressions/*.velmora3d, in the order of their names (README there).
+"$BUILD_DIR/fuzz/fuzz_project_reader" fuzz/regressions/*.velmora3d
+
+# Seed corpus: the reader fixtures, the earlier findings and every built-in example.
 CORPUS="$BUILD_DIR/corpus"
 mkdir -p "$CORPUS"
-cp tests/data/*.velmora3d "$CORPUS"/
+cp tests/data/*.velmora3d fuzz/regressions/*.velmora3d "$CORPUS"/
 "$BUILD_DIR/src/project/velmora3d-examplegen" "$CORPUS"
 rm -f "$CORPUS/examples.qrc"
 

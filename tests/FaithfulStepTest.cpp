@@ -267,6 +267,66 @@ TEST(PhysicsModeSwitch, KeepsTheWaterAndGoesOnFromIt) {
   EXPECT_TRUE(std::isfinite(LargestHeight(*tank)));
 }
 
+// ---- A new grid or restarted water ----
+
+// What happens between the steps with an exciter and the step without one.
+enum class tBetween {
+  WindowGridChange,  // undo the exciter, "Auflösung": new size, maps refilled, water restarted
+  SizeOnly,          // the size alone changes, nothing restarts
+  Restart,           // the same size, water restarted ("Zurücksetzen")
+};
+
+struct tBetweenCase {
+  const char* name;
+  int32_t grid, speed;  // before
+  tBetween between;
+  int32_t newGrid;
+};
+
+void PrintTo(const tBetweenCase& c, std::ostream* os) { *os << c.name; }
+
+class FaithfulSourceAcross : public ::testing::TestWithParam<tBetweenCase> {};
+
+// The source a step keeps for the next one belongs to its grid and its water:
+// after a grid change or a restart the next step (no exciter writing) must
+// give the bits of the same tank with a fresh scratch, read nothing of the
+// old source and nothing beyond it (spikes, or a report of the sanitizers).
+TEST_P(FaithfulSourceAcross, AGridChangeOrARestartLeavesNothingOfTheOldSource) {
+  const tBetweenCase& c = GetParam();
+  auto tank = FaithfulTank(c.grid);
+  FillSpeedMap(*tank, c.speed);
+  tObjectTable objects;
+  AddSingleExciter(objects, u"E", 0, 50, 50, 50, 40, 0, true);
+  tTestEnvironment environment;
+  for (int i = 0; i < 2; ++i) StepTank(*tank, objects, environment.Get());
+  ASSERT_TRUE(tank->FaithfulScratch.PreviousUsed);
+
+  objects.clear();
+  if (c.between != tBetween::Restart) tank->SizeX = tank->SizeY = c.newGrid;
+  if (c.between == tBetween::WindowGridChange) FillSpeedMap(*tank, tank->Speed);
+  if (c.between != tBetween::SizeOnly) ResetSimulation(*tank, objects);
+  ASSERT_GT(FaithfulSubsteps(*tank), 1) << "the step reads the previous source";
+  auto fresh = std::make_unique<tRippleTank>(*tank);
+  fresh->FaithfulScratch = tFaithfulScratch{};
+
+  StepTank(*tank, objects, environment.Get());
+  StepTank(*fresh, objects, environment.Get());
+  EXPECT_TRUE(std::isfinite(LargestHeight(*tank)));
+  EXPECT_TRUE(SameBits(tank->Height, fresh->Height));
+  EXPECT_TRUE(SameBits(tank->Velocity, fresh->Velocity));
+  if (c.between != tBetween::SizeOnly) {
+    EXPECT_EQ(LargestHeight(*tank), 0.0f);  // still flat
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FaithfulSourceAcross,
+    ::testing::Values(tBetweenCase{"the window's 100 to 500", 100, 7, tBetween::WindowGridChange,
+                                   500},
+                      tBetweenCase{"141 to 300 alone", 141, 12, tBetween::SizeOnly, 300},
+                      tBetweenCase{"300 to 200 alone", 300, 7, tBetween::SizeOnly, 200},
+                      tBetweenCase{"a restart", 100, 12, tBetween::Restart, 100}));
+
 // ---- The exciters in the faithful mode ----
 
 TEST(FaithfulExciters, PointAndLineExcitersAddTheirValueOnTheActiveAreaOnly) {

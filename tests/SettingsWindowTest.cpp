@@ -16,6 +16,7 @@
 #include <limits>
 #include <vector>
 
+#include "AddMenu.h"
 #include "LeftColumn.h"
 #include "PlayControls.h"
 #include "SettingsPanel.h"
@@ -365,6 +366,44 @@ TEST_F(SettingsTest, TheGridSizeIsAnEditThatRestartsTheWater) {
   window->Commands().File.Redo->trigger();
   EXPECT_EQ(data.RippleTank->SizeX, 300);
   EXPECT_EQ(sizes->currentText(), "300");
+}
+
+// The faithful mode keeps the last step's source for the next: after undoing
+// the exciter and choosing a finer grid, a single step must not spread that
+// source with the old grid's layout (spikes all over the view, a read beyond
+// the buffer).
+TEST_F(SettingsTest, AFinerGridInTheFaithfulModeStartsFromStillWater) {
+  window->Commands().File.New->trigger();
+  OpenPanel();
+  Panel()->PhysicsModeList()->setCurrentIndex(1);
+  ASSERT_EQ(Panel()->PhysicsModeList()->currentText(), "wellengetreu");
+  for (QAction* action : window->AddMenu()->actions())
+    if (action->text() == QString::fromUtf8("Punktförmiger Erreger")) action->trigger();
+  ASSERT_EQ(data.Objects.size(), 1u);
+  Click(window->PlayControls()->NextFrame());
+  Click(window->PlayControls()->NextFrame());
+  ASSERT_FALSE(FlatWater(*data.RippleTank));
+  window->Commands().File.Undo->trigger();
+  ASSERT_TRUE(data.Objects.empty());
+  QComboBox* sizes = Panel()->GridSizeList();
+  sizes->setCurrentIndex(sizes->findData(500));
+  ASSERT_EQ(data.RippleTank->SizeX, 500);
+  // The view above the stopwatch's line at its bottom.
+  const auto water = [this] {
+    const QImage frame = Frame();
+    return frame.copy(0, 0, frame.width(), frame.height() - 50);
+  };
+  const QImage still = water();
+
+  Click(window->PlayControls()->NextFrame());
+  EXPECT_TRUE(FlatWater(*data.RippleTank));
+  float highest = 0.0f;
+  for (int x = 0; x <= 500; ++x)
+    for (int y = 0; y <= 500; ++y)
+      highest = std::max(highest, std::fabs(data.RippleTank->Vertices[x][y].z));
+  EXPECT_TRUE(std::isfinite(highest));
+  EXPECT_LT(highest, 1.0f);
+  EXPECT_TRUE(water() == still);  // no spikes in the view
 }
 
 // A size the control does not offer shows as one more item, and nothing is

@@ -86,6 +86,8 @@ enum class tPhysicsMode { Classic, Faithful };
 // source: what the exciters add in a step, kept from ApplyExciters to the
 // field step, which spreads it over its substeps (moving linearly from the
 // previous step's source to this one's) and keeps it as the previous source.
+// Both are dropped when the tank's size changes (every step checks) and
+// forgotten when the water restarts (ClearTank).
 struct tFaithfulScratch {
   int32_t SizeX = 0, SizeY = 0;  // the tank size the grids are laid out for
   std::vector<float> Height;     // (SizeX + 2) x (SizeY + 2), padded by a frame of 0

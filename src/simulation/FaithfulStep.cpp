@@ -65,9 +65,25 @@ size_t StripFloats(int32_t sizeY) {
   return static_cast<size_t>(RingCount * RingRows) * static_cast<size_t>(sizeY + 2);
 }
 
+// Lays the source out for a tank of x by y cells, all 0 and unused, when its
+// size changed: a source of another size (the previous step's, before the
+// grid changed) is dropped, never read with the old layout.
+void FitSource(tFaithfulScratch& b, int32_t x, int32_t y) {
+  if (b.SourceSizeX == x && b.SourceSizeY == y) return;
+  b.SourceSizeX = x;
+  b.SourceSizeY = y;
+  const size_t cells = static_cast<size_t>(x) * static_cast<size_t>(y);
+  b.Source.assign(cells, 0.0f);
+  b.PreviousSource.assign(cells, 0.0f);
+  b.SourceUsed = false;
+  b.PreviousUsed = false;
+}
+
 // Lays the grids out for a tank of x by y cells worked in `strips` strips,
-// all 0, when its size changed or there are more strips than before.
+// all 0, when its size changed or there are more strips than before; the
+// source too.
 void FitScratch(tFaithfulScratch& scratch, int32_t x, int32_t y, int32_t strips) {
+  FitSource(scratch, x, y);
   if (x != scratch.SizeX || y != scratch.SizeY) {
     scratch.SizeX = x;
     scratch.SizeY = y;
@@ -314,16 +330,17 @@ void AdvanceFaithful(tRippleTank& tank, bool withSurface, tStepThreads* threads)
 
 float* FaithfulSourceRow(tRippleTank& tank, int32_t x) {
   tFaithfulScratch& b = tank.FaithfulScratch;
-  if (b.SourceSizeX != tank.SizeX || b.SourceSizeY != tank.SizeY) {
-    b.SourceSizeX = tank.SizeX;
-    b.SourceSizeY = tank.SizeY;
-    const size_t cells = static_cast<size_t>(tank.SizeX) * static_cast<size_t>(tank.SizeY);
-    b.Source.assign(cells, 0.0f);
-    b.PreviousSource.assign(cells, 0.0f);
-    b.PreviousUsed = false;
-  }
+  FitSource(b, tank.SizeX, tank.SizeY);
   b.SourceUsed = true;
   return b.Source.data() + static_cast<size_t>(x) * tank.SizeY;
+}
+
+void ClearFaithfulSource(tRippleTank& tank) {
+  tFaithfulScratch& b = tank.FaithfulScratch;
+  if (b.SourceUsed) std::fill(b.Source.begin(), b.Source.end(), 0.0f);
+  if (b.PreviousUsed) std::fill(b.PreviousSource.begin(), b.PreviousSource.end(), 0.0f);
+  b.SourceUsed = false;
+  b.PreviousUsed = false;
 }
 
 int32_t FaithfulSubsteps(const tRippleTank& tank) {

@@ -10,6 +10,7 @@
 void ClearTank(tRippleTank& tank) {
   if (!HasValidTankSize(tank)) return;
   ClearIntensity(tank);
+  ClearFaithfulSource(tank);
   tank.StepsSinceRestart = 0;
   for (int32_t x = 0; x <= tank.SizeX; ++x) {
     std::fill_n(tank.Velocity[x], tank.SizeY + 1, 0.0f);

@@ -34,7 +34,7 @@ struct tExciterEnvironment {
 class tStepThreads;
 
 // Velocity and Height := 0 on the active area and its rim (0..SizeX, 0..SizeY),
-// and the intensity restarts.
+// the intensity restarts and the faithful step's sources are forgotten.
 void ClearTank(tRippleTank& tank);
 
 // One time step in the tank's PhysicsMode: the exciters write their values,
