@@ -9,8 +9,9 @@ double InAmplitudeUnits(double gridValue) { return gridValue / GridValuesPerAmpl
 tString AmplitudeUnitSymbol() { return tText(VELMORA_TEXT("Units", "AE")).Shown(); }
 
 tString AmplitudeUnitExplained() {
-  return tText(VELMORA_TEXT("Units", "%1 (Amplitudeneinheit): die Einheit des Reglers „Amplitude“ "
-                                     "der Erreger"),
+  return tText(VELMORA_TEXT("Units",
+                            "%1 (Amplitudeneinheit): die Einheit des Reglers „Amplitude“ "
+                            "der Erreger"),
                {tText::Verbatim(AmplitudeUnitSymbol())})
       .Shown();
 }
