@@ -191,7 +191,7 @@ TEST_F(CliTest, ScreensArePlottedAndListed) {
   ASSERT_EQ(Cli("simulate --example EXAMPLE_HINDERNIS --steps 300 " + out).status, 0);
   const auto lines = Lines(ReadText(Path("s.csv")));
   ASSERT_EQ(lines.size(), 101u);  // the header and one row per sample
-  EXPECT_EQ(lines[0], "Position,Höhe,Intensität");
+  EXPECT_EQ(lines[0], "Position,Geschwindigkeit,Intensität");
   EXPECT_EQ(Cells(lines[50]).size(), 3u);
   EXPECT_EQ(PngSize(ReadText(Path("s.png"))), (std::pair<int, int>{200, 90}));
   EXPECT_EQ(PngSize(ReadText(Path("t.png"))), (std::pair<int, int>{150, 150}));
@@ -321,7 +321,7 @@ TEST_F(CliTest, ProbeTableHoldsTheHeightsOfTheProbesCellsAfterEveryStep) {
     ASSERT_EQ(Cli(run + "60" + probeOptions + " --probe-csv '" + Path("p.csv") + "'").status, 0);
     const auto table = Lines(ReadText(Path("p.csv")));
     ASSERT_EQ(table.size(), 61u);
-    EXPECT_EQ(table[0], "Schritt,Zeit,Messpunkt 1,Messpunkt 2,Messpunkt 3");
+    EXPECT_EQ(table[0], "Schritt,Zeit,Messpunkt 1 (mAE),Messpunkt 2 (mAE),Messpunkt 3 (mAE)");
     EXPECT_EQ(Cells(table[60])[1], "1.56");  // 60 steps of 26 ms
     for (const int steps : {1, 37, 60}) {
       SCOPED_TRACE(steps);

@@ -16,6 +16,7 @@
 
 #include "AppStyle.h"
 #include "ChoiceMenu.h"
+#include "FormColors.h"
 #include "LeftColumn.h"
 #include "PropertyPanel.h"
 #include "SettingsPanel.h"
@@ -358,4 +359,34 @@ TEST_F(EditorTest, OnAFinerGridSelectingDraggingAndTheScreenStillWork) {
           graph.pixelColor(x, y).green() < 80)
         ++offLine;
   EXPECT_GT(offLine, 0);
+}
+
+// The selected screen's graph in the window: the velocity's curve about the
+// zero line, and its root mean square over time rising from that line, so
+// that the double slit's bright fringes point up.
+TEST_F(EditorTest, TheScreensIntensityRisesAboveTheZeroLine) {
+  window->MenuLoadExample("EXAMPLE_DOPPELSPALT_MIT_SCHIRM");
+  Click(window->PlayControls()->Start());
+  window->Pump().SetStepsPerTick(4);
+  Pump(75);  // 300 steps: the fringes stand on the screen
+  Click(window->PlayControls()->Pause());
+  SelectObjectInList(const_cast<tObjectList&>(window->ObjectList()), data.Objects, 4);  // "Schirm"
+  ASSERT_EQ(window->SelectedObject(), 4);
+  Frame();
+  const auto* image = window->Panel(P::Screen)->findChild<QLabel*>("ImageScreen");
+  ASSERT_NE(image, nullptr);
+  const QImage graph = image->pixmap().toImage();
+  const QColor blue = FormColors(false).colorScreenIntensity;
+  const int middle = graph.height() / 2;
+  int above = 0, below = 0, highest = middle;
+  for (int x = 2; x < graph.width() - 2; ++x)
+    for (int y = 2; y < graph.height() - 2; ++y) {
+      if (graph.pixelColor(x, y) != blue) continue;
+      above += y < middle - 1;
+      below += y > middle + 1;  // the 2-pixel pen reaches one row past the line
+      highest = std::min(highest, y);
+    }
+  EXPECT_GT(above, 100);
+  EXPECT_EQ(below, 0);
+  EXPECT_LT(highest, middle - 20);  // the fringes stand well above the line
 }

@@ -6,6 +6,8 @@
 
 #include <QAction>
 #include <QMenu>
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <sstream>
 
@@ -13,6 +15,7 @@
 #include "MainMenu.h"
 #include "RecordingIndicator.h"
 #include "Stopwatch.h"
+#include "UTarvoCanvasProcedures.h"
 #include "UTarvoRippleTankProcedures.h"
 #include "support/FilmProbe.h"
 #include "support/WindowFixture.h"
@@ -205,6 +208,12 @@ TEST_F(ExportsTest, TheSelectedScreensTableHoldsItsSamples) {
   EXPECT_FALSE(item->isEnabled());
   SelectObjectInList(list, data.Objects, 4);  // "Schirm"
   ASSERT_TRUE(item->isEnabled());
+  // Its left end dragged a pixel in, as a hand does: the first cell's centre
+  // now lies a little before that end.
+  DragHandle(1, {QPoint(2, TankToPixel(72, 315)), QPoint(1, TankToPixel(72, 315))});
+  ASSERT_GT(data.Objects[4].Position1.x, 0.0f);
+  ASSERT_LT(data.Objects[4].Position1.x, 0.5f);
+  ASSERT_NEAR(data.Objects[4].Position1.y, 72.0f, 0.5f);
 
   tablePath = QString::fromStdString(Path("schirm.csv"));
   Choose(QStringLiteral("Schirmdaten exportieren ..."));
@@ -215,14 +224,25 @@ TEST_F(ExportsTest, TheSelectedScreensTableHoldsItsSamples) {
   std::stringstream table(ReadText(Path("schirm.csv")));
   std::string line;
   std::getline(table, line);
-  EXPECT_EQ(line, "Position,Höhe,Intensität");
+  // The screen samples the velocity, and the header says so.
+  EXPECT_EQ(line, "Position,Geschwindigkeit,Intensität");
   size_t rows = 0;
   int moving = 0;
+  std::vector<double> positions;
   for (; std::getline(table, line); ++rows) {
     ASSERT_LT(rows, samples.size());
+    positions.push_back(std::stod(line.substr(0, line.find(','))));
     EXPECT_EQ(std::stof(line.substr(line.find(',') + 1)), samples[rows]);
     moving += samples[rows] != 0.0f;
   }
   EXPECT_EQ(rows, samples.size());
   EXPECT_GT(moving, 0);
+  // The positions run from 0 at the first sample to the screen's length.
+  const tObjects& screen = data.Objects[4];
+  const double length =
+      std::hypot(screen.Position2.x - screen.Position1.x, screen.Position2.y - screen.Position1.y);
+  ASSERT_FALSE(positions.empty());
+  EXPECT_EQ(positions.front(), 0.0);
+  EXPECT_NEAR(positions.back(), length, 1e-4);
+  EXPECT_TRUE(std::is_sorted(positions.begin(), positions.end()));
 }

@@ -16,7 +16,9 @@
 #include "LanguageChoice.h"
 #include "LeftColumn.h"
 #include "MainMenu.h"
+#include "PanelRules.h"
 #include "PlayControls.h"
+#include "ProbeLook.h"
 #include "PropertyPanel.h"
 #include "RecentMenu.h"
 #include "RulerRules.h"
@@ -114,6 +116,23 @@ TEST_F(LanguageWindow, ReadoutsUseTheLanguagesDecimalSign) {
                          tCase{"Deutsch", u"12,3 Einh. · 24,5 Zellen · 90,0°"}}) {
     Choose(c.language);
     EXPECT_EQ(RulerLabel(reading), c.label) << c.language.toStdString();
+  }
+}
+
+// The probes' heights and the amplitude slider name the amplitude unit in
+// the language: "AE" in German, "AU" in English.
+TEST_F(LanguageWindow, TheAmplitudeUnitIsNamedInTheLanguage) {
+  const tSliderRow& amplitude = LayoutOf(tPropertyPanel::SingleExciter).Sliders.front();
+  struct tCase {
+    QString language;
+    std::u16string peakToPeak, tip;
+  };
+  for (const tCase& c : {tCase{"English", u"Peak to peak: 98.6 AU", u"50 AU"},
+                         tCase{"Deutsch", u"Spitze-Spitze: 98,6 AE", u"50 AE"}}) {
+    Choose(c.language);
+    EXPECT_EQ(ProbeReadingTexts({9.0, 98625}, 26).PeakToPeak, c.peakToPeak)
+        << c.language.toStdString();
+    EXPECT_EQ(SliderValueText(amplitude, 50), c.tip) << c.language.toStdString();
   }
 }
 

@@ -115,6 +115,26 @@ TEST(PanelRules, SlidersShowAndWriteTheirFieldInTheirScale) {
 // The point exciter's motion: what the speed and direction sliders show for
 // what a field holds, and what showing it (the fill's write of the clamped
 // position) and a user's move leave in the field.
+// The exciters' strength is the amplitude unit's slider: its tip names the
+// unit; a prism's speed, on the same field, and every other row show the number.
+TEST(PanelRules, TheExcitersAmplitudeTipNamesItsUnit) {
+  struct tCase {
+    tPropertyPanel panel;
+    const char* control;
+    const char16_t* tip;
+  };
+  const tCase cases[] = {
+      {tPropertyPanel::SingleExciter, "TrackBarPropertiesSingleExciterAmplitude", u"50 AE"},
+      {tPropertyPanel::ParallelExciter, "TrackBarPropertiesParallelExciterAmplitude", u"50 AE"},
+      {tPropertyPanel::RainExciter, "TrackBarPropertiesRainAmplitude", u"50 AE"},
+      {tPropertyPanel::DropExciter, "TrackbarPropertiesDropExciterAmplitude", u"50 AE"},
+      {tPropertyPanel::Prism, "TrackBarPropertiesPrismSpeed", u"50"},
+      {tPropertyPanel::SingleExciter, "TrackBarPropertiesSingleExciterFrequency", u"50"},
+  };
+  for (const tCase& c : cases)
+    EXPECT_EQ(SliderValueText(RowOf(c.panel, c.control), 50), c.tip) << c.control;
+}
+
 TEST(PanelRules, TheMotionSlidersShowAndWriteSpeedAndDirection) {
   const tSliderRow& mach =
       RowOf(tPropertyPanel::SingleExciter, "TrackBarPropertiesSingleExciterMach");

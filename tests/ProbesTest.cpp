@@ -9,9 +9,12 @@
 #include <numbers>
 #include <vector>
 
+#include "AmplitudeUnit.h"
+#include "ProbeGraph.h"
 #include "ProbeReading.h"
 #include "ProbeTable.h"
 #include "Probes.h"
+#include "UTarvoObjectProcedures.h"
 #include "support/TankFixture.h"
 
 namespace {
@@ -150,7 +153,9 @@ TEST(ProbeReading, ReadsPeriodFrequencyAndPeakToPeakOfAWave) {
       {"above a raised level, late phase", Wave(40, 385, 0.3, 5.0, 2.0), 40, 0.6},
       // Four samples a period miss the crests: cos 0.3 each side.
       {"fast: four steps", Wave(4, 385, 1.0, 0, 0.3), 4, 2 * 0.9553},
-      {"slow: two and a half periods", Wave(150, 385, 1.0), 150, 2.0},
+      {"slow: three periods and a bit", Wave(120, 385, 1.0), 120, 2.0},
+      // From a trough: rises at 2.25, 11.25 and 20.25 steps.
+      {"two whole periods", Wave(9, 22, 1.0, 0, -std::numbers::pi / 2), 9, 1.9397},
       // A ripple flipping every step adds crossings near the mean unless the
       // reading waits for the heights to fall well below it.
       {"with a ripple", Wave(36, 385, 1.0, 0, 0, 0.15), 36, 2.285},
@@ -166,7 +171,10 @@ TEST(ProbeReading, ReadsPeriodFrequencyAndPeakToPeakOfAWave) {
   }
 }
 
-TEST(ProbeReading, GivesNoPeriodWithFewerThanTwoCrossings) {
+// A period is read only once two whole ones lie between the first upward
+// crossing and the last: before that a wave still arriving, or ripples
+// ahead of it, would read a frequency that is not there.
+TEST(ProbeReading, GivesNoPeriodBeforeTwoWholePeriods) {
   struct tCase {
     const char* what;
     std::vector<float> heights;
@@ -178,6 +186,9 @@ TEST(ProbeReading, GivesNoPeriodWithFewerThanTwoCrossings) {
       {"one height", {0.5f}, 0},
       {"a single rise", {-1, -0.5f, 0, 0.5f, 1}, 2},
       {"slower than the heights span", Wave(500, 385, 1.0), 2},
+      {"two and a half periods, the first rise not seen", Wave(150, 385, 1.0), 2},
+      {"one and a half periods", Wave(9, 14, 1.0), 1.9696},
+      {"two periods less a step", Wave(9, 18, 1.0, 0, -std::numbers::pi / 2), 1.9397},
       {"one crossing of a rippled wave", Wave(300, 385, 1.0, 0, std::numbers::pi, 0.05), 2.1},
   };
   for (const tCase& c : cases) {
@@ -206,10 +217,97 @@ TEST(ProbeTable, HasALinePerKeptStepWithTheTimeAndAColumnPerProbe) {
     if (step == 2) probes.Move(3, {30, 30});  // probe 3 starts over at step 3
   }
   EXPECT_EQ(ProbeTable(probes, 26),
-            "Schritt,Zeit,Messpunkt 1,Messpunkt 3\n"
+            "Schritt,Zeit,Messpunkt 1 (mAE),Messpunkt 3 (mAE)\n"
             "2,0.052,0.5,\n"
             "3,0.078,0.75,-0.33333334\n"
             "4,0.104,1,-0.33333334\n");
   EXPECT_EQ(ProbeTableLine(probes, 4, 40), "4,0.16,1,-0.33333334\n");
-  EXPECT_EQ(ProbeTableHeader(probes), "Schritt,Zeit,Messpunkt 1,Messpunkt 3\n");
+  EXPECT_EQ(ProbeTableHeader(probes), "Schritt,Zeit,Messpunkt 1 (mAE),Messpunkt 3 (mAE)\n");
+}
+
+// The graphs span eight periods of the slowest periodic exciter that takes
+// part, one second (39 steps) at least, the ten seconds kept at most and
+// without one.
+TEST(ProbeGraph, SpansEightPeriodsOfTheSlowestPeriodicExciter) {
+  struct tExciter {
+    enum { Point, Line, Rain } kind;
+    int32_t frequency;
+    bool enabled = true;
+  };
+  struct tCase {
+    const char* what;
+    std::vector<tExciter> exciters;
+    size_t steps;
+  };
+  const tCase cases[] = {
+      {"nothing on the tank", {}, 385},
+      {"40 degrees a step: 9 steps a period", {{tExciter::Point, 40}}, 72},
+      {"the slower of two", {{tExciter::Point, 40}, {tExciter::Line, 30}}, 96},
+      {"7 degrees: 411 steps, ten seconds at most", {{tExciter::Line, 7}}, 385},
+      {"120 degrees: 24 steps, one second at least", {{tExciter::Point, 120}}, 39},
+      {"whole steps: 2880 / 23 = 125.2", {{tExciter::Point, 23}}, 125},
+      {"one switched off", {{tExciter::Point, 40}, {tExciter::Point, 10, false}}, 72},
+      {"rain has no period", {{tExciter::Rain, 10}}, 385},
+      {"no period at 0 or 180 degrees", {{tExciter::Point, 0}, {tExciter::Line, 180}}, 385},
+  };
+  for (const tCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    tObjectTable objects;
+    for (const tExciter& e : c.exciters) {
+      if (e.kind == tExciter::Point)
+        AddSingleExciter(objects, u"P", 2, 50, 40, 40, e.frequency, 0, e.enabled);
+      else if (e.kind == tExciter::Line)
+        AddParallelExciter(objects, u"L", 2, 50, 10, 10, 90, 10, e.frequency, 0, e.enabled);
+      else
+        AddRandomExciter(objects, u"R", 0, 50, 20, 20, 60, 60, e.frequency, true, 20, e.enabled);
+    }
+    EXPECT_EQ(ProbeGraphSteps(objects), c.steps);
+  }
+}
+
+// Every graph draws the same range, the largest magnitude any probe reached
+// over the steps shown, so that a probe on a nodal line stays small.
+TEST(ProbeGraph, AllProbesShareTheLargestRecentMagnitude) {
+  auto tank = MakeTank(100);
+  tProbes probes;
+  probes.Add({10, 10});
+  probes.Add({20, 20});
+  EXPECT_EQ(ProbeGraphRange(probes, 72), 0.0);  // nothing recorded yet
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const std::vector<float> first = {900, -5000, 40, -30, nan, 20};  // oldest first
+  const std::vector<float> second = {1, -2, 3, -700, 60, -10};
+  for (size_t i = 0; i < first.size(); ++i) {
+    tank->StepsSinceRestart = i + 1;
+    tank->Height[10][10] = first[i];
+    tank->Height[20][20] = second[i];
+    probes.Record(*tank);
+  }
+  EXPECT_EQ(RecentHeights(probes.Trace(2), 3), (std::vector<float>{-700, 60, -10}));
+  EXPECT_EQ(RecentHeights(probes.Trace(2), 100), second);
+  struct tCase {
+    size_t steps;
+    double range;
+  };
+  // -5000 is older than the last four steps; not-a-number draws nothing.
+  for (const tCase c : {tCase{100, 5000}, tCase{4, 700}, tCase{2, 60}, tCase{1, 20}})
+    EXPECT_EQ(ProbeGraphRange(probes, c.steps), c.range) << c.steps;
+  probes.Remove(2);
+  EXPECT_EQ(ProbeGraphRange(probes, 4), 40.0);
+}
+
+// Heights and velocities show in the unit of the exciters' Amplitude slider:
+// 1 AE is 1000 of the grids' values, three significant digits.
+TEST(AmplitudeUnit, ShowsGridValuesInAmplitudeUnits) {
+  EXPECT_EQ(InAmplitudeUnits(98625), 98.625);
+  struct tCase {
+    double gridValue;
+    const char16_t* text;
+  };
+  const tCase cases[] = {
+      {98625, u"98,6 AE"},   {563189.6, u"563 AE"}, {99949, u"99,9 AE"}, {99950, u"100 AE"},
+      {7709.49, u"7,71 AE"}, {9995, u"10,0 AE"},    {500, u"0,50 AE"},   {0.84, u"0,00 AE"},
+      {0, u"0,00 AE"},       {-2500, u"-2,50 AE"},
+  };
+  for (const tCase& c : cases) EXPECT_EQ(AmplitudeText(c.gridValue), c.text) << c.gridValue;
+  EXPECT_EQ(AmplitudeUnitSymbol(), u"AE");
 }

@@ -10,12 +10,15 @@
 #include <QMenu>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
+#include <climits>
 #include <fstream>
 #include <iterator>
 
 #include "LeftColumn.h"
 #include "MainMenu.h"
 #include "ProbeControl.h"
+#include "ProbeGraph.h"
 #include "ProbeLook.h"
 #include "ProbePanel.h"
 #include "QtStrings.h"
@@ -83,6 +86,67 @@ class ProbesTest : public tWindowFixture {
   QString tablePath, savePath;
   QStringList suggestions, errors;
 };
+
+// Where probe `number`'s curve is drawn in its graph: per column the
+// topmost and the lowest row painted in (nearly) the probe's colour; -1 for
+// a column without the curve. Leaves out the frame and the number's box in
+// the top-left corner.
+struct tDrawnCurve {
+  std::vector<int> top, bottom;
+
+  int Extent() const {
+    int high = INT32_MAX, low = -1;
+    for (size_t x = 0; x < top.size(); ++x) {
+      if (top[x] < 0) continue;
+      high = std::min(high, top[x]);
+      low = std::max(low, bottom[x]);
+    }
+    return low < 0 ? 0 : low - high + 1;
+  }
+  // The crests: runs of columns whose curve comes within `near` rows of its
+  // highest row.
+  int Crests(int near) const {
+    int high = INT32_MAX;
+    for (int t : top)
+      if (t >= 0) high = std::min(high, t);
+    int crests = 0;
+    bool inCrest = false;
+    for (int t : top) {
+      const bool atTop = t >= 0 && t <= high + near;
+      crests += atTop && !inCrest;
+      inCrest = atTop;
+    }
+    return crests;
+  }
+};
+
+tDrawnCurve DrawnCurve(QWidget* graph, int32_t number) {
+  const QImage image = graph->grab().toImage();
+  const QColor colour = QColor::fromRgb(ProbeColor(number));
+  tDrawnCurve curve;
+  for (int x = 15; x < image.width() - 1; ++x) {
+    int top = -1, bottom = -1;
+    for (int y = 1; y < image.height() - 1; ++y) {
+      const QColor c = image.pixelColor(x, y);
+      const int distance = std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
+                           std::abs(c.blue() - colour.blue());
+      if (distance > 150) continue;
+      if (top < 0) top = y;
+      bottom = y;
+    }
+    curve.top.push_back(top);
+    curve.bottom.push_back(bottom);
+  }
+  return curve;
+}
+
+// The highest minus the lowest of the last `steps` heights of `trace`.
+double PeakToPeak(const tProbeTrace& trace, size_t steps) {
+  const std::vector<float> heights = trace.Heights();
+  const auto last = heights.end() - static_cast<std::ptrdiff_t>(std::min(steps, heights.size()));
+  const auto [low, high] = std::minmax_element(last, heights.end());
+  return static_cast<double>(*high) - *low;
+}
 
 std::string FileBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -168,8 +232,10 @@ TEST_F(ProbesTest, EveryStepIsRecordedAndResetClearsTheGraphsButKeepsTheProbes) 
   EXPECT_EQ(trace.LastStep(), tank.StepsSinceRestart);
   EXPECT_EQ(trace.Count(), tank.StepsSinceRestart);
   EXPECT_EQ(trace.At(tank.StepsSinceRestart), tank.Height[45][50]);
-  // The panel reads the exciter's frequency within 1 %.
-  const tProbeReading read = ReadProbe(trace.Heights());
+  // The panel reads the exciter's frequency within 1 %, from what the graph
+  // shows: eight periods of 9 steps.
+  ASSERT_EQ(ProbeGraphSteps(data.Objects), 72u);
+  const tProbeReading read = ReadProbe(RecentHeights(trace, 72));
   const double frequency = 1000.0 / (9 * 26);
   ASSERT_TRUE(read.Frequency(26).has_value());
   EXPECT_NEAR(*read.Frequency(26), frequency, 0.01 * frequency);
@@ -186,7 +252,7 @@ TEST_F(ProbesTest, EveryStepIsRecordedAndResetClearsTheGraphsButKeepsTheProbes) 
       suggestions.back().endsWith(QStringLiteral("/Zwei punktförmige Erreger Messpunkte.csv")));
   const std::string table = FileBytes(Path("messpunkte.csv"));
   EXPECT_EQ(table, window->Probes().Table());
-  EXPECT_EQ(table.substr(0, table.find('\n')), "Schritt,Zeit,Messpunkt 1,Messpunkt 2");
+  EXPECT_EQ(table.substr(0, table.find('\n')), "Schritt,Zeit,Messpunkt 1 (mAE),Messpunkt 2 (mAE)");
   EXPECT_TRUE(errors.isEmpty());
 
   window->SpeedButtonResetClick();
@@ -220,4 +286,69 @@ TEST_F(ProbesTest, NewAndLoadingRemoveThemAndASavedProjectDoesNotChange) {
   window->MenuLoadExample("EXAMPLE_DIPOL");
   EXPECT_EQ(Probes().Count(), 0);
   EXPECT_FALSE(Panel()->isVisible());
+}
+
+// Two probes of "Zwei punktförmige Erreger", one on a maximum and one on a
+// nodal line: their graphs share one scale, so the nodal one stays as much
+// smaller as its wave is, and they show the last eight periods of the
+// exciters' 9 steps (72 steps), each period wide enough to see.
+TEST_F(ProbesTest, TheGraphsShareOneScaleAndShowAboutEightPeriods) {
+  window->MenuLoadExample("EXAMPLE_ZWEI_PUNKTFOERMIGE_ERREGER");
+  PlaceProbes({{50, 80}, {40, 80}});
+  Click(window->PlayControls()->Start());
+  window->Pump().SetStepsPerTick(4);
+  Pump(100);  // 400 steps: the waves stand
+  Click(window->PlayControls()->Pause());
+  Pump(1);
+  constexpr size_t Shown = 72;
+  const double maximum = PeakToPeak(Probes().Trace(1), Shown);
+  const double nodal = PeakToPeak(Probes().Trace(2), Shown);
+  ASSERT_GT(maximum, 5 * nodal);  // the places are what they should be
+
+  const tDrawnCurve onMaximum = DrawnCurve(Panel()->Graph(1), 1);
+  const tDrawnCurve onNodal = DrawnCurve(Panel()->Graph(2), 2);
+  // The larger fills its box (44 rows between the margins), and the pen of
+  // about two pixels widens both.
+  EXPECT_GE(onMaximum.Extent(), 40);
+  EXPECT_NEAR(onNodal.Extent(), (onMaximum.Extent() - 2) * nodal / maximum + 2, 3);
+
+  // About eight crests, not a solid block.
+  const int crests = onMaximum.Crests(3);
+  EXPECT_GE(crests, 7);
+  EXPECT_LE(crests, 9);
+  // The reading reads what the graph shows and names its unit.
+  EXPECT_TRUE(Panel()->ReadingText(1).contains(QStringLiteral("Frequenz: 4,2")))
+      << Panel()->ReadingText(1).toStdString();
+  EXPECT_TRUE(Panel()->ReadingText(1).endsWith(QStringLiteral(" AE")))
+      << Panel()->ReadingText(1).toStdString();
+}
+
+// A probe placed in running water reads no period before it has seen two
+// whole ones: after 17 steps (under two periods of 9) the panel shows dashes.
+TEST_F(ProbesTest, AFreshlyPlacedProbeShowsDashesUntilItHasSeenTwoPeriods) {
+  window->MenuLoadExample("EXAMPLE_ZWEI_PUNKTFOERMIGE_ERREGER");
+  Click(window->PlayControls()->Start());
+  window->Pump().SetStepsPerTick(4);
+  Pump(25);
+  Click(window->PlayControls()->Pause());
+  Pump(1);
+  PlaceProbes({{50, 80}});
+  for (int i = 0; i < 17; ++i) {
+    window->SpeedButtonNextFrameClick();
+    Pump(1);
+  }
+  ASSERT_EQ(Probes().Trace(1).Count(), 17u);
+  const QStringList lines = Panel()->ReadingText(1).split('\n');
+  ASSERT_EQ(lines.size(), 3);
+  EXPECT_EQ(lines[0], QStringLiteral("Periode: –"));
+  EXPECT_EQ(lines[1], QStringLiteral("Frequenz: –"));
+  EXPECT_TRUE(lines[2].startsWith(QStringLiteral("Spitze-Spitze: "))) << lines[2].toStdString();
+  EXPECT_TRUE(lines[2].endsWith(QStringLiteral(" AE"))) << lines[2].toStdString();
+
+  for (int i = 0; i < 20; ++i) {
+    window->SpeedButtonNextFrameClick();
+    Pump(1);
+  }
+  EXPECT_TRUE(Panel()->ReadingText(1).contains(QStringLiteral("Frequenz: 4,2")))
+      << Panel()->ReadingText(1).toStdString();
 }

@@ -206,7 +206,7 @@ TEST_F(RecordTest, TheScreenTableMatchesTheToolsScreenCsv) {
   std::stringstream table(window);
   std::string header;
   std::getline(table, header);
-  EXPECT_EQ(header, "Position,Höhe,Intensität");
+  EXPECT_EQ(header, "Position,Geschwindigkeit,Intensität");
   int rows = 0, moving = 0;
   for (std::string row; std::getline(table, row); ++rows)
     moving += row.substr(row.rfind(',') + 1) != "0";

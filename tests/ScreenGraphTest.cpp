@@ -95,20 +95,31 @@ TEST(ScreenGraph, PositiveVelocityIsDrawnBelowAndStretchScales) {
   }
 }
 
-// The second curve, the root mean square over time, lies on the same scale:
-// velocities of 2000 taken in fully (weight 1), then the water at rest.
-TEST(ScreenGraph, TheRootMeanSquareIsTheSecondCurveOnTheSameScale) {
+// The second curve, the root mean square over time, lies on the same scale
+// but rises above the zero line, so that bright fringes point up: velocities
+// of 2000 taken in fully (weight 1), then the water at rest.
+TEST(ScreenGraph, TheRootMeanSquareIsTheSecondCurveRisingOnTheSameScale) {
   auto tank = MakeTank();
   for (int x = 0; x <= 100; ++x) tank->Velocity[x][50] = 2000.0f;
   tObjectTable objects;
   AddScreen(objects, u"S", true, 0, 50, 100, 50, 1.0f);
   AverageScreens(*tank, objects, 1.0f);
   for (int x = 0; x <= 100; ++x) tank->Velocity[x][50] = 0.0f;
-  tImageCanvas image(200, 177);
-  DrawScreenGraph(*tank, objects, 0, image, 1.0f, Light);
-  EXPECT_EQ(image.GetPixel(100, 108), Light.colorScreenIntensity);
-  const std::vector<int> rows = CurveRows(image, 100);  // the samples, on the zero line
-  EXPECT_TRUE(rows.front() <= 88 && rows.back() >= 88 && rows.back() < 100);
+  struct tCase {
+    float stretch;
+    int row;  // 88 - 20 k
+  };
+  for (const tCase c : {tCase{1.0f, 68}, tCase{0.5f, 78}}) {
+    tImageCanvas image(200, 177);
+    DrawScreenGraph(*tank, objects, 0, image, c.stretch, Light);
+    for (int x : {20, 100, 180}) {
+      EXPECT_EQ(image.GetPixel(x, c.row), Light.colorScreenIntensity) << c.stretch << " " << x;
+      for (int y = 88; y < image.Height(); ++y)
+        EXPECT_NE(image.GetPixel(x, y), Light.colorScreenIntensity) << x << ", " << y;
+    }
+    const std::vector<int> rows = CurveRows(image, 100);  // the samples, on the zero line
+    EXPECT_TRUE(rows.front() <= 88 && rows.back() >= 88 && rows.back() < 100);
+  }
 }
 
 TEST(ScreenGraph, SingleSampleSpansTheWholeWidthAndWildValuesAreHarmless) {
@@ -126,33 +137,44 @@ TEST(ScreenGraph, SingleSampleSpansTheWholeWidthAndWildValuesAreHarmless) {
   EXPECT_EQ(image.GetPixel(60, 70), 0xFFFFFFu);
 }
 
-// The profile's positions run from the screen's first end, in tank units,
-// in the order of the samples (the walk starts at the smaller x).
-TEST(ScreenProfile, PlacesEachSampleAlongTheLineFromTheFirstEnd) {
+// The profile's positions run from 0 at the first sample to the screen's
+// length at the last, in tank units, in the order of the samples (the walk
+// starts at the smaller x): the end cells stand for the screen's ends.
+TEST(ScreenProfile, PlacesEachSampleAlongTheLineFromTheFirstSamplesEnd) {
   struct tCase {
     tVector2f p1, p2;
     double first, last;
   };
   const std::vector<tCase> cases = {
-      {{0, 50}, {100, 50}, 0.0, 100.0},
-      {{100, 50}, {0, 50}, 100.0, 0.0},  // walked from its second end
-      {{20, 10}, {20, 70}, 0.0, 60.0},   // steep: along y
-      {{10, 10}, {40, 50}, 0.0, 50.0},   // a 3-4-5 triangle: 50 units long
+      {{0, 50}, {100, 50}, 0, 100},
+      {{100, 50}, {0, 50}, 0, 100},          // walked from its second end
+      {{20, 10}, {20, 70}, 0, 60},           // steep: along y
+      {{20, 70}, {20, 10}, 0, 60},           // steep and falling: from the smaller y
+      {{10, 10}, {40, 50}, 0, 50},           // a 3-4-5 triangle: 50 units long
+      {{0.317f, 72}, {100, 72}, 0, 99.683},  // cell 0 lies 0.317 units before the end
+      {{-50, 20}, {2, 20}, 50, 52},          // only the cells in the grid are sampled
+      {{30, 30}, {30, 30}, 0, 0},            // one sample
   };
   const auto tank = NumberedTank();
   for (const tCase& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << c.p1.x << ", " << c.p1.y << " to " << c.p2.x << ", " << c.p2.y);
     tObjectTable objects;
     AddScreen(objects, u"S", true, c.p1.x, c.p1.y, c.p2.x, c.p2.y, 1.0f);
     const auto profile = ScreenProfile(*tank, objects, 0);
     const auto samples = SampleScreen(*tank, objects, 0);
     ASSERT_EQ(profile.size(), samples.size());
-    for (size_t i = 0; i < samples.size(); ++i) EXPECT_EQ(profile[i].Height, samples[i]);
-    // Within a cell (100 / 99 units) of the ends.
-    EXPECT_NEAR(profile.front().Position, c.first, 1.02);
-    EXPECT_NEAR(profile.back().Position, c.last, 1.02);
+    for (size_t i = 0; i < samples.size(); ++i) {
+      EXPECT_EQ(profile[i].Velocity, samples[i]);
+      if (i > 0) {
+        EXPECT_GT(profile[i].Position, profile[i - 1].Position) << i;
+      }
+    }
+    EXPECT_NEAR(profile.front().Position, c.first, 1e-4);
+    EXPECT_NEAR(profile.back().Position, c.last, 1e-4);
   }
   tObjectTable objects;
   AddScreen(objects, u"S", true, 0, 0, 3, 0, 1.0f);
   EXPECT_EQ(ScreenProfileCsv(*tank, objects, 0),
-            "Position,Höhe,Intensität\n0,0,0\n1.010101,1000,0\n2.020202,2000,0\n3.030303,3000,0\n");
+            "Position,Geschwindigkeit,Intensität\n0,0,0\n1,1000,0\n2,2000,0\n3,3000,0\n");
 }

@@ -99,96 +99,6 @@
 </translation>
     </message>
     <message>
-        <source>
-Lädt Velmora3D-Projekte und die eingebauten Beispiele ohne Fenster, lässt die
-Wellenwanne rechnen und schreibt Tabellen, Bilder und Projektdateien.
-
-Befehle:
-  examples        Listet die eingebauten Beispiele (Name, Tabulator, Menütext).
-  export-example  Schreibt ein Beispiel als Projektdatei.
-  info            Gibt ein Projekt als JSON aus.
-  simulate        Rechnet Schritte und schreibt die gewählten Ergebnisse.
-  render          Wie simulate, dazu ein Bild der Ansicht (braucht eine Anzeige).
-  record          Wie render, dazu ein Film: nach jedem K-ten Schritt ein Bild,
-                  R Bilder je Sekunde (Vorgaben 1 und 25); MP4, WebM oder GIF.
-
-Optionen:
-  --physics classic|faithful
-                  Ausbreitung der Wellen: klassisch (Vorgabe) oder wellengetreu.
-  --grid N        Die Wanne rechnet mit N × N Zellen (1 bis 500) statt der Größe
-                  des Projekts; --size bleibt die Bildgröße.
-  --probe X,Y     Ein Messpunkt an der Stelle X,Y der Wanne (0 bis 100, mit
-                  Dezimalpunkt); bis zu vier Mal.
-  --probe-csv DATEI
-                  Die Höhe an jedem Messpunkt nach jedem Schritt: Schritt, Zeit in
-                  Sekunden, eine Spalte je Messpunkt.
-  --intensity-csv DATEI, --intensity-png DATEI
-                  Die Intensität: der Effektivwert der Höhe jeder Zelle über die
-                  Zeit (gleitendes Mittel über drei Perioden des langsamsten
-                  Erregers), als Tabelle wie --height-csv oder als Bild mit einem
-                  Bildpunkt je Zelle.
-  --screen-csv DATEI
-                  Die Tabelle des ersten eingeschalteten Schirms: Position, Höhe,
-                  Intensität.
-  --theory-json DATEI
-                  Was die Theorie vorhersagt, als JSON: je periodischem Erreger
-                  die Wellenlänge (wavelength, in Einheiten der Wanne), dazu jede
-                  Linie (kind: nodal, maximum, minimum, ray; m; points) in
-                  Koordinaten der Wanne; für --physics und --grid.
-  -h, --help      Zeigt diese Hilfe an.
-  -v, --version   Zeigt die Versionsnummer an.
-  --lang de|en    Vor dem Befehl: die Sprache der Hilfe und der Meldungen,
-                  Deutsch (Vorgabe) oder Englisch.
-
-Exit-Status: 0 Erfolg, 1 fehlerhafte Datei oder fehlerhafter Wert,
-2 fehlerhafter Aufruf. Mehr in der Handbuchseite velmora3d-cli(1).
-</source>
-        <translation>
-Loads Velmora3D projects and the built-in examples without a window, lets the
-ripple tank compute and writes tables, pictures and project files.
-
-Commands:
-  examples        Lists the built-in examples (name, tab, menu caption).
-  export-example  Writes an example as a project file.
-  info            Prints a project as JSON.
-  simulate        Computes steps and writes the chosen results.
-  render          Like simulate, plus a picture of the view (needs a display).
-  record          Like render, plus a film: a frame after every K-th step,
-                  R frames per second (defaults 1 and 25); MP4, WebM or GIF.
-
-Options:
-  --physics classic|faithful
-                  Propagation of the waves: classic (default) or wave-faithful.
-  --grid N        The tank computes with N × N cells (1 to 500) instead of the
-                  project&apos;s size; --size stays the picture size.
-  --probe X,Y     A probe at the point X,Y of the tank (0 to 100, with a
-                  decimal point); up to four times.
-  --probe-csv FILE
-                  The height at every probe after every step: step, time in
-                  seconds, one column per probe.
-  --intensity-csv FILE, --intensity-png FILE
-                  The intensity: the root mean square of every cell&apos;s height
-                  over time (a moving average over three periods of the slowest
-                  exciter), as a table like --height-csv or as a picture with
-                  one pixel per cell.
-  --screen-csv FILE
-                  The table of the first screen switched on: Position, Höhe,
-                  Intensität (the headers stay German in every language).
-  --theory-json FILE
-                  What theory predicts, as JSON: for each periodic exciter
-                  its wavelength (wavelength, in tank units), and every line
-                  (kind: nodal, maximum, minimum, ray; m; points) in tank
-                  coordinates; for --physics and --grid.
-  -h, --help      Shows this help.
-  -v, --version   Shows the version number.
-  --lang de|en    Before the command: the language of the help and the
-                  messages, German (default) or English.
-
-Exit status: 0 success, 1 faulty file or faulty value,
-2 faulty call. More in the manual page velmora3d-cli(1).
-</translation>
-    </message>
-    <message>
         <source>examples nimmt keine Argumente.</source>
         <translation>examples takes no arguments.</translation>
     </message>
@@ -315,6 +225,99 @@ Exit status: 0 success, 1 faulty file or faulty value,
     <message>
         <source>%1: %2 aus dem Projekt wird wie im Fenster als %3 gerechnet.</source>
         <translation>%1: %2 from the project is run as %3, as in the window.</translation>
+    </message>
+    <message>
+        <source>
+Lädt Velmora3D-Projekte und die eingebauten Beispiele ohne Fenster, lässt die
+Wellenwanne rechnen und schreibt Tabellen, Bilder und Projektdateien.
+
+Befehle:
+  examples        Listet die eingebauten Beispiele (Name, Tabulator, Menütext).
+  export-example  Schreibt ein Beispiel als Projektdatei.
+  info            Gibt ein Projekt als JSON aus.
+  simulate        Rechnet Schritte und schreibt die gewählten Ergebnisse.
+  render          Wie simulate, dazu ein Bild der Ansicht (braucht eine Anzeige).
+  record          Wie render, dazu ein Film: nach jedem K-ten Schritt ein Bild,
+                  R Bilder je Sekunde (Vorgaben 1 und 25); MP4, WebM oder GIF.
+
+Optionen:
+  --physics classic|faithful
+                  Ausbreitung der Wellen: klassisch (Vorgabe) oder wellengetreu.
+  --grid N        Die Wanne rechnet mit N × N Zellen (1 bis 500) statt der Größe
+                  des Projekts; --size bleibt die Bildgröße.
+  --probe X,Y     Ein Messpunkt an der Stelle X,Y der Wanne (0 bis 100, mit
+                  Dezimalpunkt); bis zu vier Mal.
+  --probe-csv DATEI
+                  Die Höhe an jedem Messpunkt nach jedem Schritt: Schritt, Zeit in
+                  Sekunden, eine Spalte je Messpunkt (wie --height-csv in
+                  tausendstel Amplitudeneinheiten, mAE).
+  --intensity-csv DATEI, --intensity-png DATEI
+                  Die Intensität: der Effektivwert der Höhe jeder Zelle über die
+                  Zeit (gleitendes Mittel über drei Perioden des langsamsten
+                  Erregers), als Tabelle wie --height-csv oder als Bild mit einem
+                  Bildpunkt je Zelle.
+  --screen-csv DATEI
+                  Die Tabelle des ersten eingeschalteten Schirms: Position,
+                  Geschwindigkeit, Intensität.
+  --theory-json DATEI
+                  Was die Theorie vorhersagt, als JSON: je periodischem Erreger
+                  die Wellenlänge (wavelength, in Einheiten der Wanne), dazu jede
+                  Linie (kind: nodal, maximum, minimum, ray; m; points) in
+                  Koordinaten der Wanne; für --physics und --grid.
+  -h, --help      Zeigt diese Hilfe an.
+  -v, --version   Zeigt die Versionsnummer an.
+  --lang de|en    Vor dem Befehl: die Sprache der Hilfe und der Meldungen,
+                  Deutsch (Vorgabe) oder Englisch.
+
+Exit-Status: 0 Erfolg, 1 fehlerhafte Datei oder fehlerhafter Wert,
+2 fehlerhafter Aufruf. Mehr in der Handbuchseite velmora3d-cli(1).
+</source>
+        <translation>
+Loads Velmora3D projects and the built-in examples without a window, lets the
+ripple tank compute and writes tables, pictures and project files.
+
+Commands:
+  examples        Lists the built-in examples (name, tab, menu caption).
+  export-example  Writes an example as a project file.
+  info            Prints a project as JSON.
+  simulate        Computes steps and writes the chosen results.
+  render          Like simulate, plus a picture of the view (needs a display).
+  record          Like render, plus a film: a frame after every K-th step,
+                  R frames per second (defaults 1 and 25); MP4, WebM or GIF.
+
+Options:
+  --physics classic|faithful
+                  Propagation of the waves: classic (default) or wave-faithful.
+  --grid N        The tank computes with N × N cells (1 to 500) instead of the
+                  project&apos;s size; --size stays the picture size.
+  --probe X,Y     A probe at the point X,Y of the tank (0 to 100, with a
+                  decimal point); up to four times.
+  --probe-csv FILE
+                  The height at every probe after every step: step, time in
+                  seconds, one column per probe (like --height-csv in
+                  thousandths of the amplitude unit, mAE).
+  --intensity-csv FILE, --intensity-png FILE
+                  The intensity: the root mean square of every cell&apos;s height
+                  over time (a moving average over three periods of the slowest
+                  exciter), as a table like --height-csv or as a picture with
+                  one pixel per cell.
+  --screen-csv FILE
+                  The table of the first screen switched on: Position,
+                  Geschwindigkeit (velocity), Intensität (the headers stay
+                  German in every language).
+  --theory-json FILE
+                  What theory predicts, as JSON: for each periodic exciter
+                  its wavelength (wavelength, in tank units), and every line
+                  (kind: nodal, maximum, minimum, ray; m; points) in tank
+                  coordinates; for --physics and --grid.
+  -h, --help      Shows this help.
+  -v, --version   Shows the version number.
+  --lang de|en    Before the command: the language of the help and the
+                  messages, German (default) or English.
+
+Exit status: 0 success, 1 faulty file or faulty value,
+2 faulty call. More in the manual page velmora3d-cli(1).
+</translation>
     </message>
 </context>
 <context>
@@ -1493,6 +1496,17 @@ Arguments:
     <message>
         <source>Minima a·sin θ = m·λ (a = %1, λ = %2)</source>
         <translation>Minima a·sin θ = m·λ (a = %1, λ = %2)</translation>
+    </message>
+</context>
+<context>
+    <name>Units</name>
+    <message>
+        <source>AE</source>
+        <translation>AU</translation>
+    </message>
+    <message>
+        <source>%1 (Amplitudeneinheit): die Einheit des Reglers „Amplitude“ der Erreger</source>
+        <translation>%1 (amplitude unit): the unit of the exciters&apos; “Amplitude” slider</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 void tFormVelmora::WireProbes() {
   pump_->AfterStep = [this] { probes_->Record(*data_.RippleTank); };
   probes_->ObjectSelected = [this] { return SelectedObject() >= 0; };
+  probes_->Objects = [this]() -> const tObjectTable& { return data_.Objects; };
   const auto followCount = [this] {
     actions_.File.ExportProbes->setEnabled(probes_->Probes().Count() > 0);
   };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "AmplitudeUnit.h"
 #include "ObjectKinds.h"
 #include "TarvoRounding.h"
 #include "UserTexts.h"
@@ -19,6 +20,14 @@ tSliderRow Row(std::string control, std::u16string label, int32_t min, int32_t m
           std::move(rowName)};
 }
 
+// The strength of an exciter, in amplitude units.
+tSliderRow AmplitudeRow(std::string control, int32_t tick) {
+  tSliderRow row = Row(std::move(control), VELMORA_TEXT16("Panels", "Amplitude:"), 0, 200, tick,
+                       tSliderField::Amplitude);
+  row.InAmplitudeUnits = true;
+  return row;
+}
+
 // The four rows and two radio buttons of the rain and drop panels. `prefix`
 // names their controls ("...RainExciter..." or "...DropExciter..."), the
 // ticks differ between the two panels.
@@ -31,8 +40,7 @@ tPanelLayout DropPanel(tPropertyPanel panel, const std::string& name, const std:
   tPanelLayout layout{
       panel, name, title, {}, tDropModeRadios{radioPrefix + "Random", radioPrefix + "Time"}};
   layout.Sliders = {
-      Row(amplitude, VELMORA_TEXT16("Panels", "Amplitude:"), 0, 200, amplitudeTicks,
-          tSliderField::Amplitude),
+      AmplitudeRow(amplitude, amplitudeTicks),
       Row(width, VELMORA_TEXT16("Panels", "Tropfenbreite:"), 0, 5, widthTicks, tSliderField::Width),
       Row(probability, VELMORA_TEXT16("Panels", "Häufigkeit:"), 0, 100, probabilityTicks,
           tSliderField::DropProbability, tSliderScale::Plain, tDropRow::WhileRandom,
@@ -47,8 +55,7 @@ std::vector<tPanelLayout> MakeLayouts() {
   std::vector<tPanelLayout> layouts;
   const auto exciterRows = [](const std::string& prefix) {
     return std::vector<tSliderRow>{
-        Row(prefix + "Amplitude", VELMORA_TEXT16("Panels", "Amplitude:"), 0, 200, 10,
-            tSliderField::Amplitude),
+        AmplitudeRow(prefix + "Amplitude", 10),
         Row(prefix + "Frequency", VELMORA_TEXT16("Panels", "Frequenz (1/Zeiteinheit):"), 0, 100, 10,
             tSliderField::Frequency),
         Row(prefix + "Phase", VELMORA_TEXT16("Panels", "Phasenverschiebung (°):"), 0, 359, 45,
@@ -286,6 +293,12 @@ std::vector<tFillStep> FillSteps(tPropertyPanel panel, const tObjects& object) {
   std::vector<tFillStep> steps;
   for (const tSliderRow& row : layout.Sliders) steps.push_back(SetSlider(row, object));
   return steps;
+}
+
+std::u16string SliderValueText(const tSliderRow& row, int32_t position) {
+  std::u16string text;
+  for (char c : std::to_string(position)) text += static_cast<char16_t>(c);
+  return row.InAmplitudeUnits ? text + u" " + AmplitudeUnitSymbol() : text;
 }
 
 std::u16string LabelName(const std::u16string& label) {

@@ -63,6 +63,8 @@ struct tSliderRow {
   tSliderScale Scale = tSliderScale::Plain;
   tDropRow Row = tDropRow::Always;
   std::string RowName = {};  // the row panel's name where it can hide
+  // The exciters' strength: its positions are amplitude units (AmplitudeUnit.h).
+  bool InAmplitudeUnits = false;
 };
 
 // A pair of radio buttons choosing DropRandom, each with a clickable text.
@@ -116,6 +118,11 @@ int32_t SliderValue(const tObjects& object, const tSliderRow& row);
 // row's range): filling the panel never rewrites a value from a file the
 // slider cannot show (3.5, not-a-number, 12.3 degrees).
 void WriteSlider(tObjects& object, const tSliderRow& row, int32_t position);
+
+// What the slider's tip shows for `position` while its thumb is dragged:
+// the number, with the amplitude unit's symbol for the exciters' strength
+// ("50 AE"), in the current language.
+std::u16string SliderValueText(const tSliderRow& row, int32_t position);
 
 // The name of the setting a control labelled `label` sets, in the current
 // language: "     Randbreite:" -> "Randbreite" (blanks and the colon dropped).

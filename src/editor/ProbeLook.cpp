@@ -2,14 +2,9 @@
 
 #include <cmath>
 
+#include "AmplitudeUnit.h"
 #include "TarvoStrings.h"
 #include "UserTexts.h"
-
-namespace {
-
-constexpr double WholeHeightsFrom = 100;
-
-}  // namespace
 
 std::u16string PeriodText(double steps, uint32_t msPerStep) {
   const double whole = std::round(steps);
@@ -50,12 +45,8 @@ tProbeTexts ProbeReadingTexts(const tProbeReading& reading, uint32_t msPerStep) 
       VELMORA_TEXT("Readouts", "Frequenz: %1"),
       frequency ? tText(VELMORA_TEXT("Readouts", "%1 Hz"), {tText::Decimal(*frequency, 2)}).Shown()
                 : u"–");
-  // The heights are the grid's own numbers, often in the hundred thousands:
-  // decimals would only be noise there.
-  const int decimals = reading.PeakToPeak >= WholeHeightsFrom ? 0 : 2;
-  texts.PeakToPeak = tText(VELMORA_TEXT("Readouts", "Spitze-Spitze: %1"),
-                           {tText::Decimal(reading.PeakToPeak, decimals)})
-                         .Shown();
+  texts.PeakToPeak =
+      labelled(VELMORA_TEXT("Readouts", "Spitze-Spitze: %1"), AmplitudeText(reading.PeakToPeak));
   return texts;
 }
 

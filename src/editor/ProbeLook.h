@@ -2,8 +2,8 @@
 // How probes are shown: the fixed colour of each probe number (its marker on
 // the top view, its graph, its mark in the 3D view), and the German lines
 // the probe panel shows beside a probe's graph, with the decimal comma:
-// "Periode: 24 Schritte = 0,624 s", "Frequenz: 1,60 Hz", "Spitze-Spitze:
-// 0,84". A dash stands for a value there is no reading of.
+// "Periode: 24 Schritte = 0,624 s", "Frequenz: 4,27 Hz", "Spitze-Spitze:
+// 98,6 AE". A dash stands for a value there is no reading of.
 // Implemented in ProbeLook.cpp.
 
 #include <cstdint>
@@ -37,9 +37,8 @@ struct tProbeTexts {
 // The texts of `reading` at `msPerStep` ms of simulated time per step. The
 // period in steps shows whole when it lies within 0.05 of a whole number,
 // else with one decimal; seconds show three decimals (a whole step is 26 ms,
-// so that steps and seconds agree), hertz two, heights two
-// below 100 and none from there on (the grid's heights, as --height-csv
-// writes them, run into the hundred thousands).
+// so that steps and seconds agree), hertz two; the peak-to-peak height in
+// amplitude units with its unit (AmplitudeText).
 tProbeTexts ProbeReadingTexts(const tProbeReading& reading, uint32_t msPerStep);
 
 // The panel's title of probe `number`: "Messpunkt 1".

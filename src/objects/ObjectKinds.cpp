@@ -83,6 +83,16 @@ bool IsPeriodicExciterKind(tObjectKind kind) {
   return kind == tObjectKind::SingleExciter || kind == tObjectKind::ParallelExciter;
 }
 
+std::optional<int32_t> SlowestPeriodicFrequency(const tObjectTable& objects) {
+  std::optional<int32_t> slowest;
+  for (const tObjects& object : objects) {
+    if (!TakesPart(object) || !IsPeriodicExciterKind(KindOf(object))) continue;
+    if (object.Frequency < 1 || object.Frequency > 179) continue;
+    if (!slowest || object.Frequency < *slowest) slowest = object.Frequency;
+  }
+  return slowest;
+}
+
 bool IsRoundWallKind(tObjectKind kind) {
   return kind == tObjectKind::CircleWall || kind == tObjectKind::EllipseWall;
 }

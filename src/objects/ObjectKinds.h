@@ -55,6 +55,12 @@ bool IsRoundWallKind(tObjectKind kind);
 // waves have a wavelength and a period: the point and the line exciter.
 bool IsPeriodicExciterKind(tObjectKind kind);
 
+// The smallest Frequency, in degrees per step, of the periodic exciters that
+// take part and swing at 1..179 degrees per step (a period of 360 / f steps,
+// longer than two); nothing without one (drops and rain only). What is slow
+// on the tank sets the time the intensity and the probes' graphs look back.
+std::optional<int32_t> SlowestPeriodicFrequency(const tObjectTable& objects);
+
 // Corners of a polygon prism: 3, 4 or 5; 0 for every other kind, which has no
 // polygon (the obstacle maps and the 3D view draw nothing for it).
 int32_t PrismCorners(tObjectKind kind);

@@ -16,6 +16,7 @@
 #include <numbers>
 #include <vector>
 
+#include "AmplitudeUnit.h"
 #include "CellRounding.h"
 #include "FaithfulScheme.h"
 #include "GridScale.h"
@@ -118,13 +119,15 @@ void AddAlongLine(tRippleTank& tank, const tObjects& exciter, float value) {
 }
 
 // Phase advance by Frequency degrees (one wrap at 360 at most), then the value
-// sin(angle) * Amplitude * 1000. The sum wraps like a 32-bit register.
+// sin(angle) * Amplitude in grid values (AmplitudeUnit.h). The sum wraps like
+// a 32-bit register.
 float AdvancePhase(tObjects& exciter) {
   exciter.CurrentAngle = static_cast<int32_t>(static_cast<uint32_t>(exciter.CurrentAngle) +
                                               static_cast<uint32_t>(exciter.Frequency));
   if (exciter.CurrentAngle >= 360) exciter.CurrentAngle -= 360;
   const float angle = static_cast<float>(exciter.CurrentAngle * std::numbers::pi / 180.0);
-  return static_cast<float>(std::sin(static_cast<double>(angle)) * exciter.Amplitude * 1000.0);
+  return static_cast<float>(std::sin(static_cast<double>(angle)) * exciter.Amplitude *
+                            static_cast<double>(GridValuesPerAmplitudeUnit));
 }
 
 // Whether a drop or rain exciter drops in this step.
@@ -142,9 +145,9 @@ bool DropFalls(tObjects& exciter, const tExciterEnvironment& environment) {
   return false;
 }
 
-// Amplitude * 1000 as a whole number; 64-bit, so no amplitude overflows.
+// Amplitude in grid values as a whole number; 64-bit, so no amplitude overflows.
 float DropValue(const tObjects& exciter) {
-  return static_cast<float>(static_cast<int64_t>(exciter.Amplitude) * 1000);
+  return static_cast<float>(static_cast<int64_t>(exciter.Amplitude) * GridValuesPerAmplitudeUnit);
 }
 
 // Random(Round(|extent|)) with the extent clamped to the generator's range.

@@ -30,14 +30,9 @@ void Fit(tIntensity& intensity, int32_t sizeX, int32_t sizeY) {
 }  // namespace
 
 double IntensityTimeConstant(const tObjectTable& objects) {
-  int32_t slowest = 0;  // degrees per step
-  for (const tObjects& object : objects) {
-    if (!TakesPart(object) || !IsPeriodicExciterKind(KindOf(object))) continue;
-    if (object.Frequency < 1 || object.Frequency > 179) continue;
-    if (slowest == 0 || object.Frequency < slowest) slowest = object.Frequency;
-  }
-  if (slowest == 0) return TimeConstantWithoutPeriod;
-  return std::max(ShortestTimeConstant, PeriodsPerTimeConstant * 360.0 / slowest);
+  const std::optional<int32_t> slowest = SlowestPeriodicFrequency(objects);  // degrees per step
+  if (!slowest) return TimeConstantWithoutPeriod;
+  return std::max(ShortestTimeConstant, PeriodsPerTimeConstant * 360.0 / *slowest);
 }
 
 float IntensityWeight(double steps) {

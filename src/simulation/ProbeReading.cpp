@@ -9,6 +9,10 @@ namespace {
 // heights must fall before the next upward crossing counts.
 constexpr double HysteresisShare = 0.25;
 
+// Three crossings span two whole periods: one alone may be a wave still
+// arriving, or ripples passing before it, and reads a period that is not there.
+constexpr size_t CrossingsForAPeriod = 3;
+
 // The interpolated steps (0 = the oldest height) of the upward crossings.
 std::vector<double> UpwardCrossings(std::span<const float> heights, double mean, double band) {
   std::vector<double> crossings;
@@ -49,7 +53,7 @@ tProbeReading ReadProbe(std::span<const float> heights) {
   const double mean = sum / static_cast<double>(heights.size());
   const std::vector<double> crossings =
       UpwardCrossings(heights, mean, HysteresisShare * reading.PeakToPeak / 2);
-  if (crossings.size() < 2) return reading;
+  if (crossings.size() < CrossingsForAPeriod) return reading;
   reading.PeriodSteps =
       (crossings.back() - crossings.front()) / static_cast<double>(crossings.size() - 1);
   return reading;

@@ -8,10 +8,10 @@
 
 struct tProbeReading {
   // The mean time between upward crossings of the heights' mean, in steps;
-  // nothing with fewer than two crossings (still water, a wave slower than
-  // the heights span).
+  // nothing until two whole periods lie between the first crossing and the
+  // last (still water, a wave only arriving, a wave slower than the heights span).
   std::optional<double> PeriodSteps;
-  // The highest minus the lowest height; 0 without heights.
+  // The highest minus the lowest height, in grid values; 0 without heights.
   double PeakToPeak = 0;
 
   // The period in seconds and the frequency in Hz at `msPerStep` ms of

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <limits>
 
+#include "AmplitudeUnit.h"
 #include "FloatText.h"
 
 std::string ProbeTableHeader(const tProbes& probes) {
   std::string header = "Schritt,Zeit";
-  for (int32_t number : probes.Numbers()) header += ",Messpunkt " + std::to_string(number);
+  for (int32_t number : probes.Numbers())
+    header += ",Messpunkt " + std::to_string(number) + " (" + GridValueUnitLabel + ")";
   return header + "\n";
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 // The probes' heights as a CSV table for a lab report: the header line
-// "Schritt,Zeit,Messpunkt 1,..." (a column per probe, named by its number),
-// then one line per step: the step since the water restarted, its simulated
-// time in seconds, and each probe's height (empty where the probe has none
-// at that step). Numbers in the shortest form that reads back exactly, as the
-// other tables. UTF-8, lines end with "\n".
+// "Schritt,Zeit,Messpunkt 1 (mAE),..." (a column per probe, named by its
+// number and the unit of its heights), then one line per step: the step since
+// the water restarted, its simulated time in seconds, and each probe's height
+// (empty where the probe has none at that step) in the grids' own numbers,
+// thousandths of the amplitude unit (AmplitudeUnit.h), as --height-csv
+// writes them. Numbers in the shortest form that reads back exactly, as the
+// other tables. The same in every language. UTF-8, lines end with "\n".
 // Implemented in ProbeTable.cpp.
 
 #include <cstdint>

@@ -14,21 +14,27 @@ namespace {
 // velocity from reaching the canvas as an absurd coordinate.
 constexpr int64_t RowLimit = 100000;
 
-int32_t RowOf(float sample, float stretchFactor, int32_t middle) {
+// Which way a curve's positive values go from the zero line: the samples'
+// downward, as rows grow; the root mean square upward, so that the bright
+// fringes rise.
+enum class tCurveSide { Below = 1, Above = -1 };
+
+int32_t RowOf(float sample, float stretchFactor, int32_t middle, tCurveSide side) {
   const int64_t offset = RoundToCell(sample / 100.0 * stretchFactor);
-  return static_cast<int32_t>(std::clamp<int64_t>(offset, -RowLimit, RowLimit) + middle);
+  return static_cast<int32_t>(
+      static_cast<int64_t>(side) * std::clamp<int64_t>(offset, -RowLimit, RowLimit) + middle);
 }
 
 // One curve across the image with the canvas's pen: the first sample is
 // drawn at x = 0 and again at x = q; the last reaches the right edge.
 void DrawCurve(tCanvas& image, const std::vector<float>& samples, float stretchFactor,
-               int32_t middle) {
+               int32_t middle, tCurveSide side) {
   if (samples.empty()) return;
   const float q = static_cast<float>(image.Width()) / static_cast<float>(samples.size());
-  image.MoveTo(0, RowOf(samples[0], stretchFactor, middle));
+  image.MoveTo(0, RowOf(samples[0], stretchFactor, middle, side));
   for (size_t j = 0; j < samples.size(); ++j) {
     const auto x = static_cast<int32_t>(RoundToCell(static_cast<double>(j + 1) * q));
-    image.LineTo(x, RowOf(samples[j], stretchFactor, middle));
+    image.LineTo(x, RowOf(samples[j], stretchFactor, middle, side));
   }
 }
 
@@ -66,17 +72,18 @@ void DrawScreenGraph(const tRippleTank& tank, const tObjectTable& objects, int32
   image.Brush = tBrush{colors.colorPanelEquation, tBrushStyle::Solid};
   image.FillRect(0, 0, w, h);
 
-  // The root mean square under the zero line, so that it does not hide it
-  // while it is still 0.
+  // The root mean square first, so that the zero line drawn over it stays
+  // seen while it is still 0; it never falls below the line.
   image.Pen = tPen{colors.colorScreenIntensity, 2};
-  DrawCurve(image, ScreenRootMeanSquare(tank, objects, objectIndex), stretchFactor, middle);
+  DrawCurve(image, ScreenRootMeanSquare(tank, objects, objectIndex), stretchFactor, middle,
+            tCurveSide::Above);
 
   image.Pen = tPen{colors.colorScreenLine, 1};
   image.MoveTo(0, middle);
   image.LineTo(w, middle);
 
   image.Pen = tPen{colors.colorScreenGraph, 2};
-  DrawCurve(image, samples, stretchFactor, middle);
+  DrawCurve(image, samples, stretchFactor, middle, tCurveSide::Below);
 
   image.Pen.Color = colors.colorGridLine;  // the width stays 2
   image.MoveTo(0, 0);

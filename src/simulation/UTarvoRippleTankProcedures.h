@@ -215,7 +215,8 @@ std::vector<float> SampleScreen(const tRippleTank& tank, const tObjectTable& obj
 
 // Samples the screen and draws its graph into `image`: a curve over a zero
 // line in the middle, positive velocities below it, 100 velocity units per
-// pixel at stretch factor 1; under it, on the same scale, the root mean
-// square of the samples over time (ScreenRootMeanSquare).
+// pixel at stretch factor 1; behind it, on the same scale but rising above
+// the zero line, the root mean square of the samples over time
+// (ScreenRootMeanSquare).
 void DrawScreenGraph(const tRippleTank& tank, const tObjectTable& objects, int32_t objectIndex,
                      tCanvas& image, float stretchFactor, const tScreenGraphColors& colors);

@@ -126,6 +126,7 @@ void tPropertyPanelWidget::AddSliderRow(const tSliderRow& row) {
   label->setFixedWidth(LabelColumnWidth(SliderLabels(layout_)));
   auto* slider = new tValueSlider(row.Min, row.Max, row.TickInterval, line);
   slider->setObjectName(QString::fromStdString(row.Control));
+  slider->ValueText = [row](int value) { return ToQString(SliderValueText(row, value)); };
   line->layout()->addWidget(label);
   line->layout()->addWidget(slider);
   sliders_[row.Control] = slider;

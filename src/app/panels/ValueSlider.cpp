@@ -24,7 +24,7 @@ void tValueSlider::ShowValueTip(int value) {
   const QRect thumb =
       style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
   const QPoint above = mapToGlobal(QPoint(thumb.center().x(), thumb.top() - 28));
-  QToolTip::showText(above, QString::number(value), this);
+  QToolTip::showText(above, ValueText ? ValueText(value) : QString::number(value), this);
 }
 
 void ReportValues(QSlider* slider, QObject* context,

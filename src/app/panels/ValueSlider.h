@@ -13,6 +13,9 @@ class tValueSlider final : public QSlider {
   // `tickInterval` 0: ticks at the two ends only.
   tValueSlider(int minimum, int maximum, int tickInterval, QWidget* parent = nullptr);
 
+  // The tip's text for a value; the plain number without one.
+  std::function<QString(int value)> ValueText;
+
  private:
   void ShowValueTip(int value);
 };

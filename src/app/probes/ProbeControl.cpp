@@ -7,6 +7,7 @@
 
 #include "AppStyle.h"
 #include "HandlePlacement.h"
+#include "ProbeGraph.h"
 #include "ProbePanel.h"
 #include "ProbeTable.h"
 #include "TankView.h"
@@ -49,7 +50,9 @@ void tProbeControl::Refresh(const tRippleTank& tank) {
 
 void tProbeControl::UpdatePanel() {
   const bool shown = probes_.Count() > 0 && !(ObjectSelected && ObjectSelected());
-  if (shown) panel_.Show(probes_, MillisecondsPerStep);
+  if (shown)
+    panel_.Show(probes_, Objects ? ProbeGraphSteps(Objects()) : ProbeHistorySteps,
+                MillisecondsPerStep);
   panel_.setVisible(shown);
 }
 

@@ -52,6 +52,9 @@ class tProbeControl {
   QAction* RemoveAction() const { return remove_; }
 
   std::function<bool()> ObjectSelected;
+  // The project's objects: their slowest periodic exciter sets the steps the
+  // graphs span (ProbeGraphSteps).
+  std::function<const tObjectTable&()> Objects;
   // A probe came or went (the export command follows).
   std::function<void()> OnCountChanged;
   // A probe came, went or moved (the 3D view draws the probes too).

@@ -10,21 +10,27 @@
 #include <algorithm>
 #include <cmath>
 
+#include "AmplitudeUnit.h"
 #include "PanelLook.h"
+#include "ProbeGraph.h"
 #include "ProbeLook.h"
 #include "QtStrings.h"
 
 // A probe's heights as a curve, the newest at the right edge; the graph
-// spans ProbeHistorySteps steps whatever is kept yet. The vertical scale
-// fits the largest height kept, symmetric about the still water line.
+// spans the panel's steps whatever is kept yet. Every graph draws the same
+// range (ProbeGraphRange) at its top and bottom, symmetric about the still
+// water line, so that the curves compare.
 class tProbeGraph final : public QWidget {
  public:
   tProbeGraph(int32_t number, QWidget* parent) : QWidget(parent), number_(number) {
     setObjectName(QStringLiteral("ImageProbe%1").arg(number));
     setFixedSize(112, 50);
   }
-  void SetHeights(std::vector<float> heights) {
+  // `heights` oldest first, at most `steps` of them; `range` in grid values.
+  void SetHeights(std::vector<float> heights, size_t steps, double range) {
     heights_ = std::move(heights);
+    steps_ = std::max<size_t>(steps, 2);
+    range_ = range;
     update();
   }
 
@@ -47,11 +53,8 @@ class tProbeGraph final : public QWidget {
  private:
   void DrawCurve(QPainter& painter, const QRectF& frame, double middle) {
     if (heights_.empty()) return;
-    double largest = 0;
-    for (float h : heights_)
-      if (std::isfinite(h)) largest = std::max(largest, std::fabs(static_cast<double>(h)));
-    const double scale = largest > 0 ? (frame.height() / 2 - 3) / largest : 0;
-    const double stepWidth = frame.width() / static_cast<double>(ProbeHistorySteps - 1);
+    const double scale = range_ > 0 ? (frame.height() / 2 - 3) / range_ : 0;
+    const double stepWidth = frame.width() / static_cast<double>(steps_ - 1);
     const double first = frame.right() - stepWidth * static_cast<double>(heights_.size() - 1);
     QPainterPath curve;
     for (size_t i = 0; i < heights_.size(); ++i) {
@@ -86,6 +89,8 @@ class tProbeGraph final : public QWidget {
 
   int32_t number_;
   std::vector<float> heights_;
+  size_t steps_ = ProbeHistorySteps;
+  double range_ = 0;
 };
 
 tProbePanel::tProbePanel(QWidget* parent) : QFrame(parent) {
@@ -108,6 +113,7 @@ tProbePanel::tProbePanel(QWidget* parent) : QFrame(parent) {
     row.Reading = new QLabel(row.Row);
     row.Reading->setObjectName(QStringLiteral("LabelProbe%1").arg(number));
     row.Reading->setFont(PixelFont(11));
+    row.Reading->setToolTip(ToQString(AmplitudeUnitExplained()));
     line->addWidget(row.Graph);
     line->addWidget(row.Reading, 1);
     row.Row->hide();
@@ -115,16 +121,17 @@ tProbePanel::tProbePanel(QWidget* parent) : QFrame(parent) {
   }
 }
 
-void tProbePanel::Show(const tProbes& probes, uint32_t msPerStep) {
+void tProbePanel::Show(const tProbes& probes, size_t steps, uint32_t msPerStep) {
+  const double range = ProbeGraphRange(probes, steps);
   for (int32_t number = 1; number <= MaxProbes; ++number) {
     const tRow& row = rows_[static_cast<size_t>(number - 1)];
     row.Row->setVisible(probes.Has(number));
     if (!probes.Has(number)) continue;
-    std::vector<float> heights = probes.Trace(number).Heights();
+    std::vector<float> heights = RecentHeights(probes.Trace(number), steps);
     const tProbeTexts texts = ProbeReadingTexts(ReadProbe(heights), msPerStep);
     row.Reading->setText(ToQString(texts.Period) + "\n" + ToQString(texts.Frequency) + "\n" +
                          ToQString(texts.PeakToPeak));
-    row.Graph->SetHeights(std::move(heights));
+    row.Graph->SetHeights(std::move(heights), steps, range);
   }
 }
 
@@ -135,7 +142,9 @@ QWidget* tProbePanel::Graph(int32_t number) const { return rows_[number - 1].Gra
 QString tProbePanel::ReadingText(int32_t number) const { return rows_[number - 1].Reading->text(); }
 
 void tProbePanel::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::LanguageChange)
+  if (event->type() == QEvent::LanguageChange) {
     title_->setText(QCoreApplication::translate("ProbePanel", "Messpunkte"));
+    for (const tRow& row : rows_) row.Reading->setToolTip(ToQString(AmplitudeUnitExplained()));
+  }
   QFrame::changeEvent(event);
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The panel "Messpunkte" under the tank view: for each probe a small graph
-// of its height over the last ten seconds of simulated time in the probe's
-// colour, and beside it the reading: period (steps and seconds), frequency
-// and peak-to-peak height. Rows of absent probes hide. The panel only shows;
-// when, and how often, is the probe control's.
+// of its recent heights in the probe's colour, all on one scale, and beside
+// it the reading of what the graph shows: period (steps and seconds),
+// frequency and peak-to-peak height in amplitude units. Rows of absent
+// probes hide. The panel only shows; when, how often and over how many
+// steps is the probe control's.
 // Implemented in ProbePanel.cpp.
 
 #include <QFrame>
@@ -18,8 +19,9 @@ class tProbePanel final : public QFrame {
  public:
   explicit tProbePanel(QWidget* parent = nullptr);
 
-  // Fills every row from the probes; `msPerStep` is the simulated time of a step.
-  void Show(const tProbes& probes, uint32_t msPerStep);
+  // Fills every row from the probes' last `steps` heights (ProbeGraphSteps);
+  // `msPerStep` is the simulated time of a step.
+  void Show(const tProbes& probes, size_t steps, uint32_t msPerStep);
 
   QWidget* Row(int32_t number) const;
   QWidget* Graph(int32_t number) const;
