@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -26,6 +27,7 @@
 #include "ShortcutHelp.h"
 #include "Stopwatch.h"
 #include "UTarvoDiskProcedures.h"
+#include "UTarvoObjectProcedures.h"
 #include "WelcomeCard.h"
 #include "WindowComfort.h"
 #include "support/WindowFixture.h"
@@ -91,9 +93,37 @@ TEST_F(LanguageWindow, SwitchesEveryKindOfTextBothWaysWithoutLosingTheProject) {
     EXPECT_EQ(CancelButtonText(), c.cancel) << in;  // Qt's own translation
     EXPECT_EQ(data.Objects.size(), objects) << in;
   }
-  // A new object keeps the German base name in English too: it is data.
+  // The names already in the project stay as they are stored.
+  EXPECT_EQ(data.Objects.front().Name, u"Punktförmiger Erreger");
+}
+
+TEST_F(LanguageWindow, NewObjectsAreNamedInTheLanguageAndDuplicatesKeepTheStoredBase) {
+  window->AddMenu()->OnAdd(tObjectKind::SingleExciter);  // German: "Punktförmiger Erreger"
+  Choose("English");
+  window->AddMenu()->OnAdd(tObjectKind::SingleExciter);
+  window->AddMenu()->OnAdd(tObjectKind::SingleExciter);
+  EXPECT_EQ(data.Objects[1].Name, u"Point exciter");
+  EXPECT_EQ(data.Objects[2].Name, u"Point exciter (1)");
+  window->MenuItemDuplicateClick();  // the selected "Point exciter (1)"
+  EXPECT_EQ(data.Objects.back().Name, u"Point exciter (2)");
+  EXPECT_EQ(window->Commands().File.Undo->text(), "Undo: Duplicate Point exciter (1)");
+  // A German name of the project is its own base: the copy follows it.
+  SelectObjectInList(window->Document().List(), data.Objects, 0);
+  window->MenuItemDuplicateClick();
+  EXPECT_EQ(data.Objects.back().Name, u"Punktförmiger Erreger (1)");
+  const std::pair<tObjectKind, const char16_t*> kinds[] = {
+      {tObjectKind::ParallelExciter, u"Line exciter"},
+      {tObjectKind::LinearWall, u"Wall"},
+      {tObjectKind::Prism3, u"3-sided prism"},
+      {tObjectKind::Screen, u"Screen"}};
+  for (const auto& [kind, name] : kinds) {
+    window->AddMenu()->OnAdd(kind);
+    EXPECT_EQ(data.Objects.back().Name, name);
+  }
+  // Back in German, new objects are named in German again.
+  Choose("Deutsch");
   window->AddMenu()->OnAdd(tObjectKind::LinearWall);
-  EXPECT_EQ(data.Objects.back().Name.substr(0, 4), u"Wand");
+  EXPECT_EQ(data.Objects.back().Name, u"Wand");
 }
 
 TEST_F(LanguageWindow, TheChoiceHoldsForTheNextStartUnlessTheCommandLineSaysOtherwise) {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "UTarvoObjectProcedures.h"
+#include "UserTexts.h"
 
 TEST(DuplicateObject, CopiesWhatTheConstructorTakesOntoTheSamePlace) {
   tObjectTable t;
@@ -77,4 +80,38 @@ TEST(DeleteObject, RemovesOneAndKeepsTheOrder) {
   EXPECT_FALSE(DeleteObject(t, -1));
   EXPECT_FALSE(DeleteObject(t, 4));
   EXPECT_EQ(t.size(), 4u);
+}
+
+namespace {
+
+// A language hook as the application installs one, for two base names.
+std::string EnglishBases(const char* context, const char* german) {
+  if (std::string(context) != "Objects") return {};
+  if (std::string(german) == "Wand") return "Wall";
+  if (std::string(german) == "Schirm") return "Screen";
+  return {};
+}
+
+}  // namespace
+
+TEST(DuplicateObject, InEnglishACopyKeepsAGermanBaseAndTakesTheEnglishOneOtherwise) {
+  const tTextLanguage german = SetTextLanguage({&EnglishBases, u'.'});
+  tObjectTable t;
+  const std::pair<const char16_t*, const char16_t*> cases[] = {
+      {u"Wand", u"Wand (1)"},       // made in German
+      {u"Wand (12)", u"Wand (2)"},  // the first free number of the base
+      {u"Wall (1)", u"Wall"},       // made in English
+      {u"Wandtafel", u"Wall (2)"},  // a name of its own
+      {u"Wand (x)", u"Wall (3)"},   // not a number: a name of its own
+      {u"Wand ()", u"Wall (4)"},
+  };
+  for (const auto& [source, copy] : cases) {
+    AddLinearWall(t, source, 10, 0, 10, 10, 90, 90, true);
+    const tString name = DuplicateObject(t, static_cast<int32_t>(t.size()) - 1);
+    EXPECT_EQ(name, copy);
+  }
+  tRandomGenerator random(1);
+  EXPECT_EQ(AddDefaultScreen(t, random), u"Screen");
+  SetTextLanguage(german);
+  EXPECT_EQ(AddDefaultScreen(t, random), u"Schirm");
 }

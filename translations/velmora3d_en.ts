@@ -860,6 +860,58 @@ Exit status: 0 success, 1 faulty file or faulty value,
         <source>Der Objektname existiert bereits. Bitte wählen Sie einen anderen.</source>
         <translation>This object name already exists. Please choose another one.</translation>
     </message>
+    <message>
+        <source>Punktförmiger Erreger</source>
+        <translation>Point exciter</translation>
+    </message>
+    <message>
+        <source>Parallelerreger</source>
+        <translation>Line exciter</translation>
+    </message>
+    <message>
+        <source>Regen</source>
+        <translation>Rain</translation>
+    </message>
+    <message>
+        <source>Wassertropfen</source>
+        <translation>Water drop</translation>
+    </message>
+    <message>
+        <source>Wand</source>
+        <translation>Wall</translation>
+    </message>
+    <message>
+        <source>Rechteckförmige Wand</source>
+        <translation>Rectangular wall</translation>
+    </message>
+    <message>
+        <source>Kreisförmige Wand</source>
+        <translation>Circular wall</translation>
+    </message>
+    <message>
+        <source>Ellipsenförmige Wand</source>
+        <translation>Elliptical wall</translation>
+    </message>
+    <message>
+        <source>3-seitiges Prisma</source>
+        <translation>3-sided prism</translation>
+    </message>
+    <message>
+        <source>4-seitiges Prisma</source>
+        <translation>4-sided prism</translation>
+    </message>
+    <message>
+        <source>5-seitiges Prisma</source>
+        <translation>5-sided prism</translation>
+    </message>
+    <message>
+        <source>Ellipsenförmiges Prisma</source>
+        <translation>Elliptical prism</translation>
+    </message>
+    <message>
+        <source>Schirm</source>
+        <translation>Screen</translation>
+    </message>
 </context>
 <context>
     <name>Panels</name>

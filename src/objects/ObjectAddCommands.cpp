@@ -25,7 +25,7 @@ tTwoPoints RandomTwoPoints(tRandomGenerator& random) {
 }  // namespace
 
 tString AddDefaultSingleExciter(tObjectTable& objects, tRandomGenerator& random) {
-  const tString name = MakeUniqueObjectName(objects, BaseName(tObjectKind::SingleExciter));
+  const tString name = MakeUniqueObjectName(objects, ShownBaseName(tObjectKind::SingleExciter));
   const float x = RandomCoordinate(random);
   const float y = RandomCoordinate(random);
   AddSingleExciter(objects, name, 0, 50, x, y, 40, 0, true);
@@ -33,21 +33,21 @@ tString AddDefaultSingleExciter(tObjectTable& objects, tRandomGenerator& random)
 }
 
 tString AddDefaultParallelExciter(tObjectTable& objects, tRandomGenerator& random) {
-  const tString name = MakeUniqueObjectName(objects, BaseName(tObjectKind::ParallelExciter));
+  const tString name = MakeUniqueObjectName(objects, ShownBaseName(tObjectKind::ParallelExciter));
   const tTwoPoints p = RandomTwoPoints(random);
   AddParallelExciter(objects, name, 0, 20, p.x1, p.y1, p.x2, p.y2, 40, 0, true);
   return name;
 }
 
 tString AddDefaultRandomExciter(tObjectTable& objects, tRandomGenerator& random) {
-  const tString name = MakeUniqueObjectName(objects, BaseName(tObjectKind::RandomExciter));
+  const tString name = MakeUniqueObjectName(objects, ShownBaseName(tObjectKind::RandomExciter));
   const tTwoPoints p = RandomTwoPoints(random);
   AddRandomExciter(objects, name, 0, 50, p.x1, p.y1, p.x2, p.y2, 500, true, 20, true);
   return name;
 }
 
 tString AddDefaultDropExciter(tObjectTable& objects, tRandomGenerator& random) {
-  const tString name = MakeUniqueObjectName(objects, BaseName(tObjectKind::DropExciter));
+  const tString name = MakeUniqueObjectName(objects, ShownBaseName(tObjectKind::DropExciter));
   const float x = RandomCoordinate(random);
   const float y = RandomCoordinate(random);
   AddDropExciter(objects, name, 1, 50, x, y, 1000, true, 10, true);
@@ -55,14 +55,14 @@ tString AddDefaultDropExciter(tObjectTable& objects, tRandomGenerator& random) {
 }
 
 tString AddDefaultLinearWall(tObjectTable& objects, tRandomGenerator& random) {
-  const tString name = MakeUniqueObjectName(objects, BaseName(tObjectKind::LinearWall));
+  const tString name = MakeUniqueObjectName(objects, ShownBaseName(tObjectKind::LinearWall));
   const tTwoPoints p = RandomTwoPoints(random);
   AddLinearWall(objects, name, 10, 0, p.x1, p.y1, p.x2, p.y2, true);
   return name;
 }
 
 tString AddDefaultRectangleWall(tObjectTable& objects, tRandomGenerator& random) {
-  const tString name = MakeUniqueObjectName(objects, BaseName(tObjectKind::RectangleWall));
+  const tString name = MakeUniqueObjectName(objects, ShownBaseName(tObjectKind::RectangleWall));
   const tTwoPoints p = RandomTwoPoints(random);
   AddRectangleWall(objects, name, 1, 0, p.x1, p.y1, p.x2, p.y2, true);
   return name;
@@ -71,7 +71,7 @@ tString AddDefaultRectangleWall(tObjectTable& objects, tRandomGenerator& random)
 // A square box of side c inside the tank: corner (a, b), c drawn again until
 // the box fits (c = 0 always fits, so the loop ends).
 tString AddDefaultCircleWall(tObjectTable& objects, tRandomGenerator& random) {
-  const tString name = MakeUniqueObjectName(objects, BaseName(tObjectKind::CircleWall));
+  const tString name = MakeUniqueObjectName(objects, ShownBaseName(tObjectKind::CircleWall));
   const int32_t a = random.Random(100);
   const int32_t b = random.Random(100);
   int32_t c = 0;
@@ -84,38 +84,38 @@ tString AddDefaultCircleWall(tObjectTable& objects, tRandomGenerator& random) {
 }
 
 tString AddDefaultEllipseWall(tObjectTable& objects, tRandomGenerator& random) {
-  const tString name = MakeUniqueObjectName(objects, BaseName(tObjectKind::EllipseWall));
+  const tString name = MakeUniqueObjectName(objects, ShownBaseName(tObjectKind::EllipseWall));
   const tTwoPoints p = RandomTwoPoints(random);
   AddEllipseWall(objects, name, 1, 0, p.x1, p.y1, p.x2, p.y2, true);
   return name;
 }
 
 tString AddDefault3SidedPrism(tObjectTable& objects, tRandomGenerator&) {
-  const tString name = MakeUniqueObjectName(objects, BaseName(tObjectKind::Prism3));
+  const tString name = MakeUniqueObjectName(objects, ShownBaseName(tObjectKind::Prism3));
   Add3SidedPrism(objects, name, 4, true, 50, 20, 20, 70, 80, 70);
   return name;
 }
 
 tString AddDefault4SidedPrism(tObjectTable& objects, tRandomGenerator&) {
-  const tString name = MakeUniqueObjectName(objects, BaseName(tObjectKind::Prism4));
+  const tString name = MakeUniqueObjectName(objects, ShownBaseName(tObjectKind::Prism4));
   Add4SidedPrism(objects, name, 4, true, 30, 30, 30, 70, 70, 70, 70, 30);
   return name;
 }
 
 tString AddDefault5SidedPrism(tObjectTable& objects, tRandomGenerator&) {
-  const tString name = MakeUniqueObjectName(objects, BaseName(tObjectKind::Prism5));
+  const tString name = MakeUniqueObjectName(objects, ShownBaseName(tObjectKind::Prism5));
   Add5SidedPrism(objects, name, 4, true, 30, 30, 30, 70, 70, 70, 70, 30, 50, 20);
   return name;
 }
 
 tString AddDefaultEllipsePrism(tObjectTable& objects, tRandomGenerator&) {
-  const tString name = MakeUniqueObjectName(objects, BaseName(tObjectKind::EllipsePrism));
+  const tString name = MakeUniqueObjectName(objects, ShownBaseName(tObjectKind::EllipsePrism));
   AddEllipsePrism(objects, name, 4, true, 30, 30, 70, 70);
   return name;
 }
 
 tString AddDefaultScreen(tObjectTable& objects, tRandomGenerator&) {
-  const tString name = MakeUniqueObjectName(objects, BaseName(tObjectKind::Screen));
+  const tString name = MakeUniqueObjectName(objects, ShownBaseName(tObjectKind::Screen));
   AddScreen(objects, name, true, 0, 50, 100, 50, 1.0f);
   return name;
 }

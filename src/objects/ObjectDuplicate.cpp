@@ -74,7 +74,7 @@ tString DuplicateObject(tObjectTable& objects, int32_t objectNr) {
   const tObjects source = objects[objectNr];  // a copy: appending may move the table
   const tObjectKind kind = KindOf(source);
   if (kind == tObjectKind::Unknown) return {};
-  const tString name = MakeUniqueObjectName(objects, BaseName(kind));
+  const tString name = MakeUniqueObjectName(objects, DuplicateBaseName(source));
   AppendCopy(objects, source, kind, name);
   return name;
 }

@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "UserTexts.h"
+
 namespace {
 
 struct tKindEntry {
@@ -13,20 +15,22 @@ struct tKindEntry {
 };
 
 // clang-format off
+// The base names are German as the program has always written them into
+// files; VELMORA_TEXT16 marks them for the base names of the English interface.
 constexpr std::array<tKindEntry, 13> Kinds{{
-    {tObjectKind::SingleExciter,   u"SINGLE EXCITER",   tObjectFamily::Exciter, u"Punktförmiger Erreger"},
-    {tObjectKind::ParallelExciter, u"PARALLEL EXCITER", tObjectFamily::Exciter, u"Parallelerreger"},
-    {tObjectKind::RandomExciter,   u"RANDOM EXCITER",   tObjectFamily::Exciter, u"Regen"},
-    {tObjectKind::DropExciter,     u"DROP EXCITER",     tObjectFamily::Exciter, u"Wassertropfen"},
-    {tObjectKind::LinearWall,      u"LINEAR WALL",      tObjectFamily::Wall,    u"Wand"},
-    {tObjectKind::RectangleWall,   u"RECTANGLE WALL",   tObjectFamily::Wall,    u"Rechteckförmige Wand"},
-    {tObjectKind::CircleWall,      u"CIRCLE WALL",      tObjectFamily::Wall,    u"Kreisförmige Wand"},
-    {tObjectKind::EllipseWall,     u"ELLIPSE WALL",     tObjectFamily::Wall,    u"Ellipsenförmige Wand"},
-    {tObjectKind::Prism3,          u"3-SIDED PRISM",    tObjectFamily::Prism,   u"3-seitiges Prisma"},
-    {tObjectKind::Prism4,          u"4-SIDED PRISM",    tObjectFamily::Prism,   u"4-seitiges Prisma"},
-    {tObjectKind::Prism5,          u"5-SIDED PRISM",    tObjectFamily::Prism,   u"5-seitiges Prisma"},
-    {tObjectKind::EllipsePrism,    u"ELLIPSE PRISM",    tObjectFamily::Prism,   u"Ellipsenförmiges Prisma"},
-    {tObjectKind::Screen,          u"SCREEN",           tObjectFamily::Screen,  u"Schirm"},
+    {tObjectKind::SingleExciter,   u"SINGLE EXCITER",   tObjectFamily::Exciter, VELMORA_TEXT16("Objects", "Punktförmiger Erreger")},
+    {tObjectKind::ParallelExciter, u"PARALLEL EXCITER", tObjectFamily::Exciter, VELMORA_TEXT16("Objects", "Parallelerreger")},
+    {tObjectKind::RandomExciter,   u"RANDOM EXCITER",   tObjectFamily::Exciter, VELMORA_TEXT16("Objects", "Regen")},
+    {tObjectKind::DropExciter,     u"DROP EXCITER",     tObjectFamily::Exciter, VELMORA_TEXT16("Objects", "Wassertropfen")},
+    {tObjectKind::LinearWall,      u"LINEAR WALL",      tObjectFamily::Wall,    VELMORA_TEXT16("Objects", "Wand")},
+    {tObjectKind::RectangleWall,   u"RECTANGLE WALL",   tObjectFamily::Wall,    VELMORA_TEXT16("Objects", "Rechteckförmige Wand")},
+    {tObjectKind::CircleWall,      u"CIRCLE WALL",      tObjectFamily::Wall,    VELMORA_TEXT16("Objects", "Kreisförmige Wand")},
+    {tObjectKind::EllipseWall,     u"ELLIPSE WALL",     tObjectFamily::Wall,    VELMORA_TEXT16("Objects", "Ellipsenförmige Wand")},
+    {tObjectKind::Prism3,          u"3-SIDED PRISM",    tObjectFamily::Prism,   VELMORA_TEXT16("Objects", "3-seitiges Prisma")},
+    {tObjectKind::Prism4,          u"4-SIDED PRISM",    tObjectFamily::Prism,   VELMORA_TEXT16("Objects", "4-seitiges Prisma")},
+    {tObjectKind::Prism5,          u"5-SIDED PRISM",    tObjectFamily::Prism,   VELMORA_TEXT16("Objects", "5-seitiges Prisma")},
+    {tObjectKind::EllipsePrism,    u"ELLIPSE PRISM",    tObjectFamily::Prism,   VELMORA_TEXT16("Objects", "Ellipsenförmiges Prisma")},
+    {tObjectKind::Screen,          u"SCREEN",           tObjectFamily::Screen,  VELMORA_TEXT16("Objects", "Schirm")},
 }};
 
 constexpr std::array<std::pair<tObjectFamily, std::u16string_view>, 4> Families{{
@@ -69,6 +73,32 @@ const char16_t* BaseName(tObjectKind kind) {
   for (const tKindEntry& entry : Kinds)
     if (entry.Kind == kind) return entry.BaseName.data();
   return u"";
+}
+
+tString ShownBaseName(tObjectKind kind) {
+  const tString german = BaseName(kind);
+  return german.empty() ? german : ShownText("Objects", german);
+}
+
+namespace {
+
+// True when `name` is `base` or `base` with a number: "Wand", "Wand (3)".
+bool MadeFrom(const tString& name, const tString& base) {
+  if (base.empty() || name.compare(0, base.size(), base) != 0) return false;
+  if (name.size() == base.size()) return true;
+  const std::u16string_view rest = std::u16string_view(name).substr(base.size());
+  if (rest.size() < 4 || rest.substr(0, 2) != u" (" || rest.back() != u')') return false;
+  for (const char16_t c : rest.substr(2, rest.size() - 3))
+    if (c < u'0' || c > u'9') return false;
+  return true;
+}
+
+}  // namespace
+
+tString DuplicateBaseName(const tObjects& source) {
+  const tObjectKind kind = KindOf(source);
+  const tString german = BaseName(kind);
+  return MadeFrom(source.Name, german) ? german : ShownBaseName(kind);
 }
 
 tObjectFamily FamilyOfKind(tObjectKind kind) {

@@ -44,6 +44,16 @@ const char16_t* CategoryName(tObjectKind kind);
 // The German base name of a kind's new objects ("Wand", "Parallelerreger",
 // "Regen", ...), from which unique names are made; empty for Unknown.
 const char16_t* BaseName(tObjectKind kind);
+// The same in the language in force ("Point exciter", "Line exciter" in
+// English): new objects are named from it. Names already in a project stay
+// as they are stored; a project file is the same in every language but for
+// the names of the objects added in it.
+tString ShownBaseName(tObjectKind kind);
+// The base a duplicate of `source` is named from: the German base name when
+// its stored name was made from it ("Wand (3)"), so that a duplicate keeps
+// the project's naming in any language; else the kind's base name in the
+// language in force (a name of its own, or one made in English).
+tString DuplicateBaseName(const tObjects& source);
 // The family a kind belongs to (Unknown for Unknown).
 tObjectFamily FamilyOfKind(tObjectKind kind);
 

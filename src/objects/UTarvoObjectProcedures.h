@@ -48,9 +48,10 @@ void AddEllipsePrism(tObjectTable& objects, const tString& name, int32_t speed, 
 void AddScreen(tObjectTable& objects, const tString& name, bool enabled, float x1, float y1,
                float x2, float y2, float stretchFactor);
 
-// ---- Add commands: a unique name from the kind's German base name, random
-// positions from `random` where the kind has them, the kind's defaults. Each
-// returns the new object's name; the new object is the last of the table. ----
+// ---- Add commands: a unique name from the kind's base name in the language
+// in force (ShownBaseName), random positions from `random` where the kind has
+// them, the kind's defaults. Each returns the new object's name; the new
+// object is the last of the table. ----
 
 tString AddDefaultSingleExciter(tObjectTable& objects, tRandomGenerator& random);
 tString AddDefaultParallelExciter(tObjectTable& objects, tRandomGenerator& random);
@@ -78,7 +79,8 @@ tString AddDefaultObject(tObjectTable& objects, const tString& category, tRandom
 // that constructor takes (positions, strengths, frequencies or intervals,
 // drop mode, wall pattern, prism speed, screen stretch) and, for a point
 // exciter, its motion (Custom2Single, Custom3Single); the copy is enabled
-// and its phase and timer start afresh. Returns the copy's name; nothing is
+// and its phase and timer start afresh. Its name is made from
+// DuplicateBaseName(source). Returns the copy's name; nothing is
 // created (empty name) for an index outside the table or an unknown kind.
 tString DuplicateObject(tObjectTable& objects, int32_t objectNr);
 
