@@ -3,10 +3,12 @@
 // the selected screen's table. The chosen paths come from the test.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QMenu>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "FramedPanel.h"
@@ -136,6 +138,33 @@ TEST_F(ExportsTest, AFilmThatCannotBeWrittenIsReportedAndTheTankRunsOn) {
   const int framesBefore = window->Pump().FramesRequested();
   Pump(3);
   EXPECT_EQ(window->Pump().FramesRequested(), framesBefore + 3);
+}
+
+// A film over a write-protected file is refused when the recording would
+// start, not when it ends minutes later; through a link, the film replaces
+// the file the link ends at.
+TEST_F(ExportsTest, AFilmGoesThroughLinksAndNeverOverAWriteProtectedFile) {
+  const std::string protectedFilm = Path("fest.gif");
+  std::ofstream(protectedFilm) << "alt";
+  ::chmod(protectedFilm.c_str(), 0444);
+  filmPath = QString::fromStdString(protectedFilm);
+  Choose(QStringLiteral("Aufnahme starten ..."));
+  EXPECT_FALSE(window->Recording().IsRecording());
+  ASSERT_EQ(errors.size(), 1);
+  EXPECT_TRUE(errors[0].contains(QStringLiteral("schreibgeschützt"))) << errors[0].toStdString();
+  EXPECT_TRUE(errors[0].contains(filmPath)) << errors[0].toStdString();
+  EXPECT_EQ(ReadText(protectedFilm), "alt");
+
+  fs::create_directories(folder_ / "filme");
+  fs::create_symlink("filme/echt.gif", folder_ / "link.gif");  // not there yet
+  filmPath = QString::fromStdString(Path("link.gif"));
+  Choose(QStringLiteral("Aufnahme starten ..."));
+  ASSERT_TRUE(window->Recording().IsRecording());
+  clock.Advance(200);
+  Choose(QStringLiteral("Aufnahme beenden"));
+  EXPECT_EQ(errors.size(), 1);
+  EXPECT_TRUE(fs::is_symlink(folder_ / "link.gif"));
+  EXPECT_EQ(ProbeFilm(Path("filme/echt.gif"), folder_)["nb_read_frames"], "6");
 }
 
 TEST_F(ExportsTest, ClosingTheWindowCompletesTheRecording) {
