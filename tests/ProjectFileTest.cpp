@@ -436,7 +436,8 @@ TEST_F(SaveProjectTest, FailedSaveLeavesThePreviousFileIntact) {
 // followed to the file at the end of its chain, which is replaced beside
 // itself and keeps its mode; the links stay links. A file without any write
 // bit, or one in a folder without any, is refused and stays as it was, also
-// for root (these tests may run as root, whom the system lets write anyway).
+// for root (these tests may run as root, whom the system lets write anyway);
+// so is a chain of links that loops.
 TEST_F(SaveProjectTest, LinksAreFollowedAndWriteProtectionIsRespected) {
   const tBytes old{'a', 'l', 't'}, fresh{'n', 'e', 'u'};
   const auto put = [](const fs::path& file, const tBytes& bytes, fs::perms mode) {
@@ -453,7 +454,7 @@ TEST_F(SaveProjectTest, LinksAreFollowedAndWriteProtectionIsRespected) {
     const char* what;
     // Builds the case in `folder`: the path chosen, the file really written.
     std::function<std::pair<fs::path, fs::path>(const fs::path& folder)> build;
-    bool refused;
+    const char* refusal;  // a word of the reason, or nullptr: written
   };
   const std::vector<tCase> cases = {
       {"a plain file",
@@ -461,7 +462,7 @@ TEST_F(SaveProjectTest, LinksAreFollowedAndWriteProtectionIsRespected) {
          put(f / "p.csv", old, rw);
          return std::pair{f / "p.csv", f / "p.csv"};
        },
-       false},
+       nullptr},
       {"a link to a file in another folder",
        [&](const fs::path& f) {
          fs::create_directories(f / "ziel");
@@ -469,7 +470,7 @@ TEST_F(SaveProjectTest, LinksAreFollowedAndWriteProtectionIsRespected) {
          fs::create_symlink("ziel/echt.csv", f / "link.csv");  // relative to the link's folder
          return std::pair{f / "link.csv", f / "ziel" / "echt.csv"};
        },
-       false},
+       nullptr},
       {"a chain of links",
        [&](const fs::path& f) {
          fs::create_directories(f / "ziel");
@@ -478,33 +479,40 @@ TEST_F(SaveProjectTest, LinksAreFollowedAndWriteProtectionIsRespected) {
          fs::create_symlink(f / "ziel" / "zweite.csv", f / "erste.csv");  // absolute
          return std::pair{f / "erste.csv", f / "ziel" / "echt.csv"};
        },
-       false},
+       nullptr},
       {"a link to a file not there yet",
        [&](const fs::path& f) {
          fs::create_symlink("neu.csv", f / "link.csv");
          return std::pair{f / "link.csv", f / "neu.csv"};
        },
-       false},
+       nullptr},
+      {"a chain of links that loops",
+       [&](const fs::path& f) {
+         fs::create_symlink("zwei.csv", f / "eins.csv");
+         fs::create_symlink("eins.csv", f / "zwei.csv");
+         return std::pair{f / "eins.csv", f / "eins.csv"};
+       },
+       "kreisförmig"},
       {"a read-only file",
        [&](const fs::path& f) {
          put(f / "p.csv", old, readOnly);
          return std::pair{f / "p.csv", f / "p.csv"};
        },
-       true},
+       "schreibgeschützt"},
       {"a link to a read-only file",
        [&](const fs::path& f) {
          put(f / "echt.csv", old, readOnly);
          fs::create_symlink("echt.csv", f / "link.csv");
          return std::pair{f / "link.csv", f / "echt.csv"};
        },
-       true},
+       "schreibgeschützt"},
       {"a new file in a read-only folder",
        [&](const fs::path& f) {
          fs::create_directories(f / "fest");
          fs::permissions(f / "fest", readOnlyFolder);
          return std::pair{f / "fest" / "p.csv", f / "fest" / "p.csv"};
        },
-       true},
+       "schreibgeschützt"},
       {"a writable file in a read-only folder",
        [&](const fs::path& f) {
          fs::create_directories(f / "fest");
@@ -512,7 +520,7 @@ TEST_F(SaveProjectTest, LinksAreFollowedAndWriteProtectionIsRespected) {
          fs::permissions(f / "fest", readOnlyFolder);
          return std::pair{f / "fest" / "p.csv", f / "fest" / "p.csv"};
        },
-       true},
+       "schreibgeschützt"},
   };
   // Every entry below `folder` with its kind and, for a link, where it points.
   const auto listing = [](const fs::path& folder) {
@@ -531,7 +539,7 @@ TEST_F(SaveProjectTest, LinksAreFollowedAndWriteProtectionIsRespected) {
     const fs::path folder = folder_ / ("fall" + std::to_string(++n));
     fs::create_directories(folder);
     const auto [chosen, real] = c.build(folder);
-    const bool existed = fs::exists(real);
+    const bool existed = fs::is_regular_file(fs::symlink_status(real));
     const fs::perms modeBefore = existed ? fs::status(real).permissions() : fs::perms::none;
     const std::vector<std::string> before = listing(folder);
     std::string message;
@@ -540,8 +548,8 @@ TEST_F(SaveProjectTest, LinksAreFollowedAndWriteProtectionIsRespected) {
     } catch (const tProjectError& error) {
       message = error.what();
     }
-    if (c.refused) {
-      EXPECT_NE(message.find("schreibgeschützt"), std::string::npos) << message;
+    if (c.refusal) {
+      EXPECT_NE(message.find(c.refusal), std::string::npos) << message;
       EXPECT_NE(message.find(chosen.string()), std::string::npos) << message;
       if (existed) {
         EXPECT_EQ(ReadWholeFile(real.string()), old);
