@@ -3,6 +3,7 @@
 // unsaved changes are dropped, and the about box (under Xvfb).
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QCloseEvent>
@@ -11,6 +12,7 @@
 #include <QMimeData>
 #include <QSlider>
 #include <QTest>
+#include <filesystem>
 
 #include "AddMenu.h"
 #include "AppStyle.h"
@@ -21,6 +23,7 @@
 #include "ObjectKinds.h"
 #include "ProjectDialogs.h"
 #include "PropertyPanel.h"
+#include "RecentMenu.h"
 #include "SettingsPanel.h"
 #include "TarvoStrings.h"
 #include "UTarvoDiskProcedures.h"
@@ -282,6 +285,66 @@ TEST_F(CommandsTest, AFailedSaveShowsWhyAndKeepsTheFileAndTheName) {
       << errors.front().toStdString();
   EXPECT_EQ(ReadWholeFile(Path("gut.velmora3d")), before);
   EXPECT_EQ(Caption(), "Velmora3D - [" + Path("gut.velmora3d") + "]");
+  EXPECT_TRUE(window->Document().IsModified());
+}
+
+// A project opened through a symbolic link is saved into the file the link
+// ends at; the link stays a link, and the window names the link.
+TEST_F(CommandsTest, SavingThroughALinkReplacesTheLinkedFile) {
+  namespace fs = std::filesystem;
+  tProgramData other;
+  SetDefaults(other);
+  AddScreen(other.Objects, u"Schirm", true, 0, 50, 100, 50, 1);
+  fs::create_directories(folder_ / "ablage");
+  SaveProject(other, Path("ablage/echt.velmora3d"));
+  fs::create_symlink("ablage/echt.velmora3d", folder_ / "link.velmora3d");
+  openPath = QString::fromStdString(Path("link.velmora3d"));
+  Key(Qt::Key_O);
+  Add("Gerade Wand");
+  ASSERT_TRUE(window->Document().IsModified());
+
+  Key(Qt::Key_S);
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+  EXPECT_TRUE(fs::is_symlink(folder_ / "link.velmora3d"));
+  EXPECT_EQ(ParseProject(ReadWholeFile(Path("ablage/echt.velmora3d")), "f").Objects.size(), 2u);
+  EXPECT_FALSE(window->Document().IsModified());
+  EXPECT_EQ(Caption(), "Velmora3D - [" + Path("link.velmora3d") + "]");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_ / "ablage"), fs::directory_iterator()),
+            1);  // no temporary file left beside it
+}
+
+// Saving over a write-protected file is refused with a message naming it,
+// also for root (whom the system would let write): the file, the caption,
+// the recent list and the unsaved changes stay as they were.
+TEST_F(CommandsTest, SavingOverAWriteProtectedFileIsRefusedAndTheProjectStaysUnsaved) {
+  Add("Gerade Wand");
+  savePath = QString::fromStdString(Path("gut.velmora3d"));
+  ASSERT_TRUE(window->MenuItemSaveAsClick());
+  tProgramData other;
+  SetDefaults(other);
+  SaveProject(other, Path("fest.velmora3d"));
+  const tBytes protectedBytes = ReadWholeFile(Path("fest.velmora3d"));
+  ::chmod(Path("fest.velmora3d").c_str(), 0444);
+  Add("Schirm");
+  const QStringList recent = window->MainMenu()->Recent()->Paths();
+
+  savePath = QString::fromStdString(Path("fest.velmora3d"));
+  EXPECT_FALSE(window->MenuItemSaveAsClick());
+  ASSERT_EQ(errors.size(), 1);
+  EXPECT_TRUE(errors[0].contains(QStringLiteral("schreibgeschützt"))) << errors[0].toStdString();
+  EXPECT_TRUE(errors[0].contains(savePath)) << errors[0].toStdString();
+  EXPECT_EQ(ReadWholeFile(Path("fest.velmora3d")), protectedBytes);
+  EXPECT_EQ(Caption(), "Velmora3D - [" + Path("gut.velmora3d") + "]");
+  EXPECT_EQ(window->MainMenu()->Recent()->Paths(), recent);
+  EXPECT_TRUE(window->Document().IsModified());
+
+  // The project's own file, write-protected meanwhile: "Speichern" too.
+  const tBytes saved = ReadWholeFile(Path("gut.velmora3d"));
+  ::chmod(Path("gut.velmora3d").c_str(), 0444);
+  Key(Qt::Key_S);
+  ASSERT_EQ(errors.size(), 2);
+  EXPECT_TRUE(errors[1].contains(QStringLiteral("schreibgeschützt"))) << errors[1].toStdString();
+  EXPECT_EQ(ReadWholeFile(Path("gut.velmora3d")), saved);
   EXPECT_TRUE(window->Document().IsModified());
 }
 

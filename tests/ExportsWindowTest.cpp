@@ -3,16 +3,30 @@
 // the selected screen's table. The chosen paths come from the test.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAction>
+#include <QContextMenuEvent>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QListView>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QTreeView>
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <sstream>
 
+#include "ExportDialogs.h"
 #include "FramedPanel.h"
 #include "MainMenu.h"
+#include "ProjectDialogs.h"
 #include "RecordingIndicator.h"
 #include "Stopwatch.h"
 #include "UTarvoCanvasProcedures.h"
@@ -65,6 +79,73 @@ class ExportsTest : public tWindowFixture {
     ASSERT_TRUE(window->Recording().IsRecording());
     Pump(ticks);
     Choose(QStringLiteral("Aufnahme beenden"));
+  }
+
+  // Runs `ask`, which opens a modal question of Qt's own (through a context
+  // menu, whose item "Löschen" it chooses) and waits for the answer; returns
+  // the question as the screen shows it, its text in `text`, and answers "Nein".
+  static QImage ScreenOfQuestion(const std::function<void()>& ask, QString& text) {
+    QImage shot;
+    QTimer poll;  // Qt never runs a timer's slot inside itself: no re-entry
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+        ChooseDelete(menu);
+        return;
+      }
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || !box->isVisible()) return;
+      if (QTest::qWaitForWindowExposed(box)) {
+        QTest::qWait(100);  // the first paint reaches the screen
+        const QPoint corner = box->mapToGlobal(QPoint(0, 0));
+        shot = box->screen()
+                   ->grabWindow(0, corner.x(), corner.y(), box->width(), box->height())
+                   .toImage()
+                   .convertToFormat(QImage::Format_RGB32);
+        text = box->text();
+      }
+      box->button(QMessageBox::No)->click();
+    });
+    poll.start(20);
+    ask();
+    poll.stop();
+    return shot;
+  }
+  // Chooses "Löschen" in the file dialog's context menu as a user would, with
+  // the Return key, later: the question then waits outside the poll's slot.
+  // A menu without it is closed, and no question comes.
+  static void ChooseDelete(QMenu* menu) {
+    for (QAction* action : menu->actions()) {
+      if (action->objectName() == QStringLiteral("qt_delete_action") && action->isEnabled()) {
+        menu->setActiveAction(action);
+        QMetaObject::invokeMethod(
+            menu, [menu] { QTest::keyClick(menu, Qt::Key_Return); }, Qt::QueuedConnection);
+        return;
+      }
+    }
+    menu->close();
+  }
+
+  // Mostly the palette's window colour, some pixels in its text colour, and
+  // hardly any black where the palette has none.
+  static void ExpectPainted(const QImage& question, const QPalette& palette) {
+    ASSERT_FALSE(question.isNull()) << "no question";
+    const QRgb window = palette.color(QPalette::Window).rgb();
+    const QColor text = palette.color(QPalette::WindowText);
+    int background = 0, letters = 0, black = 0;
+    for (int y = 0; y < question.height(); ++y) {
+      for (int x = 0; x < question.width(); ++x) {
+        const QColor pixel = question.pixelColor(x, y);
+        background += pixel.rgb() == window;
+        letters += std::abs(pixel.red() - text.red()) + std::abs(pixel.green() - text.green()) +
+                       std::abs(pixel.blue() - text.blue()) <
+                   60;
+        black += pixel.rgb() == qRgb(0, 0, 0);
+      }
+    }
+    const int all = question.width() * question.height();
+    EXPECT_GT(background, all / 3);
+    EXPECT_GT(letters, 50);
+    EXPECT_LT(black, all / 20);
   }
 
   QString picturePath, filmPath, tablePath;
@@ -141,6 +222,33 @@ TEST_F(ExportsTest, AFilmThatCannotBeWrittenIsReportedAndTheTankRunsOn) {
   EXPECT_EQ(window->Pump().FramesRequested(), framesBefore + 3);
 }
 
+// A film over a write-protected file is refused when the recording would
+// start, not when it ends minutes later; through a link, the film replaces
+// the file the link ends at.
+TEST_F(ExportsTest, AFilmGoesThroughLinksAndNeverOverAWriteProtectedFile) {
+  const std::string protectedFilm = Path("fest.gif");
+  std::ofstream(protectedFilm) << "alt";
+  ::chmod(protectedFilm.c_str(), 0444);
+  filmPath = QString::fromStdString(protectedFilm);
+  Choose(QStringLiteral("Aufnahme starten ..."));
+  EXPECT_FALSE(window->Recording().IsRecording());
+  ASSERT_EQ(errors.size(), 1);
+  EXPECT_TRUE(errors[0].contains(QStringLiteral("schreibgeschützt"))) << errors[0].toStdString();
+  EXPECT_TRUE(errors[0].contains(filmPath)) << errors[0].toStdString();
+  EXPECT_EQ(ReadText(protectedFilm), "alt");
+
+  fs::create_directories(folder_ / "filme");
+  fs::create_symlink("filme/echt.gif", folder_ / "link.gif");  // not there yet
+  filmPath = QString::fromStdString(Path("link.gif"));
+  Choose(QStringLiteral("Aufnahme starten ..."));
+  ASSERT_TRUE(window->Recording().IsRecording());
+  clock.Advance(200);
+  Choose(QStringLiteral("Aufnahme beenden"));
+  EXPECT_EQ(errors.size(), 1);
+  EXPECT_TRUE(fs::is_symlink(folder_ / "link.gif"));
+  EXPECT_EQ(ProbeFilm(Path("filme/echt.gif"), folder_)["nb_read_frames"], "6");
+}
+
 TEST_F(ExportsTest, ClosingTheWindowCompletesTheRecording) {
   filmPath = QString::fromStdString(Path("closed.gif"));
   Choose(QStringLiteral("Aufnahme starten ..."));
@@ -166,6 +274,64 @@ TEST_F(ExportsTest, ThePictureIsTheViewAsItIsNow) {
   Choose(QStringLiteral("Bild speichern ..."));
   ASSERT_EQ(errors.size(), 1);
   EXPECT_TRUE(errors[0].contains(QStringLiteral("existiert nicht")));
+}
+
+// Qt's own questions in our file dialogs, as the user sees them on the screen
+// (read back from the X server, not from Qt's own drawing): "replace?" when a
+// picture is saved over an existing file, "Löschen" of "Speichern unter",
+// painted with the theme's window colour and its text colour, in both themes.
+// (Screenshots taken with xwd show them black: xwd reads every window of one
+// visual and colour map from the lowest of them, here the file dialog below
+// the question, whose hidden part has no pixels. The screen shows them right.)
+TEST_F(ExportsTest, QtsQuestionsInTheFileDialogsArePaintedWithTheTheme) {
+  std::ofstream(Path("da.png")) << "png";
+  std::ofstream(Path("da.velmora3d")) << "projekt";
+  for (const bool dark : {false, true}) {
+    SCOPED_TRACE(dark ? "dark" : "light");
+    window->SetTheme(dark, false);
+    const QPalette palette = QApplication::palette();
+    QString question;
+
+    const auto picture = MakePictureDialog(window.get(), QString::fromStdString(Path("da.png")));
+    picture->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(picture.get()));
+    auto* buttons = picture->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    ASSERT_NE(buttons, nullptr);
+    const QImage replace =
+        ScreenOfQuestion([&] { buttons->button(QDialogButtonBox::Save)->click(); }, question);
+    EXPECT_TRUE(question.contains(QStringLiteral("da.png"))) << question.toStdString();
+    ExpectPainted(replace, palette);
+    picture->reject();
+
+    const auto saveAs = MakeSaveDialog(window.get());
+    saveAs->setDirectory(QString::fromStdString(folder_.string()));
+    saveAs->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(saveAs.get()));
+    // The files as a list or with details, as the dialog was last left.
+    QAbstractItemView* files = saveAs->findChild<QListView*>(QStringLiteral("listView"));
+    if (!files->isVisible()) files = saveAs->findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_TRUE(files && files->isVisible());
+    // The folder's files arrive from a thread of the dialog's model, which
+    // drops the selection when they come: select until it stays.
+    QElapsedTimer waited;
+    waited.start();
+    QModelIndexList rows;
+    while (rows.size() != 1 && waited.elapsed() < 5000) {
+      saveAs->selectFile(QStringLiteral("da.velmora3d"));
+      QTest::qWait(200);
+      rows = files->selectionModel()->selectedRows();
+    }
+    ASSERT_EQ(rows.size(), 1);
+    // A right click on the file, then "Löschen".
+    const QPoint spot = files->visualRect(rows.front()).center();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, spot, files->viewport()->mapToGlobal(spot));
+    const QImage erase =
+        ScreenOfQuestion([&] { QApplication::sendEvent(files->viewport(), &click); }, question);
+    EXPECT_TRUE(question.contains(QStringLiteral("da.velmora3d"))) << question.toStdString();
+    ExpectPainted(erase, palette);
+    EXPECT_TRUE(fs::exists(Path("da.velmora3d")));  // answered "Nein"
+    saveAs->reject();
+  }
 }
 
 // The picture carries the view's overlay: the stopwatch in the lower left

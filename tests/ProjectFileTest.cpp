@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "ExampleProjects.h"
@@ -428,6 +429,147 @@ TEST_F(SaveProjectTest, FailedSaveLeavesThePreviousFileIntact) {
   struct stat info {};
   ::stat(Path("p.velmora3d").c_str(), &info);
   EXPECT_EQ(info.st_mode & 0777, 0640u);
+}
+
+// Every file the user chooses (projects, pictures, tables; the headless
+// tool's outputs) is written by WriteFileAtomically. A symbolic link is
+// followed to the file at the end of its chain, which is replaced beside
+// itself and keeps its mode; the links stay links. A file without any write
+// bit, or one in a folder without any, is refused and stays as it was, also
+// for root (these tests may run as root, whom the system lets write anyway);
+// so is a chain of links that loops.
+TEST_F(SaveProjectTest, LinksAreFollowedAndWriteProtectionIsRespected) {
+  const tBytes old{'a', 'l', 't'}, fresh{'n', 'e', 'u'};
+  const auto put = [](const fs::path& file, const tBytes& bytes, fs::perms mode) {
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+    fs::permissions(file, mode);
+  };
+  const fs::perms rw = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+  const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  const fs::perms readOnlyFolder =
+      readOnly | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+  struct tCase {
+    const char* what;
+    // Builds the case in `folder`: the path chosen, the file really written.
+    std::function<std::pair<fs::path, fs::path>(const fs::path& folder)> build;
+    const char* refusal;  // a word of the reason, or nullptr: written
+  };
+  const std::vector<tCase> cases = {
+      {"a plain file",
+       [&](const fs::path& f) {
+         put(f / "p.csv", old, rw);
+         return std::pair{f / "p.csv", f / "p.csv"};
+       },
+       nullptr},
+      {"a link to a file in another folder",
+       [&](const fs::path& f) {
+         fs::create_directories(f / "ziel");
+         put(f / "ziel" / "echt.csv", old, rw);
+         fs::create_symlink("ziel/echt.csv", f / "link.csv");  // relative to the link's folder
+         return std::pair{f / "link.csv", f / "ziel" / "echt.csv"};
+       },
+       nullptr},
+      {"a chain of links",
+       [&](const fs::path& f) {
+         fs::create_directories(f / "ziel");
+         put(f / "ziel" / "echt.csv", old, rw);
+         fs::create_symlink("echt.csv", f / "ziel" / "zweite.csv");
+         fs::create_symlink(f / "ziel" / "zweite.csv", f / "erste.csv");  // absolute
+         return std::pair{f / "erste.csv", f / "ziel" / "echt.csv"};
+       },
+       nullptr},
+      {"a link to a file not there yet",
+       [&](const fs::path& f) {
+         fs::create_symlink("neu.csv", f / "link.csv");
+         return std::pair{f / "link.csv", f / "neu.csv"};
+       },
+       nullptr},
+      {"a chain of links that loops",
+       [&](const fs::path& f) {
+         fs::create_symlink("zwei.csv", f / "eins.csv");
+         fs::create_symlink("eins.csv", f / "zwei.csv");
+         return std::pair{f / "eins.csv", f / "eins.csv"};
+       },
+       "kreisförmig"},
+      {"a read-only file",
+       [&](const fs::path& f) {
+         put(f / "p.csv", old, readOnly);
+         return std::pair{f / "p.csv", f / "p.csv"};
+       },
+       "schreibgeschützt"},
+      {"a link to a read-only file",
+       [&](const fs::path& f) {
+         put(f / "echt.csv", old, readOnly);
+         fs::create_symlink("echt.csv", f / "link.csv");
+         return std::pair{f / "link.csv", f / "echt.csv"};
+       },
+       "schreibgeschützt"},
+      {"a new file in a read-only folder",
+       [&](const fs::path& f) {
+         fs::create_directories(f / "fest");
+         fs::permissions(f / "fest", readOnlyFolder);
+         return std::pair{f / "fest" / "p.csv", f / "fest" / "p.csv"};
+       },
+       "schreibgeschützt"},
+      {"a writable file in a read-only folder",
+       [&](const fs::path& f) {
+         fs::create_directories(f / "fest");
+         put(f / "fest" / "p.csv", old, rw);
+         fs::permissions(f / "fest", readOnlyFolder);
+         return std::pair{f / "fest" / "p.csv", f / "fest" / "p.csv"};
+       },
+       "schreibgeschützt"},
+  };
+  // Every entry below `folder` with its kind and, for a link, where it points.
+  const auto listing = [](const fs::path& folder) {
+    std::vector<std::string> entries;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+      std::string line = entry.path().lexically_relative(folder).string();
+      if (entry.is_symlink()) line += " -> " + fs::read_symlink(entry.path()).string();
+      entries.push_back(line);
+    }
+    std::sort(entries.begin(), entries.end());
+    return entries;
+  };
+  int n = 0;
+  for (const tCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path folder = folder_ / ("fall" + std::to_string(++n));
+    fs::create_directories(folder);
+    const auto [chosen, real] = c.build(folder);
+    const bool existed = fs::is_regular_file(fs::symlink_status(real));
+    const fs::perms modeBefore = existed ? fs::status(real).permissions() : fs::perms::none;
+    const std::vector<std::string> before = listing(folder);
+    std::string message;
+    try {
+      WriteFileAtomically(chosen.string(), fresh);
+    } catch (const tProjectError& error) {
+      message = error.what();
+    }
+    if (c.refusal) {
+      EXPECT_NE(message.find(c.refusal), std::string::npos) << message;
+      EXPECT_NE(message.find(chosen.string()), std::string::npos) << message;
+      if (existed) {
+        EXPECT_EQ(ReadWholeFile(real.string()), old);
+      }
+      EXPECT_EQ(listing(folder), before);  // nothing new, nothing replaced
+    } else {
+      EXPECT_EQ(message, "");
+      EXPECT_EQ(fs::exists(real) ? ReadWholeFile(real.string()) : tBytes{}, fresh);
+      EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(real)));
+      if (existed) {
+        EXPECT_EQ(fs::status(real).permissions(), modeBefore);
+      }
+      std::vector<std::string> expected = before;  // the links stay as they were
+      if (!existed) expected.push_back(real.lexically_relative(folder).string());
+      std::sort(expected.begin(), expected.end());
+      EXPECT_EQ(listing(folder), expected);  // and no temporary file is left
+    }
+    std::error_code none;  // so that the folder can be removed (the cases without one ignore it)
+    fs::permissions(folder / "fest", fs::perms::owner_all, fs::perm_options::add, none);
+  }
 }
 
 // ---- The propagation mode is the program's, not the project's ----

@@ -544,6 +544,21 @@ Exit status: 0 success, 1 faulty file or faulty value,
     </message>
 </context>
 <context>
+    <name>FileReplacement</name>
+    <message>
+        <source>Das ist keine gewöhnliche Datei, sondern ein Gerät oder eine benannte Pipe.</source>
+        <translation>It is not an ordinary file but a device or a named pipe.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist schreibgeschützt.</source>
+        <translation>The file is write-protected.</translation>
+    </message>
+    <message>
+        <source>Der Ordner „%1“ ist schreibgeschützt.</source>
+        <translation>The folder “%1” is write-protected.</translation>
+    </message>
+</context>
+<context>
     <name>Film</name>
     <message>
         <source>Die 3D-Ansicht hat noch kein Bild gezeichnet.</source>
@@ -1517,6 +1532,10 @@ Arguments:
     <message>
         <source>Systemfehler %1 (%2).</source>
         <translation>System error %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Die Kette symbolischer Verknüpfungen ist zu lang oder kreisförmig.</source>
+        <translation>The chain of symbolic links is too long or circular.</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,11 @@ std::string SystemErrorText(int error) {
     case EFBIG:
       return tText(VELMORA_TEXT("SystemFiles", "Die Datei wird zu groß für den Datenträger."))
           .ShownUtf8();
+    case ELOOP:
+      return tText(
+                 VELMORA_TEXT("SystemFiles",
+                              "Die Kette symbolischer Verknüpfungen ist zu lang oder kreisförmig."))
+          .ShownUtf8();
     case EDQUOT:
       return tText(VELMORA_TEXT("SystemFiles", "Das Speicherkontingent ist erschöpft."))
           .ShownUtf8();

@@ -1,6 +1,7 @@
 #pragma once
 // What every writer of files shares — projects, pictures, films: German
-// descriptions of system errors (errno values) and the mode a new file gets.
+// descriptions of system errors (errno values) and the mode a new file gets
+// (the writing itself: FileReplacement.h).
 // Implemented in SystemFiles.cpp.
 
 #include <sys/types.h>

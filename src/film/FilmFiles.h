@@ -1,8 +1,10 @@
 #pragma once
-// The files behind a film. The film is written into a hidden temporary file
-// beside its target (".NAME.XXXXXX", created exclusively by mkstemp, so no
-// other file is ever opened or replaced), which replaces the target only when
-// the film is complete; a GIF's frames wait in a scratch file without a name.
+// The files behind a film. The film is written the way every chosen file is
+// (FileReplacement.h: through a link into the file it ends at, in a hidden
+// temporary file beside it that replaces it only when the film is complete,
+// and not at all over a write-protected file or into a write-protected
+// folder, which is refused before the first frame); a GIF's frames wait in a
+// scratch file without a name.
 // Implemented in FilmFiles.cpp.
 
 #include <sys/types.h>
@@ -11,27 +13,24 @@
 #include <cstdint>
 #include <string>
 
+#include "FileReplacement.h"
+
 // The film's own file. Anything that fails throws tFilmError with the German
-// reason; the destructor removes the temporary file unless Commit() succeeded.
+// reason; the temporary file goes unless Commit() succeeded.
 class tFilmTarget {
  public:
+  // `target`: the path chosen, which the messages name.
   explicit tFilmTarget(const std::string& target);
-  ~tFilmTarget();
-  tFilmTarget(const tFilmTarget&) = delete;
-  tFilmTarget& operator=(const tFilmTarget&) = delete;
 
-  int Descriptor() const { return fd_; }
-  const std::string& Target() const { return target_; }
+  int Descriptor() const { return file_.Descriptor(); }
   // The German message for a system error `error` while writing this film.
   [[noreturn]] void Fail(int error) const;
-  // Gives the file the target's mode (an existing target's, else 0666 less
-  // the umask), flushes it to the disk and renames it onto the target.
+  // Completes the file and renames it onto the target (tFileReplacement).
   void Commit();
 
  private:
-  std::string target_, temporary_;
-  int fd_ = -1;
-  bool committed_ = false;
+  std::string chosen_;
+  tFileReplacement file_;
 };
 
 // A file in the target's folder that has no name from the start (unlinked
@@ -53,6 +52,3 @@ class tScratchFile {
   std::string target_;
   int fd_ = -1;
 };
-
-// Writes all `size` bytes to `fd`; 0, or the errno of the failure.
-int WriteAll(int fd, const uint8_t* data, size_t size);

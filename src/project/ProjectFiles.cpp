@@ -6,9 +6,9 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <utility>
 
+#include "FileReplacement.h"
 #include "SystemFiles.h"
 #include "TarvoStrings.h"
 #include "UTarvoDiskProcedures.h"
@@ -42,17 +42,17 @@ class tFileHandle {
   tFileHandle(const tFileHandle&) = delete;
   tFileHandle& operator=(const tFileHandle&) = delete;
   int get() const { return fd_; }
-  int release() { return std::exchange(fd_, -1); }
 
  private:
   int fd_;
 };
 
-[[noreturn]] void FailToSave(const std::string& fileName, int error) {
+// `reason`: one sentence (tFileWriteError).
+[[noreturn]] void FailToSave(const std::string& fileName, const std::string& reason) {
   throw tProjectError(AboutFile(VELMORA_TEXT("ProjectFiles",
                                              "Die Datei „%1“ konnte nicht gespeichert werden. %2 "
                                              "Die bisherige Datei bleibt unverändert."),
-                                fileName, {SystemError(error)}));
+                                fileName, {tText::Verbatim(reason)}));
 }
 
 // Fields 2..12: the stored RenderEnvironment never changes the current one.
@@ -127,32 +127,11 @@ tBytes ReadWholeFile(const std::string& fileName) {
 }
 
 void WriteFileAtomically(const std::string& fileName, const tBytes& bytes) {
-  if (fileName.empty()) FailToSave(fileName, ENOENT);
-  const std::filesystem::path target(fileName);
-  const std::filesystem::path folder =
-      target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-  // A hidden temporary file beside the target, so that the rename stays on one file system.
-  std::string hiddenName = ".";
-  hiddenName += target.filename().string();
-  hiddenName += ".XXXXXX";
-  std::string pattern = (folder / hiddenName).string();
-  tFileHandle temp(::mkstemp(pattern.data()));
-  if (temp.get() < 0) FailToSave(fileName, errno);
-  const auto discard = [&](int error) {
-    ::unlink(pattern.c_str());
-    FailToSave(fileName, error);
-  };
-  size_t written = 0;
-  while (written < bytes.size()) {
-    const ssize_t n = ::write(temp.get(), bytes.data() + written, bytes.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) discard(errno);
-    written += static_cast<size_t>(n);
+  try {
+    ReplaceFile(fileName, bytes.data(), bytes.size());
+  } catch (const tFileWriteError& error) {
+    FailToSave(fileName, error.what());
   }
-  if (::fchmod(temp.get(), ModeForNewFile(fileName)) != 0) discard(errno);
-  if (::fsync(temp.get()) != 0) discard(errno);
-  if (::close(temp.release()) != 0) discard(errno);
-  if (::rename(pattern.c_str(), fileName.c_str()) != 0) discard(errno);
 }
 
 void ApplyProject(tProgramData& data, tProjectData project, const tString& name) {

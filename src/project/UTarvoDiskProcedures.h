@@ -99,12 +99,14 @@ using tExampleSource = std::function<std::optional<tBytes>(const std::string& re
 std::optional<tLoadResult> OpenExampleProject(tProgramData& data, const std::string& resourceName,
                                               const tExampleSource& source);
 
-// Writes the current project to `fileName`: into a temporary file in the same
-// folder first, which then replaces the target. On failure the previous file
-// is untouched and a tProjectError is thrown.
+// Writes the current project to `fileName` with WriteFileAtomically.
 void SaveProject(const tProgramData& data, const std::string& fileName);
 
-// Writes `bytes` to `fileName` the same safe way.
+// Writes `bytes` to `fileName` the way FileReplacement.h describes: through
+// a symbolic link into the file it ends at, into a temporary file in that
+// file's folder first, which then replaces it. A write-protected file or
+// folder is refused. On failure the previous file is untouched and a
+// tProjectError names `fileName` and the reason.
 void WriteFileAtomically(const std::string& fileName, const tBytes& bytes);
 
 // Reads a whole file; throws tProjectError with a German message.
