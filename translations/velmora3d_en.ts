@@ -1417,8 +1417,10 @@ Reason: %1</translation>
         <translation>Language:</translation>
     </message>
     <message>
-        <source>klassisch für den Anblick der Beispiele, für die er gemacht ist; wellengetreu zum Messen, mit Wellen wie im Lehrbuch.</source>
-        <translation>classic for the look of the examples it was made for; wave-faithful for measuring, with waves as in the textbook.</translation>
+        <source>klassisch: für den Anblick der Beispiele, für die dieser Schritt gemacht ist.
+wellengetreu: zum Messen, mit Wellen wie im Lehrbuch.</source>
+        <translation>classic: for the look of the examples this step was made for.
+wave-faithful: for measuring, with waves as in the textbook.</translation>
     </message>
 </context>
 <context>

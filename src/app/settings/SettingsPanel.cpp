@@ -70,8 +70,8 @@ tSettingsPanel::tSettingsPanel(QWidget* parent) : tFramedPanel(parent) {
   Keep([this] {
     physics_->setToolTip(QCoreApplication::translate(
         "SettingsPanel",
-        "klassisch für den Anblick der Beispiele, für die er gemacht ist; wellengetreu zum "
-        "Messen, mit Wellen wie im Lehrbuch."));
+        "klassisch: für den Anblick der Beispiele, für die dieser Schritt gemacht ist.\n"
+        "wellengetreu: zum Messen, mit Wellen wie im Lehrbuch."));
   });
   AddRow([] { return Translated("Panels", PhysicsModeLabel) + QLatin1Char(':'); }, physics_);
   const auto reportMode = [this](int index) {
@@ -358,7 +358,7 @@ void tSettingsPanel::ShowHint() {
   if (borderReflects_) lines << Translated("Panels", BorderReflectsHint());
   hint_->setText(lines.join(QLatin1Char('\n')));
   const int width = Width - 2 * Inset - 2;
-  const int needed = lines.isEmpty() ? 0 : hint_->heightForWidth(width) + 6;
+  const int needed = lines.isEmpty() ? 0 : hint_->heightForWidth(width);
   const int grown = std::max(0, needed - PanelRowHeight);
   hint_->setFixedHeight(PanelRowHeight + grown);
   fullHeight_ = Height + grown;
