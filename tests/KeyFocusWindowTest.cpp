@@ -38,15 +38,6 @@ class KeyFocusTest : public tWindowFixture {
     ActivateForKeys();
   }
 
-  void Add(const char* caption) {
-    for (QAction* action : window->AddMenu()->actions())
-      if (action->text() == QString::fromUtf8(caption)) {
-        action->trigger();
-        QApplication::processEvents();
-        return;
-      }
-    ADD_FAILURE() << "no item " << caption;
-  }
   void Key(Qt::Key key) {
     // To whatever has the focus now, as a keyboard would.
     QWidget* to = QApplication::focusWidget();
@@ -138,7 +129,7 @@ class KeyFocusTest : public tWindowFixture {
 }  // namespace
 
 TEST_F(KeyFocusTest, AClosedSettingsPanelHandsNoKeyToTheObjectsPanel) {
-  Add("Punktförmiger Erreger");
+  AddFromMenu("Punktförmiger Erreger");
   QSlider* amplitude =
       PanelSlider(tPropertyPanel::SingleExciter, "TrackBarPropertiesSingleExciterAmplitude");
   ASSERT_TRUE(amplitude->isVisible());
@@ -160,7 +151,7 @@ TEST_F(KeyFocusTest, AClosedSettingsPanelHandsNoKeyToTheObjectsPanel) {
 
 TEST_F(KeyFocusTest, AfterADialogTheKeysGoToThePlayCommands) {
   window->MenuLoadExample("EXAMPLE_DOPPELSPALT");
-  Add("Schirm");
+  AddFromMenu("Schirm");
   QSlider* stretch = PanelSlider(tPropertyPanel::Screen, "TrackBarPropertiesScreenStretchFactor");
   ASSERT_TRUE(stretch->isVisible());
   const int stretchBefore = stretch->value();
@@ -227,7 +218,7 @@ TEST_F(KeyFocusTest, TheThemeSwitchLeavesTheKeysToThePlayCommands) {
 
 TEST_F(KeyFocusTest, ThePresentationsKeysReachOnlyTheView) {
   window->MenuLoadExample("EXAMPLE_DOPPELSPALT");
-  Add("Schirm");
+  AddFromMenu("Schirm");
   QSlider* stretch = PanelSlider(tPropertyPanel::Screen, "TrackBarPropertiesScreenStretchFactor");
   ClickThumb(stretch);  // the teacher touched it before the lesson
   const int stretchBefore = stretch->value();
@@ -246,7 +237,7 @@ TEST_F(KeyFocusTest, ThePresentationsKeysReachOnlyTheView) {
 
 TEST_F(KeyFocusTest, AClickOnAViewGivesItTheKeys) {
   window->MenuLoadExample("EXAMPLE_DOPPELSPALT");
-  Add("Schirm");
+  AddFromMenu("Schirm");
   QSlider* stretch = PanelSlider(tPropertyPanel::Screen, "TrackBarPropertiesScreenStretchFactor");
   const int stretchBefore = stretch->value();
   const auto stepsAfter = [&](Qt::Key key) {
@@ -280,7 +271,7 @@ TEST_F(KeyFocusTest, ClosingAPanelOrLoadingLeavesTheFocusOnNoHiddenControl) {
   EXPECT_TRUE(QApplication::focusWidget()->isVisible());
 
   window->MenuLoadExample("EXAMPLE_DOPPELSPALT");
-  Add("Schirm");
+  AddFromMenu("Schirm");
   ClickThumb(PanelSlider(tPropertyPanel::Screen, "TrackBarPropertiesScreenStretchFactor"));
   window->MenuLoadExample("EXAMPLE_DIPOL");  // the screen's panel hides
   ASSERT_NE(QApplication::focusWidget(), nullptr);

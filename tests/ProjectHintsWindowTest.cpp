@@ -24,15 +24,6 @@ namespace {
 
 class ProjectHintsTest : public tWindowFixture {
  protected:
-  void Add(const char* caption) {
-    for (QAction* action : window->AddMenu()->actions())
-      if (action->text() == QString::fromUtf8(caption)) {
-        action->trigger();
-        QApplication::processEvents();
-        return;
-      }
-    ADD_FAILURE() << "no item " << caption;
-  }
   tSettingsPanel* Settings() { return window->SettingsPanel(); }
   tViewNotice* Notice() { return window->Hints().Notice(); }
   QString ModeShown() { return Settings()->PhysicsModeList()->currentText(); }
@@ -70,7 +61,7 @@ TEST_F(ProjectHintsTest, AMovingExciterRunsFaithfullyWhileClassicIsStored) {
 
   // Built by hand: the override starts when the exciter starts to move, and
   // stays when it stops, until the next project.
-  Add("Punktförmiger Erreger");
+  AddFromMenu("Punktförmiger Erreger");
   EXPECT_EQ(Running(), tPhysicsMode::Classic);
   SetMach(5);
   EXPECT_EQ(Running(), tPhysicsMode::Faithful);
@@ -130,14 +121,14 @@ TEST_F(ProjectHintsTest, ReflectingEdgesAreNamedInThePanelAndOncePerProjectInThe
   const char* line = "Die Ränder werfen die Wellen zurück";
   EXPECT_FALSE(PanelHint().contains(QString::fromUtf8(line)));  // no exciter yet
   EXPECT_FALSE(NoticeSays(line));
-  Add("Punktförmiger Erreger");
+  AddFromMenu("Punktförmiger Erreger");
   EXPECT_TRUE(PanelHint().contains(QString::fromUtf8(line)));
   EXPECT_TRUE(NoticeSays(line));
   EXPECT_TRUE(PanelHint().contains(QStringLiteral("„Dämpfung an den Rändern“")));
 
   // Once per project: another exciter says nothing new in the view.
   Notice()->Clear();
-  Add("Linienförmiger Erreger");
+  AddFromMenu("Linienförmiger Erreger");
   EXPECT_FALSE(NoticeSays(line));
   // The switch it names stops it; the panel follows.
   QTest::mouseClick(window->LeftColumn()->SettingButton(), Qt::LeftButton);

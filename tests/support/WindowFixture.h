@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
@@ -12,6 +13,7 @@
 #include <QTest>
 #include <memory>
 
+#include "AddMenu.h"
 #include "PlayControls.h"
 #include "TankView.h"
 #include "TarvoClock.h"
@@ -96,6 +98,16 @@ class tWindowFixture : public TempFolderTest {
   }
 
   void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+  // Chooses the item `caption` (German) of the add menu, as the user does.
+  void AddFromMenu(const char* caption) {
+    for (QAction* action : window->AddMenu()->actions())
+      if (action->text() == QString::fromUtf8(caption)) {
+        action->trigger();
+        QApplication::processEvents();
+        return;
+      }
+    ADD_FAILURE() << "no item " << caption;
+  }
   QImage Frame() { return window->View()->grabFramebuffer(); }
 
   tProgramData data;
