@@ -302,12 +302,13 @@ TEST(Theory, ScenesThatDoNotFitDrawNothing) {
          AddSingleExciter(o, u"A", 0, 50, 45, 50, 40, 0, true);
          AddSingleExciter(o, u"B", 0, 50, 55, 50, 40, 0, false);
        }},
-      {"three openings",
+      // Middles 25, 47.5 and 65: no grating (evenly spaced ones are, below).
+      {"three unevenly spaced openings",
        [](tObjectTable& o) {
          AddParallelExciter(o, u"E", 0, 20, 0, 10, 100, 10, 40, 0, true);
          AddLinearWall(o, u"Wand", 10, 0, 0, 17, 20, 17, true);
          AddLinearWall(o, u"Wand", 10, 0, 30, 17, 40, 17, true);
-         AddLinearWall(o, u"Wand", 10, 0, 50, 17, 60, 17, true);
+         AddLinearWall(o, u"Wand", 10, 0, 55, 17, 60, 17, true);
          AddLinearWall(o, u"Wand", 10, 0, 70, 17, 100, 17, true);
        }},
       {"slit without a parallel exciter",

@@ -1570,6 +1570,30 @@ Arguments:
         <source>Minima a·sin θ = m·λ (a = %1, λ = %2)</source>
         <translation>Minima a·sin θ = m·λ (a = %1, λ = %2)</translation>
     </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>F: Brennpunkt achsennaher Strahlen, %1 hinter der Mitte</source>
+        <translation>F: focus of the paraxial rays, %1 behind the centre</translation>
+    </message>
+    <message>
+        <source>Randstrahlen schneiden sich näher: sphärische Aberration</source>
+        <translation>Marginal rays cross nearer: spherical aberration</translation>
+    </message>
+    <message>
+        <source>F (Welle)</source>
+        <translation>F (wave)</translation>
+    </message>
+    <message>
+        <source>F (Welle): hellster Punkt der Welle, %1 hinter der Mitte</source>
+        <translation>F (wave): brightest point of the wave, %1 behind the centre</translation>
+    </message>
+    <message>
+        <source>Gitter aus %1 Spalten: Hauptmaxima d·sin θ = m·λ (d = %2, λ = %3)</source>
+        <translation>Grating of %1 slits: principal maxima d·sin θ = m·λ (d = %2, λ = %3)</translation>
+    </message>
 </context>
 <context>
     <name>Units</name>

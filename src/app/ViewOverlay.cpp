@@ -28,9 +28,15 @@ void AddProbes(const tProbes& probes, tOverlay& overlay) {
 
 // The predicted lines as segments, minima dashed; each label beside the
 // point three quarters along its line (the far side of a slit's rays, clear
-// of where they meet); the legend in the upper right corner.
+// of where they meet); each focus as a ring with its label; the legend in the
+// upper right corner.
 void AddTheory(const tTheory& theory, tOverlay& overlay) {
   for (const tTheoryLine& line : theory.Lines) {
+    if (line.Kind == tTheoryKind::Focus) {
+      for (const tVector2f& at : line.Points)
+        overlay.Markers.push_back({at, OverlayTheoryColor, line.Label});
+      continue;
+    }
     const bool dashed = line.Kind == tTheoryKind::Minimum;
     for (size_t i = 1; i < line.Points.size(); ++i)
       overlay.Lines.push_back({line.Points[i - 1], line.Points[i], OverlayTheoryColor, dashed});

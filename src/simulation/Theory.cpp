@@ -1,7 +1,9 @@
 // The theory's predictions joined: the wavelengths of the periodic exciters,
-// the lines of the three kinds and their legend.
+// the lines of the three kinds of prediction and their legend.
 
 #include "Theory.h"
+
+#include <algorithm>
 
 #include "ObjectKinds.h"
 #include "TheoryGeometry.h"
@@ -17,8 +19,15 @@ const char* TheoryKindKey(tTheoryKind kind) {
       return "minimum";
     case tTheoryKind::Ray:
       return "ray";
+    case tTheoryKind::Focus:
+      return "focus";
   }
   return "";
+}
+
+void AddLegendLine(const std::u16string& line, tTheoryPart& part) {
+  if (std::find(part.Legend.begin(), part.Legend.end(), line) == part.Legend.end())
+    part.Legend.push_back(line);
 }
 
 tTheory PredictTheory(const tRippleTank& tank, const tObjectTable& objects, tPhysicsMode mode) {

@@ -1,12 +1,13 @@
 #pragma once
 // What the textbook predicts for the scene, to be drawn over the simulation:
 // the nodal lines of two point exciters, the directions of the maxima of a
-// double slit (or the minima of a single slit) lit by a line exciter, and the
-// rays of a line exciter's wave at the edge of a prism (reflected, refracted,
-// or totally reflected). Plain functions of the objects and the tank; every
-// length in tank units (0..100), every wavelength from the one law of the
-// mode (ExciterWavelength) converted from cells (lambda_units = cells * 100 / N).
-// What the scene does not fit yields nothing.
+// double slit or a grating (or the minima of a single slit) lit by a line
+// exciter, the rays of a line exciter's wave at the edge of a prism
+// (reflected, refracted, or totally reflected) and through ellipse prisms
+// (lenses) with their focal points. Plain functions of the objects and the
+// tank; every length in tank units (0..100), every wavelength from the one
+// law of the mode (ExciterWavelength) converted from cells (lambda_units =
+// cells * 100 / N). What the scene does not fit yields nothing.
 // Implemented in Theory.cpp (and files beside it, one per kind of prediction).
 
 #include <cstdint>
@@ -16,19 +17,22 @@
 
 #include "TarvoRecords.h"
 
-enum class tTheoryKind { Nodal, Maximum, Minimum, Ray };
+enum class tTheoryKind { Nodal, Maximum, Minimum, Ray, Focus };
 
 // The word of the kind in the headless tool's JSON: "nodal", "maximum",
-// "minimum", "ray".
+// "minimum", "ray", "focus".
 const char* TheoryKindKey(tTheoryKind kind);
 
 // One predicted line: a polyline in tank coordinates, clipped to the tank and
-// to open water (split into several lines where it crosses a wall).
+// to open water (split into several lines where it crosses a wall); a focus
+// is a single point in open water.
 struct tTheoryLine {
   tTheoryKind Kind = tTheoryKind::Nodal;
   // The order: m of r1 - r2 = (m + 1/2 + dphi/360) lambda for nodal lines,
-  // of d sin(theta) = m lambda (maxima) or a sin(theta) = m lambda (minima);
-  // for rays 0 incident, 1 reflected, 2 refracted.
+  // of d sin(theta) = m lambda (maxima of two openings or of a grating's) or
+  // a sin(theta) = m lambda (minima); for rays 0 incident, 1 reflected, 2
+  // refracted (on through every further outline); for a focus 0 the paraxial
+  // one, 1 the brightest point of the wave.
   int32_t M = 0;
   std::vector<tVector2f> Points;
   std::u16string Label;  // short German label drawn beside the line ("m = 1"), may be empty
@@ -49,7 +53,8 @@ struct tTheory {
   std::vector<std::u16string> Legend;
 };
 
-// Everything the scene fits, in a fixed order (nodal lines, slits, rays).
+// Everything the scene fits, in a fixed order (nodal lines, slits and
+// gratings, rays and foci).
 tTheory PredictTheory(const tRippleTank& tank, const tObjectTable& objects, tPhysicsMode mode);
 
 // ---- The three kinds of prediction, each with its legend lines ----
@@ -59,6 +64,9 @@ struct tTheoryPart {
   std::vector<tTheoryLine> Lines;
   std::vector<std::u16string> Legend;
 };
+
+// Appends `line` to the part's legend unless it holds it already.
+void AddLegendLine(const std::u16string& line, tTheoryPart& part);
 
 // The nodal lines of every pair of enabled point exciters of one frequency
 // (1..179) whose waters have the same wavelength where they stand.
@@ -81,13 +89,17 @@ struct tSlitBarrier {
 };
 std::vector<tSlitBarrier> FindSlitBarriers(const tRippleTank& tank, const tObjectTable& objects);
 
-// For each barrier with one or two openings lit by an enabled line exciter
-// parallel to it: the maxima of two openings, or the minima of one, drawn on
-// the far side from the exciter.
+// For each barrier lit by an enabled line exciter parallel to it, drawn on
+// the far side from the exciter: the minima of one opening, the maxima of
+// two, and the principal maxima d sin(theta) = m lambda of three or more
+// evenly spaced ones (a grating: every spacing between the middles of
+// neighbouring openings within a cell, or 3 % if more, of their mean d).
 tTheoryPart PredictSlits(const tRippleTank& tank, const tObjectTable& objects, tPhysicsMode mode);
 
 // For each enabled line exciter whose wave meets the edge of a polygon prism:
 // the incident ray from the exciter's middle along its normal, the reflected
-// ray, and the refracted ray followed through the prism's further edges (or
-// the total reflection).
+// ray, and the refracted ray followed through the further outlines it meets,
+// of this prism and the ones beyond (or the total reflection); for each
+// ellipse prism its wave meets first: a bundle of rays through it and its
+// foci (TheoryLens.h).
 tTheoryPart PredictRays(const tRippleTank& tank, const tObjectTable& objects, tPhysicsMode mode);

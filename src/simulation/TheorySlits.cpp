@@ -1,7 +1,9 @@
-// The directions behind a straight barrier with one or two openings, lit by a
-// line exciter parallel to it: the maxima d sin(theta) = m lambda of two
-// openings d apart, the minima a sin(theta) = m lambda (m != 0) of one opening
-// a wide, theta measured from the barrier's normal towards its direction.
+// The directions behind a straight barrier with openings, lit by a line
+// exciter parallel to it: the maxima d sin(theta) = m lambda of two openings
+// d apart, or of a grating (three or more openings evenly spaced d apart, its
+// principal maxima), the minima a sin(theta) = m lambda (m != 0) of one
+// opening a wide, theta measured from the barrier's normal towards its
+// direction.
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +17,10 @@
 namespace {
 
 constexpr double OnTheLine = 0.5;  // tank units: how far a wall's end may lie off the line
+// How far a grating's spacing may differ from the mean: a cell (the wall
+// map's rounding of the ends of evenly placed walls stays within it), or this
+// share of the mean if more.
+constexpr double GratingSpread = 0.03;
 // The sine of the largest angle between an exciter and a barrier still parallel (1 degree).
 const double ParallelSine = std::sin(1.0 * 3.14159265358979323846 / 180.0);
 
@@ -135,6 +141,23 @@ void AddDirections(const tRippleTank& tank, const tLitBarrier& lit, tPlanePoint 
   }
 }
 
+tPlanePoint MiddleOf(const tSlitOpening& opening) {
+  return 0.5 * (PlanePoint(opening.From) + PlanePoint(opening.To));
+}
+
+// The grating's spacing d: the mean distance of neighbouring openings' middles
+// when every one lies within the spread of it; nothing for uneven openings.
+std::optional<double> GratingSpacing(const tRippleTank& tank,
+                                     const std::vector<tSlitOpening>& openings) {
+  const double d = Length(MiddleOf(openings.back()) - MiddleOf(openings.front())) /
+                   static_cast<double>(openings.size() - 1);
+  const double spread = std::max(UnitsPerCell(tank), GratingSpread * d) + 1e-9;
+  for (size_t i = 1; i < openings.size(); ++i)
+    if (std::fabs(Length(MiddleOf(openings[i]) - MiddleOf(openings[i - 1])) - d) > spread)
+      return std::nullopt;
+  return d;
+}
+
 }  // namespace
 
 std::vector<tSlitBarrier> FindSlitBarriers(const tRippleTank& tank, const tObjectTable& objects) {
@@ -177,17 +200,30 @@ tTheoryPart PredictSlits(const tRippleTank& tank, const tObjectTable& objects, t
   tTheoryPart part;
   for (const tSlitBarrier& barrier : FindSlitBarriers(tank, objects)) {
     const size_t openings = barrier.Openings.size();
-    if (openings < 1 || openings > 2) continue;
+    if (openings < 1) continue;
+    double grating = 0.0;  // the grating's spacing; 0 for one or two openings
+    if (openings >= 3) {
+      const std::optional<double> spacing = GratingSpacing(tank, barrier.Openings);
+      if (!spacing) continue;
+      grating = *spacing;
+    }
     const std::optional<tLitBarrier> lit = LitBy(tank, objects, barrier, mode);
     if (!lit) continue;
-    const auto middleOf = [](const tSlitOpening& o) {
-      return 0.5 * (PlanePoint(o.From) + PlanePoint(o.To));
-    };
     const tText lambda = tText::Decimal(lit->lambda, 2);
     const size_t before = part.Lines.size();
     std::u16string legend;
-    if (openings == 2) {
-      const tPlanePoint m1 = middleOf(barrier.Openings[0]), m2 = middleOf(barrier.Openings[1]);
+    if (grating > 0.0) {
+      const tPlanePoint middle =
+          0.5 * (MiddleOf(barrier.Openings.front()) + MiddleOf(barrier.Openings.back()));
+      AddDirections(tank, *lit, middle, grating, true, tTheoryKind::Maximum, part.Lines);
+      legend = tText(VELMORA_TEXT("Theory",
+                                  "Gitter aus %1 Spalten: Hauptmaxima d·sin θ = m·λ "
+                                  "(d = %2, λ = %3)"),
+                     {tText::Decimal(static_cast<double>(openings), 0), tText::Decimal(grating, 2),
+                      lambda})
+                   .Shown();
+    } else if (openings == 2) {
+      const tPlanePoint m1 = MiddleOf(barrier.Openings[0]), m2 = MiddleOf(barrier.Openings[1]);
       const double d = Length(m2 - m1);
       AddDirections(tank, *lit, 0.5 * (m1 + m2), d, true, tTheoryKind::Maximum, part.Lines);
       legend = tText(VELMORA_TEXT("Theory", "Maxima d·sin θ = m·λ (d = %1, λ = %2)"),
@@ -196,7 +232,7 @@ tTheoryPart PredictSlits(const tRippleTank& tank, const tObjectTable& objects, t
     } else {
       const tSlitOpening& opening = barrier.Openings[0];
       const double a = Length(PlanePoint(opening.To) - PlanePoint(opening.From));
-      AddDirections(tank, *lit, middleOf(opening), a, false, tTheoryKind::Minimum, part.Lines);
+      AddDirections(tank, *lit, MiddleOf(opening), a, false, tTheoryKind::Minimum, part.Lines);
       legend = tText(VELMORA_TEXT("Theory", "Minima a·sin θ = m·λ (a = %1, λ = %2)"),
                      {tText::Decimal(a, 2), lambda})
                    .Shown();
