@@ -11,35 +11,17 @@
 #include <set>
 
 #include "HeadlessProject.h"
-#include "ImageCanvas.h"
 #include "ObjectKinds.h"
+#include "TarvoStrings.h"
 #include "Theory.h"
 #include "UTarvoObjectProcedures.h"
 #include "UTarvoRippleTankProcedures.h"
-#include "support/TankFixture.h"
+#include "support/TheoryScene.h"
 
 namespace {
 
 constexpr double Degrees = 180.0 / std::numbers::pi;
 constexpr auto Faithful = tPhysicsMode::Faithful;
-
-// A hand-made scene on the 100-cell grid (a tank unit is a cell) with its maps built.
-struct tScene {
-  std::unique_ptr<tRippleTank> tank = MakeTank();
-  tObjectTable objects;
-  void Build() {
-    tImageCanvas raster;
-    BuildWallMap(*tank, objects, raster);
-    BuildPrismMap(*tank, objects, raster);
-  }
-};
-
-std::vector<tTheoryLine> LinesOf(const tTheory& theory, tTheoryKind kind) {
-  std::vector<tTheoryLine> lines;
-  for (const tTheoryLine& line : theory.Lines)
-    if (line.Kind == kind) lines.push_back(line);
-  return lines;
-}
 
 // The direction of a straight line from its first to its last point, degrees
 // from +y towards +x.
@@ -60,7 +42,7 @@ class NodalCases : public ::testing::TestWithParam<tNodalCase> {};
 
 TEST_P(NodalCases, EveryPointHasThePathDifferenceOfItsOrder) {
   const tNodalCase& c = GetParam();
-  tScene scene;
+  tTheoryScene scene;
   // Round(x 99 / 100) drives cells 45 and 54: centres (45, 50) and (54, 50).
   AddSingleExciter(scene.objects, u"A", 0, 50, 45, 50, 40, c.phase1, true);
   AddSingleExciter(scene.objects, u"B", 0, 50, 55, 50, 40, c.phase2, true);
@@ -95,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Phases, NodalCases,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NodalLines, SplitAtWallsAndStraightBetweenOppositePhases) {
-  tScene scene;
+  tTheoryScene scene;
   AddSingleExciter(scene.objects, u"A", 0, 50, 45, 50, 40, 0, true);
   AddSingleExciter(scene.objects, u"B", 0, 50, 55, 50, 40, 180, true);
   AddLinearWall(scene.objects, u"Wand", 10, 0, 30, 70, 70, 70, true);
@@ -116,14 +98,17 @@ TEST(NodalLines, SplitAtWallsAndStraightBetweenOppositePhases) {
 // ---- Openings ----
 
 // The openings of the wall map's row y: runs of open cells between wall
-// cells, from the first open cell's left edge to the last one's right edge.
+// cells, from the first open cell's left edge to the last one's right edge,
+// in tank units (cell c covers c - 1/2 .. c + 1/2 cells).
 std::vector<std::pair<double, double>> RowOpenings(const tRippleTank& tank, int32_t y) {
+  const int32_t n = tank.SizeX;
+  const double cell = 100.0 / n;
   std::vector<std::pair<double, double>> openings;
-  for (int32_t x = 1; x < 100; ++x) {
+  for (int32_t x = 1; x < n; ++x) {
     if (tank.WallMap[x][y] != 0 || tank.WallMap[x - 1][y] == 0) continue;
     int32_t end = x;
-    while (end + 1 < 100 && tank.WallMap[end + 1][y] == 0) ++end;
-    if (end + 1 < 100) openings.push_back({x - 0.5, end + 0.5});
+    while (end + 1 < n && tank.WallMap[end + 1][y] == 0) ++end;
+    if (end + 1 < n) openings.push_back({(x - 0.5) * cell, (end + 0.5) * cell});
   }
   return openings;
 }
@@ -150,7 +135,7 @@ TEST(SlitBarriers, OpeningsAreTheGapsOfCollinearWallsOrOfADashedWall) {
   };
   for (const tCase& c : cases) {
     SCOPED_TRACE(c.name);
-    tScene scene;
+    tTheoryScene scene;
     for (const auto& w : c.walls)
       AddLinearWall(scene.objects, u"Wand", c.barrier, c.gap, w[0], w[1], w[2], w[3], true);
     scene.Build();
@@ -170,7 +155,7 @@ TEST(SlitBarriers, OpeningsAreTheGapsOfCollinearWallsOrOfADashedWall) {
 }
 
 TEST(SlitBarriers, TheDashedSingleSlitIsTwelveCellsFromFortyFour) {
-  tScene scene;
+  tTheoryScene scene;
   AddLinearWall(scene.objects, u"Wand", 44, 12, 0, 17, 100, 17, true);
   scene.Build();
   const auto barriers = FindSlitBarriers(*scene.tank, scene.objects);
@@ -178,6 +163,27 @@ TEST(SlitBarriers, TheDashedSingleSlitIsTwelveCellsFromFortyFour) {
   ASSERT_EQ(barriers[0].Openings.size(), 1u);
   EXPECT_NEAR(barriers[0].Openings[0].From.x, 43.5, 1e-4);
   EXPECT_NEAR(barriers[0].Openings[0].To.x, 55.5, 1e-4);
+}
+
+// On the finest grid too the openings run between the wall cells' edges, the
+// edges of the water the waves pass (the dashes and the pen scale with the
+// grid: the single slit's gap is 60 cells there, the double slit's walls'
+// caps a unit).
+TEST(SlitBarriers, OnTheFinestGridTheOpeningsRunBetweenTheWallCellsEdges) {
+  for (const char* example : {"EXAMPLE_EINZELSPALT", "EXAMPLE_DOPPELSPALT"}) {
+    SCOPED_TRACE(example);
+    const auto data = LoadHeadless({example, ""}, 500);
+    const tRippleTank& tank = *data->RippleTank;
+    const auto barriers = FindSlitBarriers(tank, data->Objects);
+    ASSERT_EQ(barriers.size(), 1u);
+    const auto row = RowOpenings(tank, 85);  // y = 17
+    ASSERT_EQ(barriers[0].Openings.size(), row.size());
+    ASSERT_FALSE(row.empty());
+    for (size_t i = 0; i < row.size(); ++i) {
+      EXPECT_NEAR(barriers[0].Openings[i].From.x, row[i].first, 1e-4);
+      EXPECT_NEAR(barriers[0].Openings[i].To.x, row[i].second, 1e-4);
+    }
+  }
 }
 
 // ---- Slit directions ----
@@ -227,6 +233,79 @@ INSTANTIATE_TEST_SUITE_P(
         tSlitCase{"EXAMPLE_EINZELSPALT", tTheoryKind::Minimum, {-2, -1, 1, 2}}),
     [](const auto& info) { return std::string(info.param.example).substr(8); });
 
+// ---- Gratings ----
+
+// A barrier along y = 17 with openings `width` wide at the middles `at`, lit
+// by a line exciter along y = 10 (lambda 5.37). The walls' pen is 2 units
+// wide with square caps, so each wall covers a unit beyond its ends.
+void AddOpenings(tObjectTable& objects, const std::vector<double>& at, double width) {
+  AddParallelExciter(objects, u"E", 0, 20, 0, 10, 100, 10, 40, 0, true);
+  double from = 0.0;
+  for (const double middle : at) {
+    AddLinearWall(objects, u"Wand", 10, 0, static_cast<float>(from), 17,
+                  static_cast<float>(middle - width / 2 - 1), 17, true);
+    from = middle + width / 2 + 1;
+  }
+  AddLinearWall(objects, u"Wand", 10, 0, static_cast<float>(from), 17, 100, 17, true);
+}
+
+struct tGratingCase {
+  const char* name;
+  std::vector<double> at;    // the openings' middles
+  bool maxima;               // drawn
+  std::set<int32_t> orders;  // of the maxima drawn
+};
+
+class GratingCases : public ::testing::TestWithParam<tGratingCase> {};
+
+TEST_P(GratingCases, EvenlySpacedOpeningsGetThePrincipalMaxima) {
+  const tGratingCase& c = GetParam();
+  tTheoryScene scene;
+  AddOpenings(scene.objects, c.at, 3.0);
+  scene.Build();
+  const double lambda = *ExciterWavelength(*scene.tank, scene.objects[0], Faithful);
+  // d: the mean distance of the middles of the wall map's openings.
+  const auto row = RowOpenings(*scene.tank, 17);
+  ASSERT_EQ(row.size(), c.at.size());
+  const double d = ((row.back().first + row.back().second) - (row[0].first + row[0].second)) / 2.0 /
+                   static_cast<double>(row.size() - 1);
+  const tTheory theory = PredictTheory(*scene.tank, scene.objects, Faithful);
+  std::set<int32_t> orders;
+  for (const tTheoryLine& line : theory.Lines) {
+    ASSERT_EQ(line.Kind, tTheoryKind::Maximum);
+    orders.insert(line.M);
+    EXPECT_NEAR(AngleFromY(line), std::asin(line.M * lambda / d) * Degrees, 1e-3);
+    EXPECT_GT(line.Points.back().y, 17.0f);
+  }
+  EXPECT_EQ(orders, c.orders);
+  if (c.at.size() >= 3 && c.maxima) {
+    ASSERT_EQ(theory.Legend.size(), 1u);
+    EXPECT_EQ(theory.Legend[0], u"Gitter aus " +
+                                    GermanDecimal(static_cast<double>(c.at.size()), 0) +
+                                    u" Spalten: Hauptmaxima d·sin θ = m·λ (d = " +
+                                    GermanDecimal(d, 2) + u", λ = 5,37)");
+  } else if (c.at.size() == 2) {
+    EXPECT_EQ(theory.Legend[0].substr(0, 7), u"Maxima ");  // the double slit's
+  } else {
+    EXPECT_TRUE(theory.Legend.empty());
+  }
+}
+
+// d = 20: |m| <= 3 (20 / 5.37 = 3.7); d = 10: |m| <= 1. Middles 10.4 apart
+// land on the wall map 10 or 11 cells apart and still make a grating, with
+// the mean d. Spacings of 15 and 25 (or 10, 14, 10) make none; two openings
+// stay the double slit.
+INSTANTIATE_TEST_SUITE_P(
+    Openings, GratingCases,
+    ::testing::Values(tGratingCase{"ThreeEvenly", {30, 50, 70}, true, {-3, -2, -1, 0, 1, 2, 3}},
+                      tGratingCase{"FiveEvenly", {30, 40, 50, 60, 70}, true, {-1, 0, 1}},
+                      tGratingCase{
+                          "FiveNotOnCells", {29.2, 39.6, 50, 60.4, 70.8}, true, {-1, 0, 1}},
+                      tGratingCase{"ThreeUneven", {30, 45, 70}, false, {}},
+                      tGratingCase{"FourUneven", {30, 40, 54, 64}, false, {}},
+                      tGratingCase{"TwoStayADoubleSlit", {40, 60}, true, {-3, -2, -1, 0, 1, 2, 3}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---- Rays ----
 
 struct tRayCase {
@@ -243,7 +322,7 @@ class RayCases : public ::testing::TestWithParam<tRayCase> {};
 // water of speed `outside` beyond. Both waters are prisms over a tank of speed 7.
 TEST_P(RayCases, AnglesFollowSnellsLaw) {
   const tRayCase& c = GetParam();
-  tScene scene;
+  tTheoryScene scene;
   const double t = c.incidence / Degrees;
   const float dx = static_cast<float>(10 * std::cos(t)), dy = static_cast<float>(-10 * std::sin(t));
   AddParallelExciter(scene.objects, u"E", 0, 20, 30 - dx, 30 - dy, 30 + dx, 30 + dy, 40, 0, true);
@@ -325,7 +404,7 @@ TEST(Theory, ScenesThatDoNotFitDrawNothing) {
        }},
   };
   for (const tCase& c : cases) {
-    tScene scene;
+    tTheoryScene scene;
     c.add(scene.objects);
     scene.Build();
     for (const tPhysicsMode mode : {tPhysicsMode::Classic, Faithful}) {
@@ -337,7 +416,7 @@ TEST(Theory, ScenesThatDoNotFitDrawNothing) {
 }
 
 TEST(Theory, WavelengthsOfEveryPeriodicExciterAndTheClassicCaveat) {
-  tScene scene;
+  tTheoryScene scene;
   AddSingleExciter(scene.objects, u"A", 0, 50, 45, 50, 40, 0, true);
   AddDropExciter(scene.objects, u"T", 1, 50, 50, 50, 500, false, 0, true);
   AddSingleExciter(scene.objects, u"B", 0, 50, 55, 50, 40, 0, true);

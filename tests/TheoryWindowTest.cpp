@@ -8,7 +8,10 @@
 #include <QLabel>
 #include <QSettings>
 #include <QSlider>
+#include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <vector>
 
 #include "LeftColumn.h"
 #include "Overlay.h"
@@ -68,6 +71,26 @@ class TheoryTest : public tWindowFixture {
           return true;
       }
     return false;
+  }
+  // In how many of the eight octants around the tank point `at` the top
+  // view shows the theory colour a focus ring's radius (5 pixels) away,
+  // give or take a pixel and a half.
+  static int RingDirections(const QImage& top, tVector2f at) {
+    const QColor want = QColor::fromRgba(OverlayTheoryColor);
+    const int px = TankToPixel(at.x, top.width()), py = TankToPixel(at.y, top.height());
+    bool octants[8] = {};
+    for (int dy = -7; dy <= 7; ++dy)
+      for (int dx = -7; dx <= 7; ++dx) {
+        const double r = std::hypot(dx, dy);
+        if (r < 3.5 || r > 6.5 || !top.valid(px + dx, py + dy)) continue;
+        const QColor c = top.pixelColor(px + dx, py + dy);
+        if (std::abs(c.red() - want.red()) > 40 || std::abs(c.green() - want.green()) > 40 ||
+            std::abs(c.blue() - want.blue()) > 40)
+          continue;
+        const double turns = std::atan2(dy, dx) / (2.0 * std::numbers::pi) + 1.0 / 16.0;
+        octants[static_cast<int>(std::floor((turns - std::floor(turns)) * 8.0)) % 8] = true;
+      }
+    return static_cast<int>(std::count(std::begin(octants), std::end(octants), true));
   }
   QString SavePicture(const std::string& name) {
     const QString picture = QString::fromStdString(Path(name));
@@ -189,6 +212,53 @@ TEST_F(TheoryTest, TheNodalLinesOfTwoExcitersShowOverBothViewsAndInAPicture) {
             CountColour(plainTop, OverlayTheoryColor, 40));
   EXPECT_EQ(CountColour(Frame().convertToFormat(QImage::Format_RGB32), OverlayTheoryColor),
             plainCount);
+}
+
+// "Linse": the bundle of rays through the lens over the top view, and each
+// focus as a ring there (all round its point) and as a marker with its label
+// over the 3D view; none of it before.
+TEST_F(TheoryTest, TheLensesRaysAndFociShowOverBothViews) {
+  window->MenuLoadExample("EXAMPLE_LINSE");
+  Pump(1);
+  const QImage plainTop = TopView();
+  const int plainCount =
+      CountColour(Frame().convertToFormat(QImage::Format_RGB32), OverlayTheoryColor);
+  ShowTheory();
+  const tTheory theory = Predicted();
+  std::vector<tTheoryLine> rays, foci;
+  for (const tTheoryLine& line : theory.Lines)
+    (line.Kind == tTheoryKind::Focus ? foci : rays).push_back(line);
+  ASSERT_GE(rays.size(), 18u) << "nine rays in and on";
+  ASSERT_EQ(foci.size(), 2u) << "the paraxial focus and the wave's brightest point";
+
+  const QImage top = TopView();
+  int on = 0, before = 0, points = 0;
+  for (const tTheoryLine& line : rays) {
+    EXPECT_EQ(line.Kind, tTheoryKind::Ray);
+    for (size_t i = 0; i < line.Points.size(); i += 5) {
+      ++points;
+      on += TheoryColourNear(top, line.Points[i]);
+      before += TheoryColourNear(plainTop, line.Points[i]);
+    }
+  }
+  EXPECT_GT(on, points * 9 / 10) << on << " of " << points;
+  EXPECT_EQ(before, 0);
+  for (const tTheoryLine& focus : foci) {
+    ASSERT_EQ(focus.Points.size(), 1u);
+    EXPECT_EQ(RingDirections(top, focus.Points[0]), 8) << "focus m = " << focus.M;
+    EXPECT_EQ(RingDirections(plainTop, focus.Points[0]), 0) << "focus m = " << focus.M;
+  }
+
+  const tOverlay& overlay = window->View()->Renderer()->Overlay;
+  for (const tTheoryLine& focus : foci) {
+    const bool marked =
+        std::any_of(overlay.Markers.begin(), overlay.Markers.end(), [&](const tOverlayMarker& m) {
+          return m.At == focus.Points[0] && m.Color == OverlayTheoryColor && m.Text == focus.Label;
+        });
+    EXPECT_TRUE(marked) << "focus m = " << focus.M;
+  }
+  EXPECT_GT(CountColour(Frame().convertToFormat(QImage::Format_RGB32), OverlayTheoryColor),
+            plainCount + 200);
 }
 
 // Rain fits no prediction: nothing drawn, no legend.

@@ -3,18 +3,19 @@
 // middle), the opening they pass, the paraxial focus and the brightest point
 // of the wave behind.
 
+#include "TheoryLens.h"
+
 #include <algorithm>
 #include <cmath>
 
 #include "ObjectKinds.h"
-#include "TheoryLens.h"
 #include "UTarvoRippleTankProcedures.h"
 #include "UserTexts.h"
 
 namespace {
 
-constexpr int32_t ScanSteps = 64;      // heights tried on each side before halving
-constexpr int32_t WaveRays = 256;      // rays of the Huygens sum across the opening
+constexpr int32_t ScanSteps = 64;       // heights tried on each side before halving
+constexpr int32_t WaveRays = 256;       // rays of the Huygens sum across the opening
 constexpr double ParaxialShare = 1e-4;  // of the opening: the rays beside the central one
 // The heights drawn on each side, as shares of the opening's half; the
 // outermost stays just inside it, where the exit is not yet grazing.
@@ -23,12 +24,12 @@ constexpr double DrawnShares[] = {0.25, 0.5, 0.75, 0.97};
 // The wave of one line exciter at one ellipse prism.
 struct tLensLight {
   const tRayScene& scene;
-  int32_t oval;          // index in the outlines
-  tPlanePoint foot;      // where the ray through the prism's middle starts
-  tPlanePoint along;     // unit, along the exciter: h grows this way
-  tPlanePoint heading;   // unit, towards the prism
-  double low, high;      // the exciter's ends as heights, low < 0 < high
-  float outside = 0;     // the water the central ray ends in
+  int32_t oval;         // index in the outlines
+  tPlanePoint foot;     // where the ray through the prism's middle starts
+  tPlanePoint along;    // unit, along the exciter: h grows this way
+  tPlanePoint heading;  // unit, towards the prism
+  double low, high;     // the exciter's ends as heights, low < 0 < high
+  float outside = 0;    // the water the central ray ends in
 
   tTracedRay Trace(double h) const { return TraceRay(scene, foot + h * along, heading); }
 
@@ -68,7 +69,7 @@ std::optional<tLensLight> LightOf(const tRayScene& scene, const tObjects& excite
 // the exciter, then halved down to the edge. Also a height on the scan whose
 // ray enters the prism and is totally reflected, when there is one beyond.
 struct tOpeningSide {
-  double reach = 0;                     // > 0, the outermost passing height's distance
+  double reach = 0;                       // > 0, the outermost passing height's distance
   std::optional<double> totalReflection;  // a signed height
 };
 
@@ -104,8 +105,7 @@ tOpeningSide OpeningSide(const tLensLight& light, double sign) {
 }
 
 // Where the lines from a and b along da and db cross, ahead of both.
-std::optional<tPlanePoint> Crossing(tPlanePoint a, tPlanePoint da, tPlanePoint b,
-                                    tPlanePoint db) {
+std::optional<tPlanePoint> Crossing(tPlanePoint a, tPlanePoint da, tPlanePoint b, tPlanePoint db) {
   const double denominator = Cross(da, db);
   if (std::fabs(denominator) < 1e-15) return std::nullopt;
   const double t = Cross(b - a, db) / denominator, u = Cross(b - a, da) / denominator;
@@ -132,16 +132,14 @@ void AddRay(const tRippleTank& tank, const tTracedRay& ray, const std::u16string
 
 void AddFocus(int32_t m, tPlanePoint at, const std::u16string& label,
               std::vector<tTheoryLine>& lines) {
-  lines.push_back({tTheoryKind::Focus,
-                   m,
-                   {{static_cast<float>(at.x), static_cast<float>(at.y)}},
-                   label});
+  lines.push_back(
+      {tTheoryKind::Focus, m, {{static_cast<float>(at.x), static_cast<float>(at.y)}}, label});
 }
 
 // The brightest point of the wave through the opening -low..high, on the
 // central ray's way on behind the prism.
-std::optional<tPlanePoint> WaveFocus(const tLensLight& light, const tTracedRay& central,
-                                     double low, double high) {
+std::optional<tPlanePoint> WaveFocus(const tLensLight& light, const tTracedRay& central, double low,
+                                     double high) {
   const double spacing = (high - low) / WaveRays;
   std::vector<tExitRay> rays;
   for (int32_t k = 0; k < WaveRays; ++k) {
@@ -149,7 +147,7 @@ std::optional<tPlanePoint> WaveFocus(const tLensLight& light, const tTracedRay& 
     if (light.Passes(ray)) rays.push_back({ray.Interfaces.back().At, ray.Heading, ray.Phase});
   }
   const tRayScene& scene = light.scene;
-  const double lambda = WavelengthIn(scene.Tank, scene.Mode, scene.Frequency, light.outside);
+  const double lambda = scene.Wavelength(light.outside);
   const tPlanePoint exit = central.Interfaces.back().At;
   if (!(lambda > 0.0) || rays.size() < 3) return std::nullopt;
   return BrightestOnAxis(rays, spacing, lambda, exit, central.Heading,
@@ -172,11 +170,11 @@ void AddLensRays(const tRayScene& scene, const tObjects& exciter, tTheoryPart& p
       for (const double h : {-share * low.reach, share * high.reach})
         if (h != 0.0) AddRay(tank, light->Trace(h), u"", part.Lines);
     for (const std::optional<double> h : {low.totalReflection, high.totalReflection})
-      if (h) AddRay(tank, light->Trace(*h), tText(VELMORA_TEXT("Theory", "Totalreflexion")).Shown(),
-                    part.Lines);
+      if (h)
+        AddRay(tank, light->Trace(*h), tText(VELMORA_TEXT("Theory", "Totalreflexion")).Shown(),
+               part.Lines);
     const tInterface& entry = central.Interfaces.front();
-    AddLegendLine(SnellLegend(WavelengthIn(tank, scene.Mode, scene.Frequency, entry.Before),
-                              WavelengthIn(tank, scene.Mode, scene.Frequency, entry.After), false),
+    AddLegendLine(SnellLegend(scene.Wavelength(entry.Before), scene.Wavelength(entry.After), false),
                   part);
 
     // The foci, with their distances from the prism's middle.
@@ -187,8 +185,9 @@ void AddLensRays(const tRayScene& scene, const tObjects& exciter, tTheoryPart& p
                        : std::nullopt;
     if (focus && InOpenWater(tank, *focus)) {
       AddFocus(0, *focus, tText(VELMORA_TEXT("Theory", "F")).Shown(), part.Lines);
-      AddLegendLine(tText(VELMORA_TEXT("Theory", "F: Brennpunkt achsennaher Strahlen, %1 hinter "
-                                                 "der Mitte"),
+      AddLegendLine(tText(VELMORA_TEXT("Theory",
+                                       "F: Brennpunkt achsennaher Strahlen, %1 hinter "
+                                       "der Mitte"),
                           {tText::Decimal(Length(*focus - middle), 2)})
                         .Shown(),
                     part);
@@ -196,20 +195,22 @@ void AddLensRays(const tRayScene& scene, const tObjects& exciter, tTheoryPart& p
       const double outer = DrawnShares[std::size(DrawnShares) - 1];
       const std::optional<tPlanePoint> marginal =
           ExitCrossing(light->Trace(-outer * low.reach), light->Trace(outer * high.reach));
-      if (marginal &&
-          Length(*marginal - middle) < 0.99 * Length(*focus - middle))
-        AddLegendLine(
-            tText(VELMORA_TEXT("Theory", "Randstrahlen schneiden sich näher: sphärische "
+      if (marginal && Length(*marginal - middle) < 0.99 * Length(*focus - middle))
+        AddLegendLine(tText(VELMORA_TEXT("Theory",
+                                         "Randstrahlen schneiden sich näher: sphärische "
                                          "Aberration"))
-                .Shown(),
-            part);
+                          .Shown(),
+                      part);
     }
+    // Only a converging prism focuses; behind a diverging one the brightest
+    // point of the wave is the opening's diffraction, not a focus.
     const std::optional<tPlanePoint> brightest =
-        WaveFocus(*light, central, -low.reach, high.reach);
+        focus ? WaveFocus(*light, central, -low.reach, high.reach) : std::nullopt;
     if (brightest && InOpenWater(tank, *brightest)) {
       AddFocus(1, *brightest, tText(VELMORA_TEXT("Theory", "F (Welle)")).Shown(), part.Lines);
-      AddLegendLine(tText(VELMORA_TEXT("Theory", "F (Welle): hellster Punkt der Welle, %1 "
-                                                 "hinter der Mitte"),
+      AddLegendLine(tText(VELMORA_TEXT("Theory",
+                                       "F (Welle): hellster Punkt der Welle, %1 "
+                                       "hinter der Mitte"),
                           {tText::Decimal(Length(*brightest - middle), 2)})
                         .Shown(),
                     part);

@@ -26,8 +26,10 @@ void AddPolygonEdges(const tObjects& prism, int32_t corners, std::vector<tPrismE
 // the box is less than two cells wide or high.
 std::optional<tPrismOval> DrawnOval(const tRippleTank& tank, const tObjects& prism,
                                     int32_t object) {
-  const int32_t x1 = TankToCellX(tank, prism.Position1.x), x2 = TankToCellX(tank, prism.Position2.x);
-  const int32_t y1 = TankToCellY(tank, prism.Position1.y), y2 = TankToCellY(tank, prism.Position2.y);
+  const int32_t x1 = TankToCellX(tank, prism.Position1.x),
+                x2 = TankToCellX(tank, prism.Position2.x);
+  const int32_t y1 = TankToCellY(tank, prism.Position1.y),
+                y2 = TankToCellY(tank, prism.Position2.y);
   const double left = std::min(x1, x2), right = std::max(x1, x2);
   const double top = std::min(y1, y2), bottom = std::max(y1, y2);
   if (right - left < 2.0 || bottom - top < 2.0) return std::nullopt;
@@ -67,8 +69,8 @@ std::optional<double> OvalCrossing(const tPrismOval& oval, tPlanePoint from,
 }
 
 tPlanePoint OvalNormal(const tPrismOval& oval, tPlanePoint at) {
-  return Unit({(at.x - oval.Centre.x) / (oval.A * oval.A),
-               (at.y - oval.Centre.y) / (oval.B * oval.B)});
+  return Unit(
+      {(at.x - oval.Centre.x) / (oval.A * oval.A), (at.y - oval.Centre.y) / (oval.B * oval.B)});
 }
 
 // The end of a straight leg from `from` to `to`: the first wall's edge on the
@@ -171,6 +173,13 @@ double WavelengthIn(const tRippleTank& tank, tPhysicsMode mode, int32_t frequenc
   return AxisWavelength(tank, mode, frequency, speed).value_or(0.0) * UnitsPerCell(tank);
 }
 
+double tRayScene::Wavelength(float speed) const {
+  for (const auto& [known, lambda] : Known)
+    if (known == speed) return lambda;
+  Known.emplace_back(speed, WavelengthIn(Tank, Mode, Frequency, speed));
+  return Known.back().second;
+}
+
 bool tTracedRay::TotallyReflected() const {
   return std::find(Reflected.begin(), Reflected.end(), true) != Reflected.end();
 }
@@ -195,10 +204,10 @@ tTracedRay TraceRay(const tRayScene& scene, tPlanePoint from, tPlanePoint headin
     const std::optional<tInterface> next = NextInterface(scene.Tank, scene.Outlines, at, heading);
     if (!next) break;
     if (!leg(next->At)) return ray;
-    const double lambda = WavelengthIn(scene.Tank, scene.Mode, scene.Frequency, ray.Water);
+    const double lambda = scene.Wavelength(ray.Water);
     if (lambda > 0.0) ray.Phase += Length(ray.Corners.back() - ray.Corners.end()[-2]) / lambda;
-    const double before = WavelengthIn(scene.Tank, scene.Mode, scene.Frequency, next->Before);
-    const double after = WavelengthIn(scene.Tank, scene.Mode, scene.Frequency, next->After);
+    const double before = scene.Wavelength(next->Before);
+    const double after = scene.Wavelength(next->After);
     bool reflected = false;
     heading = Turn(heading, next->Normal, before > 0.0 ? after / before : 0.0, reflected);
     ray.Interfaces.push_back(*next);

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "TheoryGeometry.h"
@@ -39,9 +40,9 @@ tPrismOutlines PrismOutlines(const tRippleTank& tank, const tObjectTable& object
 // Where a ray meets an outline between two waters.
 struct tInterface {
   tPlanePoint At;
-  tPlanePoint Normal;             // unit, against the ray
-  float Before = 0, After = 0;    // speed values on either side
-  int32_t Oval = -1;              // index in tPrismOutlines::Ovals, -1 for a polygon's edge
+  tPlanePoint Normal;           // unit, against the ray
+  float Before = 0, After = 0;  // speed values on either side
+  int32_t Oval = -1;            // index in tPrismOutlines::Ovals, -1 for a polygon's edge
 };
 
 // The first outline the ray from `from` along the unit `direction` meets
@@ -72,16 +73,20 @@ struct tRayScene {
   const tPrismOutlines& Outlines;
   tPhysicsMode Mode;
   int32_t Frequency;
+  // WavelengthIn at this frequency, remembered for each speed value asked
+  // (the faithful law's time step is read from the whole speed map).
+  double Wavelength(float speed) const;
+  mutable std::vector<std::pair<float, double>> Known = {};  // Wavelength's memory
 };
 
 // One ray followed from its start.
 struct tTracedRay {
-  std::vector<tPlanePoint> Corners;     // the start, every interface met, the end
-  std::vector<tInterface> Interfaces;   // those interfaces, in order
-  std::vector<bool> Reflected;          // for each: totally reflected (else refracted)
-  bool StoppedByWall = false;           // ends at a wall's edge (else at the tank's edge)
-  tPlanePoint Heading;                  // after the last interface
-  float Water = 0;                      // the speed value of the water it ends in
+  std::vector<tPlanePoint> Corners;    // the start, every interface met, the end
+  std::vector<tInterface> Interfaces;  // those interfaces, in order
+  std::vector<bool> Reflected;         // for each: totally reflected (else refracted)
+  bool StoppedByWall = false;          // ends at a wall's edge (else at the tank's edge)
+  tPlanePoint Heading;                 // after the last interface
+  float Water = 0;                     // the speed value of the water it ends in
   // The phase it carries at its last interface (its start without one), in
   // periods from its start: each leg's length over the wavelength of its
   // water (the rays of a plane wave start in one phase).
@@ -96,4 +101,5 @@ tTracedRay TraceRay(const tRayScene& scene, tPlanePoint from, tPlanePoint headin
                     int32_t maxInterfaces = MaxRayInterfaces);
 
 // The samples of the ray's corners, half a cell apart, without repeats.
-std::vector<tPlanePoint> RaySamples(const tRippleTank& tank, const std::vector<tPlanePoint>& corners);
+std::vector<tPlanePoint> RaySamples(const tRippleTank& tank,
+                                    const std::vector<tPlanePoint>& corners);

@@ -71,8 +71,8 @@ std::optional<tPlanePoint> BrightestOnAxis(const std::vector<tExitRay>& rays, do
     }
     brightness[static_cast<size_t>(j)] = std::norm(sum);
   }
-  const auto best = static_cast<size_t>(
-      std::max_element(brightness.begin(), brightness.end()) - brightness.begin());
+  const auto best = static_cast<size_t>(std::max_element(brightness.begin(), brightness.end()) -
+                                        brightness.begin());
   if (best == 0 || best + 1 == brightness.size()) return std::nullopt;
   // The vertex of the parabola through the best sample and its neighbours.
   const double a = brightness[best - 1], b = brightness[best], c = brightness[best + 1];
