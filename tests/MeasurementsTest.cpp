@@ -614,6 +614,69 @@ INSTANTIATE_TEST_SUITE_P(Grids, RefractedRayTest,
                                   std::string("N") + std::to_string(info.param.n);
                          });
 
+// ---- A lens: where the water behind it is brightest ----
+
+// The first and the last cell of the prism's water (speed value `speed`)
+// along the column x, tank units; nothing when the column misses it.
+std::optional<std::pair<double, double>> PrismAlongColumn(tExample& example, int32_t x,
+                                                          float speed) {
+  std::optional<std::pair<double, double>> span;
+  for (int32_t y = 0; y < example.N(); ++y) {
+    if (example.Tank().SpeedMap[x][y] != speed) continue;
+    const double at = y * example.Cell();
+    span = span ? std::make_pair(span->first, at) : std::make_pair(at, at);
+  }
+  return span;
+}
+
+class LensFocusTest : public ::testing::TestWithParam<int32_t> {};
+
+// "Linse": the root mean square height along the axis behind the lens (the
+// line x = const through the middle of its cells, read between the two
+// columns nearest it) is greatest within 5 % of the lens-focus distance
+// (from the lens's middle) of the brightest point of the wave the overlay
+// marks (focus m 1). The paraxial focus lies well beyond: the marginal
+// rays' spherical aberration and the opening of a few wavelengths (a small
+// Fresnel number) bring the light nearer. On 100 cells the lens is too
+// coarse a staircase for this (its brightest point lies 4 units farther).
+TEST_P(LensFocusTest, TheWaterIsBrightestWhereTheOverlayMarksTheWavesFocus) {
+  tExample example("EXAMPLE_LINSE", GetParam());
+  const tTheory theory = example.Theory();
+  std::optional<tPoint2> paraxial, wave;
+  for (const tTheoryLine& line : theory.Lines) {
+    if (line.Kind != tTheoryKind::Focus) continue;
+    (line.M == 0 ? paraxial : wave) = tPoint2{line.Points[0].x, line.Points[0].y};
+  }
+  ASSERT_TRUE(paraxial && wave);
+  const double cell = example.Cell();
+  const auto x0 = static_cast<int32_t>(std::floor(wave->x / cell));
+  const double share = wave->x / cell - x0;  // of column x0 + 1
+  const auto lens = PrismAlongColumn(example, x0, 4.0f);
+  ASSERT_TRUE(lens.has_value());
+  const double middle = 0.5 * (lens->first + lens->second);
+
+  // The wave crosses the tank in some 170 steps; 400 settle the mean.
+  example.Step(400);
+  std::vector<double> axis;
+  const auto first = static_cast<int32_t>(std::lround(lens->second / cell)) + 1;
+  const int32_t last = example.N() - 1 - static_cast<int32_t>(std::lround(3.0 / cell));
+  for (int32_t y = first; y <= last; ++y)
+    axis.push_back((1.0 - share) * RootMeanSquareHeight(example.Tank(), x0, y) +
+                   share * RootMeanSquareHeight(example.Tank(), x0 + 1, y));
+  const std::vector<tExtremum> maxima = Extrema(axis, 1.0);
+  ASSERT_FALSE(maxima.empty());
+  const tExtremum brightest = *std::max_element(
+      maxima.begin(), maxima.end(), [](const auto& a, const auto& b) { return a.value < b.value; });
+  const double at = (first + brightest.at) * cell;
+  std::printf("N = %d: brightest on the axis at y = %.2f, marked %.2f, paraxial focus %.2f\n",
+              example.N(), at, wave->y, paraxial->y);
+  EXPECT_NEAR(at, wave->y, 0.05 * (wave->y - middle));
+  EXPECT_GT(paraxial->y - at, 0.2 * (paraxial->y - middle));
+}
+
+INSTANTIATE_TEST_SUITE_P(Grids, LensFocusTest, ::testing::Values(200, 500),
+                         [](const auto& info) { return "N" + std::to_string(info.param); });
+
 // ---- A moving point exciter: the Doppler effect and the Mach cone ----
 
 // The point where exciter `index` drives now, tank units.

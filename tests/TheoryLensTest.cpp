@@ -315,10 +315,9 @@ TEST(ExampleLenses, TheMarginalRaysOfLinseCrossNearerThanTheParaxialFocus) {
   EXPECT_EQ(legend[0].substr(0, 20), u"Strahlen nach Snelli");
   const tText behind =
       tText::Decimal(Length(PlanePoint(foci[0].Points[0]) - tPlanePoint{axis, 49.5}), 2);
-  EXPECT_EQ(legend[1],
-            u"F: Brennpunkt achsennaher Strahlen, " + behind.Shown() + u" hinter der Mitte");
-  EXPECT_EQ(legend[2], u"Randstrahlen schneiden sich näher: sphärische Aberration");
-  EXPECT_EQ(legend[3].substr(0, 36), u"F (Welle): hellster Punkt der Welle,");
+  EXPECT_EQ(legend[1], u"F: achsennaher Brennpunkt, " + behind.Shown() + u" ab der Mitte");
+  EXPECT_EQ(legend[2], u"Randstrahlen: sphärische Aberration");
+  EXPECT_EQ(legend[3].substr(0, 27), u"F (Welle): hellster Punkt, ");
 }
 
 // "Kreisförmiges Prisma": a ball of radius 20; its paraxial focus is the

@@ -280,10 +280,8 @@ TEST_P(GratingCases, EvenlySpacedOpeningsGetThePrincipalMaxima) {
   EXPECT_EQ(orders, c.orders);
   if (c.at.size() >= 3 && c.maxima) {
     ASSERT_EQ(theory.Legend.size(), 1u);
-    EXPECT_EQ(theory.Legend[0], u"Gitter aus " +
-                                    GermanDecimal(static_cast<double>(c.at.size()), 0) +
-                                    u" Spalten: Hauptmaxima d·sin θ = m·λ (d = " +
-                                    GermanDecimal(d, 2) + u", λ = 5,37)");
+    EXPECT_EQ(theory.Legend[0],
+              u"Gitter: Hauptmaxima d·sin θ = m·λ (d = " + GermanDecimal(d, 2) + u", λ = 5,37)");
   } else if (c.at.size() == 2) {
     EXPECT_EQ(theory.Legend[0].substr(0, 7), u"Maxima ");  // the double slit's
   } else {

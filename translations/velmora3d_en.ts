@@ -262,8 +262,8 @@ Optionen:
   --theory-json DATEI
                   Was die Theorie vorhersagt, als JSON: je periodischem Erreger
                   die Wellenlänge (wavelength, in Einheiten der Wanne), dazu jede
-                  Linie (kind: nodal, maximum, minimum, ray; m; points) in
-                  Koordinaten der Wanne; für --physics und --grid.
+                  Linie (kind: nodal, maximum, minimum, ray, focus; m; points)
+                  in Koordinaten der Wanne; für --physics und --grid.
   -h, --help      Zeigt diese Hilfe an.
   -v, --version   Zeigt die Versionsnummer an.
   --lang de|en    Vor dem Befehl: die Sprache der Hilfe und der Meldungen,
@@ -308,8 +308,8 @@ Options:
   --theory-json FILE
                   What theory predicts, as JSON: for each periodic exciter
                   its wavelength (wavelength, in tank units), and every line
-                  (kind: nodal, maximum, minimum, ray; m; points) in tank
-                  coordinates; for --physics and --grid.
+                  (kind: nodal, maximum, minimum, ray, focus; m; points) in
+                  tank coordinates; for --physics and --grid.
   -h, --help      Shows this help.
   -v, --version   Shows the version number.
   --lang de|en    Before the command: the language of the help and the
@@ -1575,24 +1575,24 @@ Arguments:
         <translation>F</translation>
     </message>
     <message>
-        <source>F: Brennpunkt achsennaher Strahlen, %1 hinter der Mitte</source>
-        <translation>F: focus of the paraxial rays, %1 behind the centre</translation>
-    </message>
-    <message>
-        <source>Randstrahlen schneiden sich näher: sphärische Aberration</source>
-        <translation>Marginal rays cross nearer: spherical aberration</translation>
-    </message>
-    <message>
         <source>F (Welle)</source>
         <translation>F (wave)</translation>
     </message>
     <message>
-        <source>F (Welle): hellster Punkt der Welle, %1 hinter der Mitte</source>
-        <translation>F (wave): brightest point of the wave, %1 behind the centre</translation>
+        <source>F: achsennaher Brennpunkt, %1 ab der Mitte</source>
+        <translation>F: paraxial focus, %1 from the centre</translation>
     </message>
     <message>
-        <source>Gitter aus %1 Spalten: Hauptmaxima d·sin θ = m·λ (d = %2, λ = %3)</source>
-        <translation>Grating of %1 slits: principal maxima d·sin θ = m·λ (d = %2, λ = %3)</translation>
+        <source>Randstrahlen: sphärische Aberration</source>
+        <translation>Marginal rays: spherical aberration</translation>
+    </message>
+    <message>
+        <source>F (Welle): hellster Punkt, %1 ab der Mitte</source>
+        <translation>F (wave): brightest point, %1 from the centre</translation>
+    </message>
+    <message>
+        <source>Gitter: Hauptmaxima d·sin θ = m·λ (d = %1, λ = %2)</source>
+        <translation>Grating: principal maxima d·sin θ = m·λ (d = %1, λ = %2)</translation>
     </message>
 </context>
 <context>

@@ -185,9 +185,7 @@ void AddLensRays(const tRayScene& scene, const tObjects& exciter, tTheoryPart& p
                        : std::nullopt;
     if (focus && InOpenWater(tank, *focus)) {
       AddFocus(0, *focus, tText(VELMORA_TEXT("Theory", "F")).Shown(), part.Lines);
-      AddLegendLine(tText(VELMORA_TEXT("Theory",
-                                       "F: Brennpunkt achsennaher Strahlen, %1 hinter "
-                                       "der Mitte"),
+      AddLegendLine(tText(VELMORA_TEXT("Theory", "F: achsennaher Brennpunkt, %1 ab der Mitte"),
                           {tText::Decimal(Length(*focus - middle), 2)})
                         .Shown(),
                     part);
@@ -196,10 +194,7 @@ void AddLensRays(const tRayScene& scene, const tObjects& exciter, tTheoryPart& p
       const std::optional<tPlanePoint> marginal =
           ExitCrossing(light->Trace(-outer * low.reach), light->Trace(outer * high.reach));
       if (marginal && Length(*marginal - middle) < 0.99 * Length(*focus - middle))
-        AddLegendLine(tText(VELMORA_TEXT("Theory",
-                                         "Randstrahlen schneiden sich näher: sphärische "
-                                         "Aberration"))
-                          .Shown(),
+        AddLegendLine(tText(VELMORA_TEXT("Theory", "Randstrahlen: sphärische Aberration")).Shown(),
                       part);
     }
     // Only a converging prism focuses; behind a diverging one the brightest
@@ -208,9 +203,7 @@ void AddLensRays(const tRayScene& scene, const tObjects& exciter, tTheoryPart& p
         focus ? WaveFocus(*light, central, -low.reach, high.reach) : std::nullopt;
     if (brightest && InOpenWater(tank, *brightest)) {
       AddFocus(1, *brightest, tText(VELMORA_TEXT("Theory", "F (Welle)")).Shown(), part.Lines);
-      AddLegendLine(tText(VELMORA_TEXT("Theory",
-                                       "F (Welle): hellster Punkt der Welle, %1 "
-                                       "hinter der Mitte"),
+      AddLegendLine(tText(VELMORA_TEXT("Theory", "F (Welle): hellster Punkt, %1 ab der Mitte"),
                           {tText::Decimal(Length(*brightest - middle), 2)})
                         .Shown(),
                     part);

@@ -216,11 +216,8 @@ tTheoryPart PredictSlits(const tRippleTank& tank, const tObjectTable& objects, t
       const tPlanePoint middle =
           0.5 * (MiddleOf(barrier.Openings.front()) + MiddleOf(barrier.Openings.back()));
       AddDirections(tank, *lit, middle, grating, true, tTheoryKind::Maximum, part.Lines);
-      legend = tText(VELMORA_TEXT("Theory",
-                                  "Gitter aus %1 Spalten: Hauptmaxima d·sin θ = m·λ "
-                                  "(d = %2, λ = %3)"),
-                     {tText::Decimal(static_cast<double>(openings), 0), tText::Decimal(grating, 2),
-                      lambda})
+      legend = tText(VELMORA_TEXT("Theory", "Gitter: Hauptmaxima d·sin θ = m·λ (d = %1, λ = %2)"),
+                     {tText::Decimal(grating, 2), lambda})
                    .Shown();
     } else if (openings == 2) {
       const tPlanePoint m1 = MiddleOf(barrier.Openings[0]), m2 = MiddleOf(barrier.Openings[1]);
