@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -546,6 +547,36 @@ TEST_F(CliTest, TheoryJsonHoldsTheWavelengthsAndTheNodalLines) {
   ASSERT_EQ(Cli("simulate --example EXAMPLE_REGEN --theory-json '" + Path("r.json") + "'").status,
             0);
   EXPECT_EQ(ReadText(Path("r.json")), "{\"wavelengths\":\n  [],\n\"lines\":\n  []}\n");
+}
+
+// "Linse": the bundle of rays through the lens and its two foci, each a single
+// point with its German label in every language.
+TEST_F(CliTest, TheoryJsonHoldsALensRaysAndFoci) {
+  const std::string call = "simulate --example EXAMPLE_LINSE --physics faithful --theory-json '";
+  ASSERT_EQ(Cli(call + Path("l.json") + "'").status, 0);
+  ASSERT_EQ(Cli("--lang en " + call + Path("en.json") + "'").status, 0);
+  const std::string text = ReadText(Path("l.json"));
+  EXPECT_EQ(ReadText(Path("en.json")), text);
+  const QJsonObject theory = QJsonDocument::fromJson(QByteArray::fromStdString(text)).object();
+  std::map<int, QJsonObject> foci;
+  int rays = 0;
+  for (const QJsonValue& value : theory["lines"].toArray()) {
+    const QJsonObject line = value.toObject();
+    if (line["kind"].toString() == "ray") ++rays;
+    if (line["kind"].toString() == "focus") foci[line["m"].toInt()] = line;
+  }
+  EXPECT_GE(rays, 18);
+  ASSERT_EQ(foci.size(), 2u);
+  EXPECT_EQ(foci[0]["label"].toString(), "F");
+  EXPECT_EQ(foci[1]["label"].toString(), "F (Welle)");
+  for (auto& [m, focus] : foci) {
+    const QJsonArray points = focus["points"].toArray();
+    ASSERT_EQ(points.size(), 1) << "m = " << m;
+    EXPECT_NEAR(points[0].toArray()[0].toDouble(), 49.5, 1e-4);
+  }
+  // The paraxial focus lies beyond the brightest point of the wave.
+  EXPECT_GT(foci[0]["points"].toArray()[0].toArray()[1].toDouble(),
+            foci[1]["points"].toArray()[0].toArray()[1].toDouble() + 5.0);
 }
 
 // A file whose tank settings the window's tank section cannot show (odd_tank:
