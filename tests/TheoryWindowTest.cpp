@@ -92,6 +92,36 @@ class TheoryTest : public tWindowFixture {
       }
     return static_cast<int>(std::count(std::begin(octants), std::end(octants), true));
   }
+  // Of every fifth point of `lines`: how many show the theory colour on the
+  // top view `top`, how many on `plain` (the top view before), of how many.
+  struct tOnLines {
+    int on = 0, before = 0, points = 0;
+  };
+  static tOnLines TheoryColourOnLines(const QImage& top, const QImage& plain,
+                                      const std::vector<tTheoryLine>& lines) {
+    tOnLines count;
+    for (const tTheoryLine& line : lines)
+      for (size_t i = 0; i < line.Points.size(); i += 5) {
+        ++count.points;
+        count.on += TheoryColourNear(top, line.Points[i]);
+        count.before += TheoryColourNear(plain, line.Points[i]);
+      }
+    return count;
+  }
+  // Loads the example and shows the theory; the top view and the count of
+  // theory-coloured pixels of the 3D view from before.
+  struct tBefore {
+    QImage top;
+    int frameCount = 0;
+  };
+  tBefore LoadAndShowTheory(const char* example) {
+    window->MenuLoadExample(example);
+    Pump(1);
+    tBefore before{TopView(),
+                   CountColour(Frame().convertToFormat(QImage::Format_RGB32), OverlayTheoryColor)};
+    ShowTheory();
+    return before;
+  }
   QString SavePicture(const std::string& name) {
     const QString picture = QString::fromStdString(Path(name));
     window->Ask.ChoosePicturePath = [picture](const QString&) { return picture; };
@@ -166,26 +196,15 @@ TEST_F(TheoryTest, TheSwitchIsAStoredProgramSettingOffAtFirst) {
 // the 3D view, the legend in the upper right corner, and all of it in a
 // saved picture; off again, none of it.
 TEST_F(TheoryTest, TheNodalLinesOfTwoExcitersShowOverBothViewsAndInAPicture) {
-  window->MenuLoadExample("EXAMPLE_ZWEI_PUNKTFOERMIGE_ERREGER");
-  Pump(1);
-  const QImage plainTop = TopView();
-  const int plainCount =
-      CountColour(Frame().convertToFormat(QImage::Format_RGB32), OverlayTheoryColor);
-  ShowTheory();
+  const auto [plainTop, plainCount] = LoadAndShowTheory("EXAMPLE_ZWEI_PUNKTFOERMIGE_ERREGER");
   const tTheory theory = Predicted();
   ASSERT_FALSE(theory.Lines.empty());
 
   // The top view: the colour on the points of every predicted line, where it was not before.
   const QImage top = TopView();
-  int on = 0, before = 0, points = 0;
-  for (const tTheoryLine& line : theory.Lines)
-    for (size_t i = 0; i < line.Points.size(); i += 5) {
-      ++points;
-      on += TheoryColourNear(top, line.Points[i]);
-      before += TheoryColourNear(plainTop, line.Points[i]);
-    }
-  EXPECT_GT(on, points * 9 / 10) << on << " of " << points;
-  EXPECT_EQ(before, 0);
+  const tOnLines lines = TheoryColourOnLines(top, plainTop, theory.Lines);
+  EXPECT_GT(lines.on, lines.points * 9 / 10) << lines.on << " of " << lines.points;
+  EXPECT_EQ(lines.before, 0);
 
   // The 3D view: the overlay holds every segment and the legend; its pixels show.
   const QString picture = SavePicture("theorie.png");
@@ -218,31 +237,19 @@ TEST_F(TheoryTest, TheNodalLinesOfTwoExcitersShowOverBothViewsAndInAPicture) {
 // focus as a ring there (all round its point) and as a marker with its label
 // over the 3D view; none of it before.
 TEST_F(TheoryTest, TheLensesRaysAndFociShowOverBothViews) {
-  window->MenuLoadExample("EXAMPLE_LINSE");
-  Pump(1);
-  const QImage plainTop = TopView();
-  const int plainCount =
-      CountColour(Frame().convertToFormat(QImage::Format_RGB32), OverlayTheoryColor);
-  ShowTheory();
+  const auto [plainTop, plainCount] = LoadAndShowTheory("EXAMPLE_LINSE");
   const tTheory theory = Predicted();
   std::vector<tTheoryLine> rays, foci;
   for (const tTheoryLine& line : theory.Lines)
     (line.Kind == tTheoryKind::Focus ? foci : rays).push_back(line);
   ASSERT_GE(rays.size(), 18u) << "nine rays in and on";
   ASSERT_EQ(foci.size(), 2u) << "the paraxial focus and the wave's brightest point";
+  for (const tTheoryLine& line : rays) EXPECT_EQ(line.Kind, tTheoryKind::Ray);
 
   const QImage top = TopView();
-  int on = 0, before = 0, points = 0;
-  for (const tTheoryLine& line : rays) {
-    EXPECT_EQ(line.Kind, tTheoryKind::Ray);
-    for (size_t i = 0; i < line.Points.size(); i += 5) {
-      ++points;
-      on += TheoryColourNear(top, line.Points[i]);
-      before += TheoryColourNear(plainTop, line.Points[i]);
-    }
-  }
-  EXPECT_GT(on, points * 9 / 10) << on << " of " << points;
-  EXPECT_EQ(before, 0);
+  const tOnLines lines = TheoryColourOnLines(top, plainTop, rays);
+  EXPECT_GT(lines.on, lines.points * 9 / 10) << lines.on << " of " << lines.points;
+  EXPECT_EQ(lines.before, 0);
   for (const tTheoryLine& focus : foci) {
     ASSERT_EQ(focus.Points.size(), 1u);
     EXPECT_EQ(RingDirections(top, focus.Points[0]), 8) << "focus m = " << focus.M;

@@ -130,10 +130,15 @@ void AddRay(const tRippleTank& tank, const tTracedRay& ray, const std::u16string
   AddClippedLines(tank, RaySamples(tank, beyond), tTheoryKind::Ray, 2, label, lines);
 }
 
-void AddFocus(int32_t m, tPlanePoint at, const std::u16string& label,
-              std::vector<tTheoryLine>& lines) {
-  lines.push_back(
-      {tTheoryKind::Focus, m, {{static_cast<float>(at.x), static_cast<float>(at.y)}}, label});
+// The focus m at `at` with its label, and its legend line, whose %1 is the
+// focus's distance from the prism's middle.
+void MarkFocus(int32_t m, tPlanePoint at, tTextSource label, tTextSource legend, tPlanePoint middle,
+               tTheoryPart& part) {
+  part.Lines.push_back({tTheoryKind::Focus,
+                        m,
+                        {{static_cast<float>(at.x), static_cast<float>(at.y)}},
+                        tText(label).Shown()});
+  AddLegendLine(tText(legend, {tText::Decimal(Length(at - middle), 2)}).Shown(), part);
 }
 
 // The brightest point of the wave through the opening -low..high, on the
@@ -184,11 +189,8 @@ void AddLensRays(const tRayScene& scene, const tObjects& exciter, tTheoryPart& p
         paraxial > 0.0 ? ExitCrossing(light->Trace(-paraxial), light->Trace(paraxial))
                        : std::nullopt;
     if (focus && InOpenWater(tank, *focus)) {
-      AddFocus(0, *focus, tText(VELMORA_TEXT("Theory", "F")).Shown(), part.Lines);
-      AddLegendLine(tText(VELMORA_TEXT("Theory", "F: achsennaher Brennpunkt, %1 ab der Mitte"),
-                          {tText::Decimal(Length(*focus - middle), 2)})
-                        .Shown(),
-                    part);
+      MarkFocus(0, *focus, VELMORA_TEXT("Theory", "F"),
+                VELMORA_TEXT("Theory", "F: achsennaher Brennpunkt, %1 ab der Mitte"), middle, part);
       // The marginal rays drawn cross the central ray nearer: spherical aberration.
       const double outer = DrawnShares[std::size(DrawnShares) - 1];
       const std::optional<tPlanePoint> marginal =
@@ -201,12 +203,8 @@ void AddLensRays(const tRayScene& scene, const tObjects& exciter, tTheoryPart& p
     // point of the wave is the opening's diffraction, not a focus.
     const std::optional<tPlanePoint> brightest =
         focus ? WaveFocus(*light, central, -low.reach, high.reach) : std::nullopt;
-    if (brightest && InOpenWater(tank, *brightest)) {
-      AddFocus(1, *brightest, tText(VELMORA_TEXT("Theory", "F (Welle)")).Shown(), part.Lines);
-      AddLegendLine(tText(VELMORA_TEXT("Theory", "F (Welle): hellster Punkt, %1 ab der Mitte"),
-                          {tText::Decimal(Length(*brightest - middle), 2)})
-                        .Shown(),
-                    part);
-    }
+    if (brightest && InOpenWater(tank, *brightest))
+      MarkFocus(1, *brightest, VELMORA_TEXT("Theory", "F (Welle)"),
+                VELMORA_TEXT("Theory", "F (Welle): hellster Punkt, %1 ab der Mitte"), middle, part);
   }
 }
