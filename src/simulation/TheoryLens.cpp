@@ -113,7 +113,9 @@ std::optional<tPlanePoint> Crossing(tPlanePoint a, tPlanePoint da, tPlanePoint b
   return a + t * da;
 }
 
+// Where two rays cross after their last interfaces; nothing unless both met one.
 std::optional<tPlanePoint> ExitCrossing(const tTracedRay& a, const tTracedRay& b) {
+  if (a.Interfaces.empty() || b.Interfaces.empty()) return std::nullopt;
   return Crossing(a.Interfaces.back().At, a.Heading, b.Interfaces.back().At, b.Heading);
 }
 
