@@ -81,7 +81,9 @@ struct tRayScene {
 
 // One ray followed from its start.
 struct tTracedRay {
-  std::vector<tPlanePoint> Corners;    // the start, every interface met, the end
+  // The start, every interface met, the end (none more where the last
+  // interface lies on the tank's edge and the ray leaves there).
+  std::vector<tPlanePoint> Corners;
   std::vector<tInterface> Interfaces;  // those interfaces, in order
   std::vector<bool> Reflected;         // for each: totally reflected (else refracted)
   bool StoppedByWall = false;          // ends at a wall's edge (else at the tank's edge)
