@@ -10,6 +10,7 @@
 #include "Theory.h"
 #include "UTarvoDiskProcedures.h"
 #include "UTarvoRippleTankProcedures.h"
+#include "UsableProcessors.h"
 #include "UserTexts.h"
 
 namespace {
@@ -121,7 +122,7 @@ tSimulation LoadAndRun(const tArguments& args, const tStepHooks& hooks) {
   tManualClock clock(startTick);
   tRandomGenerator random(seed);
   const tExciterEnvironment environment{clock, random};
-  tStepThreads threads(StepThreadsForThisMachine());
+  tStepThreads threads(StepThreadsForThisProcess());
   if (probeTable) run.ProbeTable = ProbeTableHeader(probes);
   for (uint64_t i = 0; i < steps; ++i) {
     clock.Advance(msPerStep);

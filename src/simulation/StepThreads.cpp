@@ -150,8 +150,3 @@ tRowStrip StepStripRows(int32_t strip, int32_t strips, int32_t rows) {
   };
   return {at(strip), at(strip + 1)};
 }
-
-int32_t StepThreadsForThisMachine() {
-  const unsigned cores = std::thread::hardware_concurrency();  // 0 when unknown
-  return static_cast<int32_t>(std::clamp(cores, 1u, 4u));
-}

@@ -100,11 +100,6 @@ class tStepThreads {
   std::vector<std::thread> workers_;
 };
 
-// The threads a pool of this machine gets: one per processor core, at most
-// four (a grid of 500 rows in more strips gains little: the step is bound by
-// memory then).
-int32_t StepThreadsForThisMachine();
-
 // How many strips a step of `rows` rows runs in: one per thread of `threads`
 // (none: one), but at most one per MinRowsPerStrip rows, and at least one.
 int32_t StepStripCount(const tStepThreads* threads, int32_t rows);
