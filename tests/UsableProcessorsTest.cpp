@@ -34,10 +34,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, StepThreadCounts,
     ::testing::Values(tCountCase{1, std::nullopt, 1}, tCountCase{2, std::nullopt, 2},
                       tCountCase{3, std::nullopt, 3}, tCountCase{15, std::nullopt, 4},
-                      tCountCase{0, std::nullopt, 1},      // an empty count still steps
+                      tCountCase{0, std::nullopt, 1},  // an empty count still steps
                       tCountCase{15, 1.0, 1}, tCountCase{15, 1.5, 2}, tCountCase{15, 2.0, 2},
-                      tCountCase{15, 0.2, 1},              // a fifth of a processor: one thread
-                      tCountCase{2, 8.0, 2},               // a quota above the mask
+                      tCountCase{15, 0.2, 1},  // a fifth of a processor: one thread
+                      tCountCase{2, 8.0, 2},   // a quota above the mask
                       tCountCase{15, 64.0, 4}, tCountCase{3, 0.0, 3}));  // 0: no quota
 
 TEST(CgroupQuota, ReadsTheFilesOfBothVersions) {
@@ -45,11 +45,11 @@ TEST(CgroupQuota, ReadsTheFilesOfBothVersions) {
     const char* cpuMax;
     std::optional<double> quota;
   };
-  for (const tFile& f : {tFile{"max 100000\n", std::nullopt}, tFile{"150000 100000\n", 1.5},
-                         tFile{"50000 100000", 0.5}, tFile{"200000 50000\n", 4.0},
-                         tFile{"", std::nullopt}, tFile{"max", std::nullopt},
-                         tFile{"-5 100000", std::nullopt}, tFile{"100000 0", std::nullopt},
-                         tFile{"1e5 100000", std::nullopt}})
+  for (const tFile& f :
+       {tFile{"max 100000\n", std::nullopt}, tFile{"150000 100000\n", 1.5},
+        tFile{"50000 100000", 0.5}, tFile{"200000 50000\n", 4.0}, tFile{"", std::nullopt},
+        tFile{"max", std::nullopt}, tFile{"-5 100000", std::nullopt},
+        tFile{"100000 0", std::nullopt}, tFile{"1e5 100000", std::nullopt}})
     EXPECT_EQ(CgroupV2Quota(f.cpuMax), f.quota) << '"' << f.cpuMax << '"';
   EXPECT_EQ(CgroupV1Quota("-1\n", "100000\n"), std::nullopt);
   EXPECT_EQ(CgroupV1Quota("250000\n", "100000\n"), 2.5);

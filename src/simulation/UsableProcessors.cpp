@@ -117,8 +117,8 @@ std::optional<double> CgroupCpuQuota() {
   }
   if (!paths.V1Cpu.empty()) {
     // The cpu controller's hierarchy is mounted under one of these names.
-    for (const char* mount : {"/sys/fs/cgroup/cpu", "/sys/fs/cgroup/cpu,cpuacct",
-                              "/sys/fs/cgroup/cpuacct,cpu"}) {
+    for (const char* mount :
+         {"/sys/fs/cgroup/cpu", "/sys/fs/cgroup/cpu,cpuacct", "/sys/fs/cgroup/cpuacct,cpu"}) {
       quota = Smaller(quota, SmallestAlong(mount, paths.V1Cpu, [](const std::string& dir) {
                         const auto us = ReadSmallFile(dir + "/cpu.cfs_quota_us");
                         const auto period = ReadSmallFile(dir + "/cpu.cfs_period_us");
