@@ -218,9 +218,10 @@ TEST_P(StepStrips, CoverTheRowsInOrderWithNearlyEqualSizes) {
 INSTANTIATE_TEST_SUITE_P(Cases, StepStrips,
                          ::testing::Values(tStripCase{0, 500, 1}, tStripCase{1, 500, 1},
                                            tStripCase{2, 500, 2}, tStripCase{3, 500, 3},
-                                           tStripCase{3, 100, 3}, tStripCase{3, 64, 2},
-                                           tStripCase{2, 63, 1}, tStripCase{2, 7, 1},
-                                           tStripCase{3, 1, 1}, tStripCase{8, 137, 4}));
+                                           tStripCase{3, 100, 1}, tStripCase{3, 128, 2},
+                                           tStripCase{2, 127, 1}, tStripCase{2, 7, 1},
+                                           tStripCase{3, 1, 1}, tStripCase{8, 137, 2},
+                                           tStripCase{8, 300, 4}, tStripCase{64, 500, 7}));
 
 // ---- The step on several threads ----
 
@@ -296,7 +297,7 @@ TEST_P(StepOnThreads, GivesTheBitsOfOneThreadEveryStep) {
 INSTANTIATE_TEST_SUITE_P(Cases, StepOnThreads, ::testing::ValuesIn([] {
                            std::vector<tThreadCase> cases;
                            for (tPhysicsMode mode : {tPhysicsMode::Classic, tPhysicsMode::Faithful})
-                             for (int32_t size : {1, 7, 100, 137, 500})
+                             for (int32_t size : {1, 7, 100, 137, 200, 500})
                                for (int32_t threads : {1, 2, 3})
                                  cases.push_back({size, threads, mode});
                            return cases;

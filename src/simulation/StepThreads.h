@@ -15,11 +15,14 @@
 #include <vector>
 
 // Fewer rows than this per strip cost more in handing out and joining than
-// they save; smaller grids run in fewer strips (down to one).
-inline constexpr int32_t MinRowsPerStrip = 32;
+// they save; smaller grids run in fewer strips (down to one). Below 128 rows
+// the step runs on one thread: a classic step of 100 x 100 cells takes some
+// tens of microseconds, and waking and joining threads for it gained a
+// quarter at best here, unloaded, and cost more than that on a busy machine.
+inline constexpr int32_t MinRowsPerStrip = 64;
 
-// The most threads a pool has (the grids have at most 500 rows, so at most
-// 15 strips of MinRowsPerStrip).
+// The most threads a pool has (more than the grids' strips of
+// MinRowsPerStrip, for measuring only).
 inline constexpr int32_t MaxStepThreads = 64;
 
 // Rows first..end-1 of a grid.
