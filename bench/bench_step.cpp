@@ -1,11 +1,13 @@
 // The time step with its surface update, optimised against literal, at the
-// program's grid size (100) and the largest the grids allow (500), with the
-// damping band on; beside them the faithful step (its substeps and surface
-// included) at Speed 7 (one substep) and at Speed 12 (two substeps). Both
-// sizes also run on a pool of two threads (StepThreads.h) beside one (no
-// pool): at 100 x 100 the handing out and joining weigh most. Reported per step (wall-clock time,
-// which is what the threads shorten; the CPU column counts the calling thread only); the counter
-// "ns_per_cell" divides by the active cells. The classic step runs with and without the
+// program's grid size (100), at 200 and at the largest the grids allow (500),
+// with the damping band on; beside them the faithful step (its substeps and
+// surface included) at Speed 7 (one substep at 100 cells) and at Speed 12 (two
+// at 100, nine at 500). The sizes also run on pools of two and four threads
+// (StepThreads.h) beside one (no pool): below 128 rows a pool steps on one
+// thread, so the 100-cell rows with a pool must take as long as without.
+// Reported per step (wall-clock time, which is what the threads shorten; the
+// CPU column counts the calling thread only); the counter "ns_per_cell"
+// divides by the active cells. The classic step runs with and without the
 // intensity's running mean (Intensity.h), which may cost at most 15 % of it.
 
 #include <benchmark/benchmark.h>
@@ -124,9 +126,13 @@ BENCHMARK(BM_StepTank)
     ->Args({100, 1, 0})
     ->Args({100, 1, 1})
     ->Args({100, 2, 1})
+    ->Args({100, 4, 1})
+    ->Args({200, 1, 1})
+    ->Args({200, 2, 1})
     ->Args({500, 1, 0})
     ->Args({500, 1, 1})
     ->Args({500, 2, 1})
+    ->Args({500, 4, 1})
     ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FaithfulStep)
@@ -134,9 +140,13 @@ BENCHMARK(BM_FaithfulStep)
     ->Args({100, 7, 1})
     ->Args({100, 12, 1})
     ->Args({100, 12, 2})
+    ->Args({100, 12, 4})
+    ->Args({200, 12, 1})
+    ->Args({200, 12, 2})
     ->Args({500, 7, 1})
     ->Args({500, 12, 1})
     ->Args({500, 12, 2})
+    ->Args({500, 12, 4})
     ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LiteralStep)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);

@@ -258,6 +258,24 @@ TEST_F(CliTest, GridOverridesTheProjectsSize) {
   EXPECT_NEAR(wallCells("w.csv") / wallCells("w100.csv"), 4.0, 0.2);
 }
 
+TEST_F(CliTest, ThreadsChangeNoBitOfTheResults) {
+  // 300 cells: several strips, whose edges the waves cross in 60 steps.
+  for (const std::string physics : {"classic", "faithful"}) {
+    SCOPED_TRACE(physics);
+    const std::string run =
+        "simulate --example EXAMPLE_DOPPELSPALT --steps 60 --grid 300 --physics " + physics + " ";
+    const auto velocities = [&](const std::string& threads) {
+      const std::string file = Path("v" + std::to_string(threads.size()) + ".csv");
+      EXPECT_EQ(Cli(run + threads + " --velocity-csv '" + file + "'").status, 0);
+      return ReadText(file);
+    };
+    const std::string own = velocities("");
+    EXPECT_NE(own.find_first_not_of("0,\n"), std::string::npos);
+    for (const std::string threads : {"--threads 1", "--threads 3", "--threads 64"})
+      EXPECT_EQ(velocities(threads), own) << threads;
+  }
+}
+
 // The intensity as a grid of N x N root mean squares, the same numbers a
 // run in this process keeps, and as a picture with a pixel per cell: dark
 // (the scale's still end) where the wave has not come, brighter by the exciter.
@@ -418,6 +436,11 @@ TEST_F(CliTest, ErrorsHaveGermanMessagesAndTheirExitStatus) {
       {"record --example EXAMPLE_DIPOL --grid 501 --steps 1 --out x.gif", 1,
        "für --grid ist keine ganze Zahl"},
       {"info --example EXAMPLE_DIPOL --grid 200", 2, "Unbekannte Option --grid"},
+      {"simulate --example EXAMPLE_DIPOL --threads 0", 1,
+       "„0“ für --threads ist keine ganze Zahl von 1 bis 64"},
+      {"simulate --example EXAMPLE_DIPOL --threads 65", 1, "für --threads ist keine ganze Zahl"},
+      {"render --example EXAMPLE_DIPOL --threads x --png x.png", 1,
+       "für --threads ist keine ganze Zahl"},
       {"simulate --example EXAMPLE_DIPOL --dark 1", 2, "Entweder --example NAME oder eine Datei"},
       {"simulate --example EXAMPLE_DIPOL --physics wellengetreu", 2,
        "erlaubt sind classic und faithful"},

@@ -33,6 +33,7 @@
 #include "StepThreads.h"
 #include "Theory.h"
 #include "UTarvoRippleTankProcedures.h"
+#include "UsableProcessors.h"
 #include "support/WaveMeasurements.h"
 
 namespace {
@@ -84,7 +85,7 @@ class tExample {
   std::unique_ptr<tProgramData> data_;
   tManualClock clock_{1000000};
   tRandomGenerator random_{1};
-  tStepThreads threads_{StepThreadsForThisMachine()};
+  tStepThreads threads_{StepThreadsForThisProcess()};
 };
 
 struct tPoint2 {

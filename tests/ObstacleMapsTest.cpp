@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <memory>
 
+#include "FaithfulScheme.h"
 #include "ImageCanvas.h"
 #include "UTarvoObjectProcedures.h"
 #include "UTarvoRippleTankProcedures.h"
@@ -229,4 +232,58 @@ TEST_F(MapsTest, ExamplesShapeTheWavesThroughTheirWalls) {
   for (int i = 0; i < 25; ++i) StepTank(*tank, objects, {clock, random});
   EXPECT_NE(tank->Height[50][22], 0.0f);  // behind the opening
   EXPECT_EQ(tank->Height[10][22], 0.0f);  // behind the wall: not yet reached
+}
+
+// ---- What the faithful step keeps of the maps ----
+
+TEST_F(MapsTest, EveryChangeOfTheMapsOrTheGridCountsTheSubstepsAgain) {
+  // The faithful step keeps its substep count from step to step; whatever
+  // writes the maps or changes the grid must make the next step count again,
+  // and that step must give the bits of a step that counts afresh.
+  struct tChange {
+    const char* name;
+    bool fastCell;  // speed 12 at cell (50, 50) before: two substeps instead of one
+    std::function<void(MapsTest&)> change;
+  };
+  const tChange changes[] = {
+      {"FillSpeedMap", false, [](MapsTest& t) { FillSpeedMap(*t.tank, 12); }},
+      {"SetSpeedCell", false, [](MapsTest& t) { SetSpeedCell(*t.tank, 20, 70, 12.0f); }},
+      {"BuildPrismMap", false,
+       [](MapsTest& t) {
+         Add4SidedPrism(t.objects, u"P", 12, true, 40, 40, 40, 60, 60, 60, 60, 40);
+         t.Prisms();
+       }},
+      {"SetWallCell", true, [](MapsTest& t) { SetWallCell(*t.tank, 50, 50, 1); }},
+      {"BuildWallMap", true,
+       [](MapsTest& t) {
+         AddLinearWall(t.objects, u"W", 10, 0, 50, 0, 50, 100, true);
+         t.Walls();
+       }},
+      {"SetGridSize", false, [](MapsTest& t) { SetGridSize(*t.tank, 300); }},
+      {"a size set directly", false, [](MapsTest& t) { t.tank->SizeX = t.tank->SizeY = 300; }},
+  };
+  for (const tChange& c : changes) {
+    SCOPED_TRACE(c.name);
+    tank = MakeTank();
+    tank->PhysicsMode = tPhysicsMode::Faithful;
+    objects.clear();
+    if (c.fastCell) SetSpeedCell(*tank, 50, 50, 12.0f);
+    AddSingleExciter(objects, u"E", 1, 50, 30, 30, 40, 0, true);
+    tTestEnvironment environment;
+    StepTank(*tank, objects, environment.Get());
+    const int32_t before = tank->FaithfulScratch.Substeps;
+    ASSERT_EQ(before, c.fastCell ? 2 : 1);
+
+    c.change(*this);
+    auto counting = std::make_unique<tRippleTank>(*tank);
+    counting->FaithfulScratch.Substeps = 0;  // nothing kept: counts afresh
+    tTestEnvironment same = environment;
+    tObjectTable sameObjects = objects;  // the step moves the exciters' phases on
+    StepTank(*tank, objects, environment.Get());
+    StepTank(*counting, sameObjects, same.Get());
+    EXPECT_NE(tank->FaithfulScratch.Substeps, before);
+    EXPECT_EQ(tank->FaithfulScratch.Substeps, FaithfulSubsteps(*tank));
+    EXPECT_TRUE(SameBits(tank->Height, counting->Height));
+    EXPECT_TRUE(SameBits(tank->Velocity, counting->Velocity));
+  }
 }

@@ -2,18 +2,24 @@
 // into strips, and the step on several threads against the step on one, bit
 // for bit, in both modes.
 //
-// Races: ForEachStrip hands out and collects each job under the pool's mutex,
-// so the caller's writes before a job happen before every strip and every
-// strip's writes happen before the caller goes on. Inside a job the strips
+// Races: ForEachStrip hands out and collects each job through the pool's
+// atomics (StepThreads.cpp gives the memory order), so the caller's writes
+// before a job happen before every strip and every strip's writes happen
+// before the caller goes on. Inside a job the strips
 // write disjoint memory: their own counters here; in the steps their own rows
 // of the tank, their own rows of the faithful step's padded grid (copy) and
 // their own a/t1/t2 rows (sweeps), while everything they share is only read
 // during that job (TankStep.cpp and FaithfulStep.cpp say which rows and why).
 
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <future>
 #include <memory>
 #include <ostream>
 #include <thread>
@@ -27,31 +33,129 @@
 
 // ---- The pool ----
 
-TEST(StepThreads, RunsEveryStripOnceWithStripZeroOnTheCaller) {
-  tStepThreads threads(3);
-  EXPECT_EQ(threads.Count(), 3);
-  std::vector<int> runs(3, 0);  // each strip writes only its own entry
-  std::vector<std::thread::id> who(3);
-  // Many jobs with changing strip counts: each job sees the previous one's
-  // writes, and a worker left out of a job is not run by it.
-  for (int job = 0; job < 300; ++job) {
-    const int strips = 1 + job % 3;
-    threads.ForEachStrip(strips, [&](int32_t strip) {
-      ++runs[strip];
-      who[strip] = std::this_thread::get_id();
-    });
+namespace {
+
+using namespace std::chrono_literals;
+
+// Waits until `count` reaches `target`, at most 10 s (a broken pool fails the
+// test instead of hanging it); true when it did.
+bool AwaitCount(const std::atomic<int>& count, int target) {
+  const auto until = std::chrono::steady_clock::now() + 10s;
+  while (count.load() < target) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    std::this_thread::yield();
   }
-  EXPECT_EQ(runs, (std::vector<int>{300, 200, 100}));
-  EXPECT_EQ(who[0], std::this_thread::get_id());
-  EXPECT_NE(who[1], std::this_thread::get_id());
-  EXPECT_NE(who[2], std::this_thread::get_id());
-  EXPECT_NE(who[1], who[2]);
+  return true;
+}
+
+// Runs a job of `strips` strips on `threads` whose strips each wait until all
+// have begun, so that each runs on a thread of its own; returns who ran which.
+std::vector<pthread_t> RunSideBySide(tStepThreads& threads, int strips) {
+  std::vector<pthread_t> who(static_cast<size_t>(strips));
+  std::atomic<int> begun = 0;
+  threads.ForEachStrip(strips, [&](int32_t strip) {
+    who[static_cast<size_t>(strip)] = pthread_self();
+    ++begun;
+    EXPECT_TRUE(AwaitCount(begun, strips)) << "strip " << strip << " waited in vain";
+  });
+  return who;
+}
+
+}  // namespace
+
+TEST(StepThreads, RunsEveryStripOnceWithStripZeroOnTheCaller) {
+  // More threads than strips too: the pool's spare workers take no part.
+  for (const int count : {3, 8}) {
+    tStepThreads threads(count);
+    EXPECT_EQ(threads.Count(), count);
+    std::vector<int> runs(3, 0);  // each strip writes only its own entry
+    // Many jobs with changing strip counts: each job sees the previous one's
+    // writes, and a strip beyond a job's count is not run by it.
+    for (int job = 0; job < 300; ++job) {
+      const int strips = 1 + job % 3;
+      std::thread::id first;
+      threads.ForEachStrip(strips, [&](int32_t strip) {
+        ++runs[strip];
+        if (strip == 0) first = std::this_thread::get_id();
+      });
+      ASSERT_EQ(first, std::this_thread::get_id()) << "job " << job;
+    }
+    EXPECT_EQ(runs, (std::vector<int>{300, 200, 100}));
+  }
+}
+
+TEST(StepThreads, WorkersTakeStripsWhileTheCallerWorksItsOwn) {
+  // Strip 0 cannot end before strips 1 and 2 have begun: two workers must
+  // take them side by side.
+  tStepThreads threads(3);
+  for (int job = 0; job < 20; ++job) {
+    const std::vector<pthread_t> who = RunSideBySide(threads, 3);
+    EXPECT_TRUE(pthread_equal(who[0], pthread_self()));
+    EXPECT_FALSE(pthread_equal(who[1], pthread_self()));
+    EXPECT_FALSE(pthread_equal(who[2], pthread_self()));
+    EXPECT_FALSE(pthread_equal(who[1], who[2]));
+  }
+}
+
+namespace {
+
+// A worker that the system does not run: SIGUSR1 holds the thread it hits in
+// its handler until the test lets it go (read and write are safe there).
+int frozenPipe[2] = {-1, -1};  // the handler reads a byte from [0] to go on
+std::atomic<int> frozen = 0;
+
+extern "C" void HoldThread(int) {
+  ++frozen;
+  char byte;
+  while (read(frozenPipe[0], &byte, 1) < 0 && errno == EINTR) {
+  }
+  --frozen;
+}
+
+}  // namespace
+
+TEST(StepThreads, NeverWaitsForAWorkerThatDoesNotRun) {
+  // The old pool gave strip b to worker b and waited for it: on a processor
+  // that other threads keep busy the join waited for as long as the system
+  // did not run that worker. Here the workers are held (asleep, between two
+  // jobs, holding nothing), and every job must still end, all on the caller.
+  ASSERT_EQ(pipe(frozenPipe), 0);
+  struct sigaction hold = {}, previous = {};
+  hold.sa_handler = HoldThread;
+  ASSERT_EQ(sigaction(SIGUSR1, &hold, &previous), 0);
+  {
+    tStepThreads threads(4);
+    const std::vector<pthread_t> who = RunSideBySide(threads, 4);  // the three workers
+    std::this_thread::sleep_for(20ms);  // until they sleep (they watch for 50 us)
+    for (int worker = 1; worker < 4; ++worker) ASSERT_EQ(pthread_kill(who[worker], SIGUSR1), 0);
+    ASSERT_TRUE(AwaitCount(frozen, 3));
+
+    std::atomic<int> onCaller = 0, elsewhere = 0;
+    auto jobs = std::async(std::launch::async, [&] {
+      const pthread_t caller = pthread_self();
+      for (int job = 0; job < 200; ++job)
+        threads.ForEachStrip(
+            4, [&](int32_t) { ++(pthread_equal(pthread_self(), caller) ? onCaller : elsewhere); });
+    });
+    const bool ended = jobs.wait_for(10s) == std::future_status::ready;
+    const char letGo[3] = {};
+    ASSERT_EQ(write(frozenPipe[1], letGo, 3), 3);  // before any assertion can leave
+    jobs.wait();
+    EXPECT_TRUE(ended) << "the jobs waited for the held workers";
+    EXPECT_EQ(onCaller, 800);
+    EXPECT_EQ(elsewhere, 0);
+    // Let go, the workers take part again.
+    const std::vector<pthread_t> after = RunSideBySide(threads, 4);
+    EXPECT_FALSE(pthread_equal(after[3], pthread_self()));
+  }
+  sigaction(SIGUSR1, &previous, nullptr);
+  close(frozenPipe[0]);
+  close(frozenPipe[1]);
 }
 
 TEST(StepThreads, WakesSleepingWorkersAndWaitsForSlowStrips) {
   // Pauses longer than the pool's spinning: the workers fall asleep between
   // jobs, and the caller falls asleep waiting for a slow strip.
-  using namespace std::chrono_literals;
   tStepThreads threads(2);
   std::vector<int> runs(2, 0);
   for (int job = 0; job < 5; ++job) {
@@ -114,9 +218,10 @@ TEST_P(StepStrips, CoverTheRowsInOrderWithNearlyEqualSizes) {
 INSTANTIATE_TEST_SUITE_P(Cases, StepStrips,
                          ::testing::Values(tStripCase{0, 500, 1}, tStripCase{1, 500, 1},
                                            tStripCase{2, 500, 2}, tStripCase{3, 500, 3},
-                                           tStripCase{3, 100, 3}, tStripCase{3, 64, 2},
-                                           tStripCase{2, 63, 1}, tStripCase{2, 7, 1},
-                                           tStripCase{3, 1, 1}, tStripCase{8, 137, 4}));
+                                           tStripCase{3, 100, 1}, tStripCase{3, 128, 2},
+                                           tStripCase{2, 127, 1}, tStripCase{2, 7, 1},
+                                           tStripCase{3, 1, 1}, tStripCase{8, 137, 2},
+                                           tStripCase{8, 300, 4}, tStripCase{64, 500, 7}));
 
 // ---- The step on several threads ----
 
@@ -192,7 +297,7 @@ TEST_P(StepOnThreads, GivesTheBitsOfOneThreadEveryStep) {
 INSTANTIATE_TEST_SUITE_P(Cases, StepOnThreads, ::testing::ValuesIn([] {
                            std::vector<tThreadCase> cases;
                            for (tPhysicsMode mode : {tPhysicsMode::Classic, tPhysicsMode::Faithful})
-                             for (int32_t size : {1, 7, 100, 137, 500})
+                             for (int32_t size : {1, 7, 100, 137, 200, 500})
                                for (int32_t threads : {1, 2, 3})
                                  cases.push_back({size, threads, mode});
                            return cases;

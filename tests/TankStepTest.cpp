@@ -228,4 +228,5 @@ INSTANTIATE_TEST_SUITE_P(Sizes, TankStepAgainstLiteral,
                          ::testing::Values(tLiteralCase{1, 40, 0}, tLiteralCase{2, 40, 0},
                                            tLiteralCase{3, 40, 0}, tLiteralCase{17, 150, 0},
                                            tLiteralCase{100, 300, 0}, tLiteralCase{500, 40, 0},
-                                           tLiteralCase{100, 300, 3}, tLiteralCase{500, 120, 2}));
+                                           tLiteralCase{100, 300, 3}, tLiteralCase{150, 200, 3},
+                                           tLiteralCase{500, 120, 2}));

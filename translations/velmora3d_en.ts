@@ -59,46 +59,6 @@
 <context>
     <name>CliTool</name>
     <message>
-        <source>Aufruf:
-  velmora3d-cli examples
-  velmora3d-cli export-example NAME DATEI
-  velmora3d-cli info (--example NAME | DATEI)
-  velmora3d-cli simulate (--example NAME | DATEI) [--steps N] [--seed S]
-      [--start-tick T] [--ms-per-step M] [--physics classic|faithful]
-      [--grid N] [--height-csv DATEI] [--velocity-csv DATEI]
-      [--wallmap-csv DATEI] [--speedmap-csv DATEI] [--screen-csv DATEI]
-      [--probe X,Y]... [--probe-csv DATEI]
-      [--intensity-csv DATEI] [--intensity-png DATEI] [--theory-json DATEI]
-      [--screen-png DATEI [--screen-size BxH]]
-      [--topview-png DATEI [--topview-size N] [--dark]] [--save DATEI]
-  velmora3d-cli render (--example NAME | DATEI) [Optionen von simulate]
-      --png DATEI [--size BxH] [--dark] [--2d | --3d]
-  velmora3d-cli record (--example NAME | DATEI) [Optionen von simulate]
-      --out DATEI.{mp4,webm,gif} [--size BxH] [--every K] [--fps R] [--dark]
-      [--2d | --3d]
-  velmora3d-cli [--lang de|en] (-h | --help | -v | --version)
-</source>
-        <translation>Usage:
-  velmora3d-cli examples
-  velmora3d-cli export-example NAME FILE
-  velmora3d-cli info (--example NAME | FILE)
-  velmora3d-cli simulate (--example NAME | FILE) [--steps N] [--seed S]
-      [--start-tick T] [--ms-per-step M] [--physics classic|faithful]
-      [--grid N] [--height-csv FILE] [--velocity-csv FILE]
-      [--wallmap-csv FILE] [--speedmap-csv FILE] [--screen-csv FILE]
-      [--probe X,Y]... [--probe-csv FILE]
-      [--intensity-csv FILE] [--intensity-png FILE] [--theory-json FILE]
-      [--screen-png FILE [--screen-size WxH]]
-      [--topview-png FILE [--topview-size N] [--dark]] [--save FILE]
-  velmora3d-cli render (--example NAME | FILE) [options of simulate]
-      --png FILE [--size WxH] [--dark] [--2d | --3d]
-  velmora3d-cli record (--example NAME | FILE) [options of simulate]
-      --out FILE.{mp4,webm,gif} [--size WxH] [--every K] [--fps R] [--dark]
-      [--2d | --3d]
-  velmora3d-cli [--lang de|en] (-h | --help | -v | --version)
-</translation>
-    </message>
-    <message>
         <source>examples nimmt keine Argumente.</source>
         <translation>examples takes no arguments.</translation>
     </message>
@@ -227,6 +187,46 @@
         <translation>%1: %2 from the project is run as %3, as in the window.</translation>
     </message>
     <message>
+        <source>Aufruf:
+  velmora3d-cli examples
+  velmora3d-cli export-example NAME DATEI
+  velmora3d-cli info (--example NAME | DATEI)
+  velmora3d-cli simulate (--example NAME | DATEI) [--steps N] [--seed S]
+      [--start-tick T] [--ms-per-step M] [--physics classic|faithful]
+      [--grid N] [--threads N] [--height-csv DATEI] [--velocity-csv DATEI]
+      [--wallmap-csv DATEI] [--speedmap-csv DATEI] [--screen-csv DATEI]
+      [--probe X,Y]... [--probe-csv DATEI]
+      [--intensity-csv DATEI] [--intensity-png DATEI] [--theory-json DATEI]
+      [--screen-png DATEI [--screen-size BxH]]
+      [--topview-png DATEI [--topview-size N] [--dark]] [--save DATEI]
+  velmora3d-cli render (--example NAME | DATEI) [Optionen von simulate]
+      --png DATEI [--size BxH] [--dark] [--2d | --3d]
+  velmora3d-cli record (--example NAME | DATEI) [Optionen von simulate]
+      --out DATEI.{mp4,webm,gif} [--size BxH] [--every K] [--fps R] [--dark]
+      [--2d | --3d]
+  velmora3d-cli [--lang de|en] (-h | --help | -v | --version)
+</source>
+        <translation>Usage:
+  velmora3d-cli examples
+  velmora3d-cli export-example NAME FILE
+  velmora3d-cli info (--example NAME | FILE)
+  velmora3d-cli simulate (--example NAME | FILE) [--steps N] [--seed S]
+      [--start-tick T] [--ms-per-step M] [--physics classic|faithful]
+      [--grid N] [--threads N] [--height-csv FILE] [--velocity-csv FILE]
+      [--wallmap-csv FILE] [--speedmap-csv FILE] [--screen-csv FILE]
+      [--probe X,Y]... [--probe-csv FILE]
+      [--intensity-csv FILE] [--intensity-png FILE] [--theory-json FILE]
+      [--screen-png FILE [--screen-size WxH]]
+      [--topview-png FILE [--topview-size N] [--dark]] [--save FILE]
+  velmora3d-cli render (--example NAME | FILE) [options of simulate]
+      --png FILE [--size WxH] [--dark] [--2d | --3d]
+  velmora3d-cli record (--example NAME | FILE) [options of simulate]
+      --out FILE.{mp4,webm,gif} [--size WxH] [--every K] [--fps R] [--dark]
+      [--2d | --3d]
+  velmora3d-cli [--lang de|en] (-h | --help | -v | --version)
+</translation>
+    </message>
+    <message>
         <source>
 Lädt Velmora3D-Projekte und die eingebauten Beispiele ohne Fenster, lässt die
 Wellenwanne rechnen und schreibt Tabellen, Bilder und Projektdateien.
@@ -245,6 +245,9 @@ Optionen:
                   Ausbreitung der Wellen: klassisch (Vorgabe) oder wellengetreu.
   --grid N        Die Wanne rechnet mit N × N Zellen (1 bis 500) statt der Größe
                   des Projekts; --size bleibt die Bildgröße.
+  --threads N     Rechnet jeden Schritt mit N Threads (1 bis 64) statt mit so
+                  vielen, wie dem Programm Prozessoren zustehen (höchstens vier);
+                  zum Messen, die Ergebnisse bleiben Bit für Bit dieselben.
   --probe X,Y     Ein Messpunkt an der Stelle X,Y der Wanne (0 bis 100, mit
                   Dezimalpunkt); bis zu vier Mal.
   --probe-csv DATEI
@@ -290,6 +293,9 @@ Options:
                   Propagation of the waves: classic (default) or wave-faithful.
   --grid N        The tank computes with N × N cells (1 to 500) instead of the
                   project&apos;s size; --size stays the picture size.
+  --threads N     Computes every step on N threads (1 to 64) instead of as many
+                  as the program has processors for (at most four); for
+                  measuring, the results stay the same bit for bit.
   --probe X,Y     A probe at the point X,Y of the tank (0 to 100, with a
                   decimal point); up to four times.
   --probe-csv FILE

@@ -22,6 +22,7 @@
 #include "TarvoClock.h"
 #include "TarvoRandom.h"
 #include "UTarvoData.h"
+#include "UsableProcessors.h"
 
 class tPump {
  public:
@@ -86,7 +87,7 @@ class tPump {
   QTimer timer_;
   tPumpTicks ticks_;
   tManualClock simulated_{SimulatedStart};
-  tStepThreads threads_{StepThreadsForThisMachine()};  // the step's strips
+  tStepThreads threads_{StepThreadsForThisProcess()};  // the step's strips
   int32_t stepsPerTick_ = 1;
   bool wasRunning_ = false;  // the last tick that was due for a step stepped
   uint64_t stepsTaken_ = 0;

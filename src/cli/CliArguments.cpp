@@ -7,6 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "StepThreads.h"
+#include "UsableProcessors.h"
+
 namespace {
 
 bool Contains(const std::vector<std::string>& names, const std::string& word) {
@@ -122,6 +125,11 @@ std::optional<int32_t> GridOption(const tArguments& args) {
   const std::optional<uint64_t> cells = WholeNumber(args, "--grid", 1, MaxGridCells);
   if (!cells) return std::nullopt;
   return static_cast<int32_t>(*cells);
+}
+
+int32_t ThreadsOption(const tArguments& args) {
+  const std::optional<uint64_t> threads = WholeNumber(args, "--threads", 1, MaxStepThreads);
+  return threads ? static_cast<int32_t>(*threads) : StepThreadsForThisProcess();
 }
 
 namespace {

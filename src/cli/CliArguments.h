@@ -72,6 +72,11 @@ std::pair<int32_t, int32_t> SizeOption(const tArguments& args, const std::string
 inline constexpr int32_t MaxGridCells = TankCapacity - 1;
 std::optional<int32_t> GridOption(const tArguments& args);
 
+// The threads of the step's pool: --threads N (1..MaxStepThreads, for
+// measuring; the bits stay the same), or as many as this process has
+// processors for (StepThreadsForThisProcess) when the option is absent.
+int32_t ThreadsOption(const tArguments& args);
+
 // The tank points of every --probe X,Y (each coordinate 0..100, a decimal
 // point), at most MaxProbeOptions of them, in the order given.
 inline constexpr size_t MaxProbeOptions = 4;

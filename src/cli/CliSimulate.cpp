@@ -85,9 +85,9 @@ const std::map<std::string, tOutput>& SimulateOutputs() {
 }  // namespace
 
 std::vector<std::string> SimulateOptionNames() {
-  std::vector<std::string> names = {"--example",      "--steps",   "--seed",     "--start-tick",
-                                    "--ms-per-step",  "--physics", "--grid",     "--screen-size",
-                                    "--topview-size", "--probe",   "--probe-csv"};
+  std::vector<std::string> names = {"--example",     "--steps",        "--seed",  "--start-tick",
+                                    "--ms-per-step", "--physics",      "--grid",  "--threads",
+                                    "--screen-size", "--topview-size", "--probe", "--probe-csv"};
   for (const auto& [option, write] : SimulateOutputs()) names.push_back(option);
   return names;
 }
@@ -100,6 +100,7 @@ tSimulation LoadAndRun(const tArguments& args, const tStepHooks& hooks) {
   const auto msPerStep = static_cast<uint32_t>(NumberOption(args, "--ms-per-step", 26, UINT32_MAX));
   const tPhysicsMode physics = PhysicsOption(args);
   const std::optional<int32_t> grid = GridOption(args);
+  const int32_t threadCount = ThreadsOption(args);
   SizeOption(args, "--screen-size", {313, 177});  // refuse bad values before any work
   NumberOption(args, "--topview-size", 315, 4096);
   // Every step's heights are written, so the probes keep only the last.
@@ -121,7 +122,7 @@ tSimulation LoadAndRun(const tArguments& args, const tStepHooks& hooks) {
   tManualClock clock(startTick);
   tRandomGenerator random(seed);
   const tExciterEnvironment environment{clock, random};
-  tStepThreads threads(StepThreadsForThisMachine());
+  tStepThreads threads(threadCount);
   if (probeTable) run.ProbeTable = ProbeTableHeader(probes);
   for (uint64_t i = 0; i < steps; ++i) {
     clock.Advance(msPerStep);

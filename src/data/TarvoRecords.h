@@ -81,23 +81,31 @@ enum class tPhysicsMode { Classic, Faithful };
 // rows are worked in more strips than before (StepThreads.h); only that step
 // reads or writes it. Nothing in it carries over from one step to the next:
 // the grids and rows are rewritten before they are read and their frames stay
-// 0, and the band factors are refilled whenever their inputs change. So a
-// copied or a fresh scratch gives the same bits. The one exception is the
-// source: what the exciters add in a step, kept from ApplyExciters to the
-// field step, which spreads it over its substeps (moving linearly from the
-// previous step's source to this one's) and keeps it as the previous source.
-// Both are dropped when the tank's size changes (every step checks) and
-// forgotten when the water restarts (ClearTank).
+// 0, and the band factors and the substep count are refilled whenever their
+// inputs change. So a copied or a fresh scratch gives the same bits. The one
+// exception is the source: what the exciters add in a step, kept from
+// ApplyExciters to the field step, which spreads it over its substeps (moving
+// linearly from the previous step's source to this one's) and keeps it as the
+// previous source. Both are dropped when the tank's size changes (every step
+// checks) and forgotten when the water restarts (ClearTank).
 struct tFaithfulScratch {
   int32_t SizeX = 0, SizeY = 0;  // the tank size the grids are laid out for
-  std::vector<float> Height;     // (SizeX + 2) x (SizeY + 2), padded by a frame of 0
-  std::vector<float> Rows;       // per strip of rows a few rows of SizeY + 2, framed by 0
+  // The heights before a substep and after it (the next one reads them), in
+  // turns; each (SizeX + 2) x (SizeY + 2), padded by a frame of 0.
+  std::vector<float> Height[2];
+  std::vector<float> Rows;  // per strip of rows a few rows of SizeY + 2, framed by 0
   std::vector<float> Source, PreviousSource;  // SourceSizeX x SourceSizeY, row x at x * SourceSizeY
   int32_t SourceSizeX = 0, SourceSizeY = 0;
   bool SourceUsed = false, PreviousUsed = false;  // not all 0
   std::vector<float> BandX, BandY;  // the band's damping factor per substep along x and y
   int32_t BandWidth = -1;           // the inputs the band factors were filled for
   double BandRate = -1.0, BandDt = -1.0;
+  // The substeps per step (FaithfulSubsteps) and the maps and size they were
+  // counted for (tRippleTank::MapWrites); 0: not counted yet. Counting scans
+  // both maps, which took 15 % of a step at 500 x 500 cells.
+  int32_t Substeps = 0;
+  uint64_t SubstepsMapWrites = 0;
+  int32_t SubstepsSizeX = 0, SubstepsSizeY = 0;
 };
 
 // A cell of the tank's grid.
@@ -146,6 +154,11 @@ struct tRippleTank : tTankSettings {
   tTankGrid<tVector3f> Vertices;  // surface vertex of each cell, world units
   tTankGrid<float> SpeedMap;      // local propagation speed
   tTankGrid<int32_t> WallMap;     // 0 = open water, 1 = wall
+  // Run-time only: counts the writes of SpeedMap and WallMap, so that what is
+  // derived from them (the faithful step's substep count) is kept until they
+  // change. SetSpeedCell, SetWallCell (and so the map builders), FillSpeedMap
+  // and SetGridSize count; write the maps through them, or count here too.
+  uint64_t MapWrites = 0;
 
   // Run-time only, never saved.
   tFaithfulScratch FaithfulScratch;

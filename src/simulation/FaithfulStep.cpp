@@ -3,26 +3,31 @@
 // Per substep the update needs K(S) H - S(nu^2 S H) / 12, which Horner's rule
 // writes with three applications of the stencil:
 //   a = S H,   b = S (K2 H + K3 a),   u = S (H + b - nu^2 a / 12) = K(S) H - S(nu^2 a) / 12,
-// each to a combination of the previous results. A substep first copies the
-// heights into a padded grid whose one-cell frame stays 0 (the tank edge reads
-// as height 0, as in the classic step). Then the three sweeps and the update
-// run row by row in one pass (sweep a two rows ahead of the update, b one
-// row), keeping only the last few rows of a, t1 and t2, so the rows they share
-// stay in the cache. Wall cells hold still (velocity 0, height kept) and a and
-// b are 0 there, so nothing leaks through a wall one cell thick. The padded
-// grid and the rows are the tank's (tFaithfulScratch), kept between steps so
-// that a step allocates nothing while the size stays.
+// each to a combination of the previous results. The substeps read the
+// heights from a padded grid whose one-cell frame stays 0 (the tank edge reads
+// as height 0, as in the classic step): the step first copies the heights into
+// one, and each substep but the last writes its new heights into the other,
+// which the next substep reads (the last writes them into the tank). In each
+// substep the three sweeps and the update run row by row in one pass (sweep a
+// two rows ahead of the update, b one row), keeping only the last few rows of
+// a, t1 and t2, so the rows they share stay in the cache. Wall cells hold
+// still (velocity 0, height kept) and a and b are 0 there, so nothing leaks
+// through a wall one cell thick. The padded grids and the rows are the tank's
+// (tFaithfulScratch), kept between steps so that a step allocates nothing
+// while the size stays.
 //
-// With a pool of threads (StepThreads.h) both parts run in strips of rows side
-// by side, with a join between them and after them. In the copy each strip
-// writes its own rows of the padded grid. In the sweeps each strip reads the
-// padded grid (nobody writes it then), writes only its own rows of the tank and
-// keeps its a, t1 and t2 rows in memory of its own; it computes the two rows of
-// a and t1 and the row of t2 beyond each of its edges itself, with the same
-// operations as the neighbouring strip, so every cell gets the same bits as
-// with one thread.
+// With a pool of threads (StepThreads.h) the copy and each substep run in
+// strips of rows side by side, with a join after each: one more than the
+// substeps in all. In the copy each strip writes its own rows of the first
+// padded grid. In a substep each strip reads the grid of the heights before it
+// (nobody writes that one then), writes only its own rows of the tank and of
+// the other grid and keeps its a, t1 and t2 rows in memory of its own; it
+// computes the two rows of a and t1 and the row of t2 beyond each of its edges
+// itself, with the same operations as the neighbouring strip, so every cell
+// gets the same bits as with one thread.
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -53,11 +58,11 @@ constexpr double BandRatePerLogFactor = 5.0;
 constexpr int32_t RingRows = 3;
 enum tRing : int32_t { RingA, RingT1, RingT2, RingCount };
 
-// The padded height grid of the tank's scratch (tFaithfulScratch), row x + 1
-// holding tank row x (x = -1 and SizeX are the frame, all 0); the frames are
-// never written.
-float* PaddedRow(tFaithfulScratch& scratch, int32_t x) {
-  return scratch.Height.data() + (x + 1) * (scratch.SizeY + 2) + 1;
+// Padded height grid `grid` (0 or 1) of the tank's scratch (tFaithfulScratch),
+// row x + 1 holding tank row x (x = -1 and SizeX are the frame, all 0); the
+// frames are never written.
+float* PaddedRow(tFaithfulScratch& scratch, int32_t grid, int32_t x) {
+  return scratch.Height[grid].data() + (x + 1) * (scratch.SizeY + 2) + 1;
 }
 
 // The floats of one strip's rows in scratch.Rows.
@@ -87,7 +92,8 @@ void FitScratch(tFaithfulScratch& scratch, int32_t x, int32_t y, int32_t strips)
   if (x != scratch.SizeX || y != scratch.SizeY) {
     scratch.SizeX = x;
     scratch.SizeY = y;
-    scratch.Height.assign(static_cast<size_t>(x + 2) * static_cast<size_t>(y + 2), 0.0f);
+    for (std::vector<float>& grid : scratch.Height)
+      grid.assign(static_cast<size_t>(x + 2) * static_cast<size_t>(y + 2), 0.0f);
     scratch.Rows.clear();
     scratch.BandWidth = -1;  // refill the band
   }
@@ -103,7 +109,7 @@ class tStripRings {
       : rows_(scratch.Rows.data() + StripFloats(scratch.SizeY) * static_cast<size_t>(strip)),
         stride_(scratch.SizeY + 2),
         sizeX_(scratch.SizeX),
-        zero_(PaddedRow(scratch, -1)) {}
+        zero_(PaddedRow(scratch, 0, -1)) {}
 
   // Row x (0 <= x < SizeX) for writing.
   float* At(tRing ring, int32_t x) const {
@@ -134,15 +140,19 @@ inline float Speed(float mapValue) {
   return s == s ? s : 0.0f;
 }
 
-// The largest speed value (as the step takes it) of the open cells of one row; 0 when none.
+// The largest speed value (as the step takes it) of the open cells of one row;
+// 0 when none. The speeds are 0..FaithfulMaxSpeed, or -0 (from a map value
+// -0), and the bit patterns of floats from +0 up are in their order as
+// integers: an integer maximum, which vectorises where the float comparison
+// does not, gives the largest (-0 is a negative integer and counts as 0).
 __attribute__((target_clones("avx512f", "avx2", "default"))) float FastestOpenSpeed(
     const float* __restrict__ speed, const int32_t* __restrict__ wall, int32_t sizeY) {
-  float fastest = 0.0f;
+  int32_t fastest = 0;
   for (int32_t y = 0; y < sizeY; ++y) {
     const float s = wall[y] == 0 ? Speed(speed[y]) : 0.0f;
-    fastest = s > fastest ? s : fastest;
+    fastest = std::max(fastest, std::bit_cast<int32_t>(s));
   }
-  return fastest;
+  return std::bit_cast<float>(fastest);
 }
 
 // a = S H (0 on walls) and t1 = K2 H + K3 a for one row.
@@ -172,13 +182,14 @@ __attribute__((target_clones("avx512f", "avx2", "default"))) void SweepB(
 
 // The update of one row: u = S t2, V := damping (V + dt q + kappa^2 dt s u),
 // q = from + w (to - from) the source of this substep,
-// clamped from above like the classic step (NaN too), 0 on walls; H -= dt s V.
+// clamped from above like the classic step (NaN too), 0 on walls; the new
+// heights H - dt s V go to `height` (the old ones come from `oldHeight`).
 __attribute__((target_clones("avx512f", "avx2", "default"))) void UpdateRow(
     const float* __restrict__ up, const float* __restrict__ mid, const float* __restrict__ down,
     const float* __restrict__ speed, const int32_t* __restrict__ wall,
     const float* __restrict__ bandY, const float* from, const float* to, float w, float rowDamping,
     float gainPerSpeed, float dt, int32_t sizeY, float* __restrict__ velocity,
-    float* __restrict__ height) {
+    const float* __restrict__ oldHeight, float* __restrict__ height) {
   for (int32_t y = 0; y < sizeY; ++y) {
     const float s = Speed(speed[y]);
     const float u = Stencil(up, mid, down, y);
@@ -187,7 +198,7 @@ __attribute__((target_clones("avx512f", "avx2", "default"))) void UpdateRow(
     v = (v <= VelocityLimit) ? v : VelocityLimit;
     v = wall[y] != 0 ? 0.0f : v;
     velocity[y] = v;
-    height[y] = height[y] - dt * s * v;
+    height[y] = oldHeight[y] - dt * s * v;
   }
 }
 
@@ -248,6 +259,8 @@ struct tSubstep {
   float nuPerSpeed;       // Courant number per unit of speed value
   float gainPerSpeed;     // kappa^2 dt per unit of speed value
   float dt;               // in steps
+  int32_t grid;           // the padded grid with the heights before it
+  bool last;              // of the step: it writes the new heights into the tank
   const float* surfaceY;  // the surface's y coordinates when the surface is rebuilt, else nullptr
   tSubstepSource source;  // what the exciters add
 };
@@ -262,19 +275,21 @@ void SweepStrip(tRippleTank& tank, const tSubstep& step, tRowStrip strip,
   const int32_t bFirst = std::max(strip.first - 1, 0), bEnd = std::min(strip.end + 1, sizeX);
   for (int32_t i = aFirst; i < strip.end + 2; ++i) {
     if (i < aEnd) {
-      SweepA(PaddedRow(b, i - 1), PaddedRow(b, i), PaddedRow(b, i + 1), tank.WallMap[i], sizeY,
-             rings.At(RingA, i), rings.At(RingT1, i));
+      SweepA(PaddedRow(b, step.grid, i - 1), PaddedRow(b, step.grid, i),
+             PaddedRow(b, step.grid, i + 1), tank.WallMap[i], sizeY, rings.At(RingA, i),
+             rings.At(RingT1, i));
     }
     if (const int32_t x = i - 1; x >= bFirst && x < bEnd) {
       SweepB(rings.Read(RingT1, x - 1), rings.Read(RingT1, x), rings.Read(RingT1, x + 1),
-             PaddedRow(b, x), rings.At(RingA, x), tank.SpeedMap[x], tank.WallMap[x],
+             PaddedRow(b, step.grid, x), rings.At(RingA, x), tank.SpeedMap[x], tank.WallMap[x],
              step.nuPerSpeed, sizeY, rings.At(RingT2, x));
     }
     if (const int32_t x = i - 2; x >= strip.first && x < strip.end) {
       UpdateRow(rings.Read(RingT2, x - 1), rings.Read(RingT2, x), rings.Read(RingT2, x + 1),
                 tank.SpeedMap[x], tank.WallMap[x], b.BandY.data(), step.source.From(x),
                 step.source.To(x), step.source.Weight(), step.fluidity * b.BandX[x],
-                step.gainPerSpeed, step.dt, sizeY, tank.Velocity[x], tank.Height[x]);
+                step.gainPerSpeed, step.dt, sizeY, tank.Velocity[x], PaddedRow(b, step.grid, x),
+                step.last ? tank.Height[x] : PaddedRow(b, 1 - step.grid, x));
       if (step.surfaceY) {  // the last substep: the step's new heights
         UpdateSurfaceRow(tank, x, step.surfaceY);
         AverageIntensityRow(tank, x);  // while the row's heights are in the cache
@@ -283,35 +298,53 @@ void SweepStrip(tRippleTank& tank, const tSubstep& step, tRowStrip strip,
   }
 }
 
+// Substep `k` of `substeps`, reading the heights from padded grid k % 2.
 void Substep(tRippleTank& tank, double dt, const tSubstepSource& source, const float* surfaceY,
              tStepThreads* threads, int32_t strips) {
   tFaithfulScratch& b = tank.FaithfulScratch;
-  const int32_t sizeX = tank.SizeX, sizeY = tank.SizeY;
+  const int32_t sizeX = tank.SizeX;
   const float fluidity = static_cast<float>(FluidityPerSubstep(tank.Fluidity, dt));
   const double kappa = FaithfulCellSpeedPerSpeed(sizeX);  // the grid is square
   const float nuPerSpeed = static_cast<float>(kappa * dt);
   const float gainPerSpeed = static_cast<float>(kappa * kappa * dt);
-  const tSubstep step{fluidity, nuPerSpeed, gainPerSpeed, static_cast<float>(dt), surfaceY, source};
-  RunStepStrips(threads, strips, [&](int32_t strip) {
-    const tRowStrip rows = StepStripRows(strip, strips, sizeX);
-    for (int32_t x = rows.first; x < rows.end; ++x)
-      std::copy_n(tank.Height[x], sizeY, PaddedRow(b, x));
-  });
+  const tSubstep step{fluidity,     nuPerSpeed,
+                      gainPerSpeed, static_cast<float>(dt),
+                      source.k % 2, source.k + 1 == source.substeps,
+                      surfaceY,     source};
   RunStepStrips(threads, strips, [&](int32_t strip) {
     SweepStrip(tank, step, StepStripRows(strip, strips, sizeX), tStripRings(b, strip));
   });
   if (surfaceY) UpdateSurfaceRow(tank, sizeX, surfaceY);  // the rim row
 }
 
+// FaithfulSubsteps, counted again only when the maps or the size have changed
+// since the last count.
+int32_t KeptSubsteps(tRippleTank& tank) {
+  tFaithfulScratch& b = tank.FaithfulScratch;
+  if (b.Substeps == 0 || b.SubstepsMapWrites != tank.MapWrites || b.SubstepsSizeX != tank.SizeX ||
+      b.SubstepsSizeY != tank.SizeY) {
+    b.Substeps = FaithfulSubsteps(tank);
+    b.SubstepsMapWrites = tank.MapWrites;
+    b.SubstepsSizeX = tank.SizeX;
+    b.SubstepsSizeY = tank.SizeY;
+  }
+  return b.Substeps;
+}
+
 void AdvanceFaithful(tRippleTank& tank, bool withSurface, tStepThreads* threads) {
   if (!HasValidTankSize(tank)) return;
   const int32_t strips = StepStripCount(threads, tank.SizeX);
   FitScratch(tank.FaithfulScratch, tank.SizeX, tank.SizeY, strips);
-  const int32_t substeps = FaithfulSubsteps(tank);
+  const int32_t substeps = KeptSubsteps(tank);
   const double dt = 1.0 / substeps;
   FitBand(tank.FaithfulScratch, tank, dt);
   float surfaceY[TankCapacity];
   if (withSurface) ComputeSurfaceYCoordinates(tank, surfaceY);
+  RunStepStrips(threads, strips, [&](int32_t strip) {  // the heights into padded grid 0
+    const tRowStrip rows = StepStripRows(strip, strips, tank.SizeX);
+    for (int32_t x = rows.first; x < rows.end; ++x)
+      std::copy_n(tank.Height[x], tank.SizeY, PaddedRow(tank.FaithfulScratch, 0, x));
+  });
   for (int32_t step = 0; step < substeps; ++step) {
     const bool last = step + 1 == substeps;
     Substep(tank, dt, {tank.FaithfulScratch, step, substeps},

@@ -152,10 +152,12 @@ int32_t TankToCellY(const tRippleTank& tank, float y) {
 
 void SetWallCell(tRippleTank& tank, int32_t x, int32_t y, int32_t kind) {
   if (kind == 0 || kind == 1) tank.WallMap[x][y] = kind;
+  ++tank.MapWrites;
 }
 
 void SetSpeedCell(tRippleTank& tank, int32_t x, int32_t y, float value) {
   tank.SpeedMap[x][y] = value;
+  ++tank.MapWrites;
 }
 
 int32_t RasterSpeed(int32_t speed) { return std::clamp(speed, 1, 12); }

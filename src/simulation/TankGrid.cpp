@@ -22,6 +22,7 @@ bool SetGridSize(tRippleTank& tank, int32_t n) {
   if (n < 1 || n > MaxGridSize) return false;
   tank.SizeX = n;
   tank.SizeY = n;
+  ++tank.MapWrites;  // the maps' active area is another
   ClearTank(tank);
   UpdateSurface(tank);
   return true;
@@ -31,6 +32,7 @@ void FillSpeedMap(tRippleTank& tank, int32_t value) {
   if (!HasValidTankSize(tank)) return;
   const float speed = static_cast<float>(value);
   for (int32_t x = 0; x <= tank.SizeX; ++x) std::fill_n(tank.SpeedMap[x], tank.SizeY + 1, speed);
+  ++tank.MapWrites;
 }
 
 void ComputeSurfaceYCoordinates(const tRippleTank& tank, float* yCoordinates) {

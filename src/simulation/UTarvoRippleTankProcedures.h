@@ -177,6 +177,7 @@ int32_t TankToCellX(const tRippleTank& tank, float x);
 int32_t TankToCellY(const tRippleTank& tank, float y);
 
 // WallMap[x][y] := 0 for kind 0, 1 for kind 1; other kinds change nothing.
+// Both count the write (tRippleTank::MapWrites).
 void SetWallCell(tRippleTank& tank, int32_t x, int32_t y, int32_t kind);
 void SetSpeedCell(tRippleTank& tank, int32_t x, int32_t y, float value);
 
