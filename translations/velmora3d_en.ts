@@ -1492,6 +1492,10 @@ Arguments:
         <source>Zu viele Argumente: es lässt sich nur eine Projektdatei öffnen.</source>
         <translation>Too many arguments: only one project file can be opened.</translation>
     </message>
+    <message>
+        <source>Endet, sobald das erste Bild gezeigt ist (misst den Start).</source>
+        <translation>Exits once the first frame is shown (to time the start-up).</translation>
+    </message>
 </context>
 <context>
     <name>SystemFiles</name>

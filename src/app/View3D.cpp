@@ -19,6 +19,13 @@ tView3D::tView3D(tProgramData& data, QWidget* parent) : QOpenGLWidget(parent), d
   // The picture is opaque: without an alpha channel the blending and the
   // dark theme's transparent clear colour never make the view see-through.
   setTextureFormat(GL_RGB8);
+  // frameSwapped follows every composition of the window that took a new
+  // frame of ours, also the first, which may hold none yet.
+  connect(this, &QOpenGLWidget::frameSwapped, this, [this] {
+    if (firstFrameShown_ || framesBeforeShown_ == 0) return;
+    firstFrameShown_ = true;
+    if (OnFirstFrameShown) OnFirstFrameShown();
+  });
 }
 
 std::string DeviceFailureText(const std::string& reason) {
@@ -73,6 +80,7 @@ void tView3D::paintGL() {
   if (FillOverlay) FillOverlay(renderer_->Overlay);
   renderer_->RenderFrame(static_cast<int32_t>(width() * ratio),
                          static_cast<int32_t>(height() * ratio));
+  if (!firstFrameShown_) ++framesBeforeShown_;
   if (OnFrameDrawn) OnFrameDrawn();
 }
 

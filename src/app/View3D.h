@@ -43,6 +43,13 @@ class tView3D final : public QOpenGLWidget {
   // Runs after every frame drawn, so the window can show the screen graph.
   std::function<void()> OnFrameDrawn;
 
+  // Runs once, when the first frame the view drew has reached the screen
+  // (the window's first buffer swap after it).
+  std::function<void()> OnFirstFrameShown;
+  bool FirstFrameShown() const { return firstFrameShown_; }
+  // The frames drawn until the first one was shown (so far, while none is).
+  int FramesDrawnBeforeShown() const { return framesBeforeShown_; }
+
   // Only inside OnFrameDrawn: the frame just drawn as it lies in OpenGL's
   // framebuffer (bottom row first, BGRA bytes as Format_RGB32), without
   // drawing it again or converting it as grabFramebuffer() does (the film
@@ -68,4 +75,6 @@ class tView3D final : public QOpenGLWidget {
   std::unique_ptr<tGLDevice> device_;
   std::unique_ptr<tRenderer> renderer_;
   std::unique_ptr<tQtTextPainter> text_;
+  bool firstFrameShown_ = false;
+  int framesBeforeShown_ = 0;
 };

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QSurfaceFormat>
+#include <QTimer>
 #include <chrono>
 
 #include "AppIcon.h"
@@ -45,6 +46,12 @@ int main(int argc, char** argv) {
       static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
 
   tFormVelmora window(ProgramData());
+  // For timing the start-up: exit (not quit, which would ask the window to
+  // close) once the first frame is on the screen, from the event loop.
+  if (start.ExitAfterFirstFrame)
+    window.View()->OnFirstFrameShown = [] {
+      QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    };
   window.showMaximized();
   window.FormShow(start.ProjectPath);
   return application.exec();

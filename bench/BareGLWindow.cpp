@@ -1,0 +1,46 @@
+// A bare Qt OpenGL window to compare velmora3d's start-up with: one
+// QOpenGLWidget in a main window, with the program's surface format and shown
+// maximised as the program shows its window, that clears and exits after its
+// first buffer swap. scripts/measure-startup.sh times both with hyperfine.
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QOpenGLWidget>
+#include <QSurfaceFormat>
+#include <QTimer>
+
+namespace {
+
+class tClearingView final : public QOpenGLWidget {
+ protected:
+  void paintGL() override {
+    QOpenGLFunctions* gl = context()->functions();
+    gl->glClearColor(0.08f, 0.08f, 0.08f, 1.0f);
+    gl->glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // As velmora3d: OpenGL 3.3 core with a depth buffer.
+  QSurfaceFormat format;
+  format.setVersion(3, 3);
+  format.setProfile(QSurfaceFormat::CoreProfile);
+  format.setDepthBufferSize(24);
+  QSurfaceFormat::setDefaultFormat(format);
+
+  QApplication application(argc, argv);
+  QMainWindow window;
+  auto* view = new tClearingView;
+  window.setCentralWidget(view);
+  // frameSwapped follows the window's first composition that holds a frame of
+  // the view; exit from the event loop, as velmora3d --exit-after-first-frame.
+  QObject::connect(view, &QOpenGLWidget::frameSwapped, [] {
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+  });
+  window.showMaximized();
+  return application.exec();
+}
