@@ -38,9 +38,8 @@ int main(int argc, char** argv) {
   window.setCentralWidget(view);
   // frameSwapped follows the window's first composition that holds a frame of
   // the view; exit from the event loop, as velmora3d --exit-after-first-frame.
-  QObject::connect(view, &QOpenGLWidget::frameSwapped, [] {
-    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
-  });
+  QObject::connect(view, &QOpenGLWidget::frameSwapped,
+                   [] { QTimer::singleShot(0, [] { QCoreApplication::exit(0); }); });
   window.showMaximized();
   return application.exec();
 }

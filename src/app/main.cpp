@@ -49,10 +49,9 @@ int main(int argc, char** argv) {
   // For timing the start-up: exit (not quit, which would ask the window to
   // close) once the first frame is on the screen, from the event loop.
   if (start.ExitAfterFirstFrame)
-    window.View()->OnFirstFrameShown = [] {
+    window.View()->FirstFrame().OnShown = [] {
       QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
     };
-  window.showMaximized();
-  window.FormShow(start.ProjectPath);
+  window.Start(start.ProjectPath);
   return application.exec();
 }
