@@ -1,7 +1,7 @@
 // A bare Qt OpenGL window to compare velmora3d's start-up with: one
 // QOpenGLWidget in a main window, with the program's surface format and shown
-// maximised as the program shows its window, that clears and exits after its
-// first buffer swap. scripts/measure-startup.sh times both with hyperfine.
+// maximised as the program shows its window, that clears and ends the process
+// at its first buffer swap. scripts/measure-startup.sh times both with hyperfine.
 
 #include <QApplication>
 #include <QMainWindow>
@@ -9,7 +9,8 @@
 #include <QOpenGLFunctions>
 #include <QOpenGLWidget>
 #include <QSurfaceFormat>
-#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -37,9 +38,11 @@ int main(int argc, char** argv) {
   auto* view = new tClearingView;
   window.setCentralWidget(view);
   // frameSwapped follows the window's first composition that holds a frame of
-  // the view; exit from the event loop, as velmora3d --exit-after-first-frame.
-  QObject::connect(view, &QOpenGLWidget::frameSwapped,
-                   [] { QTimer::singleShot(0, [] { QCoreApplication::exit(0); }); });
+  // the view: the process ends there, as velmora3d --exit-after-first-frame.
+  QObject::connect(view, &QOpenGLWidget::frameSwapped, [] {
+    std::fflush(nullptr);
+    std::_Exit(0);
+  });
   window.showMaximized();
   return application.exec();
 }

@@ -3,8 +3,9 @@
 
 #include <QApplication>
 #include <QSurfaceFormat>
-#include <QTimer>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 
 #include "AppIcon.h"
 #include "AppStyle.h"
@@ -46,11 +47,12 @@ int main(int argc, char** argv) {
       static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
 
   tFormVelmora window(ProgramData());
-  // For timing the start-up: exit (not quit, which would ask the window to
-  // close) once the first frame is on the screen, from the event loop.
+  // For timing the start-up: the process ends the moment the first frame is
+  // on the screen, with nothing closed or torn down (as bench/BareGLWindow).
   if (start.ExitAfterFirstFrame)
     window.View()->FirstFrame().OnShown = [] {
-      QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+      std::fflush(nullptr);
+      std::_Exit(0);
     };
   window.Start(start.ProjectPath);
   return application.exec();
