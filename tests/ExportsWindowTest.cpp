@@ -25,6 +25,7 @@
 
 #include "ExportDialogs.h"
 #include "FramedPanel.h"
+#include "Language.h"
 #include "MainMenu.h"
 #include "ProjectDialogs.h"
 #include "RecordingIndicator.h"
@@ -220,6 +221,24 @@ TEST_F(ExportsTest, AFilmThatCannotBeWrittenIsReportedAndTheTankRunsOn) {
   const int framesBefore = window->Pump().FramesRequested();
   Pump(3);
   EXPECT_EQ(window->Pump().FramesRequested(), framesBefore + 3);
+}
+
+// The encoders live in the film module, with a copy of the core's texts of
+// their own: their messages still speak the window's language, also after a
+// switch between two films.
+TEST_F(ExportsTest, TheFilmsMessagesSpeakTheWindowsLanguage) {
+  filmPath = QString::fromStdString(Path("a.avi"));
+  for (const tLanguage language : {tLanguage::English, tLanguage::German}) {
+    UseLanguage(language);
+    Choose(window->Commands().File.StartRecording->text());
+    EXPECT_FALSE(window->Recording().IsRecording());
+  }
+  UseLanguage(tLanguage::German);
+  ASSERT_EQ(errors.size(), 2);
+  EXPECT_TRUE(errors[0].contains(QStringLiteral("unknown file extension")))
+      << errors[0].toStdString();
+  EXPECT_TRUE(errors[1].contains(QStringLiteral("unbekannte Dateiendung")))
+      << errors[1].toStdString();
 }
 
 // A film over a write-protected file is refused when the recording would

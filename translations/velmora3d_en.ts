@@ -640,6 +640,10 @@ Exit status: 0 success, 1 faulty file or faulty value,
         <source>Nicht genug Arbeitsspeicher für die Farbpalette.</source>
         <translation>Not enough memory for the colour palette.</translation>
     </message>
+    <message>
+        <source>Das Modul für Filme lässt sich nicht laden (gesucht: %1). %2</source>
+        <translation>The module for films cannot be loaded (looked for: %1). %2</translation>
+    </message>
 </context>
 <context>
     <name>History</name>
