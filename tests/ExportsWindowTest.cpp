@@ -33,6 +33,7 @@
 #include "UTarvoCanvasProcedures.h"
 #include "UTarvoRippleTankProcedures.h"
 #include "support/FilmProbe.h"
+#include "support/RunCommand.h"
 #include "support/WindowFixture.h"
 
 namespace fs = std::filesystem;
@@ -221,6 +222,20 @@ TEST_F(ExportsTest, AFilmThatCannotBeWrittenIsReportedAndTheTankRunsOn) {
   const int framesBefore = window->Pump().FramesRequested();
   Pump(3);
   EXPECT_EQ(window->Pump().FramesRequested(), framesBefore + 3);
+}
+
+// The program starts without FFmpeg's libraries (some 140 with theirs, about
+// 70 ms at every start): only the film module the window loads at its first
+// film links them.
+TEST_F(ExportsTest, OnlyTheFilmModuleLinksFFmpeg) {
+  const std::vector<std::string> program = NeededLibraries(VELMORA_APP, folder_),
+                                 module = NeededLibraries(VELMORA_FILM_MODULE, folder_);
+  ASSERT_TRUE(NamesLibrary(program, "libQt6OpenGLWidgets"));
+  for (const std::string prefix :
+       {"libavcodec", "libavformat", "libavfilter", "libavutil", "libswscale"}) {
+    EXPECT_FALSE(NamesLibrary(program, prefix)) << prefix;
+    EXPECT_TRUE(NamesLibrary(module, prefix)) << prefix;
+  }
 }
 
 // The encoders live in the film module, with a copy of the core's texts of

@@ -8,8 +8,7 @@ namespace {
 
 class tRecorderFilm final : public tFilm {
  public:
-  tRecorderFilm(const std::string& path, const tFilmOptions& options)
-      : recorder_(path, options) {}
+  tRecorderFilm(const std::string& path, const tFilmOptions& options) : recorder_(path, options) {}
   void AddFrame(const QImage& picture, tRowOrder order) override {
     recorder_.AddFrame(picture, order);
   }
