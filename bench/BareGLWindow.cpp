@@ -8,9 +8,10 @@
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QOpenGLWidget>
-#include <QSurfaceFormat>
 #include <cstdio>
 #include <cstdlib>
+
+#include "SurfaceFormat.h"
 
 namespace {
 
@@ -26,12 +27,7 @@ class tClearingView final : public QOpenGLWidget {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // As velmora3d: OpenGL 3.3 core with a depth buffer.
-  QSurfaceFormat format;
-  format.setVersion(3, 3);
-  format.setProfile(QSurfaceFormat::CoreProfile);
-  format.setDepthBufferSize(24);
-  QSurfaceFormat::setDefaultFormat(format);
+  UseProgramSurfaceFormat();
 
   QApplication application(argc, argv);
   QMainWindow window;

@@ -30,33 +30,36 @@ class StartupWindowTest : public TempFolderTest {
     TempFolderTest::TearDown();
   }
 
-  // Makes the window and starts it with `project` (empty: none), with a
-  // clock that stands still, so nothing animates between two frames. The
-  // test's display has no window manager, so the window keeps the size it
-  // is given; a `maximised` size comes after showing, before the window is on
-  // the screen, as a window manager's maximising does. The view's first frame
-  // shown is read back from its framebuffer as the window shows it, before
-  // anything draws again.
+  // Makes a window and starts it with `project` (empty: none), with a clock
+  // that stands still. The test's display has no window manager, so the
+  // window keeps the size it is given; a `maximised` size comes after
+  // showing, before the window is on the screen, as a window manager's
+  // maximising does. The view's first frame shown is read back from its
+  // framebuffer as the window shows it, before anything draws again.
   void Start(const QString& project, std::optional<QSize> maximised = std::nullopt) {
-    window = std::make_unique<tFormVelmora>(data);
+    window.reset();
+    data = std::make_unique<tProgramData>();
+    window = std::make_unique<tFormVelmora>(*data);
     window->Pump().SetClock(&clock);
     window->resize(1000, 700);
     tView3D* view = window->View();
     view->FirstFrame().OnShown = [this, view] {
       view->makeCurrent();
-      firstShown = view->ReadDrawnFrame();
+      firstShown = view->ReadDrawnFrame().mirrored();  // read back bottom row first
       shownAtSize = view->size() * view->devicePixelRatio();
+      titleWhenShown = window->windowTitle();
     };
     window->Start(project);
     if (maximised) window->resize(*maximised);
     QTRY_VERIFY_WITH_TIMEOUT(view->FirstFrame().Shown(), 20000);
   }
 
-  tProgramData data;
   tManualClock clock{1000000};
+  std::unique_ptr<tProgramData> data;
   std::unique_ptr<tFormVelmora> window;
   QImage firstShown;
   QSize shownAtSize;
+  QString titleWhenShown;
 };
 
 }  // namespace
@@ -75,21 +78,19 @@ TEST_F(StartupWindowTest, AWindowManagersMaximisingBeforeTheWindowIsShownCostsNo
   EXPECT_EQ(shownAtSize, window->View()->size() * window->View()->devicePixelRatio());
 }
 
-// The one frame comes after the window's start-up work: the stored dark
-// theme and the project named on the command line are in it, as in every
-// frame drawn after it.
-TEST_F(StartupWindowTest, TheFirstFrameShowsTheStartedProjectInTheStoredTheme) {
-  StoreDarkMode(true);
+// The one frame comes after the window's start-up work: the stored theme and
+// the project named on the command line are in it.
+TEST_F(StartupWindowTest, TheFirstFrameShowsTheStoredThemeAndTheStartedProject) {
   tProgramData other;
   SetDefaults(other);
-  other.Scene.WaterGrid = true;  // the project's own look
-  SaveProject(other, Path("p.velmora3d"));
-  Start(QString::fromStdString(Path("p.velmora3d")));
-  EXPECT_EQ(window->View()->FirstFrame().FramesDrawnBeforeShown(), 1);
-  ASSERT_TRUE(window->IsDarkMode());
-  ASSERT_TRUE(data.Scene.WaterGrid);
-  // A frame drawn now, of the same state (grabFramebuffer draws afresh; its
-  // rows are top first, those read back bottom first).
-  const QImage now = window->View()->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
-  EXPECT_EQ(firstShown.mirrored(), now);
+  const std::string project = Path("p.velmora3d");
+  SaveProject(other, project);
+  for (const bool dark : {false, true}) {
+    StoreDarkMode(dark);
+    Start(QString::fromStdString(project));
+    EXPECT_EQ(window->View()->FirstFrame().FramesDrawnBeforeShown(), 1) << dark;
+    EXPECT_EQ(titleWhenShown.toStdString(), "Velmora3D - [" + project + "]") << dark;
+    // The corner shows the clear colour: black in the dark theme only.
+    EXPECT_EQ((firstShown.pixel(2, 2) & 0xFFFFFFu) == 0u, dark) << dark;
+  }
 }

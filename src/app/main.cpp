@@ -2,7 +2,6 @@
 // Usage: velmora3d [OPTIONS] [PROJECTFILE]; see StartArguments.h.
 
 #include <QApplication>
-#include <QSurfaceFormat>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +10,7 @@
 #include "AppStyle.h"
 #include "LanguageChoice.h"
 #include "StartArguments.h"
+#include "SurfaceFormat.h"
 #include "TarvoRandom.h"
 #include "UVelmora3D.h"
 #include "VelmoraVersion.h"
@@ -23,12 +23,7 @@ int main(int argc, char** argv) {
   const tStartArguments start = ParseStartArguments(arguments);
   if (start.Action != tStartArguments::tAction::Run) return FinishStartArguments(start);
 
-  // The 3D view draws with OpenGL 3.3 core and a depth buffer.
-  QSurfaceFormat format;
-  format.setVersion(3, 3);
-  format.setProfile(QSurfaceFormat::CoreProfile);
-  format.setDepthBufferSize(24);
-  QSurfaceFormat::setDefaultFormat(format);
+  UseProgramSurfaceFormat();
 
   QApplication application(argc, argv);
   QApplication::setStyle(new tAppStyle);
