@@ -23,6 +23,8 @@ PACKAGES=(
   desktop-file-utils appstream shared-mime-info libglib2.0-bin x11-utils man-db
   # the Debian package: dpkg-shlibdeps, and file, with which CPack finds the binaries
   dpkg-dev file
+  # scripts/measure-startup.sh: the timer, and the window manager that maximises the window
+  hyperfine openbox
 )
 
 missing=()

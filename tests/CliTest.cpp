@@ -365,28 +365,15 @@ TEST_F(CliTest, ProbeTableHoldsTheHeightsOfTheProbesCellsAfterEveryStep) {
 // velmora3d-cli starts fast because OpenGL and FFmpeg are linked only into
 // velmora3d-cli-render, to which it hands render and record.
 TEST_F(CliTest, OnlyTheRenderToolLinksOpenGLAndFFmpeg) {
-  const auto needed = [&](const std::string& program) {
-    const tRun run = RunCommand("readelf -d '" + program + "'", folder_);
-    EXPECT_EQ(run.status, 0) << run.err;
-    std::vector<std::string> libraries;
-    for (const std::string& line : Lines(run.out)) {
-      const size_t open = line.find("(NEEDED)") != std::string::npos ? line.find('[') : line.npos;
-      if (open != line.npos) libraries.push_back(line.substr(open + 1, line.find(']') - open - 1));
-    }
-    return libraries;
-  };
-  const auto links = [](const std::vector<std::string>& libraries, const std::string& prefix) {
-    return std::any_of(libraries.begin(), libraries.end(),
-                       [&](const std::string& name) { return name.rfind(prefix, 0) == 0; });
-  };
-  const std::vector<std::string> light = needed(VELMORA_CLI), heavy = needed(VELMORA_CLI_RENDER);
-  ASSERT_TRUE(links(light, "libQt6Gui")) << "the 2D pictures and the maps draw with QImage";
+  const std::vector<std::string> light = NeededLibraries(VELMORA_CLI, folder_),
+                                 heavy = NeededLibraries(VELMORA_CLI_RENDER, folder_);
+  ASSERT_TRUE(NamesLibrary(light, "libQt6Gui")) << "the 2D pictures and the maps draw with QImage";
   for (const std::string prefix : {"libQt6OpenGL", "libGL", "libEGL", "libOpenGL", "libavcodec",
                                    "libavformat", "libavfilter", "libavutil", "libswscale"}) {
-    EXPECT_FALSE(links(light, prefix)) << prefix;
+    EXPECT_FALSE(NamesLibrary(light, prefix)) << prefix;
   }
-  EXPECT_TRUE(links(heavy, "libQt6OpenGL"));
-  EXPECT_TRUE(links(heavy, "libavcodec"));
+  EXPECT_TRUE(NamesLibrary(heavy, "libQt6OpenGL"));
+  EXPECT_TRUE(NamesLibrary(heavy, "libavcodec"));
 }
 
 TEST_F(CliTest, TheRenderToolIsFoundOnlyBesideTheToolsOwnFile) {

@@ -1,6 +1,7 @@
 // The command lines of velmora3d and velmora3d-cli: help, version and usage
 // errors, read by the parser and seen from outside, as separate processes
-// started without a display.
+// started without a display; and velmora3d --exit-after-first-frame started
+// on the test's display.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -70,6 +71,30 @@ TEST(StartArguments, ReadsOptionsFilesAndQtsOwnOptions) {
       EXPECT_TRUE(parsed.Text.startsWith("velmora3d: ")) << call;
       EXPECT_TRUE(parsed.Text.contains("velmora3d --help")) << call;
     }
+  }
+}
+
+TEST(StartArguments, ExitAfterFirstFrameIsAFlagOfARun) {
+  const auto parse = [](QStringList arguments) {
+    return ParseStartArguments(QStringList{"velmora3d"} + arguments);
+  };
+  EXPECT_FALSE(parse({}).ExitAfterFirstFrame);
+  EXPECT_FALSE(parse({"a.velmora3d"}).ExitAfterFirstFrame);
+  const tStartArguments alone = parse({"--exit-after-first-frame"});
+  EXPECT_EQ(alone.Action, tAction::Run);
+  EXPECT_TRUE(alone.ExitAfterFirstFrame);
+  const tStartArguments withFile = parse({"a.velmora3d", "--exit-after-first-frame"});
+  EXPECT_TRUE(withFile.ExitAfterFirstFrame);
+  EXPECT_EQ(withFile.ProjectPath.toStdString(), "a.velmora3d");
+  const tStartArguments valued = parse({"--exit-after-first-frame=1"});
+  EXPECT_EQ(valued.Action, tAction::UsageError);
+  EXPECT_TRUE(valued.Text.contains("Die Option „--exit-after-first-frame“ nimmt keinen Wert."))
+      << valued.Text.toStdString();
+  // Both languages list it; its description stands below its long name.
+  for (const char* language : {"de", "en"}) {
+    const QString help = parse({"--lang", language, "--help"}).Text;
+    EXPECT_TRUE(help.contains("\n      --exit-after-first-frame\n                    "))
+        << help.toStdString();
   }
 }
 
@@ -162,6 +187,42 @@ TEST_F(ProgramCommandLine, VersionOutputIsExactlyOneLine) {
   EXPECT_EQ(Run(VELMORA_APP, "--version").out, "Velmora3D " + std::string(VelmoraVersion) + "\n");
   EXPECT_EQ(Run(VELMORA_CLI, "--version").out,
             "velmora3d-cli " + std::string(VelmoraVersion) + "\n");
+}
+
+// ---- velmora3d on the display ----
+
+// The window on the test's display (the only tests of this file that need
+// one): the settings store and the runtime folder are the test's own.
+class ProgramOnTheDisplay : public TempFolderTest {
+ protected:
+  tRun Run(const std::string& arguments) const {
+    std::filesystem::create_directories(folder_ / "runtime");
+    std::filesystem::permissions(folder_ / "runtime", std::filesystem::perms::owner_all);
+    // A window that never shows a frame would run on: `timeout` ends it
+    // with status 124.
+    return RunCommand("env QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME='" + folder_.string() +
+                          "' XDG_RUNTIME_DIR='" + (folder_ / "runtime").string() +
+                          "' timeout 120 '" VELMORA_APP "' " + arguments,
+                      folder_);
+  }
+};
+
+TEST_F(ProgramOnTheDisplay, ExitAfterFirstFrameEndsWithStatusZeroOnceAFrameIsShown) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display (scripts/test.sh)";
+  const std::string project = (folder_ / "Doppelspalt.velmora3d").string();
+  ASSERT_EQ(
+      RunCommand("'" VELMORA_CLI "' export-example EXAMPLE_DOPPELSPALT '" + project + "'", folder_)
+          .status,
+      0);
+  // Without a project (the first-start card), with one, and in English.
+  for (const std::string& arguments :
+       {std::string("--exit-after-first-frame"), "--exit-after-first-frame '" + project + "'",
+        "--lang en '" + project + "' --exit-after-first-frame"}) {
+    const tRun run = Run(arguments);
+    EXPECT_EQ(run.status, 0) << arguments << "\n" << run.err;
+    EXPECT_EQ(run.out, "") << arguments;
+    EXPECT_EQ(run.err, "") << arguments;
+  }
 }
 
 }  // namespace

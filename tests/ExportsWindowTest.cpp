@@ -25,6 +25,7 @@
 
 #include "ExportDialogs.h"
 #include "FramedPanel.h"
+#include "Language.h"
 #include "MainMenu.h"
 #include "ProjectDialogs.h"
 #include "RecordingIndicator.h"
@@ -32,6 +33,7 @@
 #include "UTarvoCanvasProcedures.h"
 #include "UTarvoRippleTankProcedures.h"
 #include "support/FilmProbe.h"
+#include "support/RunCommand.h"
 #include "support/WindowFixture.h"
 
 namespace fs = std::filesystem;
@@ -220,6 +222,38 @@ TEST_F(ExportsTest, AFilmThatCannotBeWrittenIsReportedAndTheTankRunsOn) {
   const int framesBefore = window->Pump().FramesRequested();
   Pump(3);
   EXPECT_EQ(window->Pump().FramesRequested(), framesBefore + 3);
+}
+
+// The program starts without FFmpeg's libraries (some 140 with theirs, about
+// 70 ms at every start): only the film module the window loads at its first
+// film links them.
+TEST_F(ExportsTest, OnlyTheFilmModuleLinksFFmpeg) {
+  const std::vector<std::string> program = NeededLibraries(VELMORA_APP, folder_),
+                                 module = NeededLibraries(VELMORA_FILM_MODULE, folder_);
+  ASSERT_TRUE(NamesLibrary(program, "libQt6OpenGLWidgets"));
+  for (const std::string prefix :
+       {"libavcodec", "libavformat", "libavfilter", "libavutil", "libswscale"}) {
+    EXPECT_FALSE(NamesLibrary(program, prefix)) << prefix;
+    EXPECT_TRUE(NamesLibrary(module, prefix)) << prefix;
+  }
+}
+
+// The encoders live in the film module, with a copy of the core's texts of
+// their own: their messages still speak the window's language, also after a
+// switch between two films.
+TEST_F(ExportsTest, TheFilmsMessagesSpeakTheWindowsLanguage) {
+  filmPath = QString::fromStdString(Path("a.avi"));
+  for (const tLanguage language : {tLanguage::English, tLanguage::German}) {
+    UseLanguage(language);
+    Choose(window->Commands().File.StartRecording->text());
+    EXPECT_FALSE(window->Recording().IsRecording());
+  }
+  UseLanguage(tLanguage::German);
+  ASSERT_EQ(errors.size(), 2);
+  EXPECT_TRUE(errors[0].contains(QStringLiteral("unknown file extension")))
+      << errors[0].toStdString();
+  EXPECT_TRUE(errors[1].contains(QStringLiteral("unbekannte Dateiendung")))
+      << errors[1].toStdString();
 }
 
 // A film over a write-protected file is refused when the recording would

@@ -646,6 +646,10 @@ Exit status: 0 success, 1 faulty file or faulty value,
         <source>Nicht genug Arbeitsspeicher für die Farbpalette.</source>
         <translation>Not enough memory for the colour palette.</translation>
     </message>
+    <message>
+        <source>Das Modul für Filme lässt sich nicht laden (gesucht: %1). %2</source>
+        <translation>The module for films cannot be loaded (looked for: %1). %2</translation>
+    </message>
 </context>
 <context>
     <name>History</name>
@@ -1497,6 +1501,10 @@ Arguments:
     <message>
         <source>Zu viele Argumente: es lässt sich nur eine Projektdatei öffnen.</source>
         <translation>Too many arguments: only one project file can be opened.</translation>
+    </message>
+    <message>
+        <source>Endet, sobald das erste Bild gezeigt ist (misst den Start).</source>
+        <translation>Exits once the first frame is shown (to time the start-up).</translation>
     </message>
 </context>
 <context>

@@ -24,7 +24,7 @@ QString HelpHint() {
 }
 
 // Our options, in the order the help lists them: a flag has a short and a
-// long name, an option with a value only a long one.
+// long name or a long name alone, an option with a value only a long one.
 struct tOptionText {
   QStringList names;
   tTextSource description;
@@ -39,6 +39,9 @@ const std::vector<tOptionText>& OwnOptions() {
       {{QStringLiteral("lang")},
        VELMORA_TEXT("StartArguments", "Sprache der Oberfläche: de (Deutsch) oder en (English)."),
        QStringLiteral("de|en")},
+      {{QStringLiteral("exit-after-first-frame")},
+       VELMORA_TEXT("StartArguments",
+                    "Endet, sobald das erste Bild gezeigt ist (misst den Start).")},
   };
   return options;
 }
@@ -46,7 +49,20 @@ const std::vector<tOptionText>& OwnOptions() {
 QString ShownNames(const tOptionText& option) {
   if (!option.valueName.isEmpty())
     return QStringLiteral("    --%1 %2").arg(option.names[0], option.valueName);
+  if (option.names.size() == 1) return QStringLiteral("    --%1").arg(option.names[0]);
   return QStringLiteral("-%1, --%2").arg(option.names[0], option.names[1]);
+}
+
+// One option's lines of the help: its names in a column of 16 characters and
+// its description beside them, or below them when the names are wider.
+QString HelpLines(const tOptionText& option) {
+  constexpr int NameColumn = 16;
+  const QString names = ShownNames(option);
+  const QString description = Text(option.description);
+  if (names.size() <= NameColumn)
+    return QStringLiteral("  %1  %2\n").arg(names, -NameColumn).arg(description);
+  return QStringLiteral("  %1\n  %2  %3\n")
+      .arg(names, QString(NameColumn, QLatin1Char(' ')), description);
 }
 
 // The options QGuiApplication and QApplication read from argv themselves; we
@@ -64,8 +80,7 @@ QString HelpText() {
       VELMORA_TEXT("StartArguments",
                    "Velmora3D simuliert eine Wellenwanne für den Physikunterricht und zeigt das\n"
                    "Wasser als bewegte 3D-Oberfläche.\n\nOptionen:\n"));
-  for (const tOptionText& option : OwnOptions())
-    text += QStringLiteral("  %1  %2\n").arg(ShownNames(option), -16).arg(Text(option.description));
+  for (const tOptionText& option : OwnOptions()) text += HelpLines(option);
   text +=
       Text(VELMORA_TEXT("StartArguments",
                         "\nArgumente:\n"
@@ -163,7 +178,7 @@ tStartArguments ParseStartArguments(const QStringList& arguments) {
     return UsageError(Text(VELMORA_TEXT(
         "StartArguments", "Zu viele Argumente: es lässt sich nur eine Projektdatei öffnen.")));
   return {tStartArguments::tAction::Run, files.isEmpty() ? QString() : files.first(), QString(),
-          language};
+          language, parser.isSet(QStringLiteral("exit-after-first-frame"))};
 }
 
 std::optional<tLanguage> LanguageArgument(const QStringList& arguments) {

@@ -5,6 +5,9 @@
 //
 //   velmora3d [Optionen] [Projektdatei]
 //   velmora3d --lang en ...   English for this run, whatever the settings store holds
+//   velmora3d --exit-after-first-frame [Projektdatei]
+//                             ends with status 0 once the window's first frame
+//                             is on the screen: for timing the start-up
 //
 // Exit status of a run that ends here: 0 for --help and --version, 2 for a
 // usage error. Qt's own options (-platform NAME, -style NAME, -reverse, ...)
@@ -26,6 +29,8 @@ struct tStartArguments {
   QString Text;
   // Run: the language given with --lang ("de" or "en"); empty for none.
   QString Language = {};
+  // Run: --exit-after-first-frame was given.
+  bool ExitAfterFirstFrame = false;
 };
 
 // Reads `arguments` (the program's name first, as in argv).

@@ -165,6 +165,14 @@ void tFormVelmora::SetCaption(const tText& caption) {
 
 // ---- Start-up and projects ----
 
+// The window shows first (the 3D view gets its context and device, which
+// runs the reset), then its controls fill and the project opens; the view
+// draws its first frame when the window is on the screen (View3D.cpp).
+void tFormVelmora::Start(const QString& projectPath) {
+  showMaximized();
+  FormShow(projectPath);
+}
+
 void tFormVelmora::FormShow(const QString& projectPath) {
   SetTheme(StoredDarkMode(), false);
   hints_->SetStoredMode(StoredPhysicsMode());

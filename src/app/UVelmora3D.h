@@ -59,6 +59,8 @@ class tFormVelmora final : public QMainWindow {
   explicit tFormVelmora(tProgramData& data, QWidget* parent = nullptr);
   ~tFormVelmora() override;
 
+  // Shows the window maximised, then FormShow: the program's start.
+  void Start(const QString& projectPath);
   // First fill of the controls, then the project named on the command line
   // (an empty path opens nothing). Errors are shown in a message box.
   void FormShow(const QString& projectPath);

@@ -13,7 +13,8 @@
 #include "TarvoStrings.h"
 #include "UserTexts.h"
 
-tView3D::tView3D(tProgramData& data, QWidget* parent) : QOpenGLWidget(parent), data_(data) {
+tView3D::tView3D(tProgramData& data, QWidget* parent)
+    : QOpenGLWidget(parent), data_(data), firstFrame_(*new tFirstFrame(*this)) {
   setObjectName("PanelDirect3D");
   setMinimumSize(1, 1);
   // The picture is opaque: without an alpha channel the blending and the
@@ -59,10 +60,15 @@ void tView3D::initializeGL() { InitDirect3D(); }
 // A resize changes only the size of the picture: the next frame renders at
 // the new size (the widget sets the viewport before it paints), and the water,
 // the phases and the play state stay as they are.
-void tView3D::resizeGL(int, int) {}
+void tView3D::resizeGL(int, int) { firstFrame_.Resized(); }
+
+void tView3D::showEvent(QShowEvent* event) {
+  QOpenGLWidget::showEvent(event);
+  firstFrame_.ViewShown();
+}
 
 void tView3D::paintGL() {
-  if (!renderer_) return;
+  if (!renderer_ || !firstFrame_.MayDraw()) return;
   renderer_->isDarkMode = isDarkMode;
   renderer_->WaterDisplay = WaterDisplay;
   renderer_->SelectedObject = SelectedObject ? SelectedObject() : -1;
@@ -73,6 +79,7 @@ void tView3D::paintGL() {
   if (FillOverlay) FillOverlay(renderer_->Overlay);
   renderer_->RenderFrame(static_cast<int32_t>(width() * ratio),
                          static_cast<int32_t>(height() * ratio));
+  firstFrame_.Drawn();
   if (OnFrameDrawn) OnFrameDrawn();
 }
 

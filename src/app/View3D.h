@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "FirstFrame.h"
 #include "UTarvoData.h"
 #include "UTarvoDirect3DProcedures.h"
 
@@ -43,6 +44,9 @@ class tView3D final : public QOpenGLWidget {
   // Runs after every frame drawn, so the window can show the screen graph.
   std::function<void()> OnFrameDrawn;
 
+  // The first frame: drawn once the window is on the screen (FirstFrame.h).
+  tFirstFrame& FirstFrame() { return firstFrame_; }
+
   // Only inside OnFrameDrawn: the frame just drawn as it lies in OpenGL's
   // framebuffer (bottom row first, BGRA bytes as Format_RGB32), without
   // drawing it again or converting it as grabFramebuffer() does (the film
@@ -54,6 +58,7 @@ class tView3D final : public QOpenGLWidget {
   void initializeGL() override;
   void resizeGL(int width, int height) override;
   void paintGL() override;
+  void showEvent(QShowEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -68,4 +73,5 @@ class tView3D final : public QOpenGLWidget {
   std::unique_ptr<tGLDevice> device_;
   std::unique_ptr<tRenderer> renderer_;
   std::unique_ptr<tQtTextPainter> text_;
+  tFirstFrame& firstFrame_;  // a child of the view
 };

@@ -2,13 +2,15 @@
 // Usage: velmora3d [OPTIONS] [PROJECTFILE]; see StartArguments.h.
 
 #include <QApplication>
-#include <QSurfaceFormat>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 
 #include "AppIcon.h"
 #include "AppStyle.h"
 #include "LanguageChoice.h"
 #include "StartArguments.h"
+#include "SurfaceFormat.h"
 #include "TarvoRandom.h"
 #include "UVelmora3D.h"
 #include "VelmoraVersion.h"
@@ -21,12 +23,7 @@ int main(int argc, char** argv) {
   const tStartArguments start = ParseStartArguments(arguments);
   if (start.Action != tStartArguments::tAction::Run) return FinishStartArguments(start);
 
-  // The 3D view draws with OpenGL 3.3 core and a depth buffer.
-  QSurfaceFormat format;
-  format.setVersion(3, 3);
-  format.setProfile(QSurfaceFormat::CoreProfile);
-  format.setDepthBufferSize(24);
-  QSurfaceFormat::setDefaultFormat(format);
+  UseProgramSurfaceFormat();
 
   QApplication application(argc, argv);
   QApplication::setStyle(new tAppStyle);
@@ -45,7 +42,13 @@ int main(int argc, char** argv) {
       static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
 
   tFormVelmora window(ProgramData());
-  window.showMaximized();
-  window.FormShow(start.ProjectPath);
+  // For timing the start-up: the process ends the moment the first frame is
+  // on the screen, with nothing closed or torn down (as bench/BareGLWindow).
+  if (start.ExitAfterFirstFrame)
+    window.View()->FirstFrame().OnShown = [] {
+      std::fflush(nullptr);
+      std::_Exit(0);
+    };
+  window.Start(start.ProjectPath);
   return application.exec();
 }

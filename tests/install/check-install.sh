@@ -17,7 +17,7 @@
 #               and man finds each language where it looks for it
 # (launcher-display PROJECT is the part of `launcher` that runs on its display.)
 #
-# Environment (set by CTest): VELMORA_INSTALL_ROOT, VELMORA_APP_ID,
+# Environment (set by CTest): VELMORA_INSTALL_ROOT, VELMORA_APP_ID, VELMORA_FILM_MODULE,
 # VELMORA_VERSION, VELMORA_BUILD_DIR, CMAKE_COMMAND, VELMORA_MIME_PROBE.
 set -euo pipefail
 
@@ -57,6 +57,7 @@ step_tree() {
     "bin/velmora3d"
     "bin/velmora3d-cli"
     "bin/velmora3d-cli-render"
+    "${VELMORA_FILM_MODULE:?}"
     "share/applications/$ID.desktop"
     "share/icons/hicolor/scalable/apps/$ID.svg"
     "share/man/man1/velmora3d-cli.1.gz"

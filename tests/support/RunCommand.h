@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 struct tRun {
   int status;  // the exit status; -1 when the process did not exit normally
@@ -27,4 +28,25 @@ inline tRun RunCommand(const std::string& commandLine, const std::filesystem::pa
   const std::string out = (folder / "out.txt").string(), err = (folder / "err.txt").string();
   const int raw = std::system((commandLine + " >'" + out + "' 2>'" + err + "'").c_str());
   return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadText(out), ReadText(err)};
+}
+
+// The shared libraries `program` names as needed (readelf -d), in order.
+inline std::vector<std::string> NeededLibraries(const std::string& program,
+                                                const std::filesystem::path& folder) {
+  const tRun run = RunCommand("readelf -d '" + program + "'", folder);
+  std::vector<std::string> libraries;
+  if (run.status != 0) return libraries;
+  std::istringstream lines(run.out);
+  for (std::string line; std::getline(lines, line);) {
+    const size_t open = line.find("(NEEDED)") != std::string::npos ? line.find('[') : line.npos;
+    if (open != line.npos) libraries.push_back(line.substr(open + 1, line.find(']') - open - 1));
+  }
+  return libraries;
+}
+
+// Whether one of `libraries` starts with `prefix` ("libavcodec").
+inline bool NamesLibrary(const std::vector<std::string>& libraries, const std::string& prefix) {
+  for (const std::string& name : libraries)
+    if (name.rfind(prefix, 0) == 0) return true;
+  return false;
 }

@@ -1,5 +1,7 @@
 #include "ViewRecording.h"
 
+#include "FilmModule.h"
+
 tViewRecording::tViewRecording() = default;
 tViewRecording::~tViewRecording() = default;
 
@@ -12,7 +14,7 @@ void tViewRecording::Start(const std::string& path, const QImage& picture, uint3
   options.Width = picture.width();
   options.Height = picture.height();
   options.FramesPerSecond = 1000 / FrameInterval;
-  recorder_ = std::make_unique<tFilmRecorder>(path, options);
+  film_ = OpenFilm(path, options);
   last_ = picture;
   lastOrder_ = tRowOrder::TopFirst;
   start_ = now;
@@ -31,7 +33,7 @@ void tViewRecording::CatchUp(uint32_t now) {
   // Unsigned difference: the tick's wrap-around does not stop the film.
   const int64_t due = static_cast<int64_t>(Elapsed(now) / FrameInterval) + 1;
   try {
-    for (; frames_ < due; ++frames_) recorder_->AddFrame(last_, lastOrder_);
+    for (; frames_ < due; ++frames_) film_->AddFrame(last_, lastOrder_);
   } catch (const tFilmError&) {
     Discard();
     throw;
@@ -41,12 +43,12 @@ void tViewRecording::CatchUp(uint32_t now) {
 void tViewRecording::Stop(uint32_t now) {
   if (!IsRecording()) return;
   CatchUp(now);
-  std::unique_ptr<tFilmRecorder> recorder = std::move(recorder_);
+  std::unique_ptr<tFilm> film = std::move(film_);
   last_ = QImage();
-  recorder->Finish();
+  film->Finish();
 }
 
 void tViewRecording::Discard() {
-  recorder_.reset();
+  film_.reset();
   last_ = QImage();
 }

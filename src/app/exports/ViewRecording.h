@@ -2,8 +2,8 @@
 // A recording of the 3D view: a film of 25 frames per second of wall-clock
 // time from Start to Stop. Frame k belongs to the moment start + k · 40 ms
 // and shows the view as last drawn by then; while nothing moves the pump
-// draws nothing and the last picture repeats. The frames go to a
-// tFilmRecorder, which encodes them on its own thread.
+// draws nothing and the last picture repeats. The frames go to a film of the
+// film module (FilmModule.h), which encodes them on its own thread.
 // Implemented in ViewRecording.cpp.
 
 #include <QImage>
@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "FilmRecorder.h"
+#include "Film.h"
 
 class tViewRecording {
  public:
@@ -20,7 +20,7 @@ class tViewRecording {
   tViewRecording();
   ~tViewRecording();  // a recording not stopped is discarded
 
-  bool IsRecording() const { return recorder_ != nullptr; }
+  bool IsRecording() const { return film_ != nullptr; }
 
   // Starts a film at `path` with the view's current `picture` (its size is
   // the film's) as frame 0 at the millisecond tick `now`. Throws tFilmError.
@@ -40,7 +40,7 @@ class tViewRecording {
   int64_t FramesAdded() const { return frames_; }
 
  private:
-  std::unique_ptr<tFilmRecorder> recorder_;
+  std::unique_ptr<tFilm> film_;
   QImage last_;
   tRowOrder lastOrder_ = tRowOrder::TopFirst;
   uint32_t start_ = 0;
