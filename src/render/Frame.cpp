@@ -62,6 +62,7 @@ void tRenderer::SetupLights() {
 }
 
 void tRenderer::DrawScene(int32_t width, int32_t height) {
+  UpdateSurfaceIfStale(*data_.RippleTank);
   device_.BeginScene();
   device_.Clear(ClearTarget | ClearZBuffer, isDarkMode ? 0x00000000u : 0xFFFFFFFFu, 1.0f, 0);
 

@@ -3,7 +3,8 @@
 // lights, view and projection, then the passes: sky box, tank and
 // surroundings, prisms, walls, the water surface, the screens and the
 // overlay on top. Every mesh
-// is rebuilt from the program's data in every frame.
+// is rebuilt from the program's data in every frame. A frame first builds the
+// tank's surface when a step has left it stale (UpdateSurfaceIfStale).
 // Implemented in Frame.cpp (the frame and the order of the passes); the
 // passes are in RenderPasses.h, the shared pieces in MeshVertices.h and
 // Materials.h, the unloaded decorations in Decorations.h.

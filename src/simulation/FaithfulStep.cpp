@@ -248,7 +248,7 @@ struct tSubstep {
   float nuPerSpeed;       // Courant number per unit of speed value
   float gainPerSpeed;     // kappa^2 dt per unit of speed value
   float dt;               // in steps
-  const float* surfaceY;  // the surface's y coordinates when the surface is rebuilt, else nullptr
+  bool lastOfTankStep;    // the last substep of StepTank: the intensity takes the heights
   tSubstepSource source;  // what the exciters add
 };
 
@@ -275,15 +275,13 @@ void SweepStrip(tRippleTank& tank, const tSubstep& step, tRowStrip strip,
                 tank.SpeedMap[x], tank.WallMap[x], b.BandY.data(), step.source.From(x),
                 step.source.To(x), step.source.Weight(), step.fluidity * b.BandX[x],
                 step.gainPerSpeed, step.dt, sizeY, tank.Velocity[x], tank.Height[x]);
-      if (step.surfaceY) {  // the last substep: the step's new heights
-        UpdateSurfaceRow(tank, x, step.surfaceY);
-        AverageIntensityRow(tank, x);  // while the row's heights are in the cache
-      }
+      if (step.lastOfTankStep)  // the step's new heights, while they are in the cache
+        AverageIntensityRow(tank, x);
     }
   }
 }
 
-void Substep(tRippleTank& tank, double dt, const tSubstepSource& source, const float* surfaceY,
+void Substep(tRippleTank& tank, double dt, const tSubstepSource& source, bool lastOfTankStep,
              tStepThreads* threads, int32_t strips) {
   tFaithfulScratch& b = tank.FaithfulScratch;
   const int32_t sizeX = tank.SizeX, sizeY = tank.SizeY;
@@ -291,7 +289,8 @@ void Substep(tRippleTank& tank, double dt, const tSubstepSource& source, const f
   const double kappa = FaithfulCellSpeedPerSpeed(sizeX);  // the grid is square
   const float nuPerSpeed = static_cast<float>(kappa * dt);
   const float gainPerSpeed = static_cast<float>(kappa * kappa * dt);
-  const tSubstep step{fluidity, nuPerSpeed, gainPerSpeed, static_cast<float>(dt), surfaceY, source};
+  const tSubstep step{fluidity,       nuPerSpeed, gainPerSpeed, static_cast<float>(dt),
+                      lastOfTankStep, source};
   RunStepStrips(threads, strips, [&](int32_t strip) {
     const tRowStrip rows = StepStripRows(strip, strips, sizeX);
     for (int32_t x = rows.first; x < rows.end; ++x)
@@ -300,22 +299,19 @@ void Substep(tRippleTank& tank, double dt, const tSubstepSource& source, const f
   RunStepStrips(threads, strips, [&](int32_t strip) {
     SweepStrip(tank, step, StepStripRows(strip, strips, sizeX), tStripRings(b, strip));
   });
-  if (surfaceY) UpdateSurfaceRow(tank, sizeX, surfaceY);  // the rim row
 }
 
-void AdvanceFaithful(tRippleTank& tank, bool withSurface, tStepThreads* threads) {
+// `ofTankStep`: StepTank's field step, whose last substep feeds the intensity.
+void AdvanceFaithful(tRippleTank& tank, bool ofTankStep, tStepThreads* threads) {
   if (!HasValidTankSize(tank)) return;
   const int32_t strips = StepStripCount(threads, tank.SizeX);
   FitScratch(tank.FaithfulScratch, tank.SizeX, tank.SizeY, strips);
   const int32_t substeps = FaithfulSubsteps(tank);
   const double dt = 1.0 / substeps;
   FitBand(tank.FaithfulScratch, tank, dt);
-  float surfaceY[TankCapacity];
-  if (withSurface) ComputeSurfaceYCoordinates(tank, surfaceY);
   for (int32_t step = 0; step < substeps; ++step) {
     const bool last = step + 1 == substeps;
-    Substep(tank, dt, {tank.FaithfulScratch, step, substeps},
-            withSurface && last ? surfaceY : nullptr, threads, strips);
+    Substep(tank, dt, {tank.FaithfulScratch, step, substeps}, ofTankStep && last, threads, strips);
   }
   // This step's source becomes the previous one; the next step starts from 0.
   tFaithfulScratch& b = tank.FaithfulScratch;
