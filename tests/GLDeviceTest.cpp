@@ -365,6 +365,42 @@ TEST_F(GLDevice, DrawsNothingFromMissingShortOrForeignSources) {
   EXPECT_EQ(device_.CreateTexture(128, 1, 0, 0, 21, PoolManaged), nullptr);  // not A4R4G4B4
 }
 
+// Many strips, fans and lists of one buffer in one call, in order (a later
+// draw covers an earlier one), each range as DrawPrimitive draws it: the
+// picture is the same, pixel for pixel, and a range beyond the buffer or of
+// no primitives is left out while the others are drawn.
+TEST_F(GLDevice, ManyDrawsInOneCallGiveThePictureOfTheDrawsOneByOne) {
+  std::vector<tVertex> vertices = Rect(-1, -1, 0.2f, 0.2f, 0.5f, Red);  // strip 0..3
+  const auto tl = Vertex(-0.6f, 0.8f, 0.5f, Green), tr = Vertex(0.8f, 0.9f, 0.5f, Green),
+             br = Vertex(0.7f, -0.7f, 0.5f, Blue), bl = Vertex(-0.9f, -0.5f, 0.5f, Grey);
+  for (const tVertex& v : {tl, tr, br, bl}) vertices.push_back(v);  // fan 4..7
+  for (const tVertex& v : Rect(-0.3f, -0.8f, 0.9f, 0.1f, 0.5f, Blue)) vertices.push_back(v);
+  for (const tVertex& v : {bl, tl, br}) vertices.push_back(v);  // list 12..14
+  const std::vector<tDrawRange> ranges = {
+      {tPrimitiveType::TriangleStrip, 0, 2}, {tPrimitiveType::TriangleFan, 4, 2},
+      {tPrimitiveType::TriangleStrip, 8, 2}, {tPrimitiveType::TriangleStrip, 14, 2},  // beyond
+      {tPrimitiveType::TriangleList, 12, 1}, {tPrimitiveType::TriangleFan, 0, 0}};
+  auto buffer = MakeVertexBuffer(vertices);
+  ASSERT_NE(buffer, nullptr);
+  device_.SetRenderState(tRenderState::AlphaBlendEnable, True3D);
+  device_.SetRenderState(tRenderState::SrcBlend, BlendSrcAlpha);
+  device_.SetRenderState(tRenderState::DestBlend, BlendInvSrcAlpha);
+  for (tVertex& v : vertices) v.Color = (v.Color & 0x00FFFFFFu) | 0x80000000u;  // translucent
+  std::memcpy(buffer->Lock(), vertices.data(), vertices.size() * sizeof(tVertex));
+  buffer->Unlock();
+  device_.SetStreamSource(0, buffer.get(), 0, sizeof(tVertex));
+
+  ClearTo(White);
+  for (const tDrawRange& range : ranges)
+    device_.DrawPrimitive(range.Type, range.StartVertex, range.PrimitiveCount);
+  const QImage oneByOne = Picture();
+  ClearTo(White);
+  device_.DrawPrimitives(ranges);
+  const QImage together = Picture();
+  EXPECT_GT(CountNot(together, White), Side * Side / 2);
+  EXPECT_TRUE(together == oneByOne);
+}
+
 TEST_F(GLDevice, AlphaTestComparesRoundedAlphaWithTheReference) {
   struct tCase {
     uint32_t Func, Ref, Alpha;

@@ -43,7 +43,7 @@ struct PictureCase {
   bool Grid = false;         // the water as a wire grid
   tWaterDisplay Display = tWaterDisplay::Displacement;
   bool ManyObjects = false;  // walls, prisms and screens of every kind added
-  int Frames = 2;  // the last is compared; the first frame sets states for the next
+  int Frames = 2;            // the last is compared; the first frame sets states for the next
 };
 
 void PrintTo(const PictureCase& c, std::ostream* os) { *os << c.Name; }

@@ -2,7 +2,8 @@
 // Our 3D layer: the operations the renderer passes draw with — clear,
 // begin/end scene, present, render/texture-stage/sampler states, transforms,
 // two point lights, materials, vertex and index buffers, a small texture and
-// draw calls for line lists and strips and triangle lists, strips and fans. The states and
+// draw calls for line lists and strips and triangle lists, strips and fans,
+// one at a time or many of one stream in one call. The states and
 // constants carry the numeric values of the classic fixed-function pipeline, so the passes read
 // like a description of what is drawn. A state stays set until it is set again, across passes and
 // frames.
@@ -14,6 +15,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include "Matrix3D.h"
 #include "TarvoMath.h"
@@ -115,6 +117,14 @@ struct tMaterial {
   bool operator==(const tMaterial&) const = default;
 };
 
+// One of the draws of DrawPrimitives: `PrimitiveCount` primitives of `Type`
+// from vertex `StartVertex` of the stream on.
+struct tDrawRange {
+  tPrimitiveType Type;
+  uint32_t StartVertex, PrimitiveCount;
+  bool operator==(const tDrawRange&) const = default;
+};
+
 // ---- Resources ----
 
 // Writable memory of a fixed size; Unlock hands the contents to the device.
@@ -178,6 +188,10 @@ class tDevice3D {
   virtual void SetTexture(uint32_t stage, tTexture3D* texture) = 0;
   virtual void DrawPrimitive(tPrimitiveType type, uint32_t startVertex,
                              uint32_t primitiveCount) = 0;
+  // The draws in order, each as DrawPrimitive draws it, with the states,
+  // stream and texture set now: the meshes of many objects of a kind in one
+  // call. A range outside the stream is left out, as DrawPrimitive leaves it.
+  virtual void DrawPrimitives(std::span<const tDrawRange> ranges) = 0;
   virtual void DrawIndexedPrimitive(tPrimitiveType type, int32_t baseVertex, uint32_t minIndex,
                                     uint32_t vertexCount, uint32_t startIndex,
                                     uint32_t primitiveCount) = 0;

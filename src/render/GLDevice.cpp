@@ -13,6 +13,7 @@
 #include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "GLResources.h"
 #include "GLShaders.h"
@@ -458,6 +459,36 @@ void tGLDevice::DrawPrimitive(tPrimitiveType type, uint32_t startVertex, uint32_
   if (!PrepareDraw()) return;
   gl_->F.glDrawArrays(mode, static_cast<GLint>(startVertex), static_cast<GLsizei>(count));
   CheckGLError();
+}
+
+void tGLDevice::DrawPrimitives(std::span<const tDrawRange> ranges) {
+  if (!Usable()) return;
+  const uint64_t available = StreamVertices();
+  std::vector<GLint> firsts;
+  std::vector<GLsizei> counts;
+  GLenum mode = 0;
+  bool prepared = false;
+  const auto flush = [&] {
+    if (firsts.empty()) return;
+    gl_->F.glMultiDrawArrays(mode, firsts.data(), counts.data(),
+                             static_cast<GLsizei>(firsts.size()));
+    firsts.clear();
+    counts.clear();
+  };
+  for (const tDrawRange& range : ranges) {
+    const GLenum rangeMode = PrimitiveMode(range.Type);
+    if (rangeMode == 0 || range.PrimitiveCount == 0) continue;
+    const uint32_t count = VerticesOfPrimitives(range.Type, range.PrimitiveCount);
+    if (uint64_t{range.StartVertex} + count > available) continue;
+    if (!prepared && !PrepareDraw()) return;
+    prepared = true;
+    if (rangeMode != mode) flush();
+    mode = rangeMode;
+    firsts.push_back(static_cast<GLint>(range.StartVertex));
+    counts.push_back(static_cast<GLsizei>(count));
+  }
+  flush();
+  if (prepared) CheckGLError();
 }
 
 // `minIndex` and `vertexCount` are hints of the range used; the indices

@@ -78,6 +78,8 @@ class tGLDevice final : public tDevice3D {
   void SetIndices(tBuffer3D* buffer) override;
   void SetTexture(uint32_t stage, tTexture3D* texture) override;
   void DrawPrimitive(tPrimitiveType type, uint32_t startVertex, uint32_t primitiveCount) override;
+  // Consecutive ranges of one type go to GL as one glMultiDrawArrays.
+  void DrawPrimitives(std::span<const tDrawRange> ranges) override;
   void DrawIndexedPrimitive(tPrimitiveType type, int32_t baseVertex, uint32_t minIndex,
                             uint32_t vertexCount, uint32_t startIndex,
                             uint32_t primitiveCount) override;

@@ -1,6 +1,10 @@
 // The object meshes: prisms as blocks on the tank floor, walls as dashed
 // bands, screens as translucent panes, each rebuilt from the object table in
 // every frame; in the flat top view at rest they become outlines near z = 0.
+// The meshes of one kind are gathered into one vertex buffer and drawn in one
+// call (DrawPrimitives), each as the strip or fan it is, in table order, so
+// that the picture is the one their draws one by one give; all walls share
+// one texture with a row for each dash pattern.
 // Positions arrive in tank percent (0..100) and are drawn in world units
 // over the cells they act on (TankWorld.h).
 
@@ -8,7 +12,10 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 #include "Messages.h"
 #include "ObjectKinds.h"
@@ -182,14 +189,42 @@ struct tMesh {
 };
 
 // Triangles of a strip or fan of the mesh.
-uint32_t StripTriangles(const tMesh& mesh) { return mesh.Count - 2; }
+uint32_t StripTriangles(const tMesh& mesh) { return mesh.Count < 2 ? 0 : mesh.Count - 2; }
 
-// Uploads the mesh and draws it as a strip or fan; a buffer the device cannot
-// make skips the mesh for this frame.
-void Submit(const tPassContext& pass, tPrimitiveType type, const tMesh& mesh) {
-  if (pass.Mesh.Upload(pass.Device, mesh.Vertices.data(), mesh.Count))
-    pass.Device.DrawPrimitive(type, 0, StripTriangles(mesh));
-}
+// The meshes of one kind gathered in the kept arrays, each its own strip or
+// fan; Submit draws them all in one call.
+class tBatch {
+ public:
+  explicit tBatch(tObjectMeshes& meshes) : vertices_(meshes.Vertices), ranges_(meshes.Ranges) {
+    Clear();
+  }
+
+  void Add(tPrimitiveType type, const tMesh& mesh) {
+    ranges_.push_back({type, static_cast<uint32_t>(vertices_.size()), StripTriangles(mesh)});
+    vertices_.insert(vertices_.end(), mesh.Vertices.begin(), mesh.Vertices.begin() + mesh.Count);
+  }
+  bool Empty() const { return ranges_.empty(); }
+  // The vertices added so far, to adjust before Submit.
+  std::vector<tVertex>& Vertices() { return vertices_; }
+
+  // Uploads the vertices and draws every mesh, then starts empty again; a
+  // buffer the device cannot make skips the meshes for this frame.
+  void Submit(const tPassContext& pass) {
+    if (!Empty() &&
+        pass.Mesh.Upload(pass.Device, vertices_.data(), static_cast<uint32_t>(vertices_.size())))
+      pass.Device.DrawPrimitives(ranges_);
+    Clear();
+  }
+
+ private:
+  void Clear() {
+    vertices_.clear();
+    ranges_.clear();
+  }
+
+  std::vector<tVertex>& vertices_;
+  std::vector<tDrawRange>& ranges_;
+};
 
 // A band standing from the floor to z = 1 between two points (world units);
 // u runs from 0 to `periods`, v is 1 at the top and 0 at the floor.
@@ -341,6 +376,96 @@ void SetWallPassStates(tDevice3D& device) {
   device.SetSamplerState(0, tSamplerState::AddressV, TaddressWrap);
 }
 
+// A wall's dash pattern: barrier and gap in tank percent.
+using tDashPattern = std::pair<int32_t, int32_t>;
+
+tDashPattern PatternOf(const tObjects& wall) { return {wall.Custom1Integer, wall.Custom2Integer}; }
+
+// Makes `texture` hold one row for each of `patterns`, barriers of
+// `barrierTexel`: kept as it is when it holds them already, filled anew when
+// the patterns changed and made anew when their number did. False (and no
+// texture) when the device cannot make it.
+bool FillWallTexture(tDevice3D& device, tWallTexture& texture,
+                     const std::vector<tDashPattern>& patterns, uint16_t barrierTexel) {
+  const auto rows = static_cast<uint32_t>(patterns.size());
+  const bool sized = texture.Texture && texture.Texture->Height() == rows;
+  if (sized && texture.Patterns == patterns && texture.BarrierTexel == barrierTexel) return true;
+  if (!sized) {
+    texture = tWallTexture{};
+    texture.Texture =
+        device.CreateTexture(WallTextureWidth, rows, 0, 0, FormatA4R4G4B4, PoolManaged);
+  }
+  uint32_t pitch = 0;
+  uint16_t* texels = texture.Texture ? texture.Texture->LockRect(pitch) : nullptr;
+  if (!texels) {
+    texture = tWallTexture{};
+    return false;
+  }
+  const uint32_t perRow = pitch / sizeof(uint16_t);
+  for (uint32_t row = 0; row < rows; ++row)
+    FillDashTexels(texels + size_t{row} * perRow, perRow, patterns[row].first, patterns[row].second,
+                   barrierTexel);
+  texture.Texture->UnlockRect();
+  texture.Patterns = patterns;
+  texture.BarrierTexel = barrierTexel;
+  return true;
+}
+
+void ShowWallTextureFailure() {
+  ShowMessage(tText(VELMORA_TEXT("Render", "Fehler beim Erstellen der WallTexture")).Shown());
+}
+
+// The walls of a frame in batches of at most MaxWallPatterns dash patterns,
+// each drawn in one call with one texture of the kept ones. Each wall's v
+// coordinate is the middle of its pattern's row, so point sampling reads the
+// texels its own texture of one row gave it; u runs along the wall as before.
+class tWallBatches {
+ public:
+  tWallBatches(const tPassContext& pass, tObjectMeshes& meshes)
+      : pass_(pass), meshes_(meshes), batch_(meshes) {}
+
+  void Add(const tMesh& mesh, const tDashPattern& pattern) {
+    auto found = rows_.find(pattern);
+    if (found == rows_.end()) {
+      if (patterns_.size() == MaxWallPatterns) Submit();
+      found = rows_.emplace(pattern, static_cast<float>(patterns_.size())).first;
+      patterns_.push_back(pattern);
+    }
+    const size_t first = batch_.Vertices().size();
+    batch_.Add(tPrimitiveType::TriangleStrip, mesh);
+    for (size_t i = first; i < batch_.Vertices().size(); ++i)
+      batch_.Vertices()[i].TV = found->second;  // the row, made its middle's v in Submit
+  }
+
+  // Draws what is left; textures no batch of this frame needed go.
+  void Finish() {
+    Submit();
+    meshes_.WallTextures.resize(used_);
+  }
+
+ private:
+  void Submit() {
+    if (batch_.Empty()) return;
+    const auto rows = static_cast<float>(patterns_.size());
+    for (tVertex& v : batch_.Vertices()) v.TV = (v.TV + 0.5f) / rows;
+    if (meshes_.WallTextures.size() <= used_) meshes_.WallTextures.resize(used_ + 1);
+    tWallTexture& texture = meshes_.WallTextures[used_++];
+    const uint16_t texel = pass_.Flat ? BarrierTexelFlat : BarrierTexel3D;
+    if (!FillWallTexture(pass_.Device, texture, patterns_, texel)) ShowWallTextureFailure();
+    pass_.Device.SetTexture(0, texture.Texture.get());
+    batch_.Submit(pass_);
+    rows_.clear();
+    patterns_.clear();
+  }
+
+  const tPassContext& pass_;
+  tObjectMeshes& meshes_;
+  tBatch batch_;
+  std::map<tDashPattern, float> rows_;  // the row of each pattern of this batch
+  std::vector<tDashPattern> patterns_;  // in row order
+  size_t used_ = 0;                     // textures of this frame's batches
+};
+
 // ---- Prisms ----
 
 // The outline of a prism in world units; `closed` repeats the first point at
@@ -457,39 +582,32 @@ void RefreshScreenGraph(int32_t index, const tScreenGraphTarget& target, const t
 
 }  // namespace
 
-int32_t CreateWallTexture(const tPassContext& pass, std::unique_ptr<tTexture3D>& texture,
-                          const tObjects& wall) {
-  texture.reset();
-  texture = pass.Device.CreateTexture(WallTextureWidth, 1, 0, 0, FormatA4R4G4B4, PoolManaged);
-  uint32_t pitch = 0;
-  uint16_t* texels = texture ? texture->LockRect(pitch) : nullptr;
-  if (!texels) {
-    ShowMessage(tText(VELMORA_TEXT("Render", "Fehler beim Erstellen der WallTexture")).Shown());
-    return -1;
-  }
-  FillDashTexels(texels, pitch / sizeof(uint16_t), wall.Custom1Integer, wall.Custom2Integer,
-                 pass.Flat ? BarrierTexelFlat : BarrierTexel3D);
-  return texture->UnlockRect();
+int32_t CreateWallTexture(const tPassContext& pass, tWallTexture& texture, const tObjects& wall) {
+  if (FillWallTexture(pass.Device, texture, {PatternOf(wall)},
+                      pass.Flat ? BarrierTexelFlat : BarrierTexel3D))
+    return 0;
+  ShowWallTextureFailure();
+  return -1;
 }
 
-void DrawWallPass(const tPassContext& pass, std::unique_ptr<tTexture3D>& wallTexture) {
+void DrawWallPass(const tPassContext& pass, tObjectMeshes& meshes) {
   tDevice3D& device = pass.Device;
   SetWallPassStates(device);
   pass.SetMaterial(u"WALLS");
   tMesh mesh;
   const tPlacement at = PlacementOn(*pass.Data.RippleTank);
   const tWallShape shape{at, pass.Flat, pass.FloorZ};
+  tWallBatches walls(pass, meshes);
   for (const tObjects& wall : pass.Data.Objects) {
     if (FamilyOf(wall) != tObjectFamily::Wall || !TakesPart(wall)) continue;
-    CreateWallTexture(pass, wallTexture, wall);
-    device.SetTexture(0, wallTexture.get());
-    if (BuildWall(mesh, wall, shape)) Submit(pass, tPrimitiveType::TriangleStrip, mesh);
+    if (BuildWall(mesh, wall, shape)) walls.Add(mesh, PatternOf(wall));
   }
+  walls.Finish();
   device.SetTexture(0, nullptr);
 }
 
-void DrawPrismPass(const tPassContext& pass) {
-  const auto submit = [&pass](tPrimitiveType type, const tMesh& mesh) { Submit(pass, type, mesh); };
+void DrawPrismPass(const tPassContext& pass, tObjectMeshes& meshes) {
+  tBatch batch(meshes);
   pass.Device.SetTransform(tTransformType::World, MatrixTranslation(0.0f, 0.0f, 0.0f));
   pass.SetMaterial(u"PRISMS");
   const bool flat = pass.Flat;
@@ -500,7 +618,7 @@ void DrawPrismPass(const tPassContext& pass) {
   // The floor shows wherever a prism object exists, enabled or not.
   if (!flat && AnyPrism(pass.Data.Objects)) {
     BuildFloorQuad(mesh, floorZ);
-    submit(tPrimitiveType::TriangleFan, mesh);
+    batch.Add(tPrimitiveType::TriangleFan, mesh);
   }
   for (const tObjects& prism : pass.Data.Objects) {
     if (FamilyOf(prism) != tObjectFamily::Prism || !TakesPart(prism)) continue;
@@ -508,33 +626,34 @@ void DrawPrismPass(const tPassContext& pass) {
     if (cap.Count < 3) continue;  // a category without an outline
     const tPrismTop top = PrismTop(prism, pass.Data.RippleTank->Speed, flat);
     BuildCap(mesh, cap, top.Z, top.Color);
-    submit(tPrimitiveType::TriangleFan, mesh);
+    batch.Add(tPrimitiveType::TriangleFan, mesh);
     BuildCap(mesh, cap, bottomZ, top.Color);
-    submit(tPrimitiveType::TriangleFan, mesh);
+    batch.Add(tPrimitiveType::TriangleFan, mesh);
     if (flat) continue;
 
     const tOutline sides = SideOutline(at, prism);
     BuildSides(mesh, sides.Points.data(), sides.Count, top.Z, bottomZ);
-    submit(tPrimitiveType::TriangleStrip, mesh);
+    batch.Add(tPrimitiveType::TriangleStrip, mesh);
     // Faces along the fan's diagonals close concave outlines: 1-3, and 1-4 for five corners.
     for (int32_t corner = 2; corner < PolygonCorners(prism) - 1; ++corner) {
       const std::array<tVector2f, 2> diagonal{sides.Points[0], sides.Points[corner]};
       BuildSides(mesh, diagonal.data(), 2, top.Z, bottomZ);
-      submit(tPrimitiveType::TriangleStrip, mesh);
+      batch.Add(tPrimitiveType::TriangleStrip, mesh);
     }
   }
+  batch.Submit(pass);
   pass.Device.SetTexture(0, nullptr);
 }
 
-void DrawScreenPass(const tPassContext& pass, int32_t selectedObject,
+void DrawScreenPass(const tPassContext& pass, tObjectMeshes& meshes, int32_t selectedObject,
                     const tScreenGraphTarget& graph) {
   RefreshScreenGraph(selectedObject, graph, pass.Data);
   pass.SetMaterial(u"SCREENS");
+  tBatch batch(meshes);
   tMesh mesh;
   const tPlacement at = PlacementOn(*pass.Data.RippleTank);
   for (const tObjects& screen : pass.Data.Objects) {
     if (KindOf(screen) != tObjectKind::Screen || !TakesPart(screen)) continue;
-    pass.Device.SetTexture(0, nullptr);
     const tVector2f p1 = at.Point(screen.Position1, BandClamp);
     const tVector2f p2 = at.Point(screen.Position2, BandClamp);
     mesh.Clear();
@@ -542,7 +661,8 @@ void DrawScreenPass(const tPassContext& pass, int32_t selectedObject,
       AddFlatBand(mesh, ScreenColor(), p1, p2, 1.0f);
     else
       AddStandingBand(mesh, false, ScreenColor(), p1, p2, pass.FloorZ, 1.0f);
-    Submit(pass, tPrimitiveType::TriangleStrip, mesh);
+    batch.Add(tPrimitiveType::TriangleStrip, mesh);
   }
   pass.Device.SetTexture(0, nullptr);
+  batch.Submit(pass);
 }

@@ -189,11 +189,8 @@ tRecordingDevice::tDraw tRecordingDevice::Snapshot(tPrimitiveType type, uint32_t
   return draw;
 }
 
-void tRecordingDevice::DrawPrimitive(tPrimitiveType type, uint32_t startVertex,
-                                     uint32_t primitiveCount) {
-  if (!KeepLog) return;
-  Log("DrawPrimitive " + Number(static_cast<uint32_t>(type)) + " " + Number(startVertex) + " " +
-      Number(primitiveCount));
+tRecordingDevice::tDraw tRecordingDevice::ArrayDraw(tPrimitiveType type, uint32_t startVertex,
+                                                    uint32_t primitiveCount) const {
   tDraw draw = Snapshot(type, primitiveCount, false);
   if (auto* buffer = dynamic_cast<const tMemoryBuffer*>(stream_)) {
     const uint32_t count = VerticesOfPrimitives(type, primitiveCount);
@@ -205,7 +202,22 @@ void tRecordingDevice::DrawPrimitive(tPrimitiveType type, uint32_t startVertex,
     buffer->CopyOut(streamOffset_ + size_t{startVertex} * sizeof(tVertex), draw.Vertices.data(),
                     draw.Vertices.size() * sizeof(tVertex));
   }
-  Draws.push_back(std::move(draw));
+  return draw;
+}
+
+void tRecordingDevice::DrawPrimitive(tPrimitiveType type, uint32_t startVertex,
+                                     uint32_t primitiveCount) {
+  if (!KeepLog) return;
+  Log("DrawPrimitive " + Number(static_cast<uint32_t>(type)) + " " + Number(startVertex) + " " +
+      Number(primitiveCount));
+  Draws.push_back(ArrayDraw(type, startVertex, primitiveCount));
+}
+
+void tRecordingDevice::DrawPrimitives(std::span<const tDrawRange> ranges) {
+  if (!KeepLog) return;
+  Log("DrawPrimitives " + Number(static_cast<uint32_t>(ranges.size())));
+  for (const tDrawRange& range : ranges)
+    Draws.push_back(ArrayDraw(range.Type, range.StartVertex, range.PrimitiveCount));
 }
 
 void tRecordingDevice::DrawIndexedPrimitive(tPrimitiveType type, int32_t, uint32_t,

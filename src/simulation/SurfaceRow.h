@@ -10,7 +10,9 @@
 class tStepThreads;
 
 // World coordinate of grid index i on an axis of n cells: (i - n/2) * 10 / n * 2.
-inline float SurfaceCoordinate(int32_t i, int32_t n) {
+// A position between two cells (the display mesh's, DisplaySurface.h) is a
+// fraction of an index; a whole one gives the cell's own coordinate.
+inline float SurfaceCoordinate(double i, int32_t n) {
   const double half = n / 2.0;
   return static_cast<float>((i - half) * 10.0 / n * 2.0);
 }
