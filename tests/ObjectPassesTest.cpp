@@ -369,8 +369,9 @@ TEST_F(ObjectPasses, FramesWhoseWallsStayMakeNoBufferAndNoTexture) {
   EXPECT_EQ(CountLeading(second, 0xFEEE, restTransparent), 22);  // 128 / 6, rounded up
 }
 
-// More patterns than one texture holds go to a second texture and a second
-// call, the walls still in table order.
+// More patterns than one texture holds go to a second texture, the walls
+// still drawn in table order: a wall of a pattern of the first texture after
+// those of the second takes the first again.
 TEST_F(ObjectPasses, MoreWallPatternsThanOneTextureHoldsTakeAnotherTexture) {
   const auto patterns = static_cast<int32_t>(MaxWallPatterns) + 3;
   for (int32_t i = 0; i < patterns; ++i)
@@ -378,13 +379,34 @@ TEST_F(ObjectPasses, MoreWallPatternsThanOneTextureHoldsTakeAnotherTexture) {
   AddLinearWall(data.Objects, u"First pattern again", 1, 1, 10, 20, 60, 20, true);
   const std::vector<tDraw> draws = Run(&tRenderer::DrawWalls);
   ASSERT_EQ(draws.size(), static_cast<size_t>(patterns) + 1);
-  EXPECT_EQ(std::count(device.Calls.begin(), device.Calls.end(),
-                       "CreateTexture 128 " + std::to_string(MaxWallPatterns)),
-            1);
-  EXPECT_EQ(std::count(device.Calls.begin(), device.Calls.end(), "CreateTexture 128 4"), 1);
+  const auto calls = [this](const std::string& call) {
+    return std::count(device.Calls.begin(), device.Calls.end(), call);
+  };
+  EXPECT_EQ(calls("CreateTexture 128 " + std::to_string(MaxWallPatterns)), 1);
+  EXPECT_EQ(calls("CreateTexture 128 3"), 1);
+  EXPECT_EQ(calls("DrawPrimitives " + std::to_string(MaxWallPatterns)), 1);
+  EXPECT_EQ(calls("DrawPrimitives 3"), 1);
+  EXPECT_EQ(calls("DrawPrimitives 1"), 1);
   EXPECT_EQ(draws.front().Texels.size(), 128 * MaxWallPatterns);
-  EXPECT_EQ(draws.back().Texels.size(), 128u * 4);
-  EXPECT_EQ(draws.back().Vertices[0].TV, 3.5f / 4);  // (1, 1) is the second batch's fourth row
+  EXPECT_EQ(draws[MaxWallPatterns].Texels.size(), 128u * 3);
+  EXPECT_EQ(draws[MaxWallPatterns + 2].Vertices[0].TV, 2.5f / 3);
+  EXPECT_EQ(draws.back().Texels.size(), 128 * MaxWallPatterns);
+  EXPECT_EQ(draws.back().Vertices[0].TV, 0.5f / MaxWallPatterns);  // (1, 1): the first row
+}
+
+// A kind with very many vertices is drawn in several calls of a bounded
+// buffer, in table order.
+TEST_F(ObjectPasses, VeryManyWallsAreDrawnInCallsOfBoundedBuffers) {
+  for (int i = 0; i < 200; ++i) AddCircleWall(data.Objects, u"O", 10, 10, 40, 40, 60, 60, true);
+  const std::vector<tDraw> draws = Run(&tRenderer::DrawWalls);
+  ASSERT_EQ(draws.size(), 200u);
+  const int perCall = 65536 / 722;  // whole rings of 722 vertices
+  EXPECT_EQ(std::count(device.Calls.begin(), device.Calls.end(),
+                       "DrawPrimitives " + std::to_string(perCall)),
+            200 / perCall);
+  EXPECT_EQ(std::count(device.Calls.begin(), device.Calls.end(),
+                       "CreateVertexBuffer " + std::to_string(perCall * 722 * 36)),
+            1);
 }
 
 // Prisms and screens: one call for each kind, each mesh its own strip or fan

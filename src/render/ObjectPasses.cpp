@@ -11,9 +11,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <numbers>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -191,28 +193,43 @@ struct tMesh {
 // Triangles of a strip or fan of the mesh.
 uint32_t StripTriangles(const tMesh& mesh) { return mesh.Count < 2 ? 0 : mesh.Count - 2; }
 
+// The most vertices one draw call of a kind takes (2.4 MB): a kind with more
+// goes in several calls, so a project of very many objects needs no buffers
+// of hundreds of megabytes.
+constexpr size_t MaxBatchVertices = 65536;
+
 // The meshes of one kind gathered in the kept arrays, each its own strip or
-// fan; Submit draws them all in one call.
+// fan, and drawn in one call for every MaxBatchVertices vertices, with the
+// states and texture set at that time; what is left is drawn at the latest
+// when the batch goes.
 class tBatch {
  public:
-  explicit tBatch(tObjectMeshes& meshes) : vertices_(meshes.Vertices), ranges_(meshes.Ranges) {
+  tBatch(const tPassContext& pass, tObjectMeshes& meshes)
+      : pass_(pass), vertices_(meshes.Vertices), ranges_(meshes.Ranges) {
     Clear();
   }
+  ~tBatch() { Submit(); }
+  tBatch(const tBatch&) = delete;
+  tBatch& operator=(const tBatch&) = delete;
 
-  void Add(tPrimitiveType type, const tMesh& mesh) {
+  // Adds the mesh with every vertex's v set to `v` (the walls' texture row),
+  // or as it is without one.
+  void Add(tPrimitiveType type, const tMesh& mesh, std::optional<float> v = std::nullopt) {
+    if (vertices_.size() + mesh.Count > MaxBatchVertices) Submit();
     ranges_.push_back({type, static_cast<uint32_t>(vertices_.size()), StripTriangles(mesh)});
+    const size_t first = vertices_.size();
     vertices_.insert(vertices_.end(), mesh.Vertices.begin(), mesh.Vertices.begin() + mesh.Count);
+    if (v)
+      for (size_t i = first; i < vertices_.size(); ++i) vertices_[i].TV = *v;
   }
-  bool Empty() const { return ranges_.empty(); }
-  // The vertices added so far, to adjust before Submit.
-  std::vector<tVertex>& Vertices() { return vertices_; }
 
-  // Uploads the vertices and draws every mesh, then starts empty again; a
-  // buffer the device cannot make skips the meshes for this frame.
-  void Submit(const tPassContext& pass) {
-    if (!Empty() &&
-        pass.Mesh.Upload(pass.Device, vertices_.data(), static_cast<uint32_t>(vertices_.size())))
-      pass.Device.DrawPrimitives(ranges_);
+  // Uploads the vertices and draws every mesh added since the last call,
+  // then starts empty again; a buffer the device cannot make skips the
+  // meshes for this frame.
+  void Submit() {
+    if (!ranges_.empty() &&
+        pass_.Mesh.Upload(pass_.Device, vertices_.data(), static_cast<uint32_t>(vertices_.size())))
+      pass_.Device.DrawPrimitives(ranges_);
     Clear();
   }
 
@@ -222,6 +239,7 @@ class tBatch {
     ranges_.clear();
   }
 
+  const tPassContext& pass_;
   std::vector<tVertex>& vertices_;
   std::vector<tDrawRange>& ranges_;
 };
@@ -415,56 +433,44 @@ void ShowWallTextureFailure() {
   ShowMessage(tText(VELMORA_TEXT("Render", "Fehler beim Erstellen der WallTexture")).Shown());
 }
 
-// The walls of a frame in batches of at most MaxWallPatterns dash patterns,
-// each drawn in one call with one texture of the kept ones. Each wall's v
-// coordinate is the middle of its pattern's row, so point sampling reads the
-// texels its own texture of one row gave it; u runs along the wall as before.
-class tWallBatches {
- public:
-  tWallBatches(const tPassContext& pass, tObjectMeshes& meshes)
-      : pass_(pass), meshes_(meshes), batch_(meshes) {}
-
-  void Add(const tMesh& mesh, const tDashPattern& pattern) {
-    auto found = rows_.find(pattern);
-    if (found == rows_.end()) {
-      if (patterns_.size() == MaxWallPatterns) Submit();
-      found = rows_.emplace(pattern, static_cast<float>(patterns_.size())).first;
-      patterns_.push_back(pattern);
-    }
-    const size_t first = batch_.Vertices().size();
-    batch_.Add(tPrimitiveType::TriangleStrip, mesh);
-    for (size_t i = first; i < batch_.Vertices().size(); ++i)
-      batch_.Vertices()[i].TV = found->second;  // the row, made its middle's v in Submit
-  }
-
-  // Draws what is left; textures no batch of this frame needed go.
-  void Finish() {
-    Submit();
-    meshes_.WallTextures.resize(used_);
-  }
-
- private:
-  void Submit() {
-    if (batch_.Empty()) return;
-    const auto rows = static_cast<float>(patterns_.size());
-    for (tVertex& v : batch_.Vertices()) v.TV = (v.TV + 0.5f) / rows;
-    if (meshes_.WallTextures.size() <= used_) meshes_.WallTextures.resize(used_ + 1);
-    tWallTexture& texture = meshes_.WallTextures[used_++];
-    const uint16_t texel = pass_.Flat ? BarrierTexelFlat : BarrierTexel3D;
-    if (!FillWallTexture(pass_.Device, texture, patterns_, texel)) ShowWallTextureFailure();
-    pass_.Device.SetTexture(0, texture.Texture.get());
-    batch_.Submit(pass_);
-    rows_.clear();
-    patterns_.clear();
-  }
-
-  const tPassContext& pass_;
-  tObjectMeshes& meshes_;
-  tBatch batch_;
-  std::map<tDashPattern, float> rows_;  // the row of each pattern of this batch
-  std::vector<tDashPattern> patterns_;  // in row order
-  size_t used_ = 0;                     // textures of this frame's batches
+// The walls of a frame that have a mesh, in table order, with the texture
+// (of the kept ones) and row of their pattern: the first MaxWallPatterns
+// patterns the walls bring are the rows of the first texture, the next ones
+// those of the second, and so on.
+struct tWallRows {
+  struct tWall {
+    const tObjects* Wall;
+    size_t Texture;
+    uint32_t Row;
+  };
+  std::vector<tWall> Walls;
+  std::vector<std::vector<tDashPattern>> Patterns;  // of each texture, in row order
 };
+
+bool HasWallMesh(const tObjects& wall) {
+  const tObjectKind kind = KindOf(wall);
+  return kind == tObjectKind::LinearWall || kind == tObjectKind::RectangleWall ||
+         IsRoundWallKind(kind);
+}
+
+tWallRows WallRows(const tObjectTable& objects) {
+  tWallRows rows;
+  std::map<tDashPattern, std::pair<size_t, uint32_t>> known;  // texture and row of each
+  for (const tObjects& wall : objects) {
+    if (FamilyOf(wall) != tObjectFamily::Wall || !TakesPart(wall) || !HasWallMesh(wall)) continue;
+    const tDashPattern pattern = PatternOf(wall);
+    auto found = known.find(pattern);
+    if (found == known.end()) {
+      if (rows.Patterns.empty() || rows.Patterns.back().size() == MaxWallPatterns)
+        rows.Patterns.emplace_back();
+      rows.Patterns.back().push_back(pattern);
+      const auto row = static_cast<uint32_t>(rows.Patterns.back().size() - 1);
+      found = known.emplace(pattern, std::pair{rows.Patterns.size() - 1, row}).first;
+    }
+    rows.Walls.push_back({&wall, found->second.first, found->second.second});
+  }
+  return rows;
+}
 
 // ---- Prisms ----
 
@@ -590,24 +596,42 @@ int32_t CreateWallTexture(const tPassContext& pass, tWallTexture& texture, const
   return -1;
 }
 
+// Each wall's v coordinate is the middle of its pattern's row, so point
+// sampling reads the texels a texture of its own would give it; u runs along
+// the wall as ever. The walls are drawn in table order, the texture changing
+// between two walls only when more than MaxWallPatterns patterns need it.
 void DrawWallPass(const tPassContext& pass, tObjectMeshes& meshes) {
   tDevice3D& device = pass.Device;
   SetWallPassStates(device);
   pass.SetMaterial(u"WALLS");
+  const tWallRows rows = WallRows(pass.Data.Objects);
+  meshes.WallTextures.resize(rows.Patterns.size());
+  const uint16_t texel = pass.Flat ? BarrierTexelFlat : BarrierTexel3D;
+  for (size_t t = 0; t < rows.Patterns.size(); ++t)
+    if (!FillWallTexture(device, meshes.WallTextures[t], rows.Patterns[t], texel))
+      ShowWallTextureFailure();
   tMesh mesh;
   const tPlacement at = PlacementOn(*pass.Data.RippleTank);
   const tWallShape shape{at, pass.Flat, pass.FloorZ};
-  tWallBatches walls(pass, meshes);
-  for (const tObjects& wall : pass.Data.Objects) {
-    if (FamilyOf(wall) != tObjectFamily::Wall || !TakesPart(wall)) continue;
-    if (BuildWall(mesh, wall, shape)) walls.Add(mesh, PatternOf(wall));
+  {
+    tBatch batch(pass, meshes);
+    size_t texture = SIZE_MAX;
+    for (const tWallRows::tWall& wall : rows.Walls) {
+      if (wall.Texture != texture) {
+        batch.Submit();
+        texture = wall.Texture;
+        device.SetTexture(0, meshes.WallTextures[texture].Texture.get());
+      }
+      BuildWall(mesh, *wall.Wall, shape);
+      const auto count = static_cast<float>(rows.Patterns[texture].size());
+      batch.Add(tPrimitiveType::TriangleStrip, mesh, (static_cast<float>(wall.Row) + 0.5f) / count);
+    }
   }
-  walls.Finish();
   device.SetTexture(0, nullptr);
 }
 
 void DrawPrismPass(const tPassContext& pass, tObjectMeshes& meshes) {
-  tBatch batch(meshes);
+  tBatch batch(pass, meshes);
   pass.Device.SetTransform(tTransformType::World, MatrixTranslation(0.0f, 0.0f, 0.0f));
   pass.SetMaterial(u"PRISMS");
   const bool flat = pass.Flat;
@@ -641,7 +665,7 @@ void DrawPrismPass(const tPassContext& pass, tObjectMeshes& meshes) {
       batch.Add(tPrimitiveType::TriangleStrip, mesh);
     }
   }
-  batch.Submit(pass);
+  batch.Submit();
   pass.Device.SetTexture(0, nullptr);
 }
 
@@ -649,7 +673,8 @@ void DrawScreenPass(const tPassContext& pass, tObjectMeshes& meshes, int32_t sel
                     const tScreenGraphTarget& graph) {
   RefreshScreenGraph(selectedObject, graph, pass.Data);
   pass.SetMaterial(u"SCREENS");
-  tBatch batch(meshes);
+  pass.Device.SetTexture(0, nullptr);
+  tBatch batch(pass, meshes);
   tMesh mesh;
   const tPlacement at = PlacementOn(*pass.Data.RippleTank);
   for (const tObjects& screen : pass.Data.Objects) {
@@ -663,6 +688,4 @@ void DrawScreenPass(const tPassContext& pass, tObjectMeshes& meshes, int32_t sel
       AddStandingBand(mesh, false, ScreenColor(), p1, p2, pass.FloorZ, 1.0f);
     batch.Add(tPrimitiveType::TriangleStrip, mesh);
   }
-  pass.Device.SetTexture(0, nullptr);
-  batch.Submit(pass);
 }
