@@ -174,12 +174,21 @@ const void* ByteOffset(uint64_t bytes) {
 
 // ---- The device ----
 
+// A linked program and its uniforms.
+struct tProgram {
+  QOpenGLShaderProgram Program;
+  tUniforms U{};
+};
+
+// Two programs of one source: Lit for draws with lighting on, Unlit (without
+// the lighting code, UnlitVariant) for the others; both give an unlit draw
+// the same pixels.
 struct tGLDevice::tGL {
   QPointer<QOpenGLContext> Context;
   QOpenGLFunctions_3_3_Core F;
-  QOpenGLShaderProgram Program;
+  tProgram Lit, Unlit;
+  tProgram* Bound = &Lit;  // by the last PrepareDraw
   QOpenGLVertexArrayObject VertexArray;
-  tUniforms U{};
 };
 
 tGLDevice::tGLDevice() {
@@ -239,17 +248,20 @@ bool tGLDevice::Initialize() {
   if (!vertexSource) return Fail(sourceError);
   const auto fragmentSource = LoadShaderSource(FragmentShaderResource, sourceError);
   if (!fragmentSource) return Fail(sourceError);
-  if (!gl->Program.addShaderFromSourceCode(QOpenGLShader::Vertex, vertexSource->c_str()) ||
-      !gl->Program.addShaderFromSourceCode(QOpenGLShader::Fragment, fragmentSource->c_str()) ||
-      !gl->Program.link())
-    return Fail(tText(VELMORA_TEXT("Render", "Die Shader lassen sich nicht übersetzen: %1"),
-                      {tText::Verbatim(gl->Program.log().toStdString())})
-                    .ShownUtf8());
+  for (auto [program, vertex] :
+       {std::pair{&gl->Lit, *vertexSource}, std::pair{&gl->Unlit, UnlitVariant(*vertexSource)}}) {
+    QOpenGLShaderProgram& p = program->Program;
+    if (!p.addShaderFromSourceCode(QOpenGLShader::Vertex, vertex.c_str()) ||
+        !p.addShaderFromSourceCode(QOpenGLShader::Fragment, fragmentSource->c_str()) || !p.link())
+      return Fail(tText(VELMORA_TEXT("Render", "Die Shader lassen sich nicht übersetzen: %1"),
+                        {tText::Verbatim(p.log().toStdString())})
+                      .ShownUtf8());
+    program->U = LocateUniforms(p);
+  }
   if (!gl->VertexArray.create())
     return Fail(
         tText(VELMORA_TEXT("Render", "Das Vertex-Array-Objekt konnte nicht angelegt werden."))
             .ShownUtf8());
-  gl->U = LocateUniforms(gl->Program);
   gl_ = std::move(gl);
   return true;
 }
@@ -279,7 +291,7 @@ void tGLDevice::EndScene() {
   if (!Usable()) return;
   gl_->F.glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
   gl_->VertexArray.release();
-  gl_->Program.release();
+  gl_->Bound->Program.release();
 }
 
 // The caller (widget or offscreen grab) shows the picture; this only hands
@@ -511,7 +523,9 @@ void tGLDevice::DrawIndexedPrimitive(tPrimitiveType type, int32_t baseVertex, ui
 }
 
 bool tGLDevice::PrepareDraw() {
-  if (!gl_->Program.bind()) return false;
+  tProgram& program = RenderState(tRenderState::Lighting) != False3D ? gl_->Lit : gl_->Unlit;
+  if (!program.Program.bind()) return false;
+  gl_->Bound = &program;
   gl_->VertexArray.bind();
   if (!static_cast<tGLBuffer*>(stream_)->Bind(GL_ARRAY_BUFFER)) return false;
   BindVertexLayout();
@@ -555,8 +569,8 @@ void tGLDevice::BindTextureStage() {
   } else {
     f.glBindTexture(GL_TEXTURE_2D, 0);
   }
-  f.glUniform1i(gl_->U.Texture, 0);
-  f.glUniform1i(gl_->U.Textured, textured ? 1 : 0);
+  f.glUniform1i(gl_->Bound->U.Texture, 0);
+  f.glUniform1i(gl_->Bound->U.Textured, textured ? 1 : 0);
 }
 
 // Depth, fill, cull and blend. Culling names the winding as it appears on
@@ -596,7 +610,7 @@ void tGLDevice::ApplyRasterStates() {
 
 void tGLDevice::UploadTransforms() {
   QOpenGLFunctions_3_3_Core& f = gl_->F;
-  const tUniforms& u = gl_->U;
+  const tUniforms& u = gl_->Bound->U;
   f.glUniformMatrix4fv(u.World, 1, GL_FALSE, &world_.m[0][0]);
   f.glUniformMatrix4fv(u.View, 1, GL_FALSE, &view_.m[0][0]);
   f.glUniformMatrix4fv(u.Projection, 1, GL_FALSE, &projection_.m[0][0]);
@@ -608,7 +622,7 @@ void tGLDevice::UploadTransforms() {
 // with the view matrix of this draw. Only point lights shine.
 void tGLDevice::UploadLighting() {
   QOpenGLFunctions_3_3_Core& f = gl_->F;
-  const tUniforms& u = gl_->U;
+  const tUniforms& u = gl_->Bound->U;
   const bool lighting = RenderState(tRenderState::Lighting) != False3D;
   f.glUniform1i(u.Lighting, lighting ? 1 : 0);
   if (!lighting) return;
@@ -655,7 +669,7 @@ void tGLDevice::UploadLighting() {
 // Texture stage operations and the alpha test (reference on the 0..255 scale).
 void tGLDevice::UploadStageStates() {
   QOpenGLFunctions_3_3_Core& f = gl_->F;
-  const tUniforms& u = gl_->U;
+  const tUniforms& u = gl_->Bound->U;
   f.glUniform1i(u.ColorOp, static_cast<GLint>(colorOp_));
   f.glUniform1i(u.AlphaOp, static_cast<GLint>(alphaOp_));
   f.glUniform1i(u.AlphaArg1, static_cast<GLint>(alphaArg1_));

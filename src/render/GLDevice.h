@@ -1,5 +1,7 @@
 #pragma once
-// The 3D layer on OpenGL 3.3 core. One shader pair reproduces the
+// The 3D layer on OpenGL 3.3 core. One shader pair (linked twice: as it is
+// for lit draws, and without its lighting code for unlit ones, which then
+// cost a software renderer far less per vertex) reproduces the
 // fixed-function behaviour the passes rely on: row-vector transforms with
 // depth 0..1, per-vertex lighting by point lights with range and attenuation
 // (vertex colour as diffuse; material ambient, specular and emissive; global
