@@ -362,7 +362,7 @@ TEST_F(GLDevice, DrawsNothingFromMissingShortOrForeignSources) {
   for (const uint32_t format : {0u, 100u, 103u, FormatA4R4G4B4})  // no index formats
     EXPECT_EQ(device_.CreateIndexBuffer(12, UsageWriteOnly, format, PoolDefault), nullptr);
   EXPECT_EQ(device_.CreateVertexBuffer(0, UsageWriteOnly, VertexFormat, PoolDefault), nullptr);
-  EXPECT_EQ(device_.CreateTexture(128, 1, 0, 0, 21, PoolManaged), nullptr);  // not A4R4G4B4
+  EXPECT_EQ(device_.CreateTexture(128, 1, 0, 0, 22, PoolManaged), nullptr);  // no texture format
 }
 
 // Many strips, fans and lists of one buffer in one call, in order (a later
@@ -505,6 +505,39 @@ TEST_F(GLDevice, WireframeDrawsOnlyTheEdgesUntilSolidAgain) {
       EXPECT_NEAR(drawn, area, 2 * Side);
     }
   }
+}
+
+// A texture of 32-bit texels (0xAARRGGBB, as vertex colours): point sampling
+// gives each texel's colour as it is, linear filtering the mean of two halfway
+// between their middles; the alpha comes from the texel too.
+TEST_F(GLDevice, ThirtyTwoBitTexturesGiveTheirColoursAsTheyAreOrFiltered) {
+  auto texture = device_.CreateTexture(2, 1, 1, 0, FormatA8R8G8B8, PoolManaged);
+  ASSERT_NE(texture, nullptr);
+  EXPECT_EQ(texture->Format(), FormatA8R8G8B8);
+  uint32_t pitch = 0;
+  EXPECT_EQ(texture->LockRect(pitch), nullptr);  // no 16-bit texels
+  uint32_t* texels = texture->LockRect32(pitch);
+  ASSERT_NE(texels, nullptr);
+  EXPECT_EQ(pitch, 8u);
+  texels[0] = 0xFF3366CC;
+  texels[1] = 0xFFCC9933;
+  ASSERT_EQ(texture->UnlockRect(), 0);
+  device_.SetTexture(0, texture.get());
+  device_.SetTextureStageState(0, tTextureStageState::AlphaArg1, TaTexture);
+  device_.SetSamplerState(0, tSamplerState::AddressU, TaddressClamp);
+  for (const uint32_t filter : {TexfPoint, TexfLinear}) {
+    SCOPED_TRACE(filter);
+    device_.SetSamplerState(0, tSamplerState::MagFilter, filter);
+    device_.SetSamplerState(0, tSamplerState::MinFilter, filter);
+    ClearTo(Black);
+    Draw(Rect(-1, -1, 1, 1, 0.5f, White));
+    const QImage picture = Picture();
+    EXPECT_TRUE(PixelIs(picture, 2, Side / 2, 0xFF3366CC, 1));
+    EXPECT_TRUE(PixelIs(picture, Side - 3, Side / 2, 0xFFCC9933, 1));
+    EXPECT_TRUE(PixelIs(picture, Side / 2, Side / 2, filter == TexfLinear ? 0xFF808080 : 0xFFCC9933,
+                        filter == TexfLinear ? 3 : 1));
+  }
+  device_.SetTexture(0, nullptr);
 }
 
 TEST_F(GLDevice, TextureAlphaCutsTheQuadAndTheTextureModulatesTheColour) {

@@ -5,7 +5,14 @@
 // view, and the first frame (whose states no earlier frame has set). The
 // pictures were drawn by a renderer that made every buffer and texture anew in
 // every frame and drew each object on its own; keeping the buffers and
-// drawing the objects of a kind together must not change a single pixel.
+// drawing the objects of a kind together must not change a single pixel. The
+// top view of a finer tank, drawn now as one quad of a texel per cell,
+// filtered linearly, where it was a vertex per cell, stays close to its
+// picture: at most 2 % of the pixels differ by more than 6 levels of 255 in a
+// colour channel, and none by more than 64 (a quarter of the range, which the
+// filter and the two triangles of a square can part by only where cells side
+// by side take opposite saturated colours, as the red and green of a crest
+// and a trough).
 // VELMORA_SAVE_PICTURES=FOLDER saves every picture drawn there as NAME.png
 // (to look at a difference; new references come only from a renderer known
 // to draw right).
@@ -14,6 +21,8 @@
 
 #include <QDir>
 #include <QImage>
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <ostream>
@@ -44,6 +53,9 @@ struct PictureCase {
   tWaterDisplay Display = tWaterDisplay::Displacement;
   bool ManyObjects = false;  // walls, prisms and screens of every kind added
   int Frames = 2;            // the last is compared; the first frame sets states for the next
+  int32_t Cells = 100;       // per side of the tank
+  bool Filtered = false;     // compared within the tolerance of the top view's texture
+  int Contrast = 0;          // the project's when 0
 };
 
 void PrintTo(const PictureCase& c, std::ostream* os) { *os << c.Name; }
@@ -86,9 +98,10 @@ class ReferencePictures : public ::testing::TestWithParam<PictureCase> {
     EXPECT_TRUE(gl.IsValid()) << gl.ErrorText();
     EXPECT_TRUE(device.Initialize()) << device.ErrorText();
     device.SetViewport(Width, Height);
-    std::unique_ptr<tProgramData> data = LoadHeadless({c.Example, ""});
+    std::unique_ptr<tProgramData> data = LoadHeadless({c.Example, ""}, c.Cells);
     tRippleTank& tank = *data->RippleTank;
-    EXPECT_EQ(tank.SizeX, 100);
+    EXPECT_EQ(tank.SizeX, c.Cells);
+    if (c.Contrast != 0) data->Scene.Contrast = c.Contrast;
     if (c.ManyObjects) AddObjects(*data);
     if (c.TopView && !tank.Mode2D) SwitchTo2D(tank, *data->Camera, data->Scene);
     if (!c.TopView && tank.Mode2D) SwitchTo3D(tank, *data->Camera);
@@ -141,12 +154,22 @@ TEST_P(ReferencePictures, AreDrawnPixelForPixelAsBefore) {
       QImage(QString::fromStdString(PicturePath(c.Name))).convertToFormat(QImage::Format_RGB32);
   ASSERT_FALSE(reference.isNull()) << PicturePath(c.Name);
   ASSERT_EQ(picture.size(), reference.size());
-  int differing = 0;
+  int differing = 0, largest = 0, close = 0;
   QPoint first(-1, -1);
   for (int y = 0; y < Height; ++y)
-    for (int x = 0; x < Width; ++x)
-      if (picture.pixel(x, y) != reference.pixel(x, y) && differing++ == 0) first = QPoint(x, y);
-  EXPECT_EQ(differing, 0) << "first at " << first.x() << ", " << first.y();
+    for (int x = 0; x < Width; ++x) {
+      const QRgb a = picture.pixel(x, y), b = reference.pixel(x, y);
+      const int difference = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                       std::abs(qBlue(a) - qBlue(b))});
+      largest = std::max(largest, difference);
+      close += difference <= 6;
+      if (difference > (c.Filtered ? 64 : 0) && differing++ == 0) first = QPoint(x, y);
+    }
+  EXPECT_EQ(differing, 0) << "first at " << first.x() << ", " << first.y() << "; largest "
+                          << largest;
+  if (c.Filtered) {
+    EXPECT_GE(close, 0.98 * Width * Height);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -206,6 +229,31 @@ INSTANTIATE_TEST_SUITE_P(
                     .Dark = true,
                     .Environment = true,
                     .ManyObjects = true},
+        // The double slit's waves, 5.6 cells long, on fine tanks in the top view
+        // (in strong contrast, so the colours span their range).
+        PictureCase{.Name = "double_slit_300_top",
+                    .Example = "EXAMPLE_DOPPELSPALT",
+                    .Steps = 500,
+                    .TopView = true,
+                    .Cells = 300,
+                    .Filtered = true,
+                    .Contrast = 4000},
+        PictureCase{.Name = "double_slit_500_top_dark",
+                    .Example = "EXAMPLE_DOPPELSPALT",
+                    .Steps = 600,
+                    .TopView = true,
+                    .Dark = true,
+                    .Cells = 500,
+                    .Filtered = true,
+                    .Contrast = 4000},
+        PictureCase{.Name = "double_slit_500_top_intensity",
+                    .Example = "EXAMPLE_DOPPELSPALT",
+                    .Steps = 600,
+                    .TopView = true,
+                    .Display = tWaterDisplay::Intensity,
+                    .Cells = 500,
+                    .Filtered = true,
+                    .Contrast = 2000},
         PictureCase{.Name = "obstacle_first_frame",
                     .Example = "EXAMPLE_HINDERNIS",
                     .Steps = 100,

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "ColorSchemes.h"
 #include "Messages.h"
 #include "RecordingDevice.h"
 #include "TarvoStrings.h"
@@ -346,6 +347,76 @@ TEST_F(WaterPass, TheTopViewAtRestIsFlatButColouredAndRisesWhileTheCameraFlies) 
     const tVertex& v = WaterDraw().Vertices[7 * 100 + 5];
     EXPECT_EQ(v.Z, c.Z);
     EXPECT_EQ(v.Color, ColorARGB(229, 150, 150, 227));
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// ---- Fine tanks in the top view -----------------------------------------------
+
+// The top view at rest of a tank finer than its display mesh is one quad from
+// the first cell to the last whose texture has a texel per cell in the colour
+// of its vertex, filtered linearly and clamped; the wire grid, a flight of the
+// camera, the intensity's colours and tanks up to 256 cells keep to their
+// meshes or colours. A frame whose tank keeps its size makes no texture.
+TEST_F(WaterPass, AFineTankInTheTopViewIsOneQuadOfATexelPerCell) {
+  ASSERT_TRUE(SetGridSize(Tank(), 500));
+  Tank().Vertices[7][3].z = 0.2f;
+  Tank().Vertices[499][499].z = -0.3f;
+  Tank().Mode2D = true;
+  renderer.DrawWaterSurface();
+  const tRecordingDevice::tDraw& quad = WaterDraw();
+  EXPECT_FALSE(quad.Indexed);
+  EXPECT_EQ(quad.Type, tPrimitiveType::TriangleStrip);
+  ASSERT_EQ(quad.Vertices.size(), 4u);
+  EXPECT_EQ(quad.Vertices[0].X, Tank().Vertices[0][0].x);
+  EXPECT_EQ(quad.Vertices[3].X, Tank().Vertices[499][0].x);
+  EXPECT_EQ(quad.Vertices[3].Y, Tank().Vertices[0][499].y);
+  EXPECT_EQ(quad.Vertices[0].TU, 0.5f / 500);
+  EXPECT_EQ(quad.Vertices[3].TV, 1 - 0.5f / 500);
+  for (const tVertex& v : quad.Vertices) EXPECT_EQ(v.Z, 0.0f);
+  EXPECT_EQ(quad.TextureWidth, 500u);
+  ASSERT_EQ(quad.Texels32.size(), 500u * 500);
+  const auto color = [&](int32_t x, int32_t y) {
+    int32_t r = 0, g = 0, b = 0, a = 0;
+    GetWaterColor(Tank(), data.Scene, x, y, r, g, b, a);
+    return ColorARGB(a, r, g, b);
+  };
+  for (const auto& [x, y] : {std::pair{7, 3}, {499, 499}, {0, 0}, {250, 120}})
+    EXPECT_EQ(quad.Texels32[static_cast<size_t>(y) * 500 + x], color(x, y)) << x << ", " << y;
+  EXPECT_EQ(quad.Texels32[3 * 500 + 7], ColorARGB(229, 150, 150, 227));
+  EXPECT_EQ(quad.StageStates.at({0, tTextureStageState::AlphaArg1}), TaTexture);
+  EXPECT_EQ(quad.SamplerStates.at({0, tSamplerState::MagFilter}), TexfLinear);
+  EXPECT_EQ(quad.SamplerStates.at({0, tSamplerState::AddressU}), TaddressClamp);
+  EXPECT_EQ(device.StageStates.at({0, tTextureStageState::AlphaArg1}), TaDiffuse);
+  EXPECT_EQ(device.SamplerStates.at({0, tSamplerState::MagFilter}), TexfPoint);
+  EXPECT_EQ(device.SamplerStates.at({0, tSamplerState::AddressU}), TaddressWrap);
+  EXPECT_EQ(device.RenderStates.at(tRenderState::FillMode), FillSolid);
+
+  device.ClearLog();
+  renderer.WaterDisplay = tWaterDisplay::Intensity;
+  renderer.DrawWaterSurface();
+  EXPECT_FALSE(Called("CreateTexture 500 500"));
+  EXPECT_EQ(WaterDraw().Texels32[3 * 500 + 7], IntensityColor(0.0f, 500, 229));
+  renderer.WaterDisplay = tWaterDisplay::Displacement;
+
+  struct Case {
+    const char* Name;
+    int32_t Cells;
+    bool Grid, Flying;
+  };
+  for (const Case c : {Case{"the wire grid", 500, true, false}, Case{"a flight", 500, false, true},
+                       Case{"256 cells", 256, false, false}}) {
+    SCOPED_TRACE(c.Name);
+    ASSERT_TRUE(SetGridSize(Tank(), c.Cells));
+    data.Scene.WaterGrid = c.Grid;
+    data.Camera->NewPosInProgress = c.Flying;
+    device.ClearLog();
+    renderer.DrawWaterSurface();
+    EXPECT_TRUE(WaterDraw().Indexed);
+    EXPECT_TRUE(WaterDraw().Texels32.empty());
   }
 }
 

@@ -82,7 +82,8 @@ inline constexpr uint32_t ClearTarget = 1, ClearZBuffer = 2, ClearStencil = 4;
 // clang-format on
 inline constexpr uint32_t UsageWriteOnly = 8;
 inline constexpr uint32_t PoolDefault = 0, PoolManaged = 1;
-inline constexpr uint32_t FormatIndex16 = 101, FormatIndex32 = 102, FormatA4R4G4B4 = 26;
+inline constexpr uint32_t FormatIndex16 = 101, FormatIndex32 = 102, FormatA4R4G4B4 = 26,
+                          FormatA8R8G8B8 = 21;
 inline constexpr uint32_t LightPoint = 1;
 
 // The one vertex format: position, normal, diffuse colour, one texture
@@ -136,14 +137,19 @@ class tBuffer3D {
   virtual void Unlock() = 0;
 };
 
-// A texture of 16-bit A4R4G4B4 texels; only level 0 is written.
+// A texture of 16-bit A4R4G4B4 or 32-bit A8R8G8B8 texels (0xAARRGGBB, the
+// colours of vertices); only level 0 is written.
 class tTexture3D {
  public:
   virtual ~tTexture3D() = default;
   virtual uint32_t Width() const = 0;
   virtual uint32_t Height() const = 0;
-  // Level 0: a pointer to the texels and the row pitch in bytes; nullptr on failure.
+  virtual uint32_t Format() const = 0;
+  // Level 0 of an A4R4G4B4 texture: a pointer to the texels and the row pitch
+  // in bytes; nullptr on failure and for the other format.
   virtual uint16_t* LockRect(uint32_t& pitch) = 0;
+  // The same for an A8R8G8B8 texture.
+  virtual uint32_t* LockRect32(uint32_t& pitch) = 0;
   // 0 on success.
   virtual int32_t UnlockRect() = 0;
 };
@@ -175,7 +181,8 @@ class tDevice3D {
   // machine order); the draws read indices of that size from the buffer.
   virtual std::unique_ptr<tBuffer3D> CreateIndexBuffer(uint32_t bytes, uint32_t usage,
                                                        uint32_t format, uint32_t pool) = 0;
-  // `levels` 0 asks for the full chain; only level 0 is used.
+  // `levels` 0 asks for the full chain; only level 0 is used. `format`
+  // FormatA4R4G4B4 or FormatA8R8G8B8.
   virtual std::unique_ptr<tTexture3D> CreateTexture(uint32_t width, uint32_t height,
                                                     uint32_t levels, uint32_t usage,
                                                     uint32_t format, uint32_t pool) = 0;

@@ -410,10 +410,13 @@ std::unique_ptr<tBuffer3D> tGLDevice::CreateIndexBuffer(uint32_t bytes, uint32_t
 std::unique_ptr<tTexture3D> tGLDevice::CreateTexture(uint32_t width, uint32_t height,
                                                      uint32_t /*levels*/, uint32_t /*usage*/,
                                                      uint32_t format, uint32_t /*pool*/) {
-  if (gl_ == nullptr || format != FormatA4R4G4B4 || width == 0 || height == 0) return nullptr;
-  constexpr uint32_t MaxSide = 4096;  // far above the 128 x 1 in use; GL guarantees 1024 at least
+  const bool known = format == FormatA4R4G4B4 || format == FormatA8R8G8B8;
+  if (gl_ == nullptr || !known || width == 0 || height == 0) return nullptr;
+  // Above what is in use (the walls' 128 x 1024, a 500-cell tank's 500 x 500);
+  // GL guarantees 1024 at least.
+  constexpr uint32_t MaxSide = 4096;
   if (width > MaxSide || height > MaxSide) return nullptr;
-  return std::make_unique<tGLTexture>(gl_->Context.data(), width, height);
+  return std::make_unique<tGLTexture>(gl_->Context.data(), width, height, format);
 }
 
 // ---- Sources ----

@@ -18,6 +18,13 @@ void MakeLitVertex(tVertex& vertex, uint32_t color, float x, float y, float z, f
   vertex.NX = 0.0f, vertex.NY = 0.0f, vertex.NZ = 1.0f;
 }
 
+void SetSampler(tDevice3D& device, uint32_t filter, uint32_t address) {
+  device.SetSamplerState(0, tSamplerState::MagFilter, filter);
+  device.SetSamplerState(0, tSamplerState::MinFilter, filter);
+  device.SetSamplerState(0, tSamplerState::AddressU, address);
+  device.SetSamplerState(0, tSamplerState::AddressV, address);
+}
+
 bool tMeshVertices::Upload(tDevice3D& device, const tVertex* vertices, uint32_t count) {
   const uint32_t bytes = count * static_cast<uint32_t>(sizeof(tVertex));
   tKept& kept = buffers_[bytes];

@@ -16,6 +16,9 @@ void MakeVertex(tVertex& vertex, uint32_t color, float x, float y, float z, floa
 // The same with the normal (0, 0, 1): lit surfaces are shaded as facing up.
 void MakeLitVertex(tVertex& vertex, uint32_t color, float x, float y, float z, float tu, float tv);
 
+// Sampler 0's magnification and minification filter and its addressing in u and v.
+void SetSampler(tDevice3D& device, uint32_t filter, uint32_t address);
+
 // The vertex buffers of the meshes being drawn, kept from frame to frame: one
 // for each size in bytes that a mesh of this frame or the last one had, so a
 // frame that draws what the last one drew makes no buffer. A mesh refills the

@@ -388,10 +388,7 @@ void SetWallPassStates(tDevice3D& device) {
   // The pixel alpha is the texture's, so the gaps are cut out.
   device.SetTextureStageState(0, tTextureStageState::AlphaOp, TopSelectArg1);
   device.SetTextureStageState(0, tTextureStageState::AlphaArg1, TaTexture);
-  device.SetSamplerState(0, tSamplerState::MagFilter, TexfPoint);
-  device.SetSamplerState(0, tSamplerState::MinFilter, TexfPoint);
-  device.SetSamplerState(0, tSamplerState::AddressU, TaddressWrap);
-  device.SetSamplerState(0, tSamplerState::AddressV, TaddressWrap);
+  SetSampler(device, TexfPoint, TaddressWrap);
 }
 
 // A wall's dash pattern: barrier and gap in tank percent.

@@ -38,22 +38,36 @@ class tMemoryBuffer final : public tBuffer3D {
   uint32_t indexFormat_;
 };
 
+// Texels of either format; the one of the other format stays empty.
 class tMemoryTexture final : public tTexture3D {
  public:
-  tMemoryTexture(uint32_t width, uint32_t height)
-      : width_(width), height_(height), texels_(size_t{width} * height, 0) {}
+  tMemoryTexture(uint32_t width, uint32_t height, uint32_t format)
+      : width_(width),
+        height_(height),
+        format_(format),
+        texels_(format == FormatA8R8G8B8 ? 0 : size_t{width} * height, 0),
+        texels32_(format == FormatA8R8G8B8 ? size_t{width} * height : 0, 0) {}
   uint32_t Width() const override { return width_; }
   uint32_t Height() const override { return height_; }
+  uint32_t Format() const override { return format_; }
   uint16_t* LockRect(uint32_t& pitch) override {
+    if (format_ == FormatA8R8G8B8) return nullptr;
     pitch = width_ * 2;
     return texels_.data();
   }
+  uint32_t* LockRect32(uint32_t& pitch) override {
+    if (format_ != FormatA8R8G8B8) return nullptr;
+    pitch = width_ * 4;
+    return texels32_.data();
+  }
   int32_t UnlockRect() override { return 0; }
   const std::vector<uint16_t>& Texels() const { return texels_; }
+  const std::vector<uint32_t>& Texels32() const { return texels32_; }
 
  private:
-  uint32_t width_, height_;
+  uint32_t width_, height_, format_;
   std::vector<uint16_t> texels_;
+  std::vector<uint32_t> texels32_;
 };
 
 std::string Number(uint32_t v) { return std::to_string(v); }
@@ -145,10 +159,10 @@ std::unique_ptr<tBuffer3D> tRecordingDevice::CreateIndexBuffer(uint32_t bytes, u
 }
 
 std::unique_ptr<tTexture3D> tRecordingDevice::CreateTexture(uint32_t width, uint32_t height,
-                                                            uint32_t, uint32_t, uint32_t,
+                                                            uint32_t, uint32_t, uint32_t format,
                                                             uint32_t) {
   if (KeepLog) Log("CreateTexture " + Number(width) + " " + Number(height));
-  return std::make_unique<tMemoryTexture>(width, height);
+  return std::make_unique<tMemoryTexture>(width, height, format);
 }
 
 void tRecordingDevice::SetStreamSource(uint32_t, tBuffer3D* buffer, uint32_t offset, uint32_t) {
@@ -173,8 +187,8 @@ void tRecordingDevice::SetTexture(uint32_t stage, tTexture3D* texture) {
 
 tRecordingDevice::tDraw tRecordingDevice::Snapshot(tPrimitiveType type, uint32_t count,
                                                    bool indexed) const {
-  tDraw draw{type, count, indexed, {},       {}, 0, RenderStates, StageStates, SamplerStates,
-             {},   {},    {},      Material, {}, 0};
+  tDraw draw{type,          count, indexed, {}, {},       0,  RenderStates, StageStates,
+             SamplerStates, {},    {},      {}, Material, {}, {},           0};
   const auto transform = [&](tTransformType t) {
     const auto found = Transforms.find(t);
     return found == Transforms.end() ? tMatrix{} : found->second;
@@ -184,6 +198,7 @@ tRecordingDevice::tDraw tRecordingDevice::Snapshot(tPrimitiveType type, uint32_t
   draw.Projection = transform(tTransformType::Projection);
   if (auto* texture = dynamic_cast<const tMemoryTexture*>(texture_)) {
     draw.Texels = texture->Texels();
+    draw.Texels32 = texture->Texels32();
     draw.TextureWidth = texture->Width();
   }
   return draw;

@@ -26,7 +26,8 @@ class tRecordingDevice final : public tDevice3D {
     std::map<std::pair<uint32_t, tSamplerState>, uint32_t> SamplerStates;
     tMatrix World, View, Projection;
     tMaterial Material;
-    std::vector<uint16_t> Texels;  // stage 0 texture, level 0; empty without a texture
+    std::vector<uint16_t> Texels;    // stage 0 texture, level 0; empty without a texture
+    std::vector<uint32_t> Texels32;  // the same of an A8R8G8B8 texture
     uint32_t TextureWidth = 0;
   };
 

@@ -47,17 +47,23 @@ bool IsFlatMode(const tRippleTank& tank, const tCamera& camera);
 
 // The water mesh's buffers, kept from frame to frame so that a frame makes no
 // buffer while their sizes stay: the vertices are written anew into the
-// vertex buffer, the indices only for a new size of the display mesh.
+// vertex buffer, the indices only for a new size of the display mesh; and
+// the texture of the top view of a fine tank, a texel per cell.
 struct tWaterMesh {
   std::unique_ptr<tBuffer3D> VertexBuffer, IndexBuffer;
   uint32_t IndexFormat = 0;                // of IndexBuffer
   int32_t IndexSizeX = 0, IndexSizeY = 0;  // the display mesh the indices are for, 0 for none
+  std::unique_ptr<tTexture3D> Cells;
 };
 
 // The frame's display mesh (pass.Surface): the heights now in the colour
 // scheme's sign colours, or the intensity (Intensity.h) as a relief of the
 // root mean square heights on the same scale, in the ordered colours of
-// IntensityColor.
+// IntensityColor. In the flat top view at rest a tank finer than the display
+// mesh is drawn solid as one quad whose texture has a texel per cell in the
+// colour its vertex would have, filtered linearly: the picture of a vertex
+// per cell (within a few levels of colour, where the filter and the
+// triangles interpolate differently) for the cost of one quad.
 void DrawWaterPass(const tPassContext& pass, tWaterMesh& water);
 
 // ---- Objects ----

@@ -4,9 +4,11 @@
 // they can name every vertex, 32-bit above). The vertex and index buffers are
 // kept from frame to frame while the mesh keeps its size: the vertices are
 // written into the vertex buffer in every frame, the indices only when the
-// mesh size changes.
+// mesh size changes. The top view at rest of a finer tank is one quad with a
+// texel per cell instead (DrawWaterPass in RenderPasses.h).
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -170,6 +172,95 @@ void WriteWaterVertices(tVertex* out, const tDisplaySurface& surface, const tSce
   }
 }
 
+// Whether the water is drawn as one quad of a texel per cell: the flat top
+// view at rest, solid, of a tank finer than its display mesh.
+bool DrawsCellTexture(const tPassContext& pass) {
+  const tRippleTank& tank = *pass.Data.RippleTank;
+  const tScene& scene = pass.Data.Scene;
+  const tDisplaySurface& surface = pass.Surface;
+  const bool coarser = surface.SizeX < tank.SizeX || surface.SizeY < tank.SizeY;
+  return pass.Flat && surface.SizeX > 0 && coarser && !scene.WaterGrid && !scene.KeepWaterFillMode;
+}
+
+// Texel (x, y) in the colour the vertex of cell (x, y) has in a mesh of a
+// vertex per cell; the texture kept while the tank keeps its size. False
+// (and no texture) when the device cannot make it.
+bool FillCellTexture(tDevice3D& device, tWaterMesh& water, const tRippleTank& tank,
+                     const tScene& scene, bool intensity) {
+  const auto width = static_cast<uint32_t>(tank.SizeX), height = static_cast<uint32_t>(tank.SizeY);
+  if (!water.Cells || water.Cells->Width() != width || water.Cells->Height() != height)
+    water.Cells = device.CreateTexture(width, height, 1, 0, FormatA8R8G8B8, PoolManaged);
+  uint32_t pitch = 0;
+  uint32_t* texels = water.Cells ? water.Cells->LockRect32(pitch) : nullptr;
+  if (!texels) {
+    water.Cells.reset();
+    return false;
+  }
+  const std::optional<tColorScheme> scheme = ColorSchemeOf(scene.ColorScheme);
+  int32_t r = 0, g = 0, b = 0, a = 0;  // carried over as between vertices
+  const size_t perRow = pitch / sizeof(uint32_t);
+  for (int32_t x = 0; x < tank.SizeX; ++x) {  // along the rows of the grids
+    for (int32_t y = 0; y < tank.SizeY; ++y) {
+      uint32_t& texel = texels[static_cast<size_t>(y) * perRow + x];
+      if (intensity) {
+        texel = IntensityColor(IntensityVertexZ(tank, x, y), scene.Contrast, scene.WaterAlpha);
+        continue;
+      }
+      SchemeColor(scheme, tank.Vertices[x][y].z, scene.Contrast, scene.WaterAlpha, r, g, b, a);
+      texel = ColorARGB(a, r, g, b);
+    }
+  }
+  water.Cells->UnlockRect();
+  return true;
+}
+
+// The quad from the first cell to the last at z = 0, white (the texture's
+// colour as it is), its corners on the middles of the corner texels.
+std::array<tVertex, 4> CellQuad(const tRippleTank& tank) {
+  const int32_t lastX = tank.SizeX - 1, lastY = tank.SizeY - 1;
+  const float x0 = tank.Vertices[0][0].x, x1 = tank.Vertices[lastX][0].x;
+  const float y0 = tank.Vertices[0][0].y, y1 = tank.Vertices[0][lastY].y;
+  const float u0 = 0.5f / static_cast<float>(tank.SizeX), u1 = 1.0f - u0;
+  const float v0 = 0.5f / static_cast<float>(tank.SizeY), v1 = 1.0f - v0;
+  const uint32_t white = ColorARGB(255, 255, 255, 255);
+  std::array<tVertex, 4> quad{};
+  MakeVertex(quad[0], white, x0, y0, 0, u0, v0);
+  MakeVertex(quad[1], white, x1, y0, 0, u1, v0);
+  MakeVertex(quad[2], white, x0, y1, 0, u0, v1);
+  MakeVertex(quad[3], white, x1, y1, 0, u1, v1);
+  return quad;
+}
+
+// The top view's quad: texture colour and alpha, filtered linearly, clamped
+// at its edges; the stage and sampler states go back to those the wall pass
+// leaves, as after a mesh.
+void DrawCellTexture(const tPassContext& pass, tWaterMesh& water) {
+  tDevice3D& device = pass.Device;
+  const tRippleTank& tank = *pass.Data.RippleTank;
+  if (!FillCellTexture(device, water, tank, pass.Data.Scene,
+                       pass.Surface.Display == tWaterDisplay::Intensity)) {
+    ShowMessage(tText(VELMORA_TEXT("Render", "Fehler beim Erstellen der WaterTexture")).Shown());
+    return;
+  }
+  const std::array<tVertex, 4> quad = CellQuad(tank);
+  if (!pass.Mesh.Upload(device, quad.data(), quad.size())) {
+    ShowMessage(tText(VELMORA_TEXT("Render", "Fehler beim Erstellen des Vertex-Buffers")).Shown());
+    return;
+  }
+  device.SetTransform(tTransformType::World, MatrixTranslation(0.0f, 0.0f, 0.0f));
+  device.SetRenderState(tRenderState::CullMode, CullNone);
+  device.SetRenderState(tRenderState::FillMode, FillSolid);
+  device.SetTexture(0, water.Cells.get());
+  device.SetTextureStageState(0, tTextureStageState::ColorOp, TopModulate);
+  device.SetTextureStageState(0, tTextureStageState::AlphaOp, TopSelectArg1);
+  device.SetTextureStageState(0, tTextureStageState::AlphaArg1, TaTexture);
+  SetSampler(device, TexfLinear, TaddressClamp);
+  device.DrawPrimitive(tPrimitiveType::TriangleStrip, 0, 2);
+  device.SetTexture(0, nullptr);
+  device.SetTextureStageState(0, tTextureStageState::AlphaArg1, TaDiffuse);
+  SetSampler(device, TexfPoint, TaddressWrap);
+}
+
 }  // namespace
 
 void GetWaterColor(const tRippleTank& tank, const tScene& scene, int32_t x, int32_t y, int32_t& r,
@@ -182,6 +273,10 @@ void DrawWaterPass(const tPassContext& pass, tWaterMesh& water) {
   tDevice3D& device = pass.Device;
   const tDisplaySurface& surface = pass.Surface;
   if (surface.SizeX == 0) return;  // no valid tank, no vertex grid to draw
+  if (DrawsCellTexture(pass)) {
+    DrawCellTexture(pass, water);
+    return;
+  }
   const tWaterLayout layout = WaterLayout(surface.SizeX, surface.SizeY);
   const tScene& scene = pass.Data.Scene;
 
