@@ -22,7 +22,8 @@
 #include "UTarvoData.h"
 
 // The colour of the water vertex of cell (x, y) by the scene's colour scheme
-// and contrast, alpha WaterAlpha, each component clamped to 0..255. A scheme
+// and contrast, alpha WaterAlpha, each component clamped to 0..255, from the
+// surface as last built (UpdateSurfaceIfStale). A scheme
 // name that matches none of the four leaves the outputs as they were.
 void GetWaterColor(const tRippleTank& tank, const tScene& scene, int32_t x, int32_t y, int32_t& r,
                    int32_t& g, int32_t& b, int32_t& a);

@@ -77,6 +77,8 @@ bool SetGridSize(tRippleTank& tank, int32_t n);
 // SpeedMap := value on the active area and its rim.
 void FillSpeedMap(tRippleTank& tank, int32_t value);
 
+// The surface vertex of cell (x, y) as last built: after steps, call
+// UpdateSurfaceIfStale first.
 float GetVertexX(const tRippleTank& tank, int32_t x, int32_t y);
 float GetVertexY(const tRippleTank& tank, int32_t x, int32_t y);
 float GetVertexZ(const tRippleTank& tank, int32_t x, int32_t y);
