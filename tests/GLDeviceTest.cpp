@@ -362,7 +362,43 @@ TEST_F(GLDevice, DrawsNothingFromMissingShortOrForeignSources) {
   for (const uint32_t format : {0u, 100u, 103u, FormatA4R4G4B4})  // no index formats
     EXPECT_EQ(device_.CreateIndexBuffer(12, UsageWriteOnly, format, PoolDefault), nullptr);
   EXPECT_EQ(device_.CreateVertexBuffer(0, UsageWriteOnly, VertexFormat, PoolDefault), nullptr);
-  EXPECT_EQ(device_.CreateTexture(128, 1, 0, 0, 21, PoolManaged), nullptr);  // not A4R4G4B4
+  EXPECT_EQ(device_.CreateTexture(128, 1, 0, 0, 22, PoolManaged), nullptr);  // no texture format
+}
+
+// Many strips, fans and lists of one buffer in one call, in order (a later
+// draw covers an earlier one), each range as DrawPrimitive draws it: the
+// picture is the same, pixel for pixel, and a range beyond the buffer or of
+// no primitives is left out while the others are drawn.
+TEST_F(GLDevice, ManyDrawsInOneCallGiveThePictureOfTheDrawsOneByOne) {
+  std::vector<tVertex> vertices = Rect(-1, -1, 0.2f, 0.2f, 0.5f, Red);  // strip 0..3
+  const auto tl = Vertex(-0.6f, 0.8f, 0.5f, Green), tr = Vertex(0.8f, 0.9f, 0.5f, Green),
+             br = Vertex(0.7f, -0.7f, 0.5f, Blue), bl = Vertex(-0.9f, -0.5f, 0.5f, Grey);
+  for (const tVertex& v : {tl, tr, br, bl}) vertices.push_back(v);  // fan 4..7
+  for (const tVertex& v : Rect(-0.3f, -0.8f, 0.9f, 0.1f, 0.5f, Blue)) vertices.push_back(v);
+  for (const tVertex& v : {bl, tl, br}) vertices.push_back(v);  // list 12..14
+  const std::vector<tDrawRange> ranges = {
+      {tPrimitiveType::TriangleStrip, 0, 2}, {tPrimitiveType::TriangleFan, 4, 2},
+      {tPrimitiveType::TriangleStrip, 8, 2}, {tPrimitiveType::TriangleStrip, 14, 2},  // beyond
+      {tPrimitiveType::TriangleList, 12, 1}, {tPrimitiveType::TriangleFan, 0, 0}};
+  auto buffer = MakeVertexBuffer(vertices);
+  ASSERT_NE(buffer, nullptr);
+  device_.SetRenderState(tRenderState::AlphaBlendEnable, True3D);
+  device_.SetRenderState(tRenderState::SrcBlend, BlendSrcAlpha);
+  device_.SetRenderState(tRenderState::DestBlend, BlendInvSrcAlpha);
+  for (tVertex& v : vertices) v.Color = (v.Color & 0x00FFFFFFu) | 0x80000000u;  // translucent
+  std::memcpy(buffer->Lock(), vertices.data(), vertices.size() * sizeof(tVertex));
+  buffer->Unlock();
+  device_.SetStreamSource(0, buffer.get(), 0, sizeof(tVertex));
+
+  ClearTo(White);
+  for (const tDrawRange& range : ranges)
+    device_.DrawPrimitive(range.Type, range.StartVertex, range.PrimitiveCount);
+  const QImage oneByOne = Picture();
+  ClearTo(White);
+  device_.DrawPrimitives(ranges);
+  const QImage together = Picture();
+  EXPECT_GT(CountNot(together, White), Side * Side / 2);
+  EXPECT_TRUE(together == oneByOne);
 }
 
 TEST_F(GLDevice, AlphaTestComparesRoundedAlphaWithTheReference) {
@@ -469,6 +505,39 @@ TEST_F(GLDevice, WireframeDrawsOnlyTheEdgesUntilSolidAgain) {
       EXPECT_NEAR(drawn, area, 2 * Side);
     }
   }
+}
+
+// A texture of 32-bit texels (0xAARRGGBB, as vertex colours): point sampling
+// gives each texel's colour as it is, linear filtering the mean of two halfway
+// between their middles; the alpha comes from the texel too.
+TEST_F(GLDevice, ThirtyTwoBitTexturesGiveTheirColoursAsTheyAreOrFiltered) {
+  auto texture = device_.CreateTexture(2, 1, 1, 0, FormatA8R8G8B8, PoolManaged);
+  ASSERT_NE(texture, nullptr);
+  EXPECT_EQ(texture->Format(), FormatA8R8G8B8);
+  uint32_t pitch = 0;
+  EXPECT_EQ(texture->LockRect(pitch), nullptr);  // no 16-bit texels
+  uint32_t* texels = texture->LockRect32(pitch);
+  ASSERT_NE(texels, nullptr);
+  EXPECT_EQ(pitch, 8u);
+  texels[0] = 0xFF3366CC;
+  texels[1] = 0xFFCC9933;
+  ASSERT_EQ(texture->UnlockRect(), 0);
+  device_.SetTexture(0, texture.get());
+  device_.SetTextureStageState(0, tTextureStageState::AlphaArg1, TaTexture);
+  device_.SetSamplerState(0, tSamplerState::AddressU, TaddressClamp);
+  for (const uint32_t filter : {TexfPoint, TexfLinear}) {
+    SCOPED_TRACE(filter);
+    device_.SetSamplerState(0, tSamplerState::MagFilter, filter);
+    device_.SetSamplerState(0, tSamplerState::MinFilter, filter);
+    ClearTo(Black);
+    Draw(Rect(-1, -1, 1, 1, 0.5f, White));
+    const QImage picture = Picture();
+    EXPECT_TRUE(PixelIs(picture, 2, Side / 2, 0xFF3366CC, 1));
+    EXPECT_TRUE(PixelIs(picture, Side - 3, Side / 2, 0xFFCC9933, 1));
+    EXPECT_TRUE(PixelIs(picture, Side / 2, Side / 2, filter == TexfLinear ? 0xFF808080 : 0xFFCC9933,
+                        filter == TexfLinear ? 3 : 1));
+  }
+  device_.SetTexture(0, nullptr);
 }
 
 TEST_F(GLDevice, TextureAlphaCutsTheQuadAndTheTextureModulatesTheColour) {

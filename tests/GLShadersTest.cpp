@@ -176,3 +176,25 @@ TEST(GLShaders, BothLoadFromTheResourcesAndCompile) {
   }
   EXPECT_TRUE(program.link()) << program.log().toStdString();
 }
+
+// The vertex stage of unlit draws: the same source with UNLIT_PROGRAM defined
+// after the version line (before the shared defines, so the line numbers stay),
+// and it compiles and links with the fragment stage.
+TEST(GLShaders, TheUnlitVariantDefinesItsNameAndCompiles) {
+  tOffscreenGL offscreen(8, 8);
+  ASSERT_TRUE(offscreen.IsValid()) << offscreen.ErrorText();
+  std::string error;
+  const auto vertex = LoadShaderSource(VertexShaderResource, error);
+  const auto fragment = LoadShaderSource(FragmentShaderResource, error);
+  ASSERT_TRUE(vertex && fragment) << error;
+  const std::string unlit = UnlitVariant(*vertex);
+  EXPECT_EQ(unlit, "#version 330 core\n#define UNLIT_PROGRAM 1\n" + vertex->substr(18));
+  EXPECT_NE(vertex->find("#ifdef UNLIT_PROGRAM"), std::string::npos);
+  QOpenGLShaderProgram program;
+  EXPECT_TRUE(program.addShaderFromSourceCode(QOpenGLShader::Vertex, unlit.c_str()))
+      << program.log().toStdString();
+  EXPECT_TRUE(program.addShaderFromSourceCode(QOpenGLShader::Fragment, fragment->c_str()))
+      << program.log().toStdString();
+  EXPECT_TRUE(program.link()) << program.log().toStdString();
+  EXPECT_EQ(program.uniformLocation("uLightPosition"), -1);  // no lighting code left
+}

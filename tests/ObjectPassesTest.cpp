@@ -132,18 +132,18 @@ TEST_F(ObjectPasses, ALinearWallStandsFromTheFloorToHeightOneWithItsPeriodsAlong
   EXPECT_EQ(draw.PrimitiveCount, 2u);
   ASSERT_EQ(draw.Vertices.size(), 4u);
   struct Expected {
-    float X, Z, U, V;
+    float X, Z, U;
   };
   // The ends at 0 and 100 percent stop just inside the rim; 99 cells / 20 = 4.95 periods.
   const Expected expected[] = {
-      {-9.95f, 1, 0, 1}, {-9.95f, FloorZ, 0, 0}, {9.74f, 1, 4.95f, 1}, {9.74f, FloorZ, 4.95f, 0}};
+      {-9.95f, 1, 0}, {-9.95f, FloorZ, 0}, {9.74f, 1, 4.95f}, {9.74f, FloorZ, 4.95f}};
   for (size_t i = 0; i < 4; ++i) {
     const tVertex& v = draw.Vertices[i];
     EXPECT_FLOAT_EQ(v.X, expected[i].X) << i;
     EXPECT_FLOAT_EQ(v.Y, -0.1f) << i;
     EXPECT_FLOAT_EQ(v.Z, expected[i].Z) << i;
     EXPECT_FLOAT_EQ(v.TU, expected[i].U) << i;
-    EXPECT_EQ(v.TV, expected[i].V) << i;
+    EXPECT_EQ(v.TV, 0.5f) << i;  // the middle of the texture's one row
     EXPECT_EQ(v.Color, 0xFFFFFFFFu);
     EXPECT_EQ((std::vector{v.NX, v.NY, v.NZ}), (std::vector{0.0f, 0.0f, 1.0f}));  // lit, facing up
   }
@@ -202,7 +202,7 @@ TEST_F(ObjectPasses, ARectangleWallRunsAroundItsCornersWithUByPerimeter) {
       EXPECT_NEAR(v.Y, corners[i].Y, Tolerance) << i;
       EXPECT_NEAR(v.TU, corners[i].U, Tolerance) << i;
       EXPECT_EQ(v.Z, k == 0 ? 1.0f : FloorZ);
-      EXPECT_EQ(v.TV, k == 0 ? 1.0f : 0.0f);
+      EXPECT_EQ(v.TV, 0.5f);
     }
   }
 
@@ -258,8 +258,8 @@ TEST_F(ObjectPasses, AFlatRoundWallStraddlesItsOutlineEvenlyAllAround) {
     const tVertex& inner = flat[2 * j + 1];
     EXPECT_NEAR((outer.X + inner.X) / 2, standing[2 * j].X, Tolerance) << j;
     EXPECT_NEAR((outer.Y + inner.Y) / 2, standing[2 * j].Y, Tolerance) << j;
-    EXPECT_EQ(outer.TV, 1.0f);
-    EXPECT_EQ(inner.TV, 0.0f);
+    EXPECT_EQ(outer.TV, 0.5f);
+    EXPECT_EQ(inner.TV, 0.5f);
     EXPECT_EQ(outer.Z, 0.05f);
   }
   // 0.7 percent on either side of the top of the outline (0.1386 world units).
@@ -295,6 +295,140 @@ TEST_F(ObjectPasses, WallsWithoutPatternOrExtentDrawSolidAndFinite) {
     ASSERT_TRUE(AllFinite(draw.Vertices));
     EXPECT_EQ(draw.Vertices.back().TU, 0.0f);
   }
+}
+
+// ---- One call per kind ---------------------------------------------------------
+
+// Every wall of a frame is drawn by one call from one buffer with one texture
+// that holds a row of one period for each dash pattern, in the order the walls
+// bring them; each wall's v is the middle of its pattern's row, so the texels
+// it shows are those of a texture of its own.
+TEST_F(ObjectPasses, AllWallsAreOneCallWithOneTextureRowPerPattern) {
+  AddLinearWall(data.Objects, u"A", 10, 10, 10, 20, 60, 20, true);
+  AddRectangleWall(data.Objects, u"B", 30, 10, 20, 40, 40, 30, true);
+  AddLinearWall(data.Objects, u"Off", 5, 7, 10, 80, 60, 80, false);
+  AddLinearWall(data.Objects, u"C", 10, 10, 10, 70, 60, 70, true);
+  AddCircleWall(data.Objects, u"D", 0, 0, 40, 40, 60, 60, true);
+  const std::vector<tDraw> draws = Run(&tRenderer::DrawWalls);
+  ASSERT_EQ(draws.size(), 4u);
+  EXPECT_EQ(std::count(device.Calls.begin(), device.Calls.end(), "DrawPrimitives 4"), 1);
+  EXPECT_EQ(std::count(device.Calls.begin(), device.Calls.end(), "CreateTexture 128 3"), 1);
+  EXPECT_EQ(device.BuffersCreated, 1);
+  const std::vector<int> opaque = {64, 96, 128};  // per row: (10, 10), (30, 10), (0, 0)
+  const std::vector<float> rows = {0, 1, 0, 2};   // of the walls drawn
+  for (size_t i = 0; i < draws.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(draws[i].Type, tPrimitiveType::TriangleStrip);
+    EXPECT_EQ(draws[i].TextureWidth, 128u);
+    ASSERT_EQ(draws[i].Texels, draws[0].Texels);
+    for (const tVertex& v : draws[i].Vertices) EXPECT_EQ(v.TV, (rows[i] + 0.5f) / 3);
+  }
+  ASSERT_EQ(draws[0].Texels.size(), 3u * 128);
+  for (size_t row = 0; row < 3; ++row) {
+    const std::vector<uint16_t> texels(draws[0].Texels.begin() + 128 * row,
+                                       draws[0].Texels.begin() + 128 * (row + 1));
+    bool restTransparent = false;
+    EXPECT_EQ(CountLeading(texels, 0xFEEE, restTransparent), opaque[row]) << row;
+    EXPECT_TRUE(restTransparent);
+  }
+  EXPECT_EQ(draws[1].Vertices.size(), 10u);   // the rectangle
+  EXPECT_EQ(draws[3].Vertices.size(), 722u);  // the circle
+}
+
+// A frame whose walls stay makes neither buffer nor texture and uploads no
+// texels; a changed pattern fills the kept texture anew, another number of
+// patterns makes a new one.
+TEST_F(ObjectPasses, FramesWhoseWallsStayMakeNoBufferAndNoTexture) {
+  AddLinearWall(data.Objects, u"A", 10, 10, 10, 20, 60, 20, true);
+  AddLinearWall(data.Objects, u"B", 30, 10, 10, 40, 60, 40, true);
+  Run(&tRenderer::DrawWalls);
+  const auto created = [this] {
+    return std::count_if(device.Calls.begin(), device.Calls.end(), [](const std::string& call) {
+      return call.starts_with("CreateTexture") || call.starts_with("CreateVertexBuffer");
+    });
+  };
+  EXPECT_EQ(created(), 2);
+
+  const std::vector<tDraw> again = Run(&tRenderer::DrawWalls);
+  EXPECT_EQ(created(), 0);
+  ASSERT_EQ(again.size(), 2u);
+  bool restTransparent = false;
+  EXPECT_EQ(CountLeading(again[0].Texels, 0xFEEE, restTransparent), 64);
+
+  data.Objects[1].Custom1Integer = 10;  // both (10, 10): one row
+  const std::vector<tDraw> one = Run(&tRenderer::DrawWalls);
+  EXPECT_EQ(std::count(device.Calls.begin(), device.Calls.end(), "CreateTexture 128 1"), 1);
+  EXPECT_EQ(one[1].Vertices[0].TV, 0.5f);
+  data.Objects[1].Custom2Integer = 30;  // (10, 30): two rows again
+  Run(&tRenderer::DrawWalls);
+  data.Objects[1].Custom2Integer = 50;  // still two rows, the second one changed
+  const std::vector<tDraw> changed = Run(&tRenderer::DrawWalls);
+  EXPECT_EQ(created(), 0);
+  ASSERT_EQ(changed[1].Texels.size(), 256u);
+  const std::vector<uint16_t> second(changed[1].Texels.begin() + 128, changed[1].Texels.end());
+  EXPECT_EQ(CountLeading(second, 0xFEEE, restTransparent), 22);  // 128 / 6, rounded up
+}
+
+// More patterns than one texture holds go to a second texture, the walls
+// still drawn in table order: a wall of a pattern of the first texture after
+// those of the second takes the first again.
+TEST_F(ObjectPasses, MoreWallPatternsThanOneTextureHoldsTakeAnotherTexture) {
+  const auto patterns = static_cast<int32_t>(MaxWallPatterns) + 3;
+  for (int32_t i = 0; i < patterns; ++i)
+    AddLinearWall(data.Objects, u"W", i + 1, 1, 10, 20, 60, 20, true);
+  AddLinearWall(data.Objects, u"First pattern again", 1, 1, 10, 20, 60, 20, true);
+  const std::vector<tDraw> draws = Run(&tRenderer::DrawWalls);
+  ASSERT_EQ(draws.size(), static_cast<size_t>(patterns) + 1);
+  const auto calls = [this](const std::string& call) {
+    return std::count(device.Calls.begin(), device.Calls.end(), call);
+  };
+  EXPECT_EQ(calls("CreateTexture 128 " + std::to_string(MaxWallPatterns)), 1);
+  EXPECT_EQ(calls("CreateTexture 128 3"), 1);
+  EXPECT_EQ(calls("DrawPrimitives " + std::to_string(MaxWallPatterns)), 1);
+  EXPECT_EQ(calls("DrawPrimitives 3"), 1);
+  EXPECT_EQ(calls("DrawPrimitives 1"), 1);
+  EXPECT_EQ(draws.front().Texels.size(), 128 * MaxWallPatterns);
+  EXPECT_EQ(draws[MaxWallPatterns].Texels.size(), 128u * 3);
+  EXPECT_EQ(draws[MaxWallPatterns + 2].Vertices[0].TV, 2.5f / 3);
+  EXPECT_EQ(draws.back().Texels.size(), 128 * MaxWallPatterns);
+  EXPECT_EQ(draws.back().Vertices[0].TV, 0.5f / MaxWallPatterns);  // (1, 1): the first row
+}
+
+// A kind with very many vertices is drawn in several calls of a bounded
+// buffer, in table order.
+TEST_F(ObjectPasses, VeryManyWallsAreDrawnInCallsOfBoundedBuffers) {
+  for (int i = 0; i < 200; ++i) AddCircleWall(data.Objects, u"O", 10, 10, 40, 40, 60, 60, true);
+  const std::vector<tDraw> draws = Run(&tRenderer::DrawWalls);
+  ASSERT_EQ(draws.size(), 200u);
+  const int perCall = 65536 / 722;  // whole rings of 722 vertices
+  EXPECT_EQ(std::count(device.Calls.begin(), device.Calls.end(),
+                       "DrawPrimitives " + std::to_string(perCall)),
+            200 / perCall);
+  EXPECT_EQ(std::count(device.Calls.begin(), device.Calls.end(),
+                       "CreateVertexBuffer " + std::to_string(perCall * 722 * 36)),
+            1);
+}
+
+// Prisms and screens: one call for each kind, each mesh its own strip or fan
+// in the order the objects come.
+TEST_F(ObjectPasses, PrismsAndScreensAreOneCallEach) {
+  Add3SidedPrism(data.Objects, u"P", 3, true, 10, 10, 20, 10, 15, 20);
+  AddScreen(data.Objects, u"S", true, 10, 50, 90, 50, 1.0f);
+  Add5SidedPrism(data.Objects, u"Q", 4, true, 50, 50, 60, 45, 70, 55, 65, 70, 50, 65);
+  AddScreen(data.Objects, u"T", true, 10, 60, 90, 70, 1.0f);
+  const std::vector<tDraw> prisms = Run(&tRenderer::DrawPrisms);
+  EXPECT_EQ(std::count(device.Calls.begin(), device.Calls.end(), "DrawPrimitives 9"), 1);
+  // The floor; the triangle's top, bottom and sides; the pentagon's top,
+  // bottom, sides and two diagonal faces.
+  const tPrimitiveType fan = tPrimitiveType::TriangleFan, strip = tPrimitiveType::TriangleStrip;
+  const std::vector<tPrimitiveType> types = {fan, fan, fan, strip, fan, fan, strip, strip, strip};
+  ASSERT_EQ(prisms.size(), types.size());
+  for (size_t i = 0; i < types.size(); ++i) EXPECT_EQ(prisms[i].Type, types[i]) << i;
+  EXPECT_EQ(prisms[4].Vertices.size(), 5u);  // the pentagon's top
+  const std::vector<tDraw> screens = Run(&tRenderer::DrawScreens);
+  EXPECT_EQ(std::count(device.Calls.begin(), device.Calls.end(), "DrawPrimitives 2"), 1);
+  ASSERT_EQ(screens.size(), 2u);
+  EXPECT_NEAR(screens[1].Vertices[0].Y, 1.88f, Tolerance);  // the second screen starts at 60 %
 }
 
 TEST_F(ObjectPasses, DisabledWallsScreensAndPrismsAreNotDrawn) {

@@ -397,13 +397,15 @@ TEST_F(SettingsTest, AFinerGridInTheFaithfulModeStartsFromStillWater) {
 
   Click(window->PlayControls()->NextFrame());
   EXPECT_TRUE(FlatWater(*data.RippleTank));
+  EXPECT_TRUE(water() == still);  // no spikes in the view
+  // The surface the frame built.
+  EXPECT_FALSE(data.RippleTank->SurfaceStale);
   float highest = 0.0f;
   for (int x = 0; x <= 500; ++x)
     for (int y = 0; y <= 500; ++y)
       highest = std::max(highest, std::fabs(data.RippleTank->Vertices[x][y].z));
   EXPECT_TRUE(std::isfinite(highest));
   EXPECT_LT(highest, 1.0f);
-  EXPECT_TRUE(water() == still);  // no spikes in the view
 }
 
 // A size the control does not offer shows as one more item, and nothing is

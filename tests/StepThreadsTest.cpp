@@ -263,9 +263,11 @@ tRun BusyRun(const tThreadCase& c) {
   return run;
 }
 
+// A step and the surface a frame builds after it.
 void Step(tRun& run, tStepThreads* threads) {
   run.clock.Advance(26);
   StepTank(*run.tank, run.objects, {run.clock, run.random}, threads);
+  UpdateSurfaceIfStale(*run.tank);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <ostream>
 #include <set>
 #include <string>
@@ -113,11 +114,19 @@ TEST_F(Surroundings, SetMeshMaterialTakesTheCurrentOpacityOfTheScene) {
 
 // ---- Sky box ------------------------------------------------------------------
 
-TEST_F(Surroundings, TheSkyBoxIsSixFacesOfTheBigCubeEachInItsOwnBuffer) {
+// The faces take turns in one buffer of four vertices, kept for the next frame.
+TEST_F(Surroundings, TheSkyBoxIsSixFacesOfTheBigCubeInOneKeptBuffer) {
   data.Scene.EnvironmentAlpha = 40;
   const std::vector<tDraw> draws = Run(&tRenderer::DrawSkybox);
   ASSERT_EQ(draws.size(), 6u);
-  EXPECT_EQ(CallCount("CreateVertexBuffer 144"), 6);
+  EXPECT_EQ(CallCount("CreateVertexBuffer 144"), 1);
+  EXPECT_EQ(CallCount("SetStreamSource"), 6);
+  const std::vector<tDraw> again = Run(&tRenderer::DrawSkybox);
+  EXPECT_EQ(device.BuffersCreated, 0);
+  ASSERT_EQ(again.size(), 6u);
+  for (size_t i = 0; i < 6; ++i)
+    EXPECT_EQ(std::memcmp(again[i].Vertices.data(), draws[i].Vertices.data(), 4 * sizeof(tVertex)),
+              0);
 
   std::set<std::pair<int, float>> planes;  // (axis, coordinate) every vertex of a face shares
   for (const tDraw& d : draws) {

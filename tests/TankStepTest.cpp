@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "LiteralStep.h"
@@ -137,6 +138,7 @@ TEST(TankStep, RimKeepsHeightZeroThroughAnyNumberOfSteps) {
   tObjectTable objects;
   AddSingleExciter(objects, u"E", 2, 200, 99, 99, 30, 0, true);
   for (int i = 0; i < 200; ++i) StepTank(*tank, objects, tTestEnvironment().Get());
+  UpdateSurfaceIfStale(*tank);
   for (int i = 0; i <= 100; ++i) {
     ASSERT_EQ(tank->Height[100][i], 0.0f);
     ASSERT_EQ(tank->Height[i][100], 0.0f);
@@ -199,6 +201,16 @@ void PrintTo(const tLiteralCase& c, std::ostream* os) {
 
 class TankStepAgainstLiteral : public ::testing::TestWithParam<tLiteralCase> {};
 
+// The surface as a frame last built it.
+struct tDrawnSurface {
+  tTankGrid<tVector3f> Vertices;
+};
+
+// The literal step rebuilds the surface after every step; the optimised one
+// leaves it to the frame, which builds it after its last step (here every
+// third step, as a frame of the pump's fast-forward or catching up after
+// several steps): the frame's surface has the literal bits of that step, and
+// the steps between frames write no vertex.
 TEST_P(TankStepAgainstLiteral, GivesTheSameBitsEveryStep) {
   const auto [size, steps, threadCount] = GetParam();
   std::unique_ptr<tStepThreads> threads;
@@ -208,6 +220,8 @@ TEST_P(TankStepAgainstLiteral, GivesTheSameBitsEveryStep) {
   MakeBusyScene(*fast.tank, fast.objects);
   literal.tank = std::make_unique<tRippleTank>(*fast.tank);
   literal.objects = fast.objects;
+  auto drawn = std::make_unique<tDrawnSurface>();
+  std::memcpy(drawn->Vertices, fast.tank->Vertices, sizeof(drawn->Vertices));
   for (int i = 0; i < steps; ++i) {
     fast.clock.Advance(26);
     literal.clock.Advance(26);
@@ -216,7 +230,13 @@ TEST_P(TankStepAgainstLiteral, GivesTheSameBitsEveryStep) {
     LiteralStepField(*literal.tank);
     ASSERT_TRUE(SameBits(fast.tank->Velocity, literal.tank->Velocity)) << "step " << i;
     ASSERT_TRUE(SameBits(fast.tank->Height, literal.tank->Height)) << "step " << i;
+    ASSERT_TRUE(fast.tank->SurfaceStale) << "step " << i;
+    ASSERT_TRUE(SameBits(fast.tank->Vertices, drawn->Vertices)) << "step " << i;
+    if (i % 3 != 2 && i + 1 != steps) continue;
+    UpdateSurfaceIfStale(*fast.tank);  // a frame
+    EXPECT_FALSE(fast.tank->SurfaceStale);
     ASSERT_TRUE(SameBits(fast.tank->Vertices, literal.tank->Vertices)) << "step " << i;
+    std::memcpy(drawn->Vertices, fast.tank->Vertices, sizeof(drawn->Vertices));
   }
   if (size >= 17) {
     EXPECT_NE(fast.tank->Height[size / 3][size / 3], 0.0f);

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "ColorSchemes.h"
 #include "Messages.h"
 #include "RecordingDevice.h"
 #include "TarvoStrings.h"
@@ -161,31 +162,36 @@ TEST_F(WaterPass, TheUsualTankIsOneIndexedListOfAllCellsInFixedSizeBuffers) {
   EXPECT_EQ(secondRow, (std::vector<uint32_t>{100, 201, 101, 100, 200, 201}));
 }
 
-// Up to 100 x 100 cells the buffers keep the usual tank's sizes; a larger
-// tank gets buffers of its own size, with 32-bit indices once 16 bits cannot
-// name every vertex. One renderer draws the sizes in turn, so the arrays it
-// keeps must follow both ways.
+// Up to 100 x 100 vertices the buffers keep the usual tank's sizes; a larger
+// display mesh (DisplaySurface.h: one vertex per cell up to 256 cells per
+// side, one per 2 x 2 cells above) gets buffers of its own size, with 32-bit
+// indices only once 16 bits cannot name every vertex, which no display mesh
+// needs. One renderer draws the sizes in turn: a frame makes a buffer only
+// when the size it needs changed, and the indices follow the mesh size
+// whatever buffer holds them.
 TEST_F(WaterPass, TheMeshAndItsBuffersFollowTheTankSizeFromFrameToFrame) {
   struct Frame {
     int32_t SizeX, SizeY;
     uint32_t Vertices, Triangles;
     uint32_t VertexBytes, IndexBytes, IndexFormat;
+    bool NewVertexBuffer, NewIndexBuffer;
   };
   const std::vector<uint32_t> small3x2{0, 4, 1, 0, 3, 4, 1, 5, 2, 1, 4, 5};
   for (const Frame f : {
-           Frame{3, 2, 6, 4, 360000, 117612, FormatIndex16},
-           Frame{100, 100, 10000, 19602, 360000, 117612, FormatIndex16},
-           Frame{3, 2, 6, 4, 360000, 117612, FormatIndex16},
-           Frame{2, 3, 6, 4, 360000, 117612, FormatIndex16},
-           Frame{1, 1, 1, 0, 360000, 117612, FormatIndex16},
-           Frame{500, 20, 10000, 18962, 360000, 117612, FormatIndex16},
-           Frame{101, 100, 10100, 19800, 363600, 118800, FormatIndex16},
-           Frame{256, 256, 65536, 130050, 2359296, 780300, FormatIndex16},
-           Frame{257, 256, 65792, 130560, 2368512, 1566720, FormatIndex32},
-           Frame{500, 500, 250000, 498002, 9000000, 5976024, FormatIndex32},
-           Frame{3, 2, 6, 4, 360000, 117612, FormatIndex16},
-           Frame{300, 300, 90000, 178802, 3240000, 2145624, FormatIndex32},
-           Frame{100, 100, 10000, 19602, 360000, 117612, FormatIndex16},
+           Frame{3, 2, 6, 4, 360000, 117612, FormatIndex16, true, true},
+           Frame{100, 100, 10000, 19602, 360000, 117612, FormatIndex16, false, false},
+           Frame{3, 2, 6, 4, 360000, 117612, FormatIndex16, false, false},
+           Frame{2, 3, 6, 4, 360000, 117612, FormatIndex16, false, false},
+           Frame{1, 1, 1, 0, 360000, 117612, FormatIndex16, false, false},
+           Frame{500, 20, 5000, 9462, 360000, 117612, FormatIndex16, false, false},
+           Frame{101, 100, 10100, 19800, 363600, 118800, FormatIndex16, true, true},
+           Frame{256, 256, 65536, 130050, 2359296, 780300, FormatIndex16, true, true},
+           Frame{257, 256, 33024, 65280, 1188864, 391680, FormatIndex16, true, true},
+           Frame{500, 500, 62500, 124002, 2250000, 744012, FormatIndex16, true, true},
+           Frame{3, 2, 6, 4, 360000, 117612, FormatIndex16, true, true},
+           Frame{300, 300, 22500, 44402, 810000, 266412, FormatIndex16, true, true},
+           Frame{300, 300, 22500, 44402, 810000, 266412, FormatIndex16, false, false},
+           Frame{100, 100, 10000, 19602, 360000, 117612, FormatIndex16, true, true},
        }) {
     SCOPED_TRACE(std::to_string(f.SizeX) + " x " + std::to_string(f.SizeY));
     Tank().SizeX = f.SizeX;
@@ -197,8 +203,9 @@ TEST_F(WaterPass, TheMeshAndItsBuffersFollowTheTankSizeFromFrameToFrame) {
     EXPECT_EQ(draw.PrimitiveCount, f.Triangles);
     EXPECT_EQ(draw.Indices.size(), 3 * f.Triangles);
     EXPECT_EQ(draw.IndexFormat, f.IndexFormat);
-    EXPECT_TRUE(Called("CreateVertexBuffer " + std::to_string(f.VertexBytes)));
-    EXPECT_TRUE(Called("CreateIndexBuffer " + std::to_string(f.IndexBytes)));
+    EXPECT_EQ(Called("CreateVertexBuffer " + std::to_string(f.VertexBytes)), f.NewVertexBuffer);
+    EXPECT_EQ(Called("CreateIndexBuffer " + std::to_string(f.IndexBytes)), f.NewIndexBuffer);
+    EXPECT_EQ(device.BuffersCreated, int{f.NewVertexBuffer} + int{f.NewIndexBuffer});
     if (f.SizeX == 3 && f.SizeY == 2) {
       EXPECT_EQ(draw.Indices, small3x2);
     }
@@ -208,11 +215,18 @@ TEST_F(WaterPass, TheMeshAndItsBuffersFollowTheTankSizeFromFrameToFrame) {
   }
 }
 
-// A fine tank is drawn whole: every cell's vertex where the cell is, with its
-// colour, and the squares in order up to the far corner (beyond 65535 for
-// 16-bit indices from 257 cells on).
+// A fine tank is drawn up to its far corner on its display mesh: every cell
+// its own vertex up to 256 cells, one vertex per 2 x 2 cells above, the
+// corner vertex where the last cell is, a crest and a trough of one cell on
+// the vertex of their block in full height and colour, and the squares in
+// order up to the far corner.
 TEST_F(WaterPass, FineTanksAreDrawnUpToTheFarCorner) {
-  for (const int32_t n : {256, 257, 300, 500}) {
+  struct Case {
+    int32_t Cells, Vertices, Block;
+  };
+  for (const Case c :
+       {Case{256, 256, 1}, Case{257, 129, 2}, Case{300, 150, 2}, Case{500, 250, 2}}) {
+    const int32_t n = c.Cells, m = c.Vertices;
     SCOPED_TRACE(n);
     ASSERT_TRUE(SetGridSize(Tank(), n));
     const int32_t last = n - 1;
@@ -221,24 +235,28 @@ TEST_F(WaterPass, FineTanksAreDrawnUpToTheFarCorner) {
     device.ClearLog();
     renderer.DrawWaterSurface();
     const auto& draw = WaterDraw();
-    ASSERT_EQ(draw.Vertices.size(), static_cast<size_t>(n * n));
-    ASSERT_EQ(draw.Indices.size(), static_cast<size_t>(6 * last * last));
+    ASSERT_EQ(draw.Vertices.size(), static_cast<size_t>(m * m));
+    ASSERT_EQ(draw.Indices.size(), static_cast<size_t>(6 * (m - 1) * (m - 1)));
+    EXPECT_EQ(draw.IndexFormat, FormatIndex16);
 
     const tVertex& corner = draw.Vertices.back();
     EXPECT_EQ(corner.X, Tank().Vertices[last][last].x);
     EXPECT_EQ(corner.Y, Tank().Vertices[last][last].y);
     EXPECT_EQ(corner.Z, 0.2f);
     EXPECT_EQ(corner.Color, ColorARGB(229, 150, 150, 227));
-    const tVertex& trough = draw.Vertices[static_cast<size_t>(3 * n + last - 1)];
-    EXPECT_EQ(trough.X, Tank().Vertices[last - 1][3].x);
+    const tVertex& trough =
+        draw.Vertices[static_cast<size_t>(3 / c.Block * m + (last - 1) / c.Block)];
+    EXPECT_NEAR(trough.X, Tank().Vertices[last - 1][3].x, 20.0f / n * (c.Block - 1) + 1e-5f);
+    EXPECT_NEAR(trough.Y, Tank().Vertices[last - 1][3].y, 20.0f / n * (c.Block - 1) + 1e-5f);
+    EXPECT_EQ(trough.Z, -0.2f);
     EXPECT_EQ(trough.Color, ColorARGB(229, 0, 0, 27));
 
-    const auto v = [n](int32_t x, int32_t y) { return static_cast<uint32_t>(y * n + x); };
+    const auto v = [m](int32_t x, int32_t y) { return static_cast<uint32_t>(y * m + x); };
+    const int32_t l = m - 1;
     const std::vector<uint32_t> lastSquare(draw.Indices.end() - 6, draw.Indices.end());
-    EXPECT_EQ(lastSquare,
-              (std::vector<uint32_t>{v(last - 1, last - 1), v(last, last), v(last, last - 1),
-                                     v(last - 1, last - 1), v(last - 1, last), v(last, last)}));
-    EXPECT_EQ(*std::max_element(draw.Indices.begin(), draw.Indices.end()), v(last, last));
+    EXPECT_EQ(lastSquare, (std::vector<uint32_t>{v(l - 1, l - 1), v(l, l), v(l, l - 1),
+                                                 v(l - 1, l - 1), v(l - 1, l), v(l, l)}));
+    EXPECT_EQ(*std::max_element(draw.Indices.begin(), draw.Indices.end()), v(l, l));
   }
 }
 
@@ -329,6 +347,76 @@ TEST_F(WaterPass, TheTopViewAtRestIsFlatButColouredAndRisesWhileTheCameraFlies) 
     const tVertex& v = WaterDraw().Vertices[7 * 100 + 5];
     EXPECT_EQ(v.Z, c.Z);
     EXPECT_EQ(v.Color, ColorARGB(229, 150, 150, 227));
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// ---- Fine tanks in the top view -----------------------------------------------
+
+// The top view at rest of a tank finer than its display mesh is one quad from
+// the first cell to the last whose texture has a texel per cell in the colour
+// of its vertex, filtered linearly and clamped; the wire grid, a flight of the
+// camera, the intensity's colours and tanks up to 256 cells keep to their
+// meshes or colours. A frame whose tank keeps its size makes no texture.
+TEST_F(WaterPass, AFineTankInTheTopViewIsOneQuadOfATexelPerCell) {
+  ASSERT_TRUE(SetGridSize(Tank(), 500));
+  Tank().Vertices[7][3].z = 0.2f;
+  Tank().Vertices[499][499].z = -0.3f;
+  Tank().Mode2D = true;
+  renderer.DrawWaterSurface();
+  const tRecordingDevice::tDraw& quad = WaterDraw();
+  EXPECT_FALSE(quad.Indexed);
+  EXPECT_EQ(quad.Type, tPrimitiveType::TriangleStrip);
+  ASSERT_EQ(quad.Vertices.size(), 4u);
+  EXPECT_EQ(quad.Vertices[0].X, Tank().Vertices[0][0].x);
+  EXPECT_EQ(quad.Vertices[3].X, Tank().Vertices[499][0].x);
+  EXPECT_EQ(quad.Vertices[3].Y, Tank().Vertices[0][499].y);
+  EXPECT_EQ(quad.Vertices[0].TU, 0.5f / 500);
+  EXPECT_EQ(quad.Vertices[3].TV, 1 - 0.5f / 500);
+  for (const tVertex& v : quad.Vertices) EXPECT_EQ(v.Z, 0.0f);
+  EXPECT_EQ(quad.TextureWidth, 500u);
+  ASSERT_EQ(quad.Texels32.size(), 500u * 500);
+  const auto color = [&](int32_t x, int32_t y) {
+    int32_t r = 0, g = 0, b = 0, a = 0;
+    GetWaterColor(Tank(), data.Scene, x, y, r, g, b, a);
+    return ColorARGB(a, r, g, b);
+  };
+  for (const auto& [x, y] : {std::pair{7, 3}, {499, 499}, {0, 0}, {250, 120}})
+    EXPECT_EQ(quad.Texels32[static_cast<size_t>(y) * 500 + x], color(x, y)) << x << ", " << y;
+  EXPECT_EQ(quad.Texels32[3 * 500 + 7], ColorARGB(229, 150, 150, 227));
+  EXPECT_EQ(quad.StageStates.at({0, tTextureStageState::AlphaArg1}), TaTexture);
+  EXPECT_EQ(quad.SamplerStates.at({0, tSamplerState::MagFilter}), TexfLinear);
+  EXPECT_EQ(quad.SamplerStates.at({0, tSamplerState::AddressU}), TaddressClamp);
+  EXPECT_EQ(device.StageStates.at({0, tTextureStageState::AlphaArg1}), TaDiffuse);
+  EXPECT_EQ(device.SamplerStates.at({0, tSamplerState::MagFilter}), TexfPoint);
+  EXPECT_EQ(device.SamplerStates.at({0, tSamplerState::AddressU}), TaddressWrap);
+  EXPECT_EQ(device.RenderStates.at(tRenderState::FillMode), FillSolid);
+
+  device.ClearLog();
+  renderer.WaterDisplay = tWaterDisplay::Intensity;
+  renderer.DrawWaterSurface();
+  EXPECT_FALSE(Called("CreateTexture 500 500"));
+  EXPECT_EQ(WaterDraw().Texels32[3 * 500 + 7], IntensityColor(0.0f, 500, 229));
+  renderer.WaterDisplay = tWaterDisplay::Displacement;
+
+  struct Case {
+    const char* Name;
+    int32_t Cells;
+    bool Grid, Flying;
+  };
+  for (const Case c : {Case{"the wire grid", 500, true, false}, Case{"a flight", 500, false, true},
+                       Case{"256 cells", 256, false, false}}) {
+    SCOPED_TRACE(c.Name);
+    ASSERT_TRUE(SetGridSize(Tank(), c.Cells));
+    data.Scene.WaterGrid = c.Grid;
+    data.Camera->NewPosInProgress = c.Flying;
+    device.ClearLog();
+    renderer.DrawWaterSurface();
+    EXPECT_TRUE(WaterDraw().Indexed);
+    EXPECT_TRUE(WaterDraw().Texels32.empty());
   }
 }
 

@@ -1351,6 +1351,10 @@ Reason: %1</translation>
         <source>Fehler beim Erstellen des Index-Buffers</source>
         <translation>Error creating the index buffer</translation>
     </message>
+    <message>
+        <source>Fehler beim Erstellen der WaterTexture</source>
+        <translation>Error creating the water texture</translation>
+    </message>
 </context>
 <context>
     <name>SettingsPanel</name>

@@ -149,11 +149,14 @@ struct tRippleTank : tTankSettings {
   // two steps keeps the water as it is.
   tPhysicsMode PhysicsMode = tPhysicsMode::Classic;
 
-  tTankGrid<float> Velocity;      // rate of each cell
-  tTankGrid<float> Height;        // displacement of each cell
-  tTankGrid<tVector3f> Vertices;  // surface vertex of each cell, world units
-  tTankGrid<float> SpeedMap;      // local propagation speed
-  tTankGrid<int32_t> WallMap;     // 0 = open water, 1 = wall
+  tTankGrid<float> Velocity;  // rate of each cell
+  tTankGrid<float> Height;    // displacement of each cell
+  // The surface vertex of each cell, world units: built from Height and
+  // SpeedMap by UpdateSurface, which whoever reads it calls (the renderer once
+  // per frame, through UpdateSurfaceIfStale); the step writes none.
+  tTankGrid<tVector3f> Vertices;
+  tTankGrid<float> SpeedMap;   // local propagation speed
+  tTankGrid<int32_t> WallMap;  // 0 = open water, 1 = wall
   // Run-time only: counts the writes of SpeedMap and WallMap, so that what is
   // derived from them (the faithful step's substep count) is kept until they
   // change. SetSpeedCell, SetWallCell (and so the map builders), FillSpeedMap
@@ -166,6 +169,8 @@ struct tRippleTank : tTankSettings {
   // Steps since the water last restarted (ClearTank): the stopwatch and the
   // probes count simulated time from here, MillisecondsPerStep per step.
   uint64_t StepsSinceRestart = 0;
+  // A step has changed the heights since Vertices was last built.
+  bool SurfaceStale = false;
 
   // A tank with default settings, still water, speed 7 everywhere, no walls.
   tRippleTank();

@@ -2,7 +2,8 @@
 // Our 3D layer: the operations the renderer passes draw with — clear,
 // begin/end scene, present, render/texture-stage/sampler states, transforms,
 // two point lights, materials, vertex and index buffers, a small texture and
-// draw calls for line lists and strips and triangle lists, strips and fans. The states and
+// draw calls for line lists and strips and triangle lists, strips and fans,
+// one at a time or many of one stream in one call. The states and
 // constants carry the numeric values of the classic fixed-function pipeline, so the passes read
 // like a description of what is drawn. A state stays set until it is set again, across passes and
 // frames.
@@ -14,6 +15,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include "Matrix3D.h"
 #include "TarvoMath.h"
@@ -80,7 +82,8 @@ inline constexpr uint32_t ClearTarget = 1, ClearZBuffer = 2, ClearStencil = 4;
 // clang-format on
 inline constexpr uint32_t UsageWriteOnly = 8;
 inline constexpr uint32_t PoolDefault = 0, PoolManaged = 1;
-inline constexpr uint32_t FormatIndex16 = 101, FormatIndex32 = 102, FormatA4R4G4B4 = 26;
+inline constexpr uint32_t FormatIndex16 = 101, FormatIndex32 = 102, FormatA4R4G4B4 = 26,
+                          FormatA8R8G8B8 = 21;
 inline constexpr uint32_t LightPoint = 1;
 
 // The one vertex format: position, normal, diffuse colour, one texture
@@ -115,6 +118,14 @@ struct tMaterial {
   bool operator==(const tMaterial&) const = default;
 };
 
+// One of the draws of DrawPrimitives: `PrimitiveCount` primitives of `Type`
+// from vertex `StartVertex` of the stream on.
+struct tDrawRange {
+  tPrimitiveType Type;
+  uint32_t StartVertex, PrimitiveCount;
+  bool operator==(const tDrawRange&) const = default;
+};
+
 // ---- Resources ----
 
 // Writable memory of a fixed size; Unlock hands the contents to the device.
@@ -126,14 +137,19 @@ class tBuffer3D {
   virtual void Unlock() = 0;
 };
 
-// A texture of 16-bit A4R4G4B4 texels; only level 0 is written.
+// A texture of 16-bit A4R4G4B4 or 32-bit A8R8G8B8 texels (0xAARRGGBB, the
+// colours of vertices); only level 0 is written.
 class tTexture3D {
  public:
   virtual ~tTexture3D() = default;
   virtual uint32_t Width() const = 0;
   virtual uint32_t Height() const = 0;
-  // Level 0: a pointer to the texels and the row pitch in bytes; nullptr on failure.
+  virtual uint32_t Format() const = 0;
+  // Level 0 of an A4R4G4B4 texture: a pointer to the texels and the row pitch
+  // in bytes; nullptr on failure and for the other format.
   virtual uint16_t* LockRect(uint32_t& pitch) = 0;
+  // The same for an A8R8G8B8 texture.
+  virtual uint32_t* LockRect32(uint32_t& pitch) = 0;
   // 0 on success.
   virtual int32_t UnlockRect() = 0;
 };
@@ -165,7 +181,8 @@ class tDevice3D {
   // machine order); the draws read indices of that size from the buffer.
   virtual std::unique_ptr<tBuffer3D> CreateIndexBuffer(uint32_t bytes, uint32_t usage,
                                                        uint32_t format, uint32_t pool) = 0;
-  // `levels` 0 asks for the full chain; only level 0 is used.
+  // `levels` 0 asks for the full chain; only level 0 is used. `format`
+  // FormatA4R4G4B4 or FormatA8R8G8B8.
   virtual std::unique_ptr<tTexture3D> CreateTexture(uint32_t width, uint32_t height,
                                                     uint32_t levels, uint32_t usage,
                                                     uint32_t format, uint32_t pool) = 0;
@@ -178,6 +195,10 @@ class tDevice3D {
   virtual void SetTexture(uint32_t stage, tTexture3D* texture) = 0;
   virtual void DrawPrimitive(tPrimitiveType type, uint32_t startVertex,
                              uint32_t primitiveCount) = 0;
+  // The draws in order, each as DrawPrimitive draws it, with the states,
+  // stream and texture set now: the meshes of many objects of a kind in one
+  // call. A range outside the stream is left out, as DrawPrimitive leaves it.
+  virtual void DrawPrimitives(std::span<const tDrawRange> ranges) = 0;
   virtual void DrawIndexedPrimitive(tPrimitiveType type, int32_t baseVertex, uint32_t minIndex,
                                     uint32_t vertexCount, uint32_t startIndex,
                                     uint32_t primitiveCount) = 0;

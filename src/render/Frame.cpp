@@ -61,7 +61,14 @@ void tRenderer::SetupLights() {
   device_.LightEnable(1, true);
 }
 
+void tRenderer::PrepareSurface() {
+  UpdateSurfaceIfStale(*data_.RippleTank);
+  BuildDisplaySurface(*data_.RippleTank, WaterDisplay, surface_);
+}
+
 void tRenderer::DrawScene(int32_t width, int32_t height) {
+  PrepareSurface();
+  mesh_.BeginFrame();
   device_.BeginScene();
   device_.Clear(ClearTarget | ClearZBuffer, isDarkMode ? 0x00000000u : 0xFFFFFFFFu, 1.0f, 0);
 
@@ -69,7 +76,7 @@ void tRenderer::DrawScene(int32_t width, int32_t height) {
   const float aspect = static_cast<float>(width) / static_cast<float>(height);
   const tOverlayView view{MatrixLookAtLH(camera.GetPosition(), camera.GetLookPosition(), {0, 0, 1}),
                           MatrixPerspectiveFovLH(FieldOfView, aspect, NearPlane, FarPlane), width,
-                          height, WaterDisplay};
+                          height};
   device_.SetTransform(tTransformType::View, view.View);
   device_.SetTransform(tTransformType::Projection, view.Projection);
 
@@ -87,28 +94,30 @@ void tRenderer::DrawScene(int32_t width, int32_t height) {
   device_.SetRenderState(tRenderState::Lighting, True3D);
   DrawWalls();
   device_.SetRenderState(tRenderState::Lighting, False3D);
-  DrawWaterSurface();
+  DrawWaterPass(Pass(), water_);
   DrawScreens();
-  DrawOverlay(view);
+  DrawOverlayPass(Pass(), Overlay, Text, view, texts_);
   device_.EndScene();
 }
 
 void tRenderer::Close() {
   data_.ShowTable = data_.ShowCandles = data_.ShowInkWell = data_.ShowBooks = false;
   mesh_.Release();
-  water_.IndexBuffer.reset();
-  wallTexture_.reset();
+  water_ = tWaterMesh{};
+  objects_ = tObjectMeshes{};
+  texts_ = tTextTextures{};
   decorations_ = tDecorations{};
 }
 
 int32_t tRenderer::CreateWallTexture(int32_t objectNr) {
   if (objectNr < 0 || static_cast<size_t>(objectNr) >= data_.Objects.size()) return -1;
-  return ::CreateWallTexture(Pass(), wallTexture_, data_.Objects[objectNr]);
+  if (objects_.WallTextures.empty()) objects_.WallTextures.emplace_back();
+  return ::CreateWallTexture(Pass(), objects_.WallTextures.front(), data_.Objects[objectNr]);
 }
 
 tPassContext tRenderer::Pass() {
   const tRippleTank& tank = *data_.RippleTank;
-  return {device_, mesh_, data_, IsFlatMode(tank, *data_.Camera), FloorZOf(tank)};
+  return {device_, mesh_, data_, surface_, IsFlatMode(tank, *data_.Camera), FloorZOf(tank)};
 }
 
 float FloorZOf(const tRippleTank& tank) { return static_cast<float>(~tank.Speed) / 3.0f; }

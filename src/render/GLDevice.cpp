@@ -13,6 +13,7 @@
 #include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "GLResources.h"
 #include "GLShaders.h"
@@ -173,12 +174,21 @@ const void* ByteOffset(uint64_t bytes) {
 
 // ---- The device ----
 
+// A linked program and its uniforms.
+struct tProgram {
+  QOpenGLShaderProgram Program;
+  tUniforms U{};
+};
+
+// Two programs of one source: Lit for draws with lighting on, Unlit (without
+// the lighting code, UnlitVariant) for the others; both give an unlit draw
+// the same pixels.
 struct tGLDevice::tGL {
   QPointer<QOpenGLContext> Context;
   QOpenGLFunctions_3_3_Core F;
-  QOpenGLShaderProgram Program;
+  tProgram Lit, Unlit;
+  tProgram* Bound = &Lit;  // by the last PrepareDraw
   QOpenGLVertexArrayObject VertexArray;
-  tUniforms U{};
 };
 
 tGLDevice::tGLDevice() {
@@ -238,17 +248,20 @@ bool tGLDevice::Initialize() {
   if (!vertexSource) return Fail(sourceError);
   const auto fragmentSource = LoadShaderSource(FragmentShaderResource, sourceError);
   if (!fragmentSource) return Fail(sourceError);
-  if (!gl->Program.addShaderFromSourceCode(QOpenGLShader::Vertex, vertexSource->c_str()) ||
-      !gl->Program.addShaderFromSourceCode(QOpenGLShader::Fragment, fragmentSource->c_str()) ||
-      !gl->Program.link())
-    return Fail(tText(VELMORA_TEXT("Render", "Die Shader lassen sich nicht übersetzen: %1"),
-                      {tText::Verbatim(gl->Program.log().toStdString())})
-                    .ShownUtf8());
+  for (auto [program, vertex] :
+       {std::pair{&gl->Lit, *vertexSource}, std::pair{&gl->Unlit, UnlitVariant(*vertexSource)}}) {
+    QOpenGLShaderProgram& p = program->Program;
+    if (!p.addShaderFromSourceCode(QOpenGLShader::Vertex, vertex.c_str()) ||
+        !p.addShaderFromSourceCode(QOpenGLShader::Fragment, fragmentSource->c_str()) || !p.link())
+      return Fail(tText(VELMORA_TEXT("Render", "Die Shader lassen sich nicht übersetzen: %1"),
+                        {tText::Verbatim(p.log().toStdString())})
+                      .ShownUtf8());
+    program->U = LocateUniforms(p);
+  }
   if (!gl->VertexArray.create())
     return Fail(
         tText(VELMORA_TEXT("Render", "Das Vertex-Array-Objekt konnte nicht angelegt werden."))
             .ShownUtf8());
-  gl->U = LocateUniforms(gl->Program);
   gl_ = std::move(gl);
   return true;
 }
@@ -278,7 +291,7 @@ void tGLDevice::EndScene() {
   if (!Usable()) return;
   gl_->F.glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
   gl_->VertexArray.release();
-  gl_->Program.release();
+  gl_->Bound->Program.release();
 }
 
 // The caller (widget or offscreen grab) shows the picture; this only hands
@@ -397,10 +410,13 @@ std::unique_ptr<tBuffer3D> tGLDevice::CreateIndexBuffer(uint32_t bytes, uint32_t
 std::unique_ptr<tTexture3D> tGLDevice::CreateTexture(uint32_t width, uint32_t height,
                                                      uint32_t /*levels*/, uint32_t /*usage*/,
                                                      uint32_t format, uint32_t /*pool*/) {
-  if (gl_ == nullptr || format != FormatA4R4G4B4 || width == 0 || height == 0) return nullptr;
-  constexpr uint32_t MaxSide = 4096;  // far above the 128 x 1 in use; GL guarantees 1024 at least
+  const bool known = format == FormatA4R4G4B4 || format == FormatA8R8G8B8;
+  if (gl_ == nullptr || !known || width == 0 || height == 0) return nullptr;
+  // Above what is in use (the walls' 128 x 1024, a 500-cell tank's 500 x 500);
+  // GL guarantees 1024 at least.
+  constexpr uint32_t MaxSide = 4096;
   if (width > MaxSide || height > MaxSide) return nullptr;
-  return std::make_unique<tGLTexture>(gl_->Context.data(), width, height);
+  return std::make_unique<tGLTexture>(gl_->Context.data(), width, height, format);
 }
 
 // ---- Sources ----
@@ -460,6 +476,36 @@ void tGLDevice::DrawPrimitive(tPrimitiveType type, uint32_t startVertex, uint32_
   CheckGLError();
 }
 
+void tGLDevice::DrawPrimitives(std::span<const tDrawRange> ranges) {
+  if (!Usable()) return;
+  const uint64_t available = StreamVertices();
+  std::vector<GLint> firsts;
+  std::vector<GLsizei> counts;
+  GLenum mode = 0;
+  bool prepared = false;
+  const auto flush = [&] {
+    if (firsts.empty()) return;
+    gl_->F.glMultiDrawArrays(mode, firsts.data(), counts.data(),
+                             static_cast<GLsizei>(firsts.size()));
+    firsts.clear();
+    counts.clear();
+  };
+  for (const tDrawRange& range : ranges) {
+    const GLenum rangeMode = PrimitiveMode(range.Type);
+    if (rangeMode == 0 || range.PrimitiveCount == 0) continue;
+    const uint32_t count = VerticesOfPrimitives(range.Type, range.PrimitiveCount);
+    if (uint64_t{range.StartVertex} + count > available) continue;
+    if (!prepared && !PrepareDraw()) return;
+    prepared = true;
+    if (rangeMode != mode) flush();
+    mode = rangeMode;
+    firsts.push_back(static_cast<GLint>(range.StartVertex));
+    counts.push_back(static_cast<GLsizei>(count));
+  }
+  flush();
+  if (prepared) CheckGLError();
+}
+
 // `minIndex` and `vertexCount` are hints of the range used; the indices
 // themselves are checked against the vertex buffer instead.
 void tGLDevice::DrawIndexedPrimitive(tPrimitiveType type, int32_t baseVertex, uint32_t /*minIndex*/,
@@ -480,7 +526,9 @@ void tGLDevice::DrawIndexedPrimitive(tPrimitiveType type, int32_t baseVertex, ui
 }
 
 bool tGLDevice::PrepareDraw() {
-  if (!gl_->Program.bind()) return false;
+  tProgram& program = RenderState(tRenderState::Lighting) != False3D ? gl_->Lit : gl_->Unlit;
+  if (!program.Program.bind()) return false;
+  gl_->Bound = &program;
   gl_->VertexArray.bind();
   if (!static_cast<tGLBuffer*>(stream_)->Bind(GL_ARRAY_BUFFER)) return false;
   BindVertexLayout();
@@ -524,8 +572,8 @@ void tGLDevice::BindTextureStage() {
   } else {
     f.glBindTexture(GL_TEXTURE_2D, 0);
   }
-  f.glUniform1i(gl_->U.Texture, 0);
-  f.glUniform1i(gl_->U.Textured, textured ? 1 : 0);
+  f.glUniform1i(gl_->Bound->U.Texture, 0);
+  f.glUniform1i(gl_->Bound->U.Textured, textured ? 1 : 0);
 }
 
 // Depth, fill, cull and blend. Culling names the winding as it appears on
@@ -565,7 +613,7 @@ void tGLDevice::ApplyRasterStates() {
 
 void tGLDevice::UploadTransforms() {
   QOpenGLFunctions_3_3_Core& f = gl_->F;
-  const tUniforms& u = gl_->U;
+  const tUniforms& u = gl_->Bound->U;
   f.glUniformMatrix4fv(u.World, 1, GL_FALSE, &world_.m[0][0]);
   f.glUniformMatrix4fv(u.View, 1, GL_FALSE, &view_.m[0][0]);
   f.glUniformMatrix4fv(u.Projection, 1, GL_FALSE, &projection_.m[0][0]);
@@ -577,7 +625,7 @@ void tGLDevice::UploadTransforms() {
 // with the view matrix of this draw. Only point lights shine.
 void tGLDevice::UploadLighting() {
   QOpenGLFunctions_3_3_Core& f = gl_->F;
-  const tUniforms& u = gl_->U;
+  const tUniforms& u = gl_->Bound->U;
   const bool lighting = RenderState(tRenderState::Lighting) != False3D;
   f.glUniform1i(u.Lighting, lighting ? 1 : 0);
   if (!lighting) return;
@@ -624,7 +672,7 @@ void tGLDevice::UploadLighting() {
 // Texture stage operations and the alpha test (reference on the 0..255 scale).
 void tGLDevice::UploadStageStates() {
   QOpenGLFunctions_3_3_Core& f = gl_->F;
-  const tUniforms& u = gl_->U;
+  const tUniforms& u = gl_->Bound->U;
   f.glUniform1i(u.ColorOp, static_cast<GLint>(colorOp_));
   f.glUniform1i(u.AlphaOp, static_cast<GLint>(alphaOp_));
   f.glUniform1i(u.AlphaArg1, static_cast<GLint>(alphaArg1_));

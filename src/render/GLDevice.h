@@ -1,5 +1,7 @@
 #pragma once
-// The 3D layer on OpenGL 3.3 core. One shader pair reproduces the
+// The 3D layer on OpenGL 3.3 core. One shader pair (linked twice: as it is
+// for lit draws, and without its lighting code for unlit ones, which then
+// cost a software renderer far less per vertex) reproduces the
 // fixed-function behaviour the passes rely on: row-vector transforms with
 // depth 0..1, per-vertex lighting by point lights with range and attenuation
 // (vertex colour as diffuse; material ambient, specular and emissive; global
@@ -78,6 +80,8 @@ class tGLDevice final : public tDevice3D {
   void SetIndices(tBuffer3D* buffer) override;
   void SetTexture(uint32_t stage, tTexture3D* texture) override;
   void DrawPrimitive(tPrimitiveType type, uint32_t startVertex, uint32_t primitiveCount) override;
+  // Consecutive ranges of one type go to GL as one glMultiDrawArrays.
+  void DrawPrimitives(std::span<const tDrawRange> ranges) override;
   void DrawIndexedPrimitive(tPrimitiveType type, int32_t baseVertex, uint32_t minIndex,
                             uint32_t vertexCount, uint32_t startIndex,
                             uint32_t primitiveCount) override;

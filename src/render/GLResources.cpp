@@ -88,8 +88,13 @@ std::pair<uint32_t, uint32_t> tGLBuffer::IndexRange() {
 
 // ---- Textures ----
 
-tGLTexture::tGLTexture(QOpenGLContext* context, uint32_t width, uint32_t height)
-    : context_(context), width_(width), height_(height), texels_(size_t{width} * height, 0) {}
+tGLTexture::tGLTexture(QOpenGLContext* context, uint32_t width, uint32_t height, uint32_t format)
+    : context_(context),
+      width_(width),
+      height_(height),
+      format_(format),
+      texels_(format == FormatA8R8G8B8 ? 0 : size_t{width} * height, 0),
+      texels32_(format == FormatA8R8G8B8 ? size_t{width} * height : 0, 0) {}
 
 tGLTexture::~tGLTexture() {
   if (name_ != 0 && CurrentIn(context_)) CurrentFunctions()->glDeleteTextures(1, &name_);
@@ -118,11 +123,16 @@ void tGLTexture::Upload(QOpenGLExtraFunctions& gl) {
   GLint alignment = 4;
   gl.glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
   gl.glBindBuffer(GL_PIXEL_UNPACK_BUFFER, 0);
-  gl.glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
+  gl.glPixelStorei(GL_UNPACK_ALIGNMENT, format_ == FormatA8R8G8B8 ? 4 : 2);
   gl.glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-  gl.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, static_cast<GLsizei>(width_),
-                  static_cast<GLsizei>(height_), 0, GL_BGRA, GL_UNSIGNED_SHORT_4_4_4_4_REV,
-                  texels_.data());
+  if (format_ == FormatA8R8G8B8)
+    gl.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, static_cast<GLsizei>(width_),
+                    static_cast<GLsizei>(height_), 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+                    texels32_.data());
+  else
+    gl.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, static_cast<GLsizei>(width_),
+                    static_cast<GLsizei>(height_), 0, GL_BGRA, GL_UNSIGNED_SHORT_4_4_4_4_REV,
+                    texels_.data());
   gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
   gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
   gl.glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);

@@ -75,6 +75,14 @@ std::optional<std::string> InsertShaderDefines(std::string_view source) {
   return result;
 }
 
+std::string UnlitVariant(const std::string& source) {
+  std::string result = source;
+  const size_t lineEnd = result.find('\n');
+  result.insert(lineEnd == std::string::npos ? result.size() : lineEnd + 1,
+                "#define UNLIT_PROGRAM 1\n");
+  return result;
+}
+
 std::optional<std::string> LoadShaderSource(const char* path, std::string& error) {
   static const bool initialised = (InitShaderResources(), true);
   (void)initialised;

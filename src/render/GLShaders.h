@@ -38,6 +38,10 @@ std::string ShaderDefineLines();
 // nothing but comments before it, and the defines must come after it).
 std::optional<std::string> InsertShaderDefines(std::string_view source);
 
+// `source` (a loaded source) with UNLIT_PROGRAM defined right after its
+// #version line: the vertex stage of the device's program for unlit draws.
+std::string UnlitVariant(const std::string& source);
+
 // The resource at `path` with the defines inserted. Nullopt, with `error`
 // saying which source and why, when the resource is missing (not linked into
 // the program) or does not begin with a #version line.

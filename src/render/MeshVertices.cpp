@@ -18,18 +18,31 @@ void MakeLitVertex(tVertex& vertex, uint32_t color, float x, float y, float z, f
   vertex.NX = 0.0f, vertex.NY = 0.0f, vertex.NZ = 1.0f;
 }
 
-tBuffer3D* tMeshVertices::Replace(tDevice3D& device, uint32_t bytes) {
-  buffer_.reset();
-  buffer_ = device.CreateVertexBuffer(bytes, UsageWriteOnly, VertexFormat, PoolDefault);
-  return buffer_.get();
+void SetSampler(tDevice3D& device, uint32_t filter, uint32_t address) {
+  device.SetSamplerState(0, tSamplerState::MagFilter, filter);
+  device.SetSamplerState(0, tSamplerState::MinFilter, filter);
+  device.SetSamplerState(0, tSamplerState::AddressU, address);
+  device.SetSamplerState(0, tSamplerState::AddressV, address);
 }
 
 bool tMeshVertices::Upload(tDevice3D& device, const tVertex* vertices, uint32_t count) {
-  tBuffer3D* buffer = Replace(device, count * sizeof(tVertex));
-  if (!buffer) return false;
-  std::memcpy(buffer->Lock(), vertices, count * sizeof(tVertex));
-  buffer->Unlock();
-  device.SetStreamSource(0, buffer, 0, sizeof(tVertex));
+  const uint32_t bytes = count * static_cast<uint32_t>(sizeof(tVertex));
+  tKept& kept = buffers_[bytes];
+  if (!kept.Buffer)
+    kept.Buffer = device.CreateVertexBuffer(bytes, UsageWriteOnly, VertexFormat, PoolDefault);
+  if (!kept.Buffer) {
+    buffers_.erase(bytes);
+    return false;
+  }
+  kept.Used = true;
+  if (bytes > 0) std::memcpy(kept.Buffer->Lock(), vertices, bytes);
+  kept.Buffer->Unlock();
+  device.SetStreamSource(0, kept.Buffer.get(), 0, sizeof(tVertex));
   device.SetFVF(VertexFormat);
   return true;
+}
+
+void tMeshVertices::BeginFrame() {
+  std::erase_if(buffers_, [](const auto& entry) { return !entry.second.Used; });
+  for (auto& [bytes, kept] : buffers_) kept.Used = false;
 }

@@ -1,9 +1,10 @@
 #pragma once
-// The vertices every pass builds its meshes from, and the one vertex buffer
-// the meshes of a frame take turns in.
+// The vertices every pass builds its meshes from, and the vertex buffers the
+// small meshes of a frame take turns in.
 // Implemented in MeshVertices.cpp.
 
 #include <cstdint>
+#include <map>
 #include <memory>
 
 #include "Device3D.h"
@@ -15,18 +16,28 @@ void MakeVertex(tVertex& vertex, uint32_t color, float x, float y, float z, floa
 // The same with the normal (0, 0, 1): lit surfaces are shaded as facing up.
 void MakeLitVertex(tVertex& vertex, uint32_t color, float x, float y, float z, float tu, float tv);
 
-// The vertex buffer of the mesh being drawn. Each mesh releases the previous
-// buffer and makes its own, so at most one is alive between draws.
+// Sampler 0's magnification and minification filter and its addressing in u and v.
+void SetSampler(tDevice3D& device, uint32_t filter, uint32_t address);
+
+// The vertex buffers of the meshes being drawn, kept from frame to frame: one
+// for each size in bytes that a mesh of this frame or the last one had, so a
+// frame that draws what the last one drew makes no buffer. A mesh refills the
+// buffer of its size; the device keeps what earlier draws read from it (the
+// OpenGL device gives the buffer new storage at every upload).
 class tMeshVertices {
  public:
-  // Makes a buffer for `count` vertices, fills it and makes it stream 0 with
-  // the vertex format; false when the device cannot make it.
+  // Fills the buffer for `count` vertices (made when there is none of that
+  // size) and makes it stream 0 with the vertex format; false when the device
+  // cannot make it.
   bool Upload(tDevice3D& device, const tVertex* vertices, uint32_t count);
-  // Releases the previous buffer and makes an empty one of `bytes` for the
-  // caller to fill; nullptr when the device cannot make it.
-  tBuffer3D* Replace(tDevice3D& device, uint32_t bytes);
-  void Release() { buffer_.reset(); }
+  // A frame begins: the buffers of sizes no mesh of the last frame had go.
+  void BeginFrame();
+  void Release() { buffers_.clear(); }
 
  private:
-  std::unique_ptr<tBuffer3D> buffer_;
+  struct tKept {
+    std::unique_ptr<tBuffer3D> Buffer;
+    bool Used = false;  // by a mesh since the last BeginFrame
+  };
+  std::map<uint32_t, tKept> buffers_;  // by size in bytes
 };

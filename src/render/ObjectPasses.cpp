@@ -1,14 +1,23 @@
 // The object meshes: prisms as blocks on the tank floor, walls as dashed
 // bands, screens as translucent panes, each rebuilt from the object table in
 // every frame; in the flat top view at rest they become outlines near z = 0.
+// The meshes of one kind are gathered into one vertex buffer and drawn in one
+// call (DrawPrimitives), each as the strip or fan it is, in table order, so
+// that the picture is the one their draws one by one give; all walls share
+// one texture with a row for each dash pattern.
 // Positions arrive in tank percent (0..100) and are drawn in world units
 // over the cells they act on (TankWorld.h).
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <map>
 #include <numbers>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "Messages.h"
 #include "ObjectKinds.h"
@@ -182,14 +191,58 @@ struct tMesh {
 };
 
 // Triangles of a strip or fan of the mesh.
-uint32_t StripTriangles(const tMesh& mesh) { return mesh.Count - 2; }
+uint32_t StripTriangles(const tMesh& mesh) { return mesh.Count < 2 ? 0 : mesh.Count - 2; }
 
-// Uploads the mesh and draws it as a strip or fan; a buffer the device cannot
-// make skips the mesh for this frame.
-void Submit(const tPassContext& pass, tPrimitiveType type, const tMesh& mesh) {
-  if (pass.Mesh.Upload(pass.Device, mesh.Vertices.data(), mesh.Count))
-    pass.Device.DrawPrimitive(type, 0, StripTriangles(mesh));
-}
+// The most vertices one draw call of a kind takes (2.4 MB): a kind with more
+// goes in several calls, so a project of very many objects needs no buffers
+// of hundreds of megabytes.
+constexpr size_t MaxBatchVertices = 65536;
+
+// The meshes of one kind gathered in the kept arrays, each its own strip or
+// fan, and drawn in one call for every MaxBatchVertices vertices, with the
+// states and texture set at that time; what is left is drawn at the latest
+// when the batch goes.
+class tBatch {
+ public:
+  tBatch(const tPassContext& pass, tObjectMeshes& meshes)
+      : pass_(pass), vertices_(meshes.Vertices), ranges_(meshes.Ranges) {
+    Clear();
+  }
+  ~tBatch() { Submit(); }
+  tBatch(const tBatch&) = delete;
+  tBatch& operator=(const tBatch&) = delete;
+
+  // Adds the mesh with every vertex's v set to `v` (the walls' texture row),
+  // or as it is without one.
+  void Add(tPrimitiveType type, const tMesh& mesh, std::optional<float> v = std::nullopt) {
+    if (vertices_.size() + mesh.Count > MaxBatchVertices) Submit();
+    ranges_.push_back({type, static_cast<uint32_t>(vertices_.size()), StripTriangles(mesh)});
+    const size_t first = vertices_.size();
+    vertices_.insert(vertices_.end(), mesh.Vertices.begin(), mesh.Vertices.begin() + mesh.Count);
+    if (v)
+      for (size_t i = first; i < vertices_.size(); ++i) vertices_[i].TV = *v;
+  }
+
+  // Uploads the vertices and draws every mesh added since the last call,
+  // then starts empty again; a buffer the device cannot make skips the
+  // meshes for this frame.
+  void Submit() {
+    if (!ranges_.empty() &&
+        pass_.Mesh.Upload(pass_.Device, vertices_.data(), static_cast<uint32_t>(vertices_.size())))
+      pass_.Device.DrawPrimitives(ranges_);
+    Clear();
+  }
+
+ private:
+  void Clear() {
+    vertices_.clear();
+    ranges_.clear();
+  }
+
+  const tPassContext& pass_;
+  std::vector<tVertex>& vertices_;
+  std::vector<tDrawRange>& ranges_;
+};
 
 // A band standing from the floor to z = 1 between two points (world units);
 // u runs from 0 to `periods`, v is 1 at the top and 0 at the floor.
@@ -335,10 +388,85 @@ void SetWallPassStates(tDevice3D& device) {
   // The pixel alpha is the texture's, so the gaps are cut out.
   device.SetTextureStageState(0, tTextureStageState::AlphaOp, TopSelectArg1);
   device.SetTextureStageState(0, tTextureStageState::AlphaArg1, TaTexture);
-  device.SetSamplerState(0, tSamplerState::MagFilter, TexfPoint);
-  device.SetSamplerState(0, tSamplerState::MinFilter, TexfPoint);
-  device.SetSamplerState(0, tSamplerState::AddressU, TaddressWrap);
-  device.SetSamplerState(0, tSamplerState::AddressV, TaddressWrap);
+  SetSampler(device, TexfPoint, TaddressWrap);
+}
+
+// A wall's dash pattern: barrier and gap in tank percent.
+using tDashPattern = std::pair<int32_t, int32_t>;
+
+tDashPattern PatternOf(const tObjects& wall) { return {wall.Custom1Integer, wall.Custom2Integer}; }
+
+// Makes `texture` hold one row for each of `patterns`, barriers of
+// `barrierTexel`: kept as it is when it holds them already, filled anew when
+// the patterns changed and made anew when their number did. False (and no
+// texture) when the device cannot make it.
+bool FillWallTexture(tDevice3D& device, tWallTexture& texture,
+                     const std::vector<tDashPattern>& patterns, uint16_t barrierTexel) {
+  const auto rows = static_cast<uint32_t>(patterns.size());
+  const bool sized = texture.Texture && texture.Texture->Height() == rows;
+  if (sized && texture.Patterns == patterns && texture.BarrierTexel == barrierTexel) return true;
+  if (!sized) {
+    texture = tWallTexture{};
+    texture.Texture =
+        device.CreateTexture(WallTextureWidth, rows, 0, 0, FormatA4R4G4B4, PoolManaged);
+  }
+  uint32_t pitch = 0;
+  uint16_t* texels = texture.Texture ? texture.Texture->LockRect(pitch) : nullptr;
+  if (!texels) {
+    texture = tWallTexture{};
+    return false;
+  }
+  const uint32_t perRow = pitch / sizeof(uint16_t);
+  for (uint32_t row = 0; row < rows; ++row)
+    FillDashTexels(texels + size_t{row} * perRow, perRow, patterns[row].first, patterns[row].second,
+                   barrierTexel);
+  texture.Texture->UnlockRect();
+  texture.Patterns = patterns;
+  texture.BarrierTexel = barrierTexel;
+  return true;
+}
+
+void ShowWallTextureFailure() {
+  ShowMessage(tText(VELMORA_TEXT("Render", "Fehler beim Erstellen der WallTexture")).Shown());
+}
+
+// The walls of a frame that have a mesh, in table order, with the texture
+// (of the kept ones) and row of their pattern: the first MaxWallPatterns
+// patterns the walls bring are the rows of the first texture, the next ones
+// those of the second, and so on.
+struct tWallRows {
+  struct tWall {
+    const tObjects* Wall;
+    size_t Texture;
+    uint32_t Row;
+  };
+  std::vector<tWall> Walls;
+  std::vector<std::vector<tDashPattern>> Patterns;  // of each texture, in row order
+};
+
+bool HasWallMesh(const tObjects& wall) {
+  const tObjectKind kind = KindOf(wall);
+  return kind == tObjectKind::LinearWall || kind == tObjectKind::RectangleWall ||
+         IsRoundWallKind(kind);
+}
+
+tWallRows WallRows(const tObjectTable& objects) {
+  tWallRows rows;
+  std::map<tDashPattern, std::pair<size_t, uint32_t>> known;  // texture and row of each
+  for (const tObjects& wall : objects) {
+    if (FamilyOf(wall) != tObjectFamily::Wall || !TakesPart(wall) || !HasWallMesh(wall)) continue;
+    const tDashPattern pattern = PatternOf(wall);
+    auto found = known.find(pattern);
+    if (found == known.end()) {
+      if (rows.Patterns.empty() || rows.Patterns.back().size() == MaxWallPatterns)
+        rows.Patterns.emplace_back();
+      rows.Patterns.back().push_back(pattern);
+      const auto row = static_cast<uint32_t>(rows.Patterns.back().size() - 1);
+      found = known.emplace(pattern, std::pair{rows.Patterns.size() - 1, row}).first;
+    }
+    rows.Walls.push_back({&wall, found->second.first, found->second.second});
+  }
+  return rows;
 }
 
 // ---- Prisms ----
@@ -457,39 +585,50 @@ void RefreshScreenGraph(int32_t index, const tScreenGraphTarget& target, const t
 
 }  // namespace
 
-int32_t CreateWallTexture(const tPassContext& pass, std::unique_ptr<tTexture3D>& texture,
-                          const tObjects& wall) {
-  texture.reset();
-  texture = pass.Device.CreateTexture(WallTextureWidth, 1, 0, 0, FormatA4R4G4B4, PoolManaged);
-  uint32_t pitch = 0;
-  uint16_t* texels = texture ? texture->LockRect(pitch) : nullptr;
-  if (!texels) {
-    ShowMessage(tText(VELMORA_TEXT("Render", "Fehler beim Erstellen der WallTexture")).Shown());
-    return -1;
-  }
-  FillDashTexels(texels, pitch / sizeof(uint16_t), wall.Custom1Integer, wall.Custom2Integer,
-                 pass.Flat ? BarrierTexelFlat : BarrierTexel3D);
-  return texture->UnlockRect();
+int32_t CreateWallTexture(const tPassContext& pass, tWallTexture& texture, const tObjects& wall) {
+  if (FillWallTexture(pass.Device, texture, {PatternOf(wall)},
+                      pass.Flat ? BarrierTexelFlat : BarrierTexel3D))
+    return 0;
+  ShowWallTextureFailure();
+  return -1;
 }
 
-void DrawWallPass(const tPassContext& pass, std::unique_ptr<tTexture3D>& wallTexture) {
+// Each wall's v coordinate is the middle of its pattern's row, so point
+// sampling reads the texels a texture of its own would give it; u runs along
+// the wall as ever. The walls are drawn in table order, the texture changing
+// between two walls only when more than MaxWallPatterns patterns need it.
+void DrawWallPass(const tPassContext& pass, tObjectMeshes& meshes) {
   tDevice3D& device = pass.Device;
   SetWallPassStates(device);
   pass.SetMaterial(u"WALLS");
+  const tWallRows rows = WallRows(pass.Data.Objects);
+  meshes.WallTextures.resize(rows.Patterns.size());
+  const uint16_t texel = pass.Flat ? BarrierTexelFlat : BarrierTexel3D;
+  for (size_t t = 0; t < rows.Patterns.size(); ++t)
+    if (!FillWallTexture(device, meshes.WallTextures[t], rows.Patterns[t], texel))
+      ShowWallTextureFailure();
   tMesh mesh;
   const tPlacement at = PlacementOn(*pass.Data.RippleTank);
   const tWallShape shape{at, pass.Flat, pass.FloorZ};
-  for (const tObjects& wall : pass.Data.Objects) {
-    if (FamilyOf(wall) != tObjectFamily::Wall || !TakesPart(wall)) continue;
-    CreateWallTexture(pass, wallTexture, wall);
-    device.SetTexture(0, wallTexture.get());
-    if (BuildWall(mesh, wall, shape)) Submit(pass, tPrimitiveType::TriangleStrip, mesh);
+  {
+    tBatch batch(pass, meshes);
+    size_t texture = SIZE_MAX;
+    for (const tWallRows::tWall& wall : rows.Walls) {
+      if (wall.Texture != texture) {
+        batch.Submit();
+        texture = wall.Texture;
+        device.SetTexture(0, meshes.WallTextures[texture].Texture.get());
+      }
+      BuildWall(mesh, *wall.Wall, shape);
+      const auto count = static_cast<float>(rows.Patterns[texture].size());
+      batch.Add(tPrimitiveType::TriangleStrip, mesh, (static_cast<float>(wall.Row) + 0.5f) / count);
+    }
   }
   device.SetTexture(0, nullptr);
 }
 
-void DrawPrismPass(const tPassContext& pass) {
-  const auto submit = [&pass](tPrimitiveType type, const tMesh& mesh) { Submit(pass, type, mesh); };
+void DrawPrismPass(const tPassContext& pass, tObjectMeshes& meshes) {
+  tBatch batch(pass, meshes);
   pass.Device.SetTransform(tTransformType::World, MatrixTranslation(0.0f, 0.0f, 0.0f));
   pass.SetMaterial(u"PRISMS");
   const bool flat = pass.Flat;
@@ -500,7 +639,7 @@ void DrawPrismPass(const tPassContext& pass) {
   // The floor shows wherever a prism object exists, enabled or not.
   if (!flat && AnyPrism(pass.Data.Objects)) {
     BuildFloorQuad(mesh, floorZ);
-    submit(tPrimitiveType::TriangleFan, mesh);
+    batch.Add(tPrimitiveType::TriangleFan, mesh);
   }
   for (const tObjects& prism : pass.Data.Objects) {
     if (FamilyOf(prism) != tObjectFamily::Prism || !TakesPart(prism)) continue;
@@ -508,33 +647,35 @@ void DrawPrismPass(const tPassContext& pass) {
     if (cap.Count < 3) continue;  // a category without an outline
     const tPrismTop top = PrismTop(prism, pass.Data.RippleTank->Speed, flat);
     BuildCap(mesh, cap, top.Z, top.Color);
-    submit(tPrimitiveType::TriangleFan, mesh);
+    batch.Add(tPrimitiveType::TriangleFan, mesh);
     BuildCap(mesh, cap, bottomZ, top.Color);
-    submit(tPrimitiveType::TriangleFan, mesh);
+    batch.Add(tPrimitiveType::TriangleFan, mesh);
     if (flat) continue;
 
     const tOutline sides = SideOutline(at, prism);
     BuildSides(mesh, sides.Points.data(), sides.Count, top.Z, bottomZ);
-    submit(tPrimitiveType::TriangleStrip, mesh);
+    batch.Add(tPrimitiveType::TriangleStrip, mesh);
     // Faces along the fan's diagonals close concave outlines: 1-3, and 1-4 for five corners.
     for (int32_t corner = 2; corner < PolygonCorners(prism) - 1; ++corner) {
       const std::array<tVector2f, 2> diagonal{sides.Points[0], sides.Points[corner]};
       BuildSides(mesh, diagonal.data(), 2, top.Z, bottomZ);
-      submit(tPrimitiveType::TriangleStrip, mesh);
+      batch.Add(tPrimitiveType::TriangleStrip, mesh);
     }
   }
+  batch.Submit();
   pass.Device.SetTexture(0, nullptr);
 }
 
-void DrawScreenPass(const tPassContext& pass, int32_t selectedObject,
+void DrawScreenPass(const tPassContext& pass, tObjectMeshes& meshes, int32_t selectedObject,
                     const tScreenGraphTarget& graph) {
   RefreshScreenGraph(selectedObject, graph, pass.Data);
   pass.SetMaterial(u"SCREENS");
+  pass.Device.SetTexture(0, nullptr);
+  tBatch batch(pass, meshes);
   tMesh mesh;
   const tPlacement at = PlacementOn(*pass.Data.RippleTank);
   for (const tObjects& screen : pass.Data.Objects) {
     if (KindOf(screen) != tObjectKind::Screen || !TakesPart(screen)) continue;
-    pass.Device.SetTexture(0, nullptr);
     const tVector2f p1 = at.Point(screen.Position1, BandClamp);
     const tVector2f p2 = at.Point(screen.Position2, BandClamp);
     mesh.Clear();
@@ -542,7 +683,6 @@ void DrawScreenPass(const tPassContext& pass, int32_t selectedObject,
       AddFlatBand(mesh, ScreenColor(), p1, p2, 1.0f);
     else
       AddStandingBand(mesh, false, ScreenColor(), p1, p2, pass.FloorZ, 1.0f);
-    Submit(pass, tPrimitiveType::TriangleStrip, mesh);
+    batch.Add(tPrimitiveType::TriangleStrip, mesh);
   }
-  pass.Device.SetTexture(0, nullptr);
 }

@@ -58,13 +58,14 @@ std::optional<tPixel> ToPixel(const tVector3f& world, const tOverlayView& view,
 
 // ---- The water surface ----
 
-// Tank points on this frame's water surface.
+// Tank points on this frame's water surface: the display mesh the water pass
+// draws (DisplaySurface.h), whose vertices run evenly from percent 0 (the
+// first cell) to percent 100 (the last), as the objects are placed.
 class tSurface {
  public:
-  tSurface(const tRippleTank& tank, bool flat, tWaterDisplay display)
-      : tank_(tank),
-        flat_(flat || !HasValidTankSize(tank)),
-        intensity_(display == tWaterDisplay::Intensity),
+  tSurface(const tRippleTank& tank, const tDisplaySurface& mesh, bool flat)
+      : mesh_(mesh),
+        flat_(flat || mesh.SizeX == 0),
         scaleX_(TankAxisScale(tank.SizeX)),
         scaleY_(TankAxisScale(tank.SizeY)) {}
 
@@ -73,36 +74,32 @@ class tSurface {
             flat_ ? 0.0f : HeightAt(p)};
   }
 
-  // Tank percent from one cell to the next: the step that follows every
+  // Tank percent from one vertex to the next: the step that follows every
   // rise and fall of the surface.
   double CellStep() const {
     if (flat_) return 100;
-    return 100.0 / std::max(1, std::max(tank_.SizeX, tank_.SizeY) - 1);
+    return 100.0 / std::max(1, std::max(mesh_.SizeX, mesh_.SizeY) - 1);
   }
 
  private:
-  // The surface height between the four cells around p (tank percent lands
-  // on cell p (n - 1) / 100, as the objects do), bilinear; the rim's cells
-  // beyond the tank.
+  // The surface height between the four vertices around p, bilinear; the
+  // rim's vertices beyond the tank.
   float HeightAt(const tVector2f& p) const {
-    const auto cell = [](double percent, int32_t cells) {
-      return std::clamp(percent * (cells - 1) / 100.0, 0.0, cells - 1.0);
+    const auto vertex = [](double percent, int32_t vertices) {
+      return std::clamp(percent * (vertices - 1) / 100.0, 0.0, vertices - 1.0);
     };
-    const double cx = cell(p.x, tank_.SizeX), cy = cell(p.y, tank_.SizeY);
+    const double cx = vertex(p.x, mesh_.SizeX), cy = vertex(p.y, mesh_.SizeY);
     const int32_t x0 = static_cast<int32_t>(cx), y0 = static_cast<int32_t>(cy);
-    const int32_t x1 = std::min(x0 + 1, tank_.SizeX - 1), y1 = std::min(y0 + 1, tank_.SizeY - 1);
+    const int32_t x1 = std::min(x0 + 1, mesh_.SizeX - 1), y1 = std::min(y0 + 1, mesh_.SizeY - 1);
     const double fx = cx - x0, fy = cy - y0;
-    const auto z = [this](int32_t x, int32_t y) {
-      return double{intensity_ ? IntensityVertexZ(tank_, x, y) : tank_.Vertices[x][y].z};
-    };
+    const auto z = [this](int32_t x, int32_t y) { return double{mesh_.ZAt(x, y)}; };
     const double low = z(x0, y0) * (1 - fx) + z(x1, y0) * fx;
     const double high = z(x0, y1) * (1 - fx) + z(x1, y1) * fx;
     return static_cast<float>(low * (1 - fy) + high * fy);
   }
 
-  const tRippleTank& tank_;
+  const tDisplaySurface& mesh_;
   bool flat_;
-  bool intensity_;  // the lines lie on the intensity's relief
   double scaleX_, scaleY_;
 };
 
@@ -186,27 +183,56 @@ struct tPlacedText {
   uint32_t Color;
 };
 
+// The texture of the `slot`-th text of the frame holding `image`: the one of
+// that slot kept from the last frame while it has the image's size, uploaded
+// only when its texels differ from the image's; nullptr when the device
+// cannot make it.
+tTexture3D* TextTexture(tDevice3D& device, tTextTextures& kept, size_t slot,
+                        const tTextImage& image) {
+  if (kept.Textures.size() <= slot) {
+    kept.Textures.resize(slot + 1);
+    kept.Texels.resize(slot + 1);
+  }
+  std::unique_ptr<tTexture3D>& texture = kept.Textures[slot];
+  std::vector<uint16_t>& texels = kept.Texels[slot];
+  if (texture && texture->Width() == image.Width && texture->Height() == image.Height &&
+      texels == image.Texels)
+    return texture.get();
+  if (!texture || texture->Width() != image.Width || texture->Height() != image.Height) {
+    texels.clear();
+    texture = device.CreateTexture(image.Width, image.Height, 1, 0, FormatA4R4G4B4, PoolManaged);
+    if (!texture) return nullptr;
+  }
+  uint32_t pitch = 0;
+  uint16_t* out = texture->LockRect(pitch);
+  if (out == nullptr) {
+    texture.reset();
+    return nullptr;
+  }
+  for (uint32_t row = 0; row < image.Height; ++row)
+    std::copy_n(&image.Texels[size_t{row} * image.Width], image.Width,
+                reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(out) + row * pitch));
+  texture->UnlockRect();
+  texels = image.Texels;
+  return texture.get();
+}
+
 // Each text as a quad of its own texture, texel for pixel: the quad's
-// corners lie on whole pixels, so every pixel centre samples one texel's centre.
-void DrawTexts(const tPassContext& pass, const std::vector<tPlacedText>& texts) {
+// corners lie on whole pixels, so every pixel centre samples one texel's
+// centre. Textures of slots this frame did not use go.
+void DrawTexts(const tPassContext& pass, const std::vector<tPlacedText>& texts,
+               tTextTextures& kept) {
   tDevice3D& device = pass.Device;
   device.SetTextureStageState(0, tTextureStageState::ColorOp, TopModulate);
   device.SetTextureStageState(0, tTextureStageState::AlphaOp, TopSelectArg1);
   device.SetTextureStageState(0, tTextureStageState::AlphaArg1, TaTexture);
   device.SetSamplerState(0, tSamplerState::MagFilter, TexfPoint);
   device.SetSamplerState(0, tSamplerState::MinFilter, TexfPoint);
+  size_t slot = 0;
   for (const tPlacedText& text : texts) {
     if (text.Image.Empty()) continue;
-    auto texture = device.CreateTexture(text.Image.Width, text.Image.Height, 1, 0, FormatA4R4G4B4,
-                                        PoolManaged);
+    tTexture3D* texture = TextTexture(device, kept, slot++, text.Image);
     if (!texture) continue;
-    uint32_t pitch = 0;
-    uint16_t* texels = texture->LockRect(pitch);
-    if (texels == nullptr) continue;
-    for (uint32_t row = 0; row < text.Image.Height; ++row)
-      std::copy_n(&text.Image.Texels[size_t{row} * text.Image.Width], text.Image.Width,
-                  reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(texels) + row * pitch));
-    texture->UnlockRect();
     const float left = std::round(text.Left), top = std::round(text.Top);
     const float right = left + static_cast<float>(text.Image.Width);
     const float bottom = top + static_cast<float>(text.Image.Height);
@@ -214,10 +240,12 @@ void DrawTexts(const tPassContext& pass, const std::vector<tPlacedText>& texts) 
         PixelVertex(left, top, text.Color, 0, 0), PixelVertex(right, top, text.Color, 1, 0),
         PixelVertex(left, bottom, text.Color, 0, 1), PixelVertex(right, bottom, text.Color, 1, 1)};
     if (!pass.Mesh.Upload(device, quad, 4)) continue;
-    device.SetTexture(0, texture.get());
+    device.SetTexture(0, texture);
     device.DrawPrimitive(tPrimitiveType::TriangleStrip, 0, 2);
-    device.SetTexture(0, nullptr);  // before the texture goes
+    device.SetTexture(0, nullptr);
   }
+  kept.Textures.resize(std::min(kept.Textures.size(), slot));
+  kept.Texels.resize(kept.Textures.size());
   device.SetTextureStageState(0, tTextureStageState::AlphaArg1, TaDiffuse);
 }
 
@@ -256,10 +284,10 @@ void PlaceCornerText(std::vector<tPlacedText>& out, const tOverlayCornerText& co
 }  // namespace
 
 void DrawOverlayPass(const tPassContext& pass, const tOverlay& overlay, tTextPainter* painter,
-                     const tOverlayView& view) {
+                     const tOverlayView& view, tTextTextures& textures) {
   if (overlay.Empty() || view.Width <= 0 || view.Height <= 0) return;
   const tMatrix viewProjection = MatrixMultiply(view.View, view.Projection);
-  const tSurface surface(*pass.Data.RippleTank, pass.Flat, view.Display);
+  const tSurface surface(*pass.Data.RippleTank, pass.Surface, pass.Flat);
 
   std::vector<tSegment> segments;
   for (const tOverlayLine& line : overlay.Lines)
@@ -292,7 +320,7 @@ void DrawOverlayPass(const tPassContext& pass, const tOverlay& overlay, tTextPai
   device.SetTextureStageState(0, tTextureStageState::AlphaOp, TopSelectArg1);
   device.SetTextureStageState(0, tTextureStageState::AlphaArg1, TaDiffuse);
   DrawSegments(pass, segments);
-  DrawTexts(pass, texts);
+  DrawTexts(pass, texts, textures);
 
   // The next frame's first passes draw with the world left as the others leave it.
   device.SetTransform(tTransformType::World, MatrixTranslation(0.0f, 0.0f, 0.0f));

@@ -38,22 +38,36 @@ class tMemoryBuffer final : public tBuffer3D {
   uint32_t indexFormat_;
 };
 
+// Texels of either format; the one of the other format stays empty.
 class tMemoryTexture final : public tTexture3D {
  public:
-  tMemoryTexture(uint32_t width, uint32_t height)
-      : width_(width), height_(height), texels_(size_t{width} * height, 0) {}
+  tMemoryTexture(uint32_t width, uint32_t height, uint32_t format)
+      : width_(width),
+        height_(height),
+        format_(format),
+        texels_(format == FormatA8R8G8B8 ? 0 : size_t{width} * height, 0),
+        texels32_(format == FormatA8R8G8B8 ? size_t{width} * height : 0, 0) {}
   uint32_t Width() const override { return width_; }
   uint32_t Height() const override { return height_; }
+  uint32_t Format() const override { return format_; }
   uint16_t* LockRect(uint32_t& pitch) override {
+    if (format_ == FormatA8R8G8B8) return nullptr;
     pitch = width_ * 2;
     return texels_.data();
   }
+  uint32_t* LockRect32(uint32_t& pitch) override {
+    if (format_ != FormatA8R8G8B8) return nullptr;
+    pitch = width_ * 4;
+    return texels32_.data();
+  }
   int32_t UnlockRect() override { return 0; }
   const std::vector<uint16_t>& Texels() const { return texels_; }
+  const std::vector<uint32_t>& Texels32() const { return texels32_; }
 
  private:
-  uint32_t width_, height_;
+  uint32_t width_, height_, format_;
   std::vector<uint16_t> texels_;
+  std::vector<uint32_t> texels32_;
 };
 
 std::string Number(uint32_t v) { return std::to_string(v); }
@@ -145,10 +159,10 @@ std::unique_ptr<tBuffer3D> tRecordingDevice::CreateIndexBuffer(uint32_t bytes, u
 }
 
 std::unique_ptr<tTexture3D> tRecordingDevice::CreateTexture(uint32_t width, uint32_t height,
-                                                            uint32_t, uint32_t, uint32_t,
+                                                            uint32_t, uint32_t, uint32_t format,
                                                             uint32_t) {
   if (KeepLog) Log("CreateTexture " + Number(width) + " " + Number(height));
-  return std::make_unique<tMemoryTexture>(width, height);
+  return std::make_unique<tMemoryTexture>(width, height, format);
 }
 
 void tRecordingDevice::SetStreamSource(uint32_t, tBuffer3D* buffer, uint32_t offset, uint32_t) {
@@ -173,8 +187,8 @@ void tRecordingDevice::SetTexture(uint32_t stage, tTexture3D* texture) {
 
 tRecordingDevice::tDraw tRecordingDevice::Snapshot(tPrimitiveType type, uint32_t count,
                                                    bool indexed) const {
-  tDraw draw{type, count, indexed, {},       {}, 0, RenderStates, StageStates, SamplerStates,
-             {},   {},    {},      Material, {}, 0};
+  tDraw draw{type,          count, indexed, {}, {},       0,  RenderStates, StageStates,
+             SamplerStates, {},    {},      {}, Material, {}, {},           0};
   const auto transform = [&](tTransformType t) {
     const auto found = Transforms.find(t);
     return found == Transforms.end() ? tMatrix{} : found->second;
@@ -184,16 +198,14 @@ tRecordingDevice::tDraw tRecordingDevice::Snapshot(tPrimitiveType type, uint32_t
   draw.Projection = transform(tTransformType::Projection);
   if (auto* texture = dynamic_cast<const tMemoryTexture*>(texture_)) {
     draw.Texels = texture->Texels();
+    draw.Texels32 = texture->Texels32();
     draw.TextureWidth = texture->Width();
   }
   return draw;
 }
 
-void tRecordingDevice::DrawPrimitive(tPrimitiveType type, uint32_t startVertex,
-                                     uint32_t primitiveCount) {
-  if (!KeepLog) return;
-  Log("DrawPrimitive " + Number(static_cast<uint32_t>(type)) + " " + Number(startVertex) + " " +
-      Number(primitiveCount));
+tRecordingDevice::tDraw tRecordingDevice::ArrayDraw(tPrimitiveType type, uint32_t startVertex,
+                                                    uint32_t primitiveCount) const {
   tDraw draw = Snapshot(type, primitiveCount, false);
   if (auto* buffer = dynamic_cast<const tMemoryBuffer*>(stream_)) {
     const uint32_t count = VerticesOfPrimitives(type, primitiveCount);
@@ -205,7 +217,22 @@ void tRecordingDevice::DrawPrimitive(tPrimitiveType type, uint32_t startVertex,
     buffer->CopyOut(streamOffset_ + size_t{startVertex} * sizeof(tVertex), draw.Vertices.data(),
                     draw.Vertices.size() * sizeof(tVertex));
   }
-  Draws.push_back(std::move(draw));
+  return draw;
+}
+
+void tRecordingDevice::DrawPrimitive(tPrimitiveType type, uint32_t startVertex,
+                                     uint32_t primitiveCount) {
+  if (!KeepLog) return;
+  Log("DrawPrimitive " + Number(static_cast<uint32_t>(type)) + " " + Number(startVertex) + " " +
+      Number(primitiveCount));
+  Draws.push_back(ArrayDraw(type, startVertex, primitiveCount));
+}
+
+void tRecordingDevice::DrawPrimitives(std::span<const tDrawRange> ranges) {
+  if (!KeepLog) return;
+  Log("DrawPrimitives " + Number(static_cast<uint32_t>(ranges.size())));
+  for (const tDrawRange& range : ranges)
+    Draws.push_back(ArrayDraw(range.Type, range.StartVertex, range.PrimitiveCount));
 }
 
 void tRecordingDevice::DrawIndexedPrimitive(tPrimitiveType type, int32_t, uint32_t,

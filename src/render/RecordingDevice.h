@@ -26,7 +26,8 @@ class tRecordingDevice final : public tDevice3D {
     std::map<std::pair<uint32_t, tSamplerState>, uint32_t> SamplerStates;
     tMatrix World, View, Projection;
     tMaterial Material;
-    std::vector<uint16_t> Texels;  // stage 0 texture, level 0; empty without a texture
+    std::vector<uint16_t> Texels;    // stage 0 texture, level 0; empty without a texture
+    std::vector<uint32_t> Texels32;  // the same of an A8R8G8B8 texture
     uint32_t TextureWidth = 0;
   };
 
@@ -77,12 +78,16 @@ class tRecordingDevice final : public tDevice3D {
   void SetIndices(tBuffer3D* buffer) override;
   void SetTexture(uint32_t stage, tTexture3D* texture) override;
   void DrawPrimitive(tPrimitiveType type, uint32_t startVertex, uint32_t primitiveCount) override;
+  // Logs "DrawPrimitives N" and keeps a draw for each range, as DrawPrimitive keeps it.
+  void DrawPrimitives(std::span<const tDrawRange> ranges) override;
   void DrawIndexedPrimitive(tPrimitiveType type, int32_t baseVertex, uint32_t minIndex,
                             uint32_t vertexCount, uint32_t startIndex,
                             uint32_t primitiveCount) override;
 
  private:
   tDraw Snapshot(tPrimitiveType type, uint32_t count, bool indexed) const;
+  // A draw of the stream's vertices from `startVertex` on.
+  tDraw ArrayDraw(tPrimitiveType type, uint32_t startVertex, uint32_t primitiveCount) const;
   void Log(std::string call);
 
   tBuffer3D* stream_ = nullptr;

@@ -106,10 +106,7 @@ std::array<tQuad, 7> PoolQuads(const tPoolBounds& p) {
 }
 
 void SetPoolSamplerStates(tDevice3D& device) {
-  device.SetSamplerState(0, tSamplerState::MagFilter, TexfAnisotropic);
-  device.SetSamplerState(0, tSamplerState::MinFilter, TexfAnisotropic);
-  device.SetSamplerState(0, tSamplerState::AddressU, TaddressMirror);
-  device.SetSamplerState(0, tSamplerState::AddressV, TaddressMirror);
+  SetSampler(device, TexfAnisotropic, TaddressMirror);
 }
 
 // ---- Placement of the decoration meshes ----

@@ -2,8 +2,11 @@
 // The renderer: one frame of the 3D view drawn through the 3D layer — the
 // lights, view and projection, then the passes: sky box, tank and
 // surroundings, prisms, walls, the water surface, the screens and the
-// overlay on top. Every mesh
-// is rebuilt from the program's data in every frame.
+// overlay on top. Every mesh is rebuilt from the program's data in every
+// frame, into buffers and textures kept from frame to frame. A frame first
+// builds the tank's surface when a step has left it stale
+// (UpdateSurfaceIfStale) and from it the display mesh (DisplaySurface.h)
+// that the water and the overlay are drawn on.
 // Implemented in Frame.cpp (the frame and the order of the passes); the
 // passes are in RenderPasses.h, the shared pieces in MeshVertices.h and
 // Materials.h, the unloaded decorations in Decorations.h.
@@ -19,7 +22,8 @@
 #include "UTarvoData.h"
 
 // The colour of the water vertex of cell (x, y) by the scene's colour scheme
-// and contrast, alpha WaterAlpha, each component clamped to 0..255. A scheme
+// and contrast, alpha WaterAlpha, each component clamped to 0..255, from the
+// surface as last built (UpdateSurfaceIfStale). A scheme
 // name that matches none of the four leaves the outputs as they were.
 void GetWaterColor(const tRippleTank& tank, const tScene& scene, int32_t x, int32_t y, int32_t& r,
                    int32_t& g, int32_t& b, int32_t& a);
@@ -45,19 +49,30 @@ class tRenderer {
   void SetupLights();
   void DrawScene(int32_t width, int32_t height);
 
-  // The passes, with this frame's facts.
-  void DrawWaterSurface() { DrawWaterPass(Pass(), water_, WaterDisplay); }
-  void DrawPrisms() { DrawPrismPass(Pass()); }
-  void DrawWalls() { DrawWallPass(Pass(), wallTexture_); }
-  void DrawScreens() { DrawScreenPass(Pass(), SelectedObject, ScreenGraph); }
-  void DrawOverlay(const tOverlayView& view) { DrawOverlayPass(Pass(), Overlay, Text, view); }
+  // The passes, with this frame's facts. The water and the overlay draw on
+  // the surface of the tank now (built first; DrawScene builds it once for
+  // all of its passes).
+  void DrawWaterSurface() {
+    PrepareSurface();
+    DrawWaterPass(Pass(), water_);
+  }
+  void DrawPrisms() { DrawPrismPass(Pass(), objects_); }
+  void DrawWalls() { DrawWallPass(Pass(), objects_); }
+  void DrawScreens() { DrawScreenPass(Pass(), objects_, SelectedObject, ScreenGraph); }
+  void DrawOverlay(const tOverlayView& view) {
+    PrepareSurface();
+    DrawOverlayPass(Pass(), Overlay, Text, view, texts_);
+  }
   void DrawSkybox() { DrawSkyboxPass(Pass(), decorations_); }
   void DrawPool() { DrawPoolPass(Pass(), decorations_); }
   void DrawEnvironment() { DrawEnvironmentPass(Pass(), decorations_); }
   void SetMeshMaterial(const tString& name) { Pass().SetMaterial(name); }
-  // Fills the wall texture for the wall `objectNr`; 0 on success, -1 for an
-  // index outside the table.
+  // Makes the (first) walls' texture hold the pattern of the wall `objectNr`
+  // alone; 0 on success, -1 for an index outside the table.
   int32_t CreateWallTexture(int32_t objectNr);
+
+  // The display mesh of the last frame (or pass) drawn.
+  const tDisplaySurface& Surface() const { return surface_; }
 
   // Releases every resource the renderer holds and switches the decorations off.
   void Close();
@@ -66,11 +81,15 @@ class tRenderer {
 
  private:
   tPassContext Pass();
+  // The tank's surface when stale, then the display mesh from it.
+  void PrepareSurface();
 
   tDevice3D& device_;
   tProgramData& data_;
   tMeshVertices mesh_;
+  tDisplaySurface surface_;
   tWaterMesh water_;
-  std::unique_ptr<tTexture3D> wallTexture_;
+  tObjectMeshes objects_;
+  tTextTextures texts_;
   tDecorations decorations_;
 };

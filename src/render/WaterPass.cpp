@@ -1,10 +1,14 @@
-// The water surface: one vertex per tank cell, coloured by the scene's colour
-// scheme, drawn as an indexed triangle list (16-bit indices up to 256 x 256
-// cells, 32-bit above). Every cell keeps its vertex at every tank size: a
-// coarser mesh would drop the crests of the classic waves, which stay about
-// 5.6 cells long however fine the grid.
+// The water surface: the display mesh of the frame (DisplaySurface.h), one
+// vertex per tank cell up to 256 cells per side, coloured by the scene's
+// colour scheme and drawn as an indexed triangle list (16-bit indices while
+// they can name every vertex, 32-bit above). The vertex and index buffers are
+// kept from frame to frame while the mesh keeps its size: the vertices are
+// written into the vertex buffer in every frame, the indices only when the
+// mesh size changes. The top view at rest of a finer tank is one quad with a
+// texel per cell instead (DrawWaterPass in RenderPasses.h).
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -24,11 +28,11 @@ constexpr uint32_t UsualWaterVertices = 10000;       // 360000 bytes
 constexpr uint32_t UsualWaterIndices = 6 * 99 * 99;  // 58806 indices, 117612 bytes
 static_assert(UsualWaterVertices * sizeof(tVertex) == 360000 &&
               UsualWaterIndices * sizeof(uint16_t) == 117612);
-// 16-bit indices name at most this many vertices (up to 256 x 256 cells).
+// 16-bit indices name at most this many vertices (256 x 256).
 constexpr uint32_t MaxVerticesOfIndex16 = 65536;
 
-// The water mesh of a tank of sizeX x sizeY cells (each 1..500) and the
-// buffers that hold it.
+// The water mesh of sizeX x sizeY vertices (each 1..256) and the buffers that
+// hold it.
 struct tWaterLayout {
   uint32_t Vertices, Triangles;            // the draw's
   uint32_t VertexCapacity, IndexCapacity;  // the buffers', at least the draw's
@@ -44,20 +48,6 @@ tWaterLayout WaterLayout(int32_t sizeX, int32_t sizeY) {
           std::max(3 * triangles, UsualWaterIndices),
           vertices <= MaxVerticesOfIndex16 ? FormatIndex16 : FormatIndex32};
 }
-
-}  // namespace
-
-// The processor's side of the water mesh, sized for the tank in use: the
-// vertex array and the indices in the layout's format (the other array stays
-// empty). The normals stay zero: the surface is drawn unlit.
-struct tWaterMesh::tArrays {
-  std::vector<tVertex> Vertices;
-  std::vector<uint16_t> Indices16;
-  std::vector<uint32_t> Indices32;
-  int32_t IndexSizeX = 0, IndexSizeY = 0;  // tank size the indices were built for
-};
-
-namespace {
 
 // Round half to even. Heights are not validated, so the value is first kept
 // where an int32_t can hold it (every colour saturates long before) and NaN
@@ -103,16 +93,6 @@ void SchemeColor(std::optional<tColorScheme> scheme, float h, int32_t contrast, 
   r = ClampByte(r), g = ClampByte(g), b = ClampByte(b), a = ClampByte(a);
 }
 
-// Makes `array` hold exactly `count` elements, keeping those it has: a frame
-// allocates only when the tank's size changes, and a smaller tank gives the
-// memory of a larger one back.
-template <typename T>
-void Fit(std::vector<T>& array, size_t count) {
-  if (array.size() == count) return;
-  array.resize(count);
-  array.shrink_to_fit();
-}
-
 // Two triangles per square of neighbouring vertices, x running fastest, into
 // `out` (at least 6 (sizeX - 1) (sizeY - 1) indices).
 template <typename T>
@@ -129,32 +109,159 @@ void WriteWaterIndices(T* out, int32_t sizeX, int32_t sizeY) {
   }
 }
 
-// Sizes the arrays for the layout; the index order depends only on the tank
-// size, so the indices are rebuilt only when that changes.
-void PrepareWaterArrays(tWaterMesh::tArrays& arrays, const tWaterLayout& layout, int32_t sizeX,
-                        int32_t sizeY) {
-  Fit(arrays.Vertices, layout.VertexCapacity);
-  if (arrays.IndexSizeX == sizeX && arrays.IndexSizeY == sizeY) return;
-  const bool wide = layout.IndexFormat == FormatIndex32;
-  Fit(arrays.Indices16, wide ? 0 : layout.IndexCapacity);
-  Fit(arrays.Indices32, wide ? layout.IndexCapacity : 0);
-  if (wide)
-    WriteWaterIndices(arrays.Indices32.data(), sizeX, sizeY);
+// Makes the index buffer hold the squares of a mesh of sizeX x sizeY
+// vertices: the last frame's as it is when the mesh has its size, the last
+// frame's written anew when only its bytes and format are the same, else a
+// new one. False when the device cannot make it.
+bool PrepareIndices(tDevice3D& device, tWaterMesh& water, const tWaterLayout& layout, int32_t sizeX,
+                    int32_t sizeY) {
+  if (water.IndexBuffer && water.IndexSizeX == sizeX && water.IndexSizeY == sizeY) return true;
+  water.IndexSizeX = water.IndexSizeY = 0;
+  if (!water.IndexBuffer || water.IndexBuffer->Size() != layout.IndexBytes() ||
+      water.IndexFormat != layout.IndexFormat) {
+    water.IndexBuffer.reset();
+    water.IndexBuffer = device.CreateIndexBuffer(layout.IndexBytes(), UsageWriteOnly,
+                                                 layout.IndexFormat, PoolDefault);
+    if (!water.IndexBuffer) return false;
+    water.IndexFormat = layout.IndexFormat;
+  }
+  void* indices = water.IndexBuffer->Lock();
+  if (layout.IndexFormat == FormatIndex32)
+    WriteWaterIndices(static_cast<uint32_t*>(indices), sizeX, sizeY);
   else
-    WriteWaterIndices(arrays.Indices16.data(), sizeX, sizeY);
-  arrays.IndexSizeX = sizeX;
-  arrays.IndexSizeY = sizeY;
+    WriteWaterIndices(static_cast<uint16_t*>(indices), sizeX, sizeY);
+  water.IndexBuffer->Unlock();
+  water.IndexSizeX = sizeX;
+  water.IndexSizeY = sizeY;
+  return true;
 }
 
-const void* IndexData(const tWaterMesh::tArrays& arrays, const tWaterLayout& layout) {
-  return layout.IndexFormat == FormatIndex32 ? static_cast<const void*>(arrays.Indices32.data())
-                                             : static_cast<const void*>(arrays.Indices16.data());
+// Makes the vertex buffer `bytes` long, keeping the last frame's of that
+// size; false when the device cannot make it.
+bool PrepareVertices(tDevice3D& device, tWaterMesh& water, uint32_t bytes) {
+  if (water.VertexBuffer && water.VertexBuffer->Size() == bytes) return true;
+  water.VertexBuffer.reset();
+  water.VertexBuffer = device.CreateVertexBuffer(bytes, UsageWriteOnly, VertexFormat, PoolDefault);
+  return water.VertexBuffer != nullptr;
+}
+
+// The mesh's vertices in order (x running fastest), with the colours of the
+// scheme or the intensity's; in the flat top view at rest they lie in z = 0.
+// The normals stay zero: the surface is drawn unlit.
+void WriteWaterVertices(tVertex* out, const tDisplaySurface& surface, const tScene& scene,
+                        bool withHeights) {
+  const std::optional<tColorScheme> scheme = ColorSchemeOf(scene.ColorScheme);
+  const bool intensity = surface.Display == tWaterDisplay::Intensity;
+  // The colour outputs carry over from vertex to vertex: an unknown scheme
+  // leaves every vertex black with alpha 0.
+  int32_t r = 0, g = 0, b = 0, a = 0;
+  for (int32_t y = 0; y < surface.SizeY; ++y) {
+    tVertex* row = out + static_cast<size_t>(y) * surface.SizeX;
+    const float* heights = &surface.Z[static_cast<size_t>(y) * surface.SizeX];
+    for (int32_t x = 0; x < surface.SizeX; ++x) {
+      const float z = heights[x];
+      uint32_t color;
+      if (intensity) {
+        color = IntensityColor(z, scene.Contrast, scene.WaterAlpha);
+      } else {
+        SchemeColor(scheme, z, scene.Contrast, scene.WaterAlpha, r, g, b, a);
+        color = ColorARGB(a, r, g, b);
+      }
+      row[x] = tVertex{surface.X[x], surface.Y[y], withHeights ? z : 0.0f, 0, 0, 0, color, 0, 0};
+    }
+  }
+}
+
+// Whether the water is drawn as one quad of a texel per cell: the flat top
+// view at rest, solid, of a tank finer than its display mesh.
+bool DrawsCellTexture(const tPassContext& pass) {
+  const tRippleTank& tank = *pass.Data.RippleTank;
+  const tScene& scene = pass.Data.Scene;
+  const tDisplaySurface& surface = pass.Surface;
+  const bool coarser = surface.SizeX < tank.SizeX || surface.SizeY < tank.SizeY;
+  return pass.Flat && surface.SizeX > 0 && coarser && !scene.WaterGrid && !scene.KeepWaterFillMode;
+}
+
+// Texel (x, y) in the colour the vertex of cell (x, y) has in a mesh of a
+// vertex per cell; the texture kept while the tank keeps its size. False
+// (and no texture) when the device cannot make it.
+bool FillCellTexture(tDevice3D& device, tWaterMesh& water, const tRippleTank& tank,
+                     const tScene& scene, bool intensity) {
+  const auto width = static_cast<uint32_t>(tank.SizeX), height = static_cast<uint32_t>(tank.SizeY);
+  if (!water.Cells || water.Cells->Width() != width || water.Cells->Height() != height)
+    water.Cells = device.CreateTexture(width, height, 1, 0, FormatA8R8G8B8, PoolManaged);
+  uint32_t pitch = 0;
+  uint32_t* texels = water.Cells ? water.Cells->LockRect32(pitch) : nullptr;
+  if (!texels) {
+    water.Cells.reset();
+    return false;
+  }
+  const std::optional<tColorScheme> scheme = ColorSchemeOf(scene.ColorScheme);
+  int32_t r = 0, g = 0, b = 0, a = 0;  // carried over as between vertices
+  const size_t perRow = pitch / sizeof(uint32_t);
+  for (int32_t x = 0; x < tank.SizeX; ++x) {  // along the rows of the grids
+    for (int32_t y = 0; y < tank.SizeY; ++y) {
+      uint32_t& texel = texels[static_cast<size_t>(y) * perRow + x];
+      if (intensity) {
+        texel = IntensityColor(IntensityVertexZ(tank, x, y), scene.Contrast, scene.WaterAlpha);
+        continue;
+      }
+      SchemeColor(scheme, tank.Vertices[x][y].z, scene.Contrast, scene.WaterAlpha, r, g, b, a);
+      texel = ColorARGB(a, r, g, b);
+    }
+  }
+  water.Cells->UnlockRect();
+  return true;
+}
+
+// The quad from the first cell to the last at z = 0, white (the texture's
+// colour as it is), its corners on the middles of the corner texels.
+std::array<tVertex, 4> CellQuad(const tRippleTank& tank) {
+  const int32_t lastX = tank.SizeX - 1, lastY = tank.SizeY - 1;
+  const float x0 = tank.Vertices[0][0].x, x1 = tank.Vertices[lastX][0].x;
+  const float y0 = tank.Vertices[0][0].y, y1 = tank.Vertices[0][lastY].y;
+  const float u0 = 0.5f / static_cast<float>(tank.SizeX), u1 = 1.0f - u0;
+  const float v0 = 0.5f / static_cast<float>(tank.SizeY), v1 = 1.0f - v0;
+  const uint32_t white = ColorARGB(255, 255, 255, 255);
+  std::array<tVertex, 4> quad{};
+  MakeVertex(quad[0], white, x0, y0, 0, u0, v0);
+  MakeVertex(quad[1], white, x1, y0, 0, u1, v0);
+  MakeVertex(quad[2], white, x0, y1, 0, u0, v1);
+  MakeVertex(quad[3], white, x1, y1, 0, u1, v1);
+  return quad;
+}
+
+// The top view's quad: texture colour and alpha, filtered linearly, clamped
+// at its edges; the stage and sampler states go back to those the wall pass
+// leaves, as after a mesh.
+void DrawCellTexture(const tPassContext& pass, tWaterMesh& water) {
+  tDevice3D& device = pass.Device;
+  const tRippleTank& tank = *pass.Data.RippleTank;
+  if (!FillCellTexture(device, water, tank, pass.Data.Scene,
+                       pass.Surface.Display == tWaterDisplay::Intensity)) {
+    ShowMessage(tText(VELMORA_TEXT("Render", "Fehler beim Erstellen der WaterTexture")).Shown());
+    return;
+  }
+  const std::array<tVertex, 4> quad = CellQuad(tank);
+  if (!pass.Mesh.Upload(device, quad.data(), quad.size())) {
+    ShowMessage(tText(VELMORA_TEXT("Render", "Fehler beim Erstellen des Vertex-Buffers")).Shown());
+    return;
+  }
+  device.SetTransform(tTransformType::World, MatrixTranslation(0.0f, 0.0f, 0.0f));
+  device.SetRenderState(tRenderState::CullMode, CullNone);
+  device.SetRenderState(tRenderState::FillMode, FillSolid);
+  device.SetTexture(0, water.Cells.get());
+  device.SetTextureStageState(0, tTextureStageState::ColorOp, TopModulate);
+  device.SetTextureStageState(0, tTextureStageState::AlphaOp, TopSelectArg1);
+  device.SetTextureStageState(0, tTextureStageState::AlphaArg1, TaTexture);
+  SetSampler(device, TexfLinear, TaddressClamp);
+  device.DrawPrimitive(tPrimitiveType::TriangleStrip, 0, 2);
+  device.SetTexture(0, nullptr);
+  device.SetTextureStageState(0, tTextureStageState::AlphaArg1, TaDiffuse);
+  SetSampler(device, TexfPoint, TaddressWrap);
 }
 
 }  // namespace
-
-tWaterMesh::tWaterMesh() : arrays_(std::make_unique<tArrays>()) {}
-tWaterMesh::~tWaterMesh() = default;
 
 void GetWaterColor(const tRippleTank& tank, const tScene& scene, int32_t x, int32_t y, int32_t& r,
                    int32_t& g, int32_t& b, int32_t& a) {
@@ -162,54 +269,28 @@ void GetWaterColor(const tRippleTank& tank, const tScene& scene, int32_t x, int3
               scene.WaterAlpha, r, g, b, a);
 }
 
-void DrawWaterPass(const tPassContext& pass, tWaterMesh& water, tWaterDisplay display) {
+void DrawWaterPass(const tPassContext& pass, tWaterMesh& water) {
   tDevice3D& device = pass.Device;
-  const tRippleTank& tank = *pass.Data.RippleTank;
-  if (!HasValidTankSize(tank)) return;  // no vertex grid to draw
-  const int32_t sizeX = tank.SizeX, sizeY = tank.SizeY;
-  const tWaterLayout layout = WaterLayout(sizeX, sizeY);
-  const tScene& scene = pass.Data.Scene;
-  const std::optional<tColorScheme> scheme = ColorSchemeOf(scene.ColorScheme);
-  // In the flat top view at rest the surface lies in z = 0 but keeps its colours.
-  const bool withHeights = !pass.Flat;
-
-  tWaterMesh::tArrays& arrays = water.Arrays();
-  PrepareWaterArrays(arrays, layout, sizeX, sizeY);
-  // The colour outputs carry over from vertex to vertex: an unknown scheme
-  // leaves every vertex black with alpha 0.
-  int32_t r = 0, g = 0, b = 0, a = 0;
-  const bool intensity = display == tWaterDisplay::Intensity;
-  for (int32_t y = 0; y < sizeY; ++y) {
-    tVertex* row = &arrays.Vertices[static_cast<size_t>(y) * sizeX];
-    for (int32_t x = 0; x < sizeX; ++x) {
-      const tVector3f& p = tank.Vertices[x][y];
-      if (intensity) {
-        const float z = IntensityVertexZ(tank, x, y);
-        MakeVertex(row[x], IntensityColor(z, scene.Contrast, scene.WaterAlpha), p.x, p.y,
-                   withHeights ? z : 0.0f, 0.0f, 0.0f);
-        continue;
-      }
-      SchemeColor(scheme, p.z, scene.Contrast, scene.WaterAlpha, r, g, b, a);
-      MakeVertex(row[x], ColorARGB(a, r, g, b), p.x, p.y, withHeights ? p.z : 0.0f, 0.0f, 0.0f);
-    }
+  const tDisplaySurface& surface = pass.Surface;
+  if (surface.SizeX == 0) return;  // no valid tank, no vertex grid to draw
+  if (DrawsCellTexture(pass)) {
+    DrawCellTexture(pass, water);
+    return;
   }
+  const tWaterLayout layout = WaterLayout(surface.SizeX, surface.SizeY);
+  const tScene& scene = pass.Data.Scene;
 
-  tBuffer3D* vertices = pass.Mesh.Replace(device, layout.VertexBytes());
-  if (!vertices) {
+  if (!PrepareVertices(device, water, layout.VertexBytes())) {
     ShowMessage(tText(VELMORA_TEXT("Render", "Fehler beim Erstellen des Vertex-Buffers")).Shown());
     return;
   }
-  water.IndexBuffer.reset();
-  water.IndexBuffer = device.CreateIndexBuffer(layout.IndexBytes(), UsageWriteOnly,
-                                               layout.IndexFormat, PoolDefault);
-  if (!water.IndexBuffer) {
+  if (!PrepareIndices(device, water, layout, surface.SizeX, surface.SizeY)) {
     ShowMessage(tText(VELMORA_TEXT("Render", "Fehler beim Erstellen des Index-Buffers")).Shown());
     return;
   }
-  std::memcpy(vertices->Lock(), arrays.Vertices.data(), layout.VertexBytes());
+  tBuffer3D* vertices = water.VertexBuffer.get();
+  WriteWaterVertices(static_cast<tVertex*>(vertices->Lock()), surface, scene, !pass.Flat);
   vertices->Unlock();
-  std::memcpy(water.IndexBuffer->Lock(), IndexData(arrays, layout), layout.IndexBytes());
-  water.IndexBuffer->Unlock();
 
   device.SetTransform(tTransformType::World, MatrixTranslation(0.0f, 0.0f, 0.0f));
   device.SetStreamSource(0, vertices, 0, sizeof(tVertex));

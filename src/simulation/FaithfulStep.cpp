@@ -261,7 +261,7 @@ struct tSubstep {
   float dt;               // in steps
   int32_t grid;           // the padded grid with the heights before it
   bool last;              // of the step: it writes the new heights into the tank
-  const float* surfaceY;  // the surface's y coordinates when the surface is rebuilt, else nullptr
+  bool lastOfTankStep;    // the last substep of StepTank: the intensity takes the heights
   tSubstepSource source;  // what the exciters add
 };
 
@@ -290,16 +290,14 @@ void SweepStrip(tRippleTank& tank, const tSubstep& step, tRowStrip strip,
                 step.source.To(x), step.source.Weight(), step.fluidity * b.BandX[x],
                 step.gainPerSpeed, step.dt, sizeY, tank.Velocity[x], PaddedRow(b, step.grid, x),
                 step.last ? tank.Height[x] : PaddedRow(b, 1 - step.grid, x));
-      if (step.surfaceY) {  // the last substep: the step's new heights
-        UpdateSurfaceRow(tank, x, step.surfaceY);
-        AverageIntensityRow(tank, x);  // while the row's heights are in the cache
-      }
+      if (step.lastOfTankStep)  // the step's new heights, while they are in the cache
+        AverageIntensityRow(tank, x);
     }
   }
 }
 
 // Substep `k` of `substeps`, reading the heights from padded grid k % 2.
-void Substep(tRippleTank& tank, double dt, const tSubstepSource& source, const float* surfaceY,
+void Substep(tRippleTank& tank, double dt, const tSubstepSource& source, bool lastOfTankStep,
              tStepThreads* threads, int32_t strips) {
   tFaithfulScratch& b = tank.FaithfulScratch;
   const int32_t sizeX = tank.SizeX;
@@ -310,11 +308,10 @@ void Substep(tRippleTank& tank, double dt, const tSubstepSource& source, const f
   const tSubstep step{fluidity,     nuPerSpeed,
                       gainPerSpeed, static_cast<float>(dt),
                       source.k % 2, source.k + 1 == source.substeps,
-                      surfaceY,     source};
+                      lastOfTankStep, source};
   RunStepStrips(threads, strips, [&](int32_t strip) {
     SweepStrip(tank, step, StepStripRows(strip, strips, sizeX), tStripRings(b, strip));
   });
-  if (surfaceY) UpdateSurfaceRow(tank, sizeX, surfaceY);  // the rim row
 }
 
 // FaithfulSubsteps, counted again only when the maps or the size have changed
@@ -331,15 +328,14 @@ int32_t KeptSubsteps(tRippleTank& tank) {
   return b.Substeps;
 }
 
-void AdvanceFaithful(tRippleTank& tank, bool withSurface, tStepThreads* threads) {
+// `ofTankStep`: StepTank's field step, whose last substep feeds the intensity.
+void AdvanceFaithful(tRippleTank& tank, bool ofTankStep, tStepThreads* threads) {
   if (!HasValidTankSize(tank)) return;
   const int32_t strips = StepStripCount(threads, tank.SizeX);
   FitScratch(tank.FaithfulScratch, tank.SizeX, tank.SizeY, strips);
   const int32_t substeps = KeptSubsteps(tank);
   const double dt = 1.0 / substeps;
   FitBand(tank.FaithfulScratch, tank, dt);
-  float surfaceY[TankCapacity];
-  if (withSurface) ComputeSurfaceYCoordinates(tank, surfaceY);
   RunStepStrips(threads, strips, [&](int32_t strip) {  // the heights into padded grid 0
     const tRowStrip rows = StepStripRows(strip, strips, tank.SizeX);
     for (int32_t x = rows.first; x < rows.end; ++x)
@@ -347,8 +343,7 @@ void AdvanceFaithful(tRippleTank& tank, bool withSurface, tStepThreads* threads)
   });
   for (int32_t step = 0; step < substeps; ++step) {
     const bool last = step + 1 == substeps;
-    Substep(tank, dt, {tank.FaithfulScratch, step, substeps},
-            withSurface && last ? surfaceY : nullptr, threads, strips);
+    Substep(tank, dt, {tank.FaithfulScratch, step, substeps}, ofTankStep && last, threads, strips);
   }
   // This step's source becomes the previous one; the next step starts from 0.
   tFaithfulScratch& b = tank.FaithfulScratch;

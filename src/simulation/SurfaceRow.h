@@ -1,7 +1,7 @@
 #pragma once
-// The surface vertices of one grid row x, shared by UpdateSurface and the
-// fused time step so that both produce the same bits.
-// Implemented in TankGrid.cpp and FaithfulStep.cpp (StepTankFaithfulField).
+// The surface's numbers, shared by UpdateSurface (TankGrid.cpp) and the
+// intensity's relief (Intensity.cpp) so that both give the same bits, and the
+// faithful field step of StepTank (FaithfulStep.cpp).
 
 #include <cstdint>
 
@@ -10,7 +10,9 @@
 class tStepThreads;
 
 // World coordinate of grid index i on an axis of n cells: (i - n/2) * 10 / n * 2.
-inline float SurfaceCoordinate(int32_t i, int32_t n) {
+// A position between two cells (the display mesh's, DisplaySurface.h) is a
+// fraction of an index; a whole one gives the cell's own coordinate.
+inline float SurfaceCoordinate(double i, int32_t n) {
   const double half = n / 2.0;
   return static_cast<float>((i - half) * 10.0 / n * 2.0);
 }
@@ -24,13 +26,6 @@ inline float SurfaceHeight(float height, float speed, float n) {
   return still ? 0.0f : z;
 }
 
-// Rebuilds Vertices[x][0..SizeY]. `yCoordinates` holds SurfaceCoordinate(y, SizeY)
-// for y = 0..SizeY.
-void UpdateSurfaceRow(tRippleTank& tank, int32_t x, const float* yCoordinates);
-
-// Fills `yCoordinates[0..SizeY]` for UpdateSurfaceRow.
-void ComputeSurfaceYCoordinates(const tRippleTank& tank, float* yCoordinates);
-
-// The faithful field step followed by the surface update, fused row by row
-// (StepTank in the faithful mode). Implemented in FaithfulStep.cpp.
+// The faithful field step of StepTank, whose last substep takes the new
+// heights into the intensity row by row. Implemented in FaithfulStep.cpp.
 void StepTankFaithfulField(tRippleTank& tank, tStepThreads* threads);

@@ -35,10 +35,6 @@ void FillSpeedMap(tRippleTank& tank, int32_t value) {
   ++tank.MapWrites;
 }
 
-void ComputeSurfaceYCoordinates(const tRippleTank& tank, float* yCoordinates) {
-  for (int32_t y = 0; y <= tank.SizeY; ++y) yCoordinates[y] = SurfaceCoordinate(y, tank.SizeY);
-}
-
 namespace {
 
 // Writes the vertices of one row as a flat run of x, y, z floats, so that the
@@ -53,8 +49,8 @@ __attribute__((target_clones("avx512f", "avx2", "default"))) void WriteSurfaceRo
   }
 }
 
-}  // namespace
-
+// Rebuilds Vertices[x][0..SizeY]. `yCoordinates` holds SurfaceCoordinate(y, SizeY)
+// for y = 0..SizeY.
 void UpdateSurfaceRow(tRippleTank& tank, int32_t x, const float* yCoordinates) {
   static_assert(sizeof(tVector3f) == 3 * sizeof(float));
   // The classic mode divides the heights by its grid size, the faithful mode
@@ -65,11 +61,18 @@ void UpdateSurfaceRow(tRippleTank& tank, int32_t x, const float* yCoordinates) {
                   n, tank.SizeY + 1, &tank.Vertices[x][0].x);
 }
 
+}  // namespace
+
 void UpdateSurface(tRippleTank& tank) {
   if (!HasValidTankSize(tank)) return;
   float yCoordinates[TankCapacity];
-  ComputeSurfaceYCoordinates(tank, yCoordinates);
+  for (int32_t y = 0; y <= tank.SizeY; ++y) yCoordinates[y] = SurfaceCoordinate(y, tank.SizeY);
   for (int32_t x = 0; x <= tank.SizeX; ++x) UpdateSurfaceRow(tank, x, yCoordinates);
+  tank.SurfaceStale = false;
+}
+
+void UpdateSurfaceIfStale(tRippleTank& tank) {
+  if (tank.SurfaceStale) UpdateSurface(tank);
 }
 
 float GetVertexX(const tRippleTank& tank, int32_t x, int32_t y) { return tank.Vertices[x][y].x; }

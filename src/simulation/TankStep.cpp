@@ -1,10 +1,12 @@
 // The time step of the tank: the classic two-pass scheme, and the choice
 // between it and the faithful step (FaithfulStep.cpp) by the tank's mode.
 //
-// The grids are indexed [x][y], so a row x is contiguous in y. Both passes and
-// the surface update are fused into one sweep over the rows: the first pass of
-// row x needs the old heights of rows x-1..x+1, so row x-1 can take its second
-// pass and its surface update right after row x's first pass. Every cell still
+// The grids are indexed [x][y], so a row x is contiguous in y. Both passes are
+// fused into one sweep over the rows: the first pass of row x needs the old
+// heights of rows x-1..x+1, so row x-1 can take its second pass right after
+// row x's first pass. The step writes no surface vertices: only the last step
+// before a frame is drawn, so the frame builds them (UpdateSurfaceIfStale).
+// Every cell still
 // computes exactly the operations of the two-pass scheme in single precision,
 // in the same order, so the results equal those of a plain two-sweep loop over
 // y (outer) and x (inner).
@@ -145,46 +147,38 @@ __attribute__((target_clones("avx512f", "avx2", "default"))) void SecondPassRowW
   }
 }
 
-void FinishRow(tRippleTank& tank, int32_t x, const float* yCoordinates) {
+void FinishRow(tRippleTank& tank, int32_t x) {
   if (float* mean = IntensityRow(tank, x)) {
     SecondPassRowWithMean(tank.Height[x], tank.Velocity[x], tank.SpeedMap[x], mean,
                           tank.Intensity.Weight, tank.SizeY);
   } else {
     SecondPassRow(tank.Height[x], tank.Velocity[x], tank.SpeedMap[x], tank.SizeY);
   }
-  if (yCoordinates) UpdateSurfaceRow(tank, x, yCoordinates);
 }
 
 // The fused sweep over one strip of rows. `ownsFirst`/`ownsLast`: the strip
 // finishes its first/last row itself (no other strip reads it).
-void AdvanceStrip(tRippleTank& tank, tRowStrip strip, bool ownsFirst, bool ownsLast,
-                  const float* surface) {
+void AdvanceStrip(tRippleTank& tank, tRowStrip strip, bool ownsFirst, bool ownsLast) {
   for (int32_t x = strip.first; x < strip.end; ++x) {
     FirstPassRow(tank, x);
     const int32_t previous = x - 1;
-    if (previous > strip.first || (previous == strip.first && ownsFirst))
-      FinishRow(tank, previous, surface);
+    if (previous > strip.first || (previous == strip.first && ownsFirst)) FinishRow(tank, previous);
   }
-  if (ownsLast) FinishRow(tank, strip.end - 1, surface);
+  if (ownsLast) FinishRow(tank, strip.end - 1);
 }
 
-// Both passes, and the surface update when `withSurface` is set.
-void AdvanceField(tRippleTank& tank, bool withSurface, tStepThreads* threads) {
+// Both passes.
+void AdvanceField(tRippleTank& tank, tStepThreads* threads) {
   if (!HasValidTankSize(tank)) return;
-  float yCoordinates[TankCapacity];
-  if (withSurface) ComputeSurfaceYCoordinates(tank, yCoordinates);
-  const float* surface = withSurface ? yCoordinates : nullptr;
   const int32_t strips = StepStripCount(threads, tank.SizeX);
   RunStepStrips(threads, strips, [&](int32_t strip) {
-    AdvanceStrip(tank, StepStripRows(strip, strips, tank.SizeX), strip == 0, strip == strips - 1,
-                 surface);
+    AdvanceStrip(tank, StepStripRows(strip, strips, tank.SizeX), strip == 0, strip == strips - 1);
   });
   for (int32_t strip = 1; strip < strips; ++strip) {  // the rows on either side of each strip edge
     const int32_t edge = StepStripRows(strip, strips, tank.SizeX).first;
-    FinishRow(tank, edge - 1, surface);
-    FinishRow(tank, edge, surface);
+    FinishRow(tank, edge - 1);
+    FinishRow(tank, edge);
   }
-  if (withSurface) UpdateSurfaceRow(tank, tank.SizeX, yCoordinates);  // the rim row
 }
 
 }  // namespace
@@ -193,7 +187,7 @@ void StepField(tRippleTank& tank, tStepThreads* threads) {
   if (tank.PhysicsMode == tPhysicsMode::Faithful) {
     StepFieldFaithful(tank, threads);
   } else {
-    AdvanceField(tank, false, threads);
+    AdvanceField(tank, threads);
   }
 }
 
@@ -206,9 +200,10 @@ void StepTank(tRippleTank& tank, tObjectTable& objects, const tExciterEnvironmen
   if (tank.PhysicsMode == tPhysicsMode::Faithful) {
     StepTankFaithfulField(tank, threads);
   } else {
-    AdvanceField(tank, true, threads);
+    AdvanceField(tank, threads);
   }
   AverageScreens(tank, objects, IntensityWeight(timeConstant));
   EndIntensityStep(tank);
   ++tank.StepsSinceRestart;
+  tank.SurfaceStale = true;
 }

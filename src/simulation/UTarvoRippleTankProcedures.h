@@ -39,8 +39,10 @@ void ClearTank(tRippleTank& tank);
 
 // One time step in the tank's PhysicsMode: the exciters write their values,
 // the field advances velocities and heights on the active area (the classic
-// two passes, or the faithful substeps), then the surface is rebuilt and the
-// intensity (Intensity.h) takes the new heights.
+// two passes, or the faithful substeps) and the intensity (Intensity.h) takes
+// the new heights. The surface is left as it was and marked stale
+// (SurfaceStale): of several steps between two frames only the last is drawn,
+// so the frame builds the surface (UpdateSurfaceIfStale).
 void StepTank(tRippleTank& tank, tObjectTable& objects, const tExciterEnvironment& environment,
               tStepThreads* threads = nullptr);
 
@@ -58,8 +60,13 @@ void StepFieldFaithful(tRippleTank& tank, tStepThreads* threads = nullptr);
 // Rebuilds Vertices from Height and SpeedMap for 0..SizeX, 0..SizeY: the
 // surface spans -10..+10 world units in x and y, z = Height / SpeedMap / 1024
 // / N * 2, with N the grid size in the classic mode and 100 in the faithful
-// mode. A cell whose speed is 0 gets z = 0.
+// mode. A cell whose speed is 0 gets z = 0. The surface is no longer stale.
 void UpdateSurface(tRippleTank& tank);
+
+// UpdateSurface when a step has run since the surface was last built; every
+// reader of Vertices calls it first (the renderer at the start of each frame),
+// so that it reads the surface of the last step as that step left it.
+void UpdateSurfaceIfStale(tRippleTank& tank);
 
 // The tank's grid becomes n x n cells, 1 <= n <= 500 (another n changes
 // nothing and gives false), with flat water. The obstacle maps still hold the
@@ -70,6 +77,8 @@ bool SetGridSize(tRippleTank& tank, int32_t n);
 // SpeedMap := value on the active area and its rim.
 void FillSpeedMap(tRippleTank& tank, int32_t value);
 
+// The surface vertex of cell (x, y) as last built: after steps, call
+// UpdateSurfaceIfStale first.
 float GetVertexX(const tRippleTank& tank, int32_t x, int32_t y);
 float GetVertexY(const tRippleTank& tank, int32_t x, int32_t y);
 float GetVertexZ(const tRippleTank& tank, int32_t x, int32_t y);

@@ -2,7 +2,9 @@
 // tGLDevice's vertex stage. Transforms with the row-vector matrices (uploaded
 // untransposed, so GLSL sees their transposes and Proj * View * World * pos is
 // the row-vector product), maps depth 0..1 onto GL's -w..w, and lights per
-// vertex in view space.
+// vertex in view space. Compiled twice: with UNLIT_PROGRAM defined it is the
+// program of unlit draws, without the lighting code, which a software
+// renderer would otherwise run for every vertex even where uLighting is off.
 //
 // ATTRIB_* and MAX_LIGHTS are #defines the device inserts after the #version
 // line from its own constants (GLShaders.cpp).
@@ -43,6 +45,9 @@ void main() {
   gl_Position = clip;
   vTexCoord = aTexCoord;
   vSpecular = vec3(0.0);
+#ifdef UNLIT_PROGRAM
+  vColor = aColor;
+#else
   if (!uLighting) {
     vColor = aColor;
     return;
@@ -80,4 +85,5 @@ void main() {
   vec3 lit = uMaterialEmissive + uMaterialAmbient * ambient + aColor.rgb * diffuse;
   vColor = vec4(clamp(lit, 0.0, 1.0), aColor.a);
   vSpecular = clamp(uMaterialSpecular * specular, 0.0, 1.0);
+#endif
 }
