@@ -305,9 +305,9 @@ void Substep(tRippleTank& tank, double dt, const tSubstepSource& source, bool la
   const double kappa = FaithfulCellSpeedPerSpeed(sizeX);  // the grid is square
   const float nuPerSpeed = static_cast<float>(kappa * dt);
   const float gainPerSpeed = static_cast<float>(kappa * kappa * dt);
-  const tSubstep step{fluidity,     nuPerSpeed,
-                      gainPerSpeed, static_cast<float>(dt),
-                      source.k % 2, source.k + 1 == source.substeps,
+  const tSubstep step{fluidity,       nuPerSpeed,
+                      gainPerSpeed,   static_cast<float>(dt),
+                      source.k % 2,   source.k + 1 == source.substeps,
                       lastOfTankStep, source};
   RunStepStrips(threads, strips, [&](int32_t strip) {
     SweepStrip(tank, step, StepStripRows(strip, strips, sizeX), tStripRings(b, strip));
