@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "RecordingDevice.h"
+#include "RenderPasses.h"
 #include "UTarvoDirect3DProcedures.h"
 #include "UTarvoObjectProcedures.h"
 #include "UTarvoSceneProcedures.h"
@@ -82,15 +83,23 @@ TEST_F(FrameTest, PassesComeInOrderWithLightingSwitchedBetweenThem) {
 }
 
 TEST_F(FrameTest, TwoDimensionalViewHasNoSkyBox) {
-  int skyFaces3D = 0, skyFaces2D = 0;
-  renderer->RenderFrame(640, 480);
-  for (const auto& draw : device.Draws) skyFaces3D += std::fabs(draw.Vertices[0].X) == 500.0f;
+  const auto skyFaces = [&] {
+    device.ClearLog();
+    renderer->RenderFrame(640, 480);
+    int faces = 0;
+    for (const auto& draw : device.Draws) faces += std::fabs(draw.Vertices[0].X) == 500.0f;
+    return faces;
+  };
+  data.Scene.EnvironmentAlpha = 255;  // the surroundings shown
+  EXPECT_EQ(skyFaces(), 6);
+  // Hidden surroundings: the alpha test would discard every fragment of the
+  // sky box, so it is not drawn at all.
+  data.Scene.EnvironmentAlpha = FrameAlphaRef - 1;
+  EXPECT_EQ(skyFaces(), 0);
+  data.Scene.EnvironmentAlpha = FrameAlphaRef;
+  EXPECT_EQ(skyFaces(), 6);
   SwitchTo2D(*data.RippleTank, *data.Camera, data.Scene);
-  device.ClearLog();
-  renderer->RenderFrame(640, 480);
-  for (const auto& draw : device.Draws) skyFaces2D += std::fabs(draw.Vertices[0].X) == 500.0f;
-  EXPECT_EQ(skyFaces3D, 6);
-  EXPECT_EQ(skyFaces2D, 0);
+  EXPECT_EQ(skyFaces(), 0);
 }
 
 TEST_F(FrameTest, ViewAndProjectionFollowTheCameraAndThePanel) {

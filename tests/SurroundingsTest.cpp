@@ -248,7 +248,9 @@ TEST_F(Surroundings, AtOpacityZeroTheAlphaTestRemovesAllOfTheSurroundings) {
     for (const tVertex& v : d.Vertices) EXPECT_LT(v.Color >> 24, alphaRef);
     EXPECT_EQ(d.Material.Diffuse.a, 0.0f);
   }
-  EXPECT_EQ(drawn, 6 + 7);  // sky box and pool
+  // The pool; the sky box, whose every fragment the test would discard, is
+  // not drawn at all at this opacity.
+  EXPECT_EQ(drawn, 7);
 }
 
 // ---- Decoration meshes --------------------------------------------------------

@@ -43,7 +43,7 @@ void tRenderer::RenderFrame(int32_t width, int32_t height) {
   device_.SetRenderState(tRenderState::DestBlend, BlendInvSrcAlpha);
   device_.SetRenderState(tRenderState::AlphaBlendEnable, True3D);
   device_.SetRenderState(tRenderState::AlphaTestEnable, True3D);
-  device_.SetRenderState(tRenderState::AlphaRef, 2);
+  device_.SetRenderState(tRenderState::AlphaRef, FrameAlphaRef);
   device_.SetRenderState(tRenderState::AlphaFunc, CmpGreaterEqual);
   SetupLights();
   DrawScene(width, height);

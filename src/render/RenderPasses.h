@@ -109,6 +109,14 @@ void DrawScreenPass(const tPassContext& pass, tObjectMeshes& meshes, int32_t sel
 
 // ---- Surroundings ----
 
+// The alpha test's reference of every frame: a fragment with less alpha
+// (out of 255) is discarded.
+inline constexpr int32_t FrameAlphaRef = 2;
+
+// The sky box has the surroundings' opacity; while that is below
+// FrameAlphaRef the alpha test would discard every fragment of its six
+// screen-filling quads, so the pass draws nothing (on a software renderer
+// those quads cost most of a frame). The picture is the same.
 void DrawSkyboxPass(const tPassContext& pass, const tDecorations& decorations);
 void DrawPoolPass(const tPassContext& pass, const tDecorations& decorations);
 void DrawEnvironmentPass(const tPassContext& pass, const tDecorations& decorations);

@@ -150,6 +150,7 @@ tMatrix BooksPlacement(double speedThird) {
 void DrawSkyboxPass(const tPassContext& pass, const tDecorations& decorations) {
   tDevice3D& device = pass.Device;
   const uint32_t color = SurroundingsColor(pass.Data.Scene.EnvironmentAlpha);
+  if (static_cast<int32_t>(color >> 24) < FrameAlphaRef) return;  // nothing would pass the test
   for (const tQuad& face : SkyboxFaces) {
     const std::array<tVertex, 4> vertices = QuadVertices(face, color, false);
     if (!pass.Mesh.Upload(device, vertices.data(), vertices.size())) continue;
