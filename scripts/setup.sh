@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package Velmora3D needs to build, run and test, when missing.
 # Safe to run again: it only calls apt-get when a package is absent.
+# Arguments name further packages to install the same way.
 set -euo pipefail
 
 PACKAGES=(
@@ -25,7 +26,11 @@ PACKAGES=(
   dpkg-dev file
   # scripts/measure-startup.sh: the timer, and the window manager that maximises the window
   hyperfine openbox
+  # the core built for the browser (scripts/portable-core.sh wasm, a test)
+  emscripten
 )
+# Further packages a script needs only for itself (scripts/portable-core.sh windows).
+PACKAGES+=("$@")
 
 missing=()
 for p in "${PACKAGES[@]}"; do

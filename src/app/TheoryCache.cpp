@@ -1,6 +1,6 @@
 #include "TheoryCache.h"
 
-#include <bit>
+#include "Portability.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ uint64_t MapsFingerprint(const tRippleTank& tank) {
   for (int32_t x = 0; x < tank.SizeX; ++x)
     for (int32_t y = 0; y < tank.SizeY; ++y) {
       mix(static_cast<uint32_t>(tank.WallMap[x][y]));
-      mix(std::bit_cast<uint32_t>(tank.SpeedMap[x][y]));
+      mix(BitCast<uint32_t>(tank.SpeedMap[x][y]));
     }
   return hash;
 }

@@ -1,124 +1,36 @@
 #include "FileReplacement.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <filesystem>
-#include <system_error>
-
-#include "SystemFiles.h"
-#include "UserTexts.h"
 
 namespace {
 
-// The kernel's own limit of links followed in one path.
-constexpr int LongestLinkChain = 40;
-
-// Anyone's write permission. Root may write every file whatever its mode,
-// so the refusal cannot be left to the system: a file or folder without any
-// write bit is write-protected for everyone, root included.
-constexpr mode_t AnyWriteBit = S_IWUSR | S_IWGRP | S_IWOTH;
-
-[[noreturn]] void Refuse(int error) { throw tFileWriteError(SystemErrorText(error)); }
-
-std::filesystem::path FolderOf(const std::filesystem::path& path) {
-  return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-}
-
-// Whether the user may write `path` (mode from its stat): some write bit is
-// set, and the system lets this user write it. Another failure than a
-// denial (a read-only file system) is thrown with its own reason.
-bool Writable(const std::string& path, mode_t mode, int access) {
-  if ((mode & AnyWriteBit) == 0) return false;
-  if (::access(path.c_str(), access) == 0) return true;
-  if (errno == EACCES || errno == EPERM) return false;
-  Refuse(errno);
+// Where the last folder separator of a UTF-8 path is ('\\' too on Windows),
+// or npos. Paths stay UTF-8 strings here: std::filesystem would read them in
+// the system's code page on Windows and break names like "Übung".
+size_t LastSeparator(const std::string& path) {
+#if defined(_WIN32)
+  return path.find_last_of("/\\");
+#else
+  return path.rfind('/');
+#endif
 }
 
 }  // namespace
 
-std::string ReplacedFile(const std::string& chosen) {
-  std::filesystem::path path(chosen);
-  for (int links = 0;; ++links) {
-    struct stat info {};
-    // A path that cannot be examined is left to the check, which says why.
-    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path.string();
-    if (links == LongestLinkChain) Refuse(ELOOP);
-    std::error_code error;
-    const std::filesystem::path next = std::filesystem::read_symlink(path, error);
-    if (error) Refuse(error.value());
-    path = next.is_absolute() ? next : FolderOf(path) / next;
-  }
-}
-
-void CheckReplaceable(const std::string& target) {
-  struct stat info {};
-  if (::stat(target.c_str(), &info) == 0) {
-    if (S_ISDIR(info.st_mode)) Refuse(EISDIR);
-    if (!S_ISREG(info.st_mode)) {
-      throw tFileWriteError(tText(VELMORA_TEXT("FileReplacement",
-                                               "Das ist keine gewöhnliche Datei, sondern ein "
-                                               "Gerät oder eine benannte Pipe."))
-                                .ShownUtf8());
-    }
-    if (!Writable(target, info.st_mode, W_OK)) {
-      throw tFileWriteError(
-          tText(VELMORA_TEXT("FileReplacement", "Die Datei ist schreibgeschützt.")).ShownUtf8());
-    }
-  } else if (errno != ENOENT) {
-    Refuse(errno);
-  }
-  // The temporary file is made in the folder and renamed there.
-  const std::string folder = FolderOf(target).string();
-  if (::stat(folder.c_str(), &info) != 0) Refuse(errno);
-  if (!S_ISDIR(info.st_mode)) Refuse(ENOTDIR);
-  if (!Writable(folder, info.st_mode, W_OK | X_OK)) {
-    throw tFileWriteError(
-        tText(VELMORA_TEXT("FileReplacement", "Der Ordner „%1“ ist schreibgeschützt."),
-              {tText::Verbatim(folder)})
-            .ShownUtf8());
-  }
+std::string FolderOf(const std::string& path) {
+  const size_t separator = LastSeparator(path);
+  if (separator == std::string::npos) return ".";
+  if (separator == 0) return path.substr(0, 1);  // the root folder
+  return path.substr(0, separator);
 }
 
 std::string HiddenPathBeside(const std::string& target, const char* what) {
-  const std::filesystem::path path(target);
-  std::string name = ".";
-  name += path.filename().string();
-  name += what;
-  name += ".XXXXXX";
-  return (FolderOf(path) / name).string();
-}
-
-// ---- tFileReplacement ----
-
-tFileReplacement::tFileReplacement(const std::string& chosen) : target_(ReplacedFile(chosen)) {
-  CheckReplaceable(target_);
-  // Beside the target, so that the rename stays on one file system.
-  temporary_ = HiddenPathBeside(target_, "");
-  fd_ = ::mkostemp(temporary_.data(), O_CLOEXEC);
-  if (fd_ < 0) Refuse(errno);
-}
-
-tFileReplacement::~tFileReplacement() {
-  if (fd_ >= 0) ::close(fd_);
-  if (!committed_) ::unlink(temporary_.c_str());
-}
-
-void tFileReplacement::Write(const uint8_t* data, size_t size) {
-  if (const int error = WriteAll(fd_, data, size)) Refuse(error);
-}
-
-void tFileReplacement::Commit() {
-  CheckReplaceable(target_);  // a film records for minutes: the target may be protected meanwhile
-  if (::fchmod(fd_, ModeForNewFile(target_)) != 0) Refuse(errno);
-  if (::fsync(fd_) != 0) Refuse(errno);
-  const int fd = fd_;
-  fd_ = -1;
-  if (::close(fd) != 0) Refuse(errno);
-  if (::rename(temporary_.c_str(), target_.c_str()) != 0) Refuse(errno);
-  committed_ = true;
+  const size_t separator = LastSeparator(target);
+  const std::string name = separator == std::string::npos ? target : target.substr(separator + 1);
+  const std::string folder = FolderOf(target);
+  return folder + (folder.back() == '/' ? "." : "/.") + name + what + ".XXXXXX";
 }
 
 void ReplaceFile(const std::string& chosen, const uint8_t* data, size_t size) {

@@ -64,6 +64,10 @@ class tFileReplacement {
 // Writes `bytes` to the file `chosen` the safe way above.
 void ReplaceFile(const std::string& chosen, const uint8_t* data, size_t size);
 
+// The folder `path` (UTF-8) lies in: all before its last separator, "/" for
+// a file in the root folder, "." for a bare name.
+std::string FolderOf(const std::string& path);
+
 // A hidden name beside `target` for mkstemp: ".NAME" + `what` + ".XXXXXX".
 std::string HiddenPathBeside(const std::string& target, const char* what);
 

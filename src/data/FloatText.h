@@ -5,5 +5,12 @@
 #include <string>
 
 // The shortest decimal text that reads back as the same float; "NaN",
-// "Infinity" or "-Infinity" for values that are not finite.
+// "Infinity" or "-Infinity" for values that are not finite. The text is
+// std::to_chars's: the fixed or the scientific form of the shortest digits,
+// whichever is shorter (fixed on a tie), e.g. "0.1", "1e+30", "-2.5e-07".
 std::string FloatText(float value);
+
+// The same text for a finite value, found with printf and strtof alone: the
+// library of em++ 3.1.6 has no std::to_chars for floats. Every compiler
+// whose library lacks it uses this; the tests hold it to std::to_chars.
+std::string ShortestFloatTextByPrintf(float value);

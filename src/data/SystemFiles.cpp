@@ -1,7 +1,5 @@
 #include "SystemFiles.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstring>
 
@@ -35,20 +33,14 @@ std::string SystemErrorText(int error) {
                  VELMORA_TEXT("SystemFiles",
                               "Die Kette symbolischer Verknüpfungen ist zu lang oder kreisförmig."))
           .ShownUtf8();
+#if defined(EDQUOT)  // no disk quotas on Windows
     case EDQUOT:
       return tText(VELMORA_TEXT("SystemFiles", "Das Speicherkontingent ist erschöpft."))
           .ShownUtf8();
+#endif
     default:
       return tText(VELMORA_TEXT("SystemFiles", "Systemfehler %1 (%2)."),
                    {tText::Verbatim(std::to_string(error)), tText::Verbatim(std::strerror(error))})
           .ShownUtf8();
   }
-}
-
-mode_t ModeForNewFile(const std::string& target) {
-  struct stat existing {};
-  if (::stat(target.c_str(), &existing) == 0) return existing.st_mode & 07777;
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
 }

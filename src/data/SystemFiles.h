@@ -1,8 +1,10 @@
 #pragma once
-// What every writer of files shares — projects, pictures, films: German
-// descriptions of system errors (errno values) and the mode a new file gets
-// (the writing itself: FileReplacement.h).
-// Implemented in SystemFiles.cpp.
+// What every reader and writer of files shares — projects, pictures, films:
+// German descriptions of system errors (errno values), the mode a new file
+// gets and opening a file to read (the writing itself: FileReplacement.h).
+// Paths are UTF-8 on every system.
+// Implemented in SystemFiles.cpp; the system's part in PosixFiles.cpp or
+// WindowsFiles.cpp.
 
 #include <sys/types.h>
 
@@ -14,3 +16,8 @@ std::string SystemErrorText(int error);
 // The mode a file written at `target` gets: the existing file's, so that
 // replacing it keeps its rights; otherwise 0666 less the umask.
 mode_t ModeForNewFile(const std::string& target);
+
+// Opens the file `path` to read its bytes as they are (binary, never
+// inherited by a child process; a named pipe does not block). A descriptor,
+// or -1 with errno set.
+int OpenForReading(const std::string& path);

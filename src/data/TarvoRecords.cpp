@@ -17,8 +17,14 @@ auto RecordFields(const tObjects& o) {
 }
 
 // A new field must join RecordFields (or be run-time state like CurrentPosition).
-static_assert(sizeof(tObjects) == 3 * sizeof(tString) + 6 * sizeof(tVector2f) + 16 * 4,
-              "every field of tObjects is compared");
+// The fields as a flat list, so that the check holds under every ABI (a
+// string is 32 bytes here and 12 in WebAssembly).
+struct tObjectsFieldList {
+  tString Strings[3];
+  tVector2f Vectors[6];
+  int32_t Numbers[15];  // the two Boolean bytes each padded to four
+};
+static_assert(sizeof(tObjects) == sizeof(tObjectsFieldList), "every field of tObjects is compared");
 
 }  // namespace
 

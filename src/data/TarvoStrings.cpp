@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 
 namespace {
 
@@ -93,11 +94,12 @@ tString GermanDecimal(double value, int decimals) {
   const double scale = std::pow(10.0, decimals);
   double rounded = std::round(value * scale) / scale;
   if (rounded == 0.0) rounded = 0.0;  // no "-0,00"
+  // printf's fixed form is std::to_chars's, exactly rounded; em++'s library
+  // has no std::to_chars for floating-point values.
   char buffer[64];
-  const auto [end, error] =
-      std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::fixed, decimals);
-  if (error != std::errc()) return u"–";
+  const int length = std::snprintf(buffer, sizeof buffer, "%.*f", decimals, rounded);
+  if (length < 0 || length >= static_cast<int>(sizeof buffer)) return u"–";
   tString text;
-  for (const char* c = buffer; c != end; ++c) text.push_back(*c == '.' ? u',' : *c);
+  for (const char* c = buffer; c != buffer + length; ++c) text.push_back(*c == '.' ? u',' : *c);
   return text;
 }

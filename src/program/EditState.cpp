@@ -1,11 +1,12 @@
 #include "EditState.h"
 
 #include <algorithm>
-#include <bit>
+
+#include "Portability.h"
 
 namespace {
 
-bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+bool SameBits(float a, float b) { return BitCast<uint32_t>(a) == BitCast<uint32_t>(b); }
 bool SameBits(const tVector2f& a, const tVector2f& b) {
   return SameBits(a.x, b.x) && SameBits(a.y, b.y);
 }

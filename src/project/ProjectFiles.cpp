@@ -1,6 +1,5 @@
 // Opening, applying and saving projects.
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -100,7 +99,7 @@ tBytes ReadWholeFile(const std::string& fileName) {
   };
   // Non-blocking, so that opening a named pipe does not wait for a writer:
   // only regular files are projects, and anything else is refused at once.
-  tFileHandle file(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  tFileHandle file(OpenForReading(fileName));
   if (file.get() < 0) throw fail(errno);
   struct stat info {};
   if (::fstat(file.get(), &info) != 0) throw fail(errno);

@@ -27,7 +27,6 @@
 // gets the same bits as with one thread.
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -35,6 +34,7 @@
 #include "FaithfulScheme.h"
 #include "GridScale.h"
 #include "Intensity.h"
+#include "Portability.h"
 #include "StepThreads.h"
 #include "SurfaceRow.h"
 #include "UTarvoRippleTankProcedures.h"
@@ -145,21 +145,20 @@ inline float Speed(float mapValue) {
 // -0), and the bit patterns of floats from +0 up are in their order as
 // integers: an integer maximum, which vectorises where the float comparison
 // does not, gives the largest (-0 is a negative integer and counts as 0).
-__attribute__((target_clones("avx512f", "avx2", "default"))) float FastestOpenSpeed(
-    const float* __restrict__ speed, const int32_t* __restrict__ wall, int32_t sizeY) {
+VELMORA_CPU_CLONES float FastestOpenSpeed(const float* __restrict__ speed,
+                                          const int32_t* __restrict__ wall, int32_t sizeY) {
   int32_t fastest = 0;
   for (int32_t y = 0; y < sizeY; ++y) {
     const float s = wall[y] == 0 ? Speed(speed[y]) : 0.0f;
-    fastest = std::max(fastest, std::bit_cast<int32_t>(s));
+    fastest = std::max(fastest, BitCast<int32_t>(s));
   }
-  return std::bit_cast<float>(fastest);
+  return BitCast<float>(fastest);
 }
 
 // a = S H (0 on walls) and t1 = K2 H + K3 a for one row.
-__attribute__((target_clones("avx512f", "avx2", "default"))) void SweepA(
-    const float* __restrict__ up, const float* __restrict__ mid, const float* __restrict__ down,
-    const int32_t* __restrict__ wall, int32_t sizeY, float* __restrict__ a,
-    float* __restrict__ t1) {
+VELMORA_CPU_CLONES void SweepA(const float* __restrict__ up, const float* __restrict__ mid,
+                               const float* __restrict__ down, const int32_t* __restrict__ wall,
+                               int32_t sizeY, float* __restrict__ a, float* __restrict__ t1) {
   const float k2 = static_cast<float>(FaithfulK2), k3 = static_cast<float>(FaithfulK3);
   for (int32_t y = 0; y < sizeY; ++y) {
     const float s = wall[y] != 0 ? 0.0f : Stencil(up, mid, down, y);
@@ -169,10 +168,11 @@ __attribute__((target_clones("avx512f", "avx2", "default"))) void SweepA(
 }
 
 // b = S t1 (0 on walls) and t2 = H + b - nu^2 a / 12 for one row.
-__attribute__((target_clones("avx512f", "avx2", "default"))) void SweepB(
-    const float* __restrict__ up, const float* __restrict__ mid, const float* __restrict__ down,
-    const float* __restrict__ height, const float* __restrict__ a, const float* __restrict__ speed,
-    const int32_t* __restrict__ wall, float nuPerSpeed, int32_t sizeY, float* __restrict__ t2) {
+VELMORA_CPU_CLONES void SweepB(const float* __restrict__ up, const float* __restrict__ mid,
+                               const float* __restrict__ down, const float* __restrict__ height,
+                               const float* __restrict__ a, const float* __restrict__ speed,
+                               const int32_t* __restrict__ wall, float nuPerSpeed, int32_t sizeY,
+                               float* __restrict__ t2) {
   for (int32_t y = 0; y < sizeY; ++y) {
     const float b = wall[y] != 0 ? 0.0f : Stencil(up, mid, down, y);
     const float nu = nuPerSpeed * Speed(speed[y]);
@@ -184,12 +184,13 @@ __attribute__((target_clones("avx512f", "avx2", "default"))) void SweepB(
 // q = from + w (to - from) the source of this substep,
 // clamped from above like the classic step (NaN too), 0 on walls; the new
 // heights H - dt s V go to `height` (the old ones come from `oldHeight`).
-__attribute__((target_clones("avx512f", "avx2", "default"))) void UpdateRow(
-    const float* __restrict__ up, const float* __restrict__ mid, const float* __restrict__ down,
-    const float* __restrict__ speed, const int32_t* __restrict__ wall,
-    const float* __restrict__ bandY, const float* from, const float* to, float w, float rowDamping,
-    float gainPerSpeed, float dt, int32_t sizeY, float* __restrict__ velocity,
-    const float* __restrict__ oldHeight, float* __restrict__ height) {
+VELMORA_CPU_CLONES void UpdateRow(const float* __restrict__ up, const float* __restrict__ mid,
+                                  const float* __restrict__ down, const float* __restrict__ speed,
+                                  const int32_t* __restrict__ wall, const float* __restrict__ bandY,
+                                  const float* from, const float* to, float w, float rowDamping,
+                                  float gainPerSpeed, float dt, int32_t sizeY,
+                                  float* __restrict__ velocity, const float* __restrict__ oldHeight,
+                                  float* __restrict__ height) {
   for (int32_t y = 0; y < sizeY; ++y) {
     const float s = Speed(speed[y]);
     const float u = Stencil(up, mid, down, y);

@@ -5,6 +5,7 @@
 
 #include "FaithfulScheme.h"
 #include "ObjectKinds.h"
+#include "Portability.h"
 #include "SurfaceRow.h"
 #include "UTarvoRippleTankProcedures.h"
 
@@ -15,8 +16,8 @@ constexpr double ShortestTimeConstant = 30.0;  // steps
 constexpr double TimeConstantWithoutPeriod = 100.0;
 
 // m := m + w (h^2 - m) for one row.
-__attribute__((target_clones("avx512f", "avx2", "default"))) void AverageRow(
-    const float* __restrict__ height, float* __restrict__ mean, float w, int32_t count) {
+VELMORA_CPU_CLONES void AverageRow(const float* __restrict__ height, float* __restrict__ mean,
+                                   float w, int32_t count) {
   for (int32_t y = 0; y < count; ++y) mean[y] = mean[y] + w * (height[y] * height[y] - mean[y]);
 }
 

@@ -4,6 +4,7 @@
 
 #include "FaithfulScheme.h"
 #include "Intensity.h"
+#include "Portability.h"
 #include "SurfaceRow.h"
 #include "UTarvoRippleTankProcedures.h"
 
@@ -39,9 +40,9 @@ namespace {
 
 // Writes the vertices of one row as a flat run of x, y, z floats, so that the
 // compiler can vectorise the divisions together with the interleaving stores.
-__attribute__((target_clones("avx512f", "avx2", "default"))) void WriteSurfaceRow(
-    const float* height, const float* speed, const float* yCoordinates, float vx, float n,
-    int32_t count, float* out) {
+VELMORA_CPU_CLONES void WriteSurfaceRow(const float* height, const float* speed,
+                                        const float* yCoordinates, float vx, float n, int32_t count,
+                                        float* out) {
   for (int32_t y = 0; y < count; ++y) {
     out[3 * y] = vx;
     out[3 * y + 1] = yCoordinates[y];

@@ -25,6 +25,7 @@
 
 #include "GridScale.h"
 #include "Intensity.h"
+#include "Portability.h"
 #include "StepThreads.h"
 #include "SurfaceRow.h"
 #include "UTarvoRippleTankProcedures.h"
@@ -68,8 +69,7 @@ struct tRowInput {
 
 // The first pass for the interior cells 1 <= y < sizeY - 1 of one row, without
 // any bounds test so that the compiler can vectorise it.
-__attribute__((target_clones("avx512f", "avx2", "default"))) void FirstPassInterior(
-    const tRowInput& in) {
+VELMORA_CPU_CLONES void FirstPassInterior(const tRowInput& in) {
   const float* up = in.up;
   const float* mid = in.mid;
   const float* down = in.down;
@@ -92,10 +92,7 @@ void FirstPassEdgeCell(const tRowInput& in, int32_t y) {
                    at(in.down, y + 1), in.fluidity);
 }
 
-__attribute__((target_clones("avx512f", "avx2", "default"))) void DivideRange(float* values,
-                                                                              int32_t from,
-                                                                              int32_t to,
-                                                                              float divisor) {
+VELMORA_CPU_CLONES void DivideRange(float* values, int32_t from, int32_t to, float divisor) {
   for (int32_t y = from; y < to; ++y) values[y] = values[y] / divisor;
 }
 
@@ -130,16 +127,16 @@ void FirstPassRow(tRippleTank& tank, int32_t x) {
   if (tank.BorderDamping) DampRow(tank, x, tank.Velocity[x]);
 }
 
-__attribute__((target_clones("avx512f", "avx2", "default"))) void SecondPassRow(
-    float* height, const float* velocity, const float* speed, int32_t sizeY) {
+VELMORA_CPU_CLONES void SecondPassRow(float* height, const float* velocity, const float* speed,
+                                      int32_t sizeY) {
   for (int32_t y = 0; y < sizeY; ++y) height[y] = height[y] - velocity[y] * speed[y];
 }
 
 // The second pass that also takes the new heights into the intensity's mean
 // (Intensity.h), m := m + w (h^2 - m), while each height is in a register.
-__attribute__((target_clones("avx512f", "avx2", "default"))) void SecondPassRowWithMean(
-    float* height, const float* velocity, const float* speed, float* __restrict__ mean, float w,
-    int32_t sizeY) {
+VELMORA_CPU_CLONES void SecondPassRowWithMean(float* height, const float* velocity,
+                                              const float* speed, float* __restrict__ mean, float w,
+                                              int32_t sizeY) {
   for (int32_t y = 0; y < sizeY; ++y) {
     const float h = height[y] - velocity[y] * speed[y];
     height[y] = h;

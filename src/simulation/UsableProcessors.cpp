@@ -96,10 +96,13 @@ tCgroupPaths ParseCgroupPaths(std::string_view text) {
 }
 
 int32_t AllowedProcessors() {
+#if defined(__linux__)
   cpu_set_t mask;
   CPU_ZERO(&mask);
   if (sched_getaffinity(0, sizeof mask, &mask) == 0) return std::max(CPU_COUNT(&mask), 1);
-  // More processors than a cpu_set_t holds: the machine's count.
+#endif
+  // More processors than a cpu_set_t holds, or a system without affinity
+  // masks: the machine's count.
   return static_cast<int32_t>(std::max(std::thread::hardware_concurrency(), 1u));
 }
 
