@@ -33,7 +33,7 @@ void BM_PumpOnGrid(benchmark::State& state) {
   sizes->setCurrentIndex(sizes->findData(static_cast<int>(state.range(0))));
   bench.data.RippleTank->PhysicsMode =
       state.range(1) != 0 ? tPhysicsMode::Faithful : tPhysicsMode::Classic;
-  window.Pump().SetStepsPerTick(static_cast<int32_t>(state.range(2)));
+  window.Pump().SetFastForward(static_cast<int32_t>(state.range(2)));
   uint64_t frames = 0;
   QObject::connect(window.View(), &QOpenGLWidget::frameSwapped, [&frames] { ++frames; });
   RunEventLoop(500);

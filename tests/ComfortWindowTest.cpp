@@ -197,7 +197,7 @@ TEST_F(ComfortTest, PresentationShowsOnlyThe3DViewAndReturnsToTheSameLayout) {
   EXPECT_TRUE(window->PlayControls()->isVisible());
   EXPECT_EQ(window->View()->width(), window->centralWidget()->width());  // the view alone
   // The water runs on, fast-forward included.
-  window->Pump().SetStepsPerTick(4);
+  window->Pump().SetFastForward(4);
   Key(Qt::Key_Space);
   const uint64_t steps = data.RippleTank->StepsSinceRestart;
   Pump(2);

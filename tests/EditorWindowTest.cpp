@@ -367,7 +367,7 @@ TEST_F(EditorTest, OnAFinerGridSelectingDraggingAndTheScreenStillWork) {
 TEST_F(EditorTest, TheScreensIntensityRisesAboveTheZeroLine) {
   window->MenuLoadExample("EXAMPLE_DOPPELSPALT_MIT_SCHIRM");
   Click(window->PlayControls()->Start());
-  window->Pump().SetStepsPerTick(4);
+  window->Pump().SetFastForward(4);
   Pump(75);  // 300 steps: the fringes stand on the screen
   Click(window->PlayControls()->Pause());
   SelectObjectInList(const_cast<tObjectList&>(window->ObjectList()), data.Objects, 4);  // "Schirm"

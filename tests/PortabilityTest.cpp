@@ -25,15 +25,49 @@ std::string ToChars(float value) {
 TEST(Portability, ShortestFloatTextByPrintfIsToCharsText) {
   // Each case names a corner: both forms' switch-over, carries, the power of
   // two whose nearest short decimal does not read back, denormals, extremes.
-  const float cases[] = {0.0f,    -0.0f,     1.0f,    -1.0f,     0.1f,    0.3f,    1.5f,
-                         100.0f,  1e5f,      1e6f,    1e7f,      1e8f,    1e9f,    1e10f,
-                         1e15f,   1e16f,     1e20f,   1e30f,     3e38f,   1e-3f,   1e-4f,
-                         1e-5f,   1e-6f,     1e-7f,   1.25e-7f,  123456.0f, 1234567.0f, 12345678.0f,
-                         9.999999e9f, 0.999999f, 16777216.0f, 33554432.0f, 8388608.0f,
-                         std::numeric_limits<float>::max(), std::numeric_limits<float>::min(),
-                         std::numeric_limits<float>::denorm_min(), 1.17549421e-38f,
-                         std::ldexp(1.0f, 90), std::ldexp(1.0f, -90), 0.0849f, 4.27f};
-  for (const float value : cases) EXPECT_EQ(ShortestFloatTextByPrintf(value), ToChars(value)) << value;
+  const float cases[] = {0.0f,
+                         -0.0f,
+                         1.0f,
+                         -1.0f,
+                         0.1f,
+                         0.3f,
+                         1.5f,
+                         100.0f,
+                         1e5f,
+                         1e6f,
+                         1e7f,
+                         1e8f,
+                         1e9f,
+                         1e10f,
+                         1e15f,
+                         1e16f,
+                         1e20f,
+                         1e30f,
+                         3e38f,
+                         1e-3f,
+                         1e-4f,
+                         1e-5f,
+                         1e-6f,
+                         1e-7f,
+                         1.25e-7f,
+                         123456.0f,
+                         1234567.0f,
+                         12345678.0f,
+                         9.999999e9f,
+                         0.999999f,
+                         16777216.0f,
+                         33554432.0f,
+                         8388608.0f,
+                         std::numeric_limits<float>::max(),
+                         std::numeric_limits<float>::min(),
+                         std::numeric_limits<float>::denorm_min(),
+                         1.17549421e-38f,
+                         std::ldexp(1.0f, 90),
+                         std::ldexp(1.0f, -90),
+                         0.0849f,
+                         4.27f};
+  for (const float value : cases)
+    EXPECT_EQ(ShortestFloatTextByPrintf(value), ToChars(value)) << value;
 }
 
 TEST(Portability, ShortestFloatTextByPrintfMatchesOnRandomBits) {
@@ -42,7 +76,8 @@ TEST(Portability, ShortestFloatTextByPrintfMatchesOnRandomBits) {
   for (int i = 0; i < 200000; ++i) {
     const float value = BitCast<float>(static_cast<uint32_t>(random()));
     if (!std::isfinite(value)) continue;
-    ASSERT_EQ(ShortestFloatTextByPrintf(value), ToChars(value)) << "bits " << BitCast<uint32_t>(value);
+    ASSERT_EQ(ShortestFloatTextByPrintf(value), ToChars(value))
+        << "bits " << BitCast<uint32_t>(value);
     ++checked;
   }
   EXPECT_GT(checked, 190000);

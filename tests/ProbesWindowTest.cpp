@@ -221,7 +221,7 @@ TEST_F(ProbesTest, EveryStepIsRecordedAndResetClearsTheGraphsButKeepsTheProbes) 
   // On an exciter's own cell the probe reads its frequency: 40 degrees a step.
   PlaceProbes({{45, 50}, {50, 90}});
   Click(window->PlayControls()->Start());
-  window->Pump().SetStepsPerTick(4);  // fast-forward steps are recorded too
+  window->Pump().SetFastForward(4);  // fast-forward steps are recorded too
   Pump(30);
   Click(window->PlayControls()->Pause());
   window->SpeedButtonNextFrameClick();  // and a single step
@@ -296,7 +296,7 @@ TEST_F(ProbesTest, TheGraphsShareOneScaleAndShowAboutEightPeriods) {
   window->MenuLoadExample("EXAMPLE_ZWEI_PUNKTFOERMIGE_ERREGER");
   PlaceProbes({{50, 80}, {40, 80}});
   Click(window->PlayControls()->Start());
-  window->Pump().SetStepsPerTick(4);
+  window->Pump().SetFastForward(4);
   Pump(100);  // 400 steps: the waves stand
   Click(window->PlayControls()->Pause());
   Pump(1);
@@ -328,7 +328,7 @@ TEST_F(ProbesTest, TheGraphsShareOneScaleAndShowAboutEightPeriods) {
 TEST_F(ProbesTest, AFreshlyPlacedProbeShowsDashesUntilItHasSeenTwoPeriods) {
   window->MenuLoadExample("EXAMPLE_ZWEI_PUNKTFOERMIGE_ERREGER");
   Click(window->PlayControls()->Start());
-  window->Pump().SetStepsPerTick(4);
+  window->Pump().SetFastForward(4);
   Pump(25);
   Click(window->PlayControls()->Pause());
   Pump(1);

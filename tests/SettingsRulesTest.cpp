@@ -266,8 +266,12 @@ TEST(SettingsRules, GridHintOnlyForFinerClassicTanksAndFastForwardChoices) {
   EXPECT_NE(GridSizeHint(200, tPhysicsMode::Classic).find(u"wellengetreu"), std::u16string::npos);
 
   EXPECT_EQ(FastForwardCaption(16), u"16×");
+  EXPECT_EQ(FastForwardCaption(-2), u"0,5×");
+  EXPECT_EQ(FastForwardCaption(-4), u"0,25×");
+  EXPECT_EQ(FastForwardPace(-4), 0.25);
+  EXPECT_EQ(FastForwardPace(8), 8.0);
   for (const int32_t steps : FastForwardSteps) EXPECT_EQ(ValidFastForward(steps), steps);
-  for (const int32_t odd : {0, 3, -1, 17, 1000}) EXPECT_EQ(ValidFastForward(odd), 1) << odd;
+  for (const int32_t odd : {0, 3, -1, -3, -8, 17, 1000}) EXPECT_EQ(ValidFastForward(odd), 1) << odd;
 }
 
 // "Anzeige": the two items in order, and the store's words read back; any

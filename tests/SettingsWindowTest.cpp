@@ -20,6 +20,7 @@
 #include "LeftColumn.h"
 #include "PlayControls.h"
 #include "SettingsPanel.h"
+#include "SettingsStore.h"
 #include "TankView.h"
 #include "ToggleSwitch.h"
 #include "UTarvoDiskProcedures.h"
@@ -443,6 +444,35 @@ TEST_F(SettingsTest, TheFastForwardIsAProgramSettingNotAnEdit) {
   again.FormShow(QString());
   EXPECT_EQ(again.Pump().StepsPerTick(), 8);  // stored
   EXPECT_EQ(again.SettingsPanel()->FastForwardList()->currentText(), "8×");
+}
+
+// Slow motion: "0,5×" steps on every second tick and "0,25×" on every
+// fourth, the simulated clock with them; late ticks bring no catch-up, and
+// the choice is stored as -2.
+TEST_F(SettingsTest, SlowMotionStepsOnEverySecondOrFourthTick) {
+  OpenPanel();
+  QComboBox* speeds = Panel()->FastForwardList();
+  ASSERT_EQ(speeds->itemText(0), "0,25×");
+  ASSERT_EQ(speeds->itemText(1), "0,5×");
+  speeds->setCurrentIndex(1);
+  EXPECT_EQ(window->Pump().TicksPerStep(), 2);
+  EXPECT_EQ(StoredFastForward(), -2);
+  window->PlayControls()->Start()->click();
+  const uint64_t steps = data.RippleTank->StepsSinceRestart;
+  const uint32_t simulated = window->Pump().SimulatedClock().Now();
+  Pump(8);
+  EXPECT_EQ(data.RippleTank->StepsSinceRestart, steps + 4);
+  EXPECT_EQ(window->Pump().SimulatedClock().Now(), simulated + 4 * 26);
+  // A tick 200 ms late owes nothing in slow motion.
+  clock.Advance(200);
+  Pump(2);
+  EXPECT_EQ(data.RippleTank->StepsSinceRestart, steps + 5);
+
+  speeds->setCurrentIndex(0);
+  const uint64_t before = data.RippleTank->StepsSinceRestart;
+  Pump(8);
+  EXPECT_EQ(data.RippleTank->StepsSinceRestart, before + 2);
+  EXPECT_EQ(window->Document().History().count(), 0);
 }
 
 // "Anzeige" is a program setting too: the view shows the intensity at once,

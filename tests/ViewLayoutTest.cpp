@@ -52,7 +52,7 @@ TEST(PaceMeter, SaysThePaceReachedWhenItFallsShortOfTheChosenOne) {
   EXPECT_NEAR(*meter.Reached(), 1.0, 1e-9);
 
   struct tCase {
-    int32_t Chosen;
+    double Chosen;
     std::optional<double> Reached;
     const char* Note;  // empty: none
   };
@@ -65,6 +65,8 @@ TEST(PaceMeter, SaysThePaceReachedWhenItFallsShortOfTheChosenOne) {
       {16, 14.5, ""},
       {16, 4.5, "Zeitraffer: 4,5×"},
       {2, 1.79, "Zeitraffer: 1,8×"},
+      {0.5, 0.46, ""},
+      {0.25, 0.2, "Zeitraffer: 0,20×"},
   };
   for (const tCase& c : cases) {
     const std::optional<tText> note = PaceNote(c.Chosen, c.Reached);

@@ -79,7 +79,7 @@ TEST_F(WindowTest, TimedDropsFollowTheSimulatedClock) {
   EXPECT_EQ(data.Objects[0].LastTimer, start + 39 * 26);
 
   // Sixteen steps per tick: the next drop still after 39 steps, 3 ticks on.
-  window->Pump().SetStepsPerTick(16);
+  window->Pump().SetFastForward(16);
   const uint64_t before = window->Pump().StepsTaken();
   Click(window->PlayControls()->Start());
   Pump(3);
@@ -93,7 +93,7 @@ TEST_F(WindowTest, APaceThatCannotBeKeptIsShownInThePlayStrip) {
   window->MenuLoadExample("EXAMPLE_DOPPELSPALT");
   QLabel* pace = window->PlayControls()->PaceLabel();
   const auto run = [&](int32_t steps, int ticks, uint32_t msPerTick) {
-    window->Pump().SetStepsPerTick(steps);
+    window->Pump().SetFastForward(steps);
     for (int i = 0; i < ticks; ++i) {
       clock.Advance(msPerTick);
       window->Pump().Tick();

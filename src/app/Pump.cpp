@@ -27,9 +27,21 @@ void tPump::Tick() {
     if (!data_.RippleTank->Paused) {
       // Catching up only while running: the first tick after a pause takes one step.
       const uint32_t due = wasRunning_ ? decision.StepsDue : 1;
-      if (!wasRunning_) ticks_.StepDebt = 0;
-      for (uint32_t i = 0; i < due * static_cast<uint32_t>(stepsPerTick_); ++i) Step();
-      frameDirty_ = true;
+      if (!wasRunning_) {
+        ticks_.StepDebt = 0;
+        slowTicks_ = ticksPerStep_ - 1;
+      }
+      if (ticksPerStep_ > 1) {
+        ticks_.StepDebt = 0;
+        if (++slowTicks_ >= ticksPerStep_) {
+          slowTicks_ = 0;
+          Step();
+          frameDirty_ = true;
+        }
+      } else {
+        for (uint32_t i = 0; i < due * static_cast<uint32_t>(stepsPerTick_); ++i) Step();
+        frameDirty_ = true;
+      }
     }
     wasRunning_ = !data_.RippleTank->Paused;
     MeasurePace(now, wasRunning_);
@@ -59,9 +71,11 @@ void tPump::Step() {
   if (AfterStep) AfterStep();
 }
 
-void tPump::SetStepsPerTick(int32_t steps) {
-  stepsPerTick_ = std::max(1, steps);
-  pace_.Restart();  // a new pace is measured from now
+void tPump::SetFastForward(int32_t choice) {
+  stepsPerTick_ = std::max(1, choice);
+  ticksPerStep_ = choice < -1 ? -choice : 1;
+  slowTicks_ = ticksPerStep_ - 1;  // the next tick steps
+  pace_.Restart();                 // a new pace is measured from now
 }
 
 void tPump::MeasurePace(uint32_t now, bool running) {
@@ -70,7 +84,8 @@ void tPump::MeasurePace(uint32_t now, bool running) {
   } else {
     pace_.Restart();
   }
-  std::optional<tText> note = PaceNote(stepsPerTick_, pace_.Reached());
+  const double chosen = ticksPerStep_ > 1 ? 1.0 / ticksPerStep_ : stepsPerTick_;
+  std::optional<tText> note = PaceNote(chosen, pace_.Reached());
   const auto text = [](const std::optional<tText>& n) { return n ? n->Shown() : tString(); };
   if (text(note) == text(paceNote_)) return;
   paceNote_ = std::move(note);

@@ -46,9 +46,13 @@ class tPump {
   // after a restart (a drop timer at 0) drops at once.
   static constexpr uint32_t SimulatedStart = 1000000;
 
-  // Steps per tick while running: 1 (the plain pace), 2, 4, 8 or 16.
-  void SetStepsPerTick(int32_t steps);
+  // The pace while running, a choice of FastForwardSteps: 1 (the plain
+  // pace), 2, 4, 8 or 16 steps per tick, or -2 and -4 for one step every
+  // second or fourth tick (slow motion, never caught up: a late tick makes
+  // the water slower, not a burst of steps).
+  void SetFastForward(int32_t choice);
   int32_t StepsPerTick() const { return stepsPerTick_; }
+  int32_t TicksPerStep() const { return ticksPerStep_; }
   // Steps taken since the pump was made (running and single steps).
   uint64_t StepsTaken() const { return stepsTaken_; }
   // The exciters' clock: SimulatedStart + 26 ms for every step taken.
@@ -89,6 +93,8 @@ class tPump {
   tManualClock simulated_{SimulatedStart};
   tStepThreads threads_{StepThreadsForThisProcess()};  // the step's strips
   int32_t stepsPerTick_ = 1;
+  int32_t ticksPerStep_ = 1;
+  int32_t slowTicks_ = 0;    // ticks due for a step since the last slow-motion step
   bool wasRunning_ = false;  // the last tick that was due for a step stepped
   uint64_t stepsTaken_ = 0;
   const tMillisecondClock* clock_ = &SystemClock();

@@ -181,7 +181,7 @@ void tFormVelmora::FormShow(const QString& projectPath) {
   settingsPanel_->ShowWaterDisplay(view_->WaterDisplay);
   theory_->SetShown(StoredShowTheory());
   settingsPanel_->ShowTheorySwitch(theory_->Shown());
-  pump_->SetStepsPerTick(StoredFastForward());
+  pump_->SetFastForward(StoredFastForward());
   settingsPanel_->ShowScene(data_.Scene);
   BuildObstacleMaps();
   UpdateObjectList();

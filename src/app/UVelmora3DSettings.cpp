@@ -93,7 +93,7 @@ void tFormVelmora::WireSettings() {
   };
   // The fast-forward is the program's, like the mode.
   panel->OnFastForward = [this](int32_t steps) {
-    pump_->SetStepsPerTick(steps);
+    pump_->SetFastForward(steps);
     StoreFastForward(steps);
   };
 }

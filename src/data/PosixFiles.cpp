@@ -1,7 +1,5 @@
 // The file layer on systems with POSIX files (Linux, and node under em++).
 
-#include "FileReplacement.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +8,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "FileReplacement.h"
 #include "SystemFiles.h"
 #include "UserTexts.h"
 

@@ -90,8 +90,8 @@ std::string LinkTarget(const std::string& path) {
                             OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (link == INVALID_HANDLE_VALUE) Refuse(ErrnoOf(GetLastError()));
   std::wstring final(MAX_PATH * 4, L'\0');
-  const DWORD length = GetFinalPathNameByHandleW(link, final.data(),
-                                                 static_cast<DWORD>(final.size()), 0);
+  const DWORD length =
+      GetFinalPathNameByHandleW(link, final.data(), static_cast<DWORD>(final.size()), 0);
   CloseHandle(link);
   if (length == 0 || length >= final.size()) Refuse(ELOOP);
   final.resize(length);
@@ -104,7 +104,8 @@ std::string LinkTarget(const std::string& path) {
 
 std::string ReplacedFile(const std::string& chosen) {
   DWORD attributes = 0;
-  if (!Attributes(chosen, attributes) || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) return chosen;
+  if (!Attributes(chosen, attributes) || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT))
+    return chosen;
   return LinkTarget(chosen);
 }
 
@@ -138,8 +139,8 @@ tFileReplacement::tFileReplacement(const std::string& chosen) : target_(Replaced
     temporary_ = pattern;
     for (size_t i = temporary_.size() - 6; i < temporary_.size(); ++i)
       temporary_[i] = letters[random() % (sizeof letters - 1)];
-    fd_ = _wopen(Wide(temporary_).c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY | _O_NOINHERIT,
-                 _S_IREAD | _S_IWRITE);
+    fd_ = _wopen(Wide(temporary_).c_str(),
+                 _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
     if (fd_ >= 0 || errno != EEXIST) break;
   }
   if (fd_ < 0) Refuse(errno);

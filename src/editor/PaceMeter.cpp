@@ -18,9 +18,9 @@ std::optional<double> tPaceMeter::Reached() const {
   return simulated / real;
 }
 
-std::optional<tText> PaceNote(int32_t stepsPerTick, std::optional<double> reached) {
-  if (!reached || *reached >= 0.9 * stepsPerTick) return std::nullopt;
-  const tText pace = tText::Decimal(*reached, 1);
-  if (stepsPerTick > 1) return tText(VELMORA_TEXT("PlayControls", "Zeitraffer: %1×"), {pace});
-  return tText(VELMORA_TEXT("PlayControls", "Tempo: %1×"), {pace});
+std::optional<tText> PaceNote(double pace, std::optional<double> reached) {
+  if (!reached || *reached >= 0.9 * pace) return std::nullopt;
+  const tText shown = tText::Decimal(*reached, pace < 1 ? 2 : 1);
+  if (pace != 1) return tText(VELMORA_TEXT("PlayControls", "Zeitraffer: %1×"), {shown});
+  return tText(VELMORA_TEXT("PlayControls", "Tempo: %1×"), {shown});
 }

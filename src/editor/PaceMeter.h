@@ -35,8 +35,9 @@ class tPaceMeter {
   std::deque<tSample> samples_;
 };
 
-// The play strip's line for `reached` against the chosen `stepsPerTick`
-// (1: the plain pace): nothing while it reaches at least 90 % of the chosen
-// pace or nothing is measured yet, else "Zeitraffer: 4,5×" (fast-forward
-// chosen) or "Tempo: 0,7×" (the plain pace chosen), one decimal.
-std::optional<tText> PaceNote(int32_t stepsPerTick, std::optional<double> reached);
+// The play strip's line for `reached` against the chosen `pace` (simulated
+// per real time; 1: the plain pace): nothing while it reaches at least 90 %
+// of it or nothing is measured yet, else "Zeitraffer: 4,5×" (another pace
+// chosen) or "Tempo: 0,7×" (the plain pace chosen), one decimal (two below
+// the plain pace: "Zeitraffer: 0,21×").
+std::optional<tText> PaceNote(double pace, std::optional<double> reached);

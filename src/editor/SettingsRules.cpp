@@ -189,7 +189,15 @@ std::u16string BorderReflectsHint() {
                         "schluckt sie.");
 }
 
-std::u16string FastForwardCaption(int32_t steps) { return ToU16(steps) + u"×"; }
+double FastForwardPace(int32_t choice) {
+  return choice < 0 ? 1.0 / -static_cast<double>(choice) : static_cast<double>(choice);
+}
+
+std::u16string FastForwardCaption(int32_t choice) {
+  if (choice > 0) return ToU16(choice) + u"×";
+  const double pace = FastForwardPace(choice);
+  return tText::Decimal(pace, pace < 0.5 ? 2 : 1).Shown() + u"×";
+}
 
 int32_t ValidFastForward(int32_t steps) {
   const auto* found = std::find(FastForwardSteps.begin(), FastForwardSteps.end(), steps);

@@ -120,12 +120,16 @@ bool BorderReflectsWaves(const tTankSettings& tank, const tObjectTable& objects)
 // That line, naming the switch that stops it.
 std::u16string BorderReflectsHint();
 
-// The fast-forward's choices, steps per pump tick (1: the plain pace).
-inline constexpr std::array<int32_t, 5> FastForwardSteps = {1, 2, 4, 8, 16};
-// The caption of a choice: "1×", "16×".
-std::u16string FastForwardCaption(int32_t steps);
+// The fast-forward's choices, as "FastForward" stores them: n > 0 takes n
+// steps per pump tick, -n one step every n-th tick (slow motion); 1 is the
+// plain pace. Older versions read -4 and -2 as 1.
+inline constexpr std::array<int32_t, 7> FastForwardSteps = {-4, -2, 1, 2, 4, 8, 16};
+// Simulated per real time of a choice: 0.25 for -4, 16 for 16.
+double FastForwardPace(int32_t choice);
+// The caption of a choice in the current language: "0,25×", "1×", "16×".
+std::u16string FastForwardCaption(int32_t choice);
 // A stored value as one of the choices: 1 for anything else.
-int32_t ValidFastForward(int32_t steps);
+int32_t ValidFastForward(int32_t choice);
 
 // ---- The display section "Darstellung" ----
 

@@ -99,8 +99,12 @@ tSettingsPanel::tSettingsPanel(QWidget* parent) : tFramedPanel(parent) {
     fastForward_->setToolTip(
         QCoreApplication::translate("SettingsPanel", "Rechenschritte je Bild"));
   });
-  for (const int32_t steps : FastForwardSteps)
-    fastForward_->addItem(ToQString(FastForwardCaption(steps)), steps);
+  for (const int32_t choice : FastForwardSteps) fastForward_->addItem(QString(), choice);
+  Keep([this] {  // "0,25×" shows the language's decimal sign
+    for (int i = 0; i < fastForward_->count(); ++i)
+      fastForward_->setItemText(i,
+                                ToQString(FastForwardCaption(fastForward_->itemData(i).toInt())));
+  });
   AddRow(Own(QT_TRANSLATE_NOOP("SettingsPanel", "Zeitraffer:")), fastForward_);
   connect(fastForward_, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (index >= 0 && OnFastForward) OnFastForward(fastForward_->itemData(index).toInt());

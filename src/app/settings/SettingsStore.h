@@ -2,7 +2,8 @@
 // The values the program keeps between runs, outside any project: whether
 // the dark theme is on ("DarkMode", 0 or 1), the propagation mode
 // ("PhysicsMode", "classic" or "faithful") and the fast-forward
-// ("FastForward", steps per pump tick: 1, 2, 4, 8 or 16), the display of the
+// ("FastForward", a choice of FastForwardSteps: 1, 2, 4, 8 or 16 steps per
+// pump tick, -2 or -4 for one step every second or fourth tick), the display of the
 // water ("WaterDisplay") and whether the theory's predictions are drawn over
 // the water ("ShowTheory", 0 or 1), and the project files last opened or
 // saved ("RecentProjects", newest first), and the window's language
