@@ -333,6 +333,9 @@ TEST_F(ComfortTest, IconButtonsNameTheirCommandAndItsKeys) {
 }
 
 TEST_F(ComfortTest, TheKeyOverviewListsTheKeysOfTheActions) {
+  // After an edit the undo item names its step; the overview names the command.
+  AddFromMenu("Punktförmiger Erreger");
+  ASSERT_NE(window->Commands().File.Undo->text(), QStringLiteral("Rückgängig"));
   // F10 opens the main menu at its button, so the keyboard reaches every item.
   Key(Qt::Key_F10);
   EXPECT_TRUE(window->MainMenu()->isVisible());
@@ -344,7 +347,7 @@ TEST_F(ComfortTest, TheKeyOverviewListsTheKeysOfTheActions) {
   const QStringList lines = help->Lines();
   for (const char* line :
        {"Leertaste: Start/Pause", "Pfeil rechts oder .: Einzelschritt", "Pos1: Zurücksetzen",
-        "2: 2D-Ansicht", "F11: Präsentationsmodus", "Strg+S: Speichern",
+        "2: 2D-Ansicht", "F11: Präsentationsmodus", "Strg+S: Speichern", "Strg+Z: Rückgängig",
         "Strg+Umschalt+Z oder Strg+Y: Wiederholen", "Entf: Object löschen",
         "Umschalt + Ziehen: Messlineal auf der Draufsicht"})
     EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line;

@@ -174,8 +174,9 @@ TEST_F(CommandsTest, TallMenusMakeItemsOneAndAHalfTimesAsHighButNotSeparators) {
   const int itemHeight = plain.actionGeometry(item).height();
   const int lineHeight = plain.actionGeometry(line).height();
   plain.close();
-  for (QMenu* menu : {static_cast<QMenu*>(window->AddMenu()),
-                      static_cast<QMenu*>(window->MainMenu()), window->MainMenu()->Examples()}) {
+  for (QMenu* menu :
+       {static_cast<QMenu*>(window->AddMenu()), static_cast<QMenu*>(window->MainMenu()),
+        window->MainMenu()->Examples(), window->MainMenu()->FurtherExamples()}) {
     SCOPED_TRACE(menu->objectName().toStdString());
     menu->popup(QPoint(0, 0));
     for (QAction* action : menu->actions()) {

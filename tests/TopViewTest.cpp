@@ -278,6 +278,39 @@ TEST(TopViewTheme, EveryRedrawTakesTheColoursOfItsTheme) {
   }
 }
 
+// WCAG's contrast ratio of two colours (1: alike, 21: black on white).
+double Contrast(tColor a, tColor b) {
+  const auto luminance = [](tColor c) {
+    const auto linear = [](uint32_t v) {
+      const double s = v / 255.0;
+      return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c >> 16 & 255) + 0.7152 * linear(c >> 8 & 255) +
+           0.0722 * linear(c & 255);
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// An exciter stands out from the dark tank at least as well as from the
+// light one, and a disabled one stays faint in both themes.
+TEST(TopViewTheme, ExcitersAreAsVisibleInTheDarkThemeAsInTheLightOne) {
+  const tTopViewColors light = TopViewColors(false), dark = TopViewColors(true);
+  const auto enabled = [](const tTopViewColors& c) {
+    return Contrast(c.colorExciterLine, c.colorTankBackground);
+  };
+  const auto disabled = [](const tTopViewColors& c) {
+    return Contrast(c.colorExciterLineDisabled, c.colorTankBackground);
+  };
+  EXPECT_GE(enabled(dark), enabled(light));
+  EXPECT_EQ(dark.colorExciterFill, dark.colorExciterLine);
+  for (const tTopViewColors& c : {light, dark}) {
+    EXPECT_LT(disabled(c), enabled(c) / 1.5);
+    EXPECT_GT(disabled(c), 1.5);
+  }
+  EXPECT_NEAR(disabled(dark), disabled(light), 0.3);
+}
+
 // ---- Objects ----
 
 TEST(TopViewObjects, LinesTellEnabledFromDisabledDotsKeepTheirColour) {

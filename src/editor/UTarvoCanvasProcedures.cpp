@@ -19,7 +19,7 @@ namespace {
 constexpr tColor White = RGB(255, 255, 255);
 constexpr tColor Black = RGB(0, 0, 0);
 constexpr tColor Red = RGB(255, 0, 0);
-constexpr tColor Maroon = RGB(128, 0, 0);
+constexpr tColor DarkDisabledExciter = RGB(120, 40, 40);
 constexpr tColor Green = RGB(0, 128, 0);
 constexpr tColor Lime = RGB(0, 255, 0);
 constexpr tColor Grey = RGB(128, 128, 128);
@@ -246,11 +246,13 @@ tTopViewColors TopViewColors(bool isDarkMode) {
       .colorGridLine = RGB(34, 34, 34),
       .colorGridLineStrong = RGB(51, 51, 51),
       .colorBorderZone = ~LightBorderZone & 0xFFFFFFu,
-      .colorExciterFill = Maroon,
-      .colorExciterLine = Maroon,
-      .colorExciterHandle = Maroon,
-      .colorExciterFillDisabled = RGB(255, 160, 160),
-      .colorExciterLineDisabled = RGB(255, 160, 160),
+      // Red stands out on black as on white (a contrast of 5.3 against 4.0);
+      // a disabled exciter is as faint on black as the pale red on white.
+      .colorExciterFill = Red,
+      .colorExciterLine = Red,
+      .colorExciterHandle = Red,
+      .colorExciterFillDisabled = DarkDisabledExciter,
+      .colorExciterLineDisabled = DarkDisabledExciter,
       .colorScreenObjectLine = Green,
       .colorScreenHandle = Green,
       .colorScreenObjectLineDisabled = Lime,

@@ -33,7 +33,7 @@ std::vector<tRow> Rows(const std::vector<const QAction*>& actions) {
     const std::string keys = KeyList(PortableKeys(*action));
     if (keys.empty()) continue;
     // The command without the dots that promise a dialog.
-    QString text = action->text();
+    QString text = PlainCommandText(*action);
     while (text.endsWith(QLatin1Char('.')) || text.endsWith(QLatin1Char(' '))) text.chop(1);
     rows.push_back({QString::fromStdString(keys), text});
   }

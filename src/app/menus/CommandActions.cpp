@@ -23,12 +23,16 @@ QAction* MakeAction(QWidget* window, const char* name, tTextSource text,
 }  // namespace
 
 void RetranslateCommandActions(QWidget* window) {
-  for (QAction* action : window->actions()) {
-    const QByteArray context = action->property(TextContext).toByteArray();
-    if (context.isEmpty()) continue;
-    action->setText(QCoreApplication::translate(
-        context.constData(), action->property(TextSource).toByteArray().constData()));
-  }
+  for (QAction* action : window->actions())
+    if (!action->property(TextContext).toByteArray().isEmpty())
+      action->setText(PlainCommandText(*action));
+}
+
+QString PlainCommandText(const QAction& action) {
+  const QByteArray context = action.property(TextContext).toByteArray();
+  if (context.isEmpty()) return action.text();
+  return QCoreApplication::translate(context.constData(),
+                                     action.property(TextSource).toByteArray().constData());
 }
 
 tCommandActions MakeCommandActions(QWidget* w) {

@@ -35,6 +35,10 @@ tCommandActions MakeCommandActions(QWidget* window);
 // language (on QEvent::LanguageChange; actions get no such event).
 void RetranslateCommandActions(QWidget* window);
 
+// The command's own name in the current language ("Rückgängig"), also while
+// its item names the step it would take back; other actions' texts as they are.
+QString PlainCommandText(const QAction& action);
+
 // The keys of `action` in portable text ("Ctrl+S", "Space"), for the rules
 // that name them (KeyRules.h).
 std::vector<std::string> PortableKeys(const QAction& action);

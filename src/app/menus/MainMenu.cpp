@@ -34,6 +34,7 @@ tMainMenu::tMainMenu(const tMainMenuActions& actions, QWidget* parent) : QMenu(p
   examples_->addSeparator();
   further_ = examples_->addMenu(QString());
   further_->setObjectName("WeitereBeispiele1");
+  MarkTallMenu(further_);  // its examples as easy to hit as the others
   int furtherIndex = 0;
   for (const tExampleProject& example : ExampleProjects()) {
     if (!example.Further) continue;

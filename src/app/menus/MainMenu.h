@@ -28,6 +28,7 @@ class tMainMenu final : public QMenu {
   tMainMenu(const tMainMenuActions& actions, QWidget* parent = nullptr);
 
   QMenu* Examples() const { return examples_; }
+  QMenu* FurtherExamples() const { return further_; }
   tRecentMenu* Recent() const { return recent_; }
   // The example at `index` (0..19) of the submenu was chosen.
   std::function<void(int index)> OnExample;
