@@ -24,6 +24,7 @@
 #include "ShortcutHelp.h"
 #include "ToggleSwitch.h"
 #include "UTarvoDiskProcedures.h"
+#include "UTarvoSceneProcedures.h"
 #include "WelcomeCard.h"
 #include "WindowComfort.h"
 #include "support/WindowFixture.h"
@@ -268,6 +269,22 @@ TEST_F(ComfortTest, PlayKeysRunTheirCommands) {
   Key(Qt::Key_3);
   EXPECT_FALSE(tank.Mode2D);
   EXPECT_TRUE(window->PlayControls()->Switch3D()->isChecked());
+  for (int i = 0; i < 40 && data.Camera->IsMoving(); ++i) Pump(1);
+
+  // 0 and the strip's button bring back the start-up camera after zooming.
+  for (const bool byKey : {true, false}) {
+    Key(Qt::Key_Plus);
+    Key(Qt::Key_Plus);
+    ASSERT_NE(data.Camera->GetPosition(), StartupEye);
+    if (byKey) {
+      Key(Qt::Key_0);
+    } else {
+      QTest::mouseClick(window->PlayControls()->ResetView(), Qt::LeftButton);
+    }
+    for (int i = 0; i < 40 && data.Camera->IsMoving(); ++i) Pump(1);
+    EXPECT_EQ(data.Camera->GetPosition(), StartupEye);
+    EXPECT_EQ(data.Camera->GetLookPosition(), StartupLook);
+  }
 }
 
 TEST_F(ComfortTest, AFocusedControlKeepsTheKeysItUsesItself) {
@@ -318,6 +335,7 @@ TEST_F(ComfortTest, IconButtonsNameTheirCommandAndItsKeys) {
       {strip->ZoomOut(), "Verkleinern (-)"},
       {strip->ZoomIn(), "Vergrößern (+)"},
       {strip->Switch3D(), "2D-/3D-Ansicht (2 oder 3)"},
+      {strip->ResetView(), "Ansicht zurücksetzen (0)"},
       {column->MainMenuButton(), "Hauptmenü (F10)"},
       {column->SettingButton(), "Einstellungen"},
       {column->AddButton(), "Objekt hinzufügen (Rechtsklick auf die Draufsicht)"},
@@ -347,8 +365,8 @@ TEST_F(ComfortTest, TheKeyOverviewListsTheKeysOfTheActions) {
   const QStringList lines = help->Lines();
   for (const char* line :
        {"Leertaste: Start/Pause", "Pfeil rechts oder .: Einzelschritt", "Pos1: Zurücksetzen",
-        "2: 2D-Ansicht", "F11: Präsentationsmodus", "Strg+S: Speichern", "Strg+Z: Rückgängig",
-        "Strg+Umschalt+Z oder Strg+Y: Wiederholen", "Entf: Object löschen",
+        "2: 2D-Ansicht", "0: Ansicht zurücksetzen", "F11: Präsentationsmodus", "Strg+S: Speichern",
+        "Strg+Z: Rückgängig", "Strg+Umschalt+Z oder Strg+Y: Wiederholen", "Entf: Object löschen",
         "Umschalt + Ziehen: Messlineal auf der Draufsicht"})
     EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line;
   help->close();

@@ -185,7 +185,7 @@ TEST_F(ExportsTest, WhileNothingMovesTheLastPictureRepeats) {
   // The indicator shows in the strip, which grows by its width.
   const auto* strip = window->findChild<tFramedPanel*>("PanelZoomControls");
   EXPECT_TRUE(window->PlayControls()->Indicator()->isVisible());
-  EXPECT_EQ(strip->width(), 212 + window->PlayControls()->Indicator()->width());
+  EXPECT_EQ(strip->width(), tPlayControls::Width + window->PlayControls()->Indicator()->width());
   EXPECT_FALSE(Item("Aufnahme starten ...")->isEnabled());
   EXPECT_TRUE(Item("Aufnahme beenden")->isEnabled());
   // The same picture drawn again: its copy read back from OpenGL (bottom
@@ -200,7 +200,7 @@ TEST_F(ExportsTest, WhileNothingMovesTheLastPictureRepeats) {
   EXPECT_EQ(window->Pump().FramesRequested(), framesBefore);  // the pump drew nothing
   Choose(QStringLiteral("Aufnahme beenden"));
   EXPECT_FALSE(window->PlayControls()->Indicator()->isVisible());
-  EXPECT_EQ(strip->width(), 212);
+  EXPECT_EQ(strip->width(), tPlayControls::Width);
   EXPECT_FALSE(Item("Aufnahme beenden")->isEnabled());
   const auto sums = FrameSums(Path("still.gif"), folder_);
   ASSERT_EQ(sums.size(), 50u);

@@ -167,6 +167,29 @@ TEST(ViewModeSwitch, To2DFliesToTheTopViewAndFadesTheSurroundingsOut) {
   EXPECT_FALSE(IsEnvironmentFading(view.scene));
 }
 
+// The view's reset glides back to the start-up camera in 3D and to the top
+// view in 2D, whatever zoom and orbit did; the mode stays.
+TEST(ViewReset, GlidesBackToTheStartOfItsMode) {
+  tViewFixture view;
+  view.camera.SetPosition({7, 3, 40}, false);
+  ResetView(*view.tank, view.camera);
+  EXPECT_TRUE(view.camera.NewPosInProgress);
+  view.Ticks(20);
+  EXPECT_EQ(view.camera.GetPosition(), StartupEye);
+  EXPECT_EQ(view.camera.GetLookPosition(), StartupLook);
+  EXPECT_FALSE(view.tank->Mode2D);
+
+  SwitchTo2D(*view.tank, view.camera, view.scene);
+  view.Ticks(20);
+  view.camera.SetPosition({0, 0.001f, 9}, false);  // zoomed in
+  view.camera.SetLookPosition({3, 2, 0}, false);
+  ResetView(*view.tank, view.camera);
+  view.Ticks(20);
+  EXPECT_EQ(view.camera.GetPosition(), (tVector3f{0, 0.001f, 25}));
+  EXPECT_EQ(view.camera.GetLookPosition(), (tVector3f{0, 0, 0}));
+  EXPECT_TRUE(view.tank->Mode2D);
+}
+
 TEST(ViewModeSwitch, To2DAgainChangesNothing) {
   // After arriving: nothing starts again.
   tViewFixture arrived;

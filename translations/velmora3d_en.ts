@@ -848,6 +848,10 @@ Exit status: 0 success, 1 faulty file or faulty value,
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>Ansicht zurücksetzen</source>
+        <translation>Reset view</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>

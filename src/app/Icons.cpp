@@ -63,6 +63,16 @@ void PaintGlyph(QPainter& p, tGlyph glyph, const QColor& color) {
       p.drawLine(c + QPointF(0, 6), d + QPointF(0, 6));
       break;
     }
+    case tGlyph::ResetView:
+      // Four corners framing the view, as a camera's viewfinder.
+      for (const QPointF& corner :
+           {QPointF(2, 2), QPointF(14, 2), QPointF(14, 14), QPointF(2, 14)}) {
+        const double dx = corner.x() < 8 ? 4 : -4, dy = corner.y() < 8 ? 4 : -4;
+        p.drawLine(corner, corner + QPointF(dx, 0));
+        p.drawLine(corner, corner + QPointF(0, dy));
+      }
+      p.drawEllipse(QRectF(6, 6, 4, 4));
+      break;
     case tGlyph::Menu:
       for (double y : {4.0, 8.0, 12.0}) p.drawLine(QPointF(2.5, y), QPointF(13.5, y));
       break;

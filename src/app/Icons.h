@@ -16,6 +16,7 @@ enum class tGlyph {
   ZoomOut,
   ZoomIn,
   View3D,
+  ResetView,
   Menu,
   Settings,
   Add,

@@ -27,6 +27,7 @@ tPlayControls::tPlayControls(QWidget* parent) : tFramedPanel(parent) {
   switch3D_ = MakeGlyphButton("SpeedButtonSwitch3D", tGlyph::View3D, this);
   switch3D_->setCheckable(true);  // down = 3D view
   switch3D_->setChecked(true);
+  resetView_ = MakeGlyphButton("SpeedButtonResetView", tGlyph::ResetView, this);
   indicator_ = new tRecordingIndicator(this);
   indicator_->hide();
   pace_ = new QLabel(this);
@@ -35,7 +36,7 @@ tPlayControls::tPlayControls(QWidget* parent) : tFramedPanel(parent) {
   pace_->hide();
   for (QWidget* w :
        std::initializer_list<QWidget*>{start_, pause_, next_, reset_, separator_, zoomOut_, zoomIn_,
-                                       switch3D_, indicator_, pace_})
+                                       switch3D_, resetView_, indicator_, pace_})
     buttons->addWidget(w);
 }
 
@@ -102,6 +103,7 @@ void tPlayControls::ShowKeys(const tCommandActions& actions) {
   tip(reset_, tPlayCommand::Reset);
   tip(zoomOut_, tPlayCommand::ZoomOut);
   tip(zoomIn_, tPlayCommand::ZoomIn);
+  tip(resetView_, tPlayCommand::ResetView);
   // One button for two commands: "2" for the top view, "3" for the 3D view.
   std::vector<std::string> views = PortableKeys(*actions.PlayAction(tPlayCommand::View2D));
   for (const std::string& key : PortableKeys(*actions.PlayAction(tPlayCommand::View3D)))

@@ -1,7 +1,8 @@
 #pragma once
 // `PanelZoomControls`: the strip of play and zoom buttons centred at the top
 // of the 3D view — start and pause (one shows at a time), next frame, reset,
-// a separator, zoom out, zoom in and the latching 3D switch (down = 3D) —
+// a separator, zoom out, zoom in, the latching 3D switch (down = 3D) and
+// the view's reset —
 // and, while a recording runs, its red mark, by whose width the strip grows.
 // It keeps clear of the open settings panel. The strip shows and reports; what the buttons do is
 // the window's. Implemented in PlayControls.cpp.
@@ -18,7 +19,7 @@ struct tCommandActions;
 
 class tPlayControls final : public tFramedPanel {
  public:
-  static constexpr int Width = 212, Height = 37;  // without the recording mark
+  static constexpr int Width = 247, Height = 37;  // without the recording mark
 
   explicit tPlayControls(QWidget* parent = nullptr);
 
@@ -29,6 +30,7 @@ class tPlayControls final : public tFramedPanel {
   QToolButton* ZoomOut() const { return zoomOut_; }
   QToolButton* ZoomIn() const { return zoomIn_; }
   QToolButton* Switch3D() const { return switch3D_; }
+  QToolButton* ResetView() const { return resetView_; }
   tFramedPanel* Separator() const { return separator_; }
   tRecordingIndicator* Indicator() const { return indicator_; }
 
@@ -55,7 +57,7 @@ class tPlayControls final : public tFramedPanel {
  private:
   // The width for the buttons and whatever marks show beside them.
   void FitWidth();
-  QToolButton *start_, *pause_, *next_, *reset_, *zoomOut_, *zoomIn_, *switch3D_;
+  QToolButton *start_, *pause_, *next_, *reset_, *zoomOut_, *zoomIn_, *switch3D_, *resetView_;
   tFramedPanel* separator_;
   tRecordingIndicator* indicator_;
   QLabel* pace_;

@@ -13,6 +13,7 @@
 #include "SettingsPanel.h"
 #include "ShortcutHelp.h"
 #include "TankView.h"
+#include "UTarvoSceneProcedures.h"
 #include "UVelmora3D.h"
 #include "WelcomeCard.h"
 
@@ -78,6 +79,12 @@ void tWindowComfort::WireKeys() {
   on(tPlayCommand::View3D, [this] { ShowView(true); });
   on(tPlayCommand::Presentation, [this] { presentation_->Toggle(); });
   on(tPlayCommand::EndPresentation, [this] { presentation_->Leave(); });
+  on(tPlayCommand::ResetView, [this] {
+    ::ResetView(*data_.RippleTank, *data_.Camera);
+    window_.Pump().RequestFrame();
+  });
+  QObject::connect(window_.PlayControls()->ResetView(), &QToolButton::clicked,
+                   actions.PlayAction(tPlayCommand::ResetView), &QAction::trigger);
   on(tPlayCommand::MainMenu, [this] {
     QToolButton* button = window_.LeftColumn()->MainMenuButton();
     if (button->isVisible())

@@ -26,6 +26,10 @@ const std::vector<tPlayCommandKeys>& PlayCommandKeys() {
        VELMORA_TEXT("Keys", "Präsentationsmodus beenden"),
        {"Esc"}},
       {tPlayCommand::MainMenu, "Hauptmenue1", VELMORA_TEXT("Keys", "Hauptmenü"), {"F10"}},
+      {tPlayCommand::ResetView,
+       "AnsichtZuruecksetzen1",
+       VELMORA_TEXT("Keys", "Ansicht zurücksetzen"),
+       {"0"}},
   };
   return table;
 }

@@ -26,8 +26,9 @@ enum class tPlayCommand {
   Presentation,     // into the presentation mode and out again
   EndPresentation,  // out of it; only while it is on
   MainMenu,         // opens the main menu at its button, for the keyboard
+  ResetView,        // the camera back to where the program starts
 };
-inline constexpr size_t PlayCommandCount = 10;
+inline constexpr size_t PlayCommandCount = 11;
 
 struct tPlayCommandKeys {
   tPlayCommand Command;

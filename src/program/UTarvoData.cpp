@@ -31,8 +31,8 @@ void SetDefaults(tProgramData& data) {
   scene.SceneReserved = 0.5f;
 
   data.Camera = std::make_unique<tCamera>();
-  data.Camera->SetPosition({0, 20, 15}, false);
-  data.Camera->SetLookPosition({0, 0, 0}, false);
+  data.Camera->SetPosition(StartupEye, false);
+  data.Camera->SetLookPosition(StartupLook, false);
 
   data.Objects.clear();
 }

@@ -81,6 +81,11 @@ void SwitchTo2D(tRippleTank& tank, tCamera& camera, tScene& scene) {
   FadeEnvironmentTo(scene, 0);
 }
 
+void ResetView(const tRippleTank& tank, tCamera& camera) {
+  camera.SetLookPosition(tank.Mode2D ? TopViewLook : StartupLook, true);
+  camera.SetPosition(tank.Mode2D ? TopViewEye : StartupEye, true);
+}
+
 // The look point stays, and the surroundings are not faded back in.
 void SwitchTo3D(tRippleTank& tank, tCamera& camera) {
   if (!tank.Mode2D) return;

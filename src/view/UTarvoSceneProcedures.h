@@ -30,3 +30,13 @@ void UpdateSceneAnimations(tScene& scene, tCamera& camera);
 // eye smoothly to (0, 30, 25), the look point stays.
 void SwitchTo2D(tRippleTank& tank, tCamera& camera, tScene& scene);
 void SwitchTo3D(tRippleTank& tank, tCamera& camera);
+
+// Where the program's camera starts: 20 units above and 15 in front of the
+// tank's centre, looking at it (project files store no camera).
+inline constexpr tVector3f StartupEye{0.0f, 20.0f, 15.0f};
+inline constexpr tVector3f StartupLook{0.0f, 0.0f, 0.0f};
+
+// Glides the camera back to the view the program starts with: in the 3D
+// view the start-up camera, in the 2D view the top view; the view's mode
+// stays.
+void ResetView(const tRippleTank& tank, tCamera& camera);
