@@ -25,6 +25,7 @@
 #include "ToggleSwitch.h"
 #include "UTarvoDiskProcedures.h"
 #include "UTarvoSceneProcedures.h"
+#include "View3D.h"
 #include "WelcomeCard.h"
 #include "WindowComfort.h"
 #include "support/WindowFixture.h"
@@ -285,6 +286,30 @@ TEST_F(ComfortTest, PlayKeysRunTheirCommands) {
     EXPECT_EQ(data.Camera->GetPosition(), StartupEye);
     EXPECT_EQ(data.Camera->GetLookPosition(), StartupLook);
   }
+}
+
+// In the 2D view the tank lies below the play strip: no row the strip covers
+// shows water. Pictures keep the whole view (their renderer has no inset).
+TEST_F(ComfortTest, InThe2DViewThePlayStripNeverCoversTheWater) {
+  Key(Qt::Key_2);
+  for (int i = 0; i < 40 && data.Camera->IsMoving(); ++i) Pump(1);
+  tView3D* view = window->View();
+  view->repaint();
+  view->makeCurrent();
+  const QImage frame = view->ReadDrawnFrame().mirrored();  // read back bottom row first
+  const QRgb clear = frame.pixel(2, 2);
+  int waterTop = -1;
+  for (int y = 0; y < frame.height() && waterTop < 0; ++y)
+    for (int x = 0; x < frame.width(); ++x)
+      if (frame.pixel(x, y) != clear) {
+        waterTop = y;
+        break;
+      }
+  const qreal ratio = view->devicePixelRatioF();
+  const QRect strip = window->PlayControls()->geometry();
+  ASSERT_GE(waterTop, 0);
+  EXPECT_GT(waterTop, (strip.bottom() + 1) * ratio);
+  EXPECT_LT(waterTop, (strip.bottom() + 40) * ratio);  // and no more room than it needs
 }
 
 TEST_F(ComfortTest, AFocusedControlKeepsTheKeysItUsesItself) {

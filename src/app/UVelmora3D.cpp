@@ -124,6 +124,7 @@ void tFormVelmora::BuildLayout() {
 
   // The play and zoom buttons, centred at the top of the 3D view.
   playControls_ = new tPlayControls(view_);
+  view_->TopInset2D = tPlayControls::Height + 6;  // the strip and a little air
   connect(playControls_->Start(), &QToolButton::clicked, this, [this] { SpeedButtonStartClick(); });
   connect(playControls_->Pause(), &QToolButton::clicked, this, [this] { SpeedButtonStartClick(); });
   connect(playControls_->NextFrame(), &QToolButton::clicked, this,

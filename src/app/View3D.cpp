@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
+#include <cmath>
 
 #include "GLDevice.h"
 #include "Messages.h"
@@ -74,6 +75,7 @@ void tView3D::paintGL() {
   renderer_->SelectedObject = SelectedObject ? SelectedObject() : -1;
   renderer_->ScreenGraph = ScreenGraph;
   const qreal ratio = devicePixelRatioF();
+  renderer_->TopInset2D = static_cast<int32_t>(std::lround(TopInset2D * ratio));
   text_->SetScale(ratio);
   renderer_->Overlay.Clear();
   if (FillOverlay) FillOverlay(renderer_->Overlay);

@@ -34,6 +34,9 @@ class tView3D final : public QOpenGLWidget {
   tRenderer* Renderer() { return renderer_.get(); }
   bool isDarkMode = false;
   tWaterDisplay WaterDisplay = tWaterDisplay::Displacement;
+  // Pixels at the view's top that the 2D view keeps clear of the tank (the
+  // play strip lies there).
+  int TopInset2D = 0;
   // Index of the selected object (-1 for none), asked before every frame so
   // the screen pass refreshes the selected screen's graph.
   std::function<int32_t()> SelectedObject;

@@ -43,6 +43,10 @@ class tRenderer {
   tOverlay Overlay;
   // Paints the overlay's texts; without one the overlay draws no text. Not owned.
   tTextPainter* Text = nullptr;
+  // Pixels at the top of the view that the 2D view leaves free for what lies
+  // over it (the window's play strip): the picture shrinks about its bottom
+  // edge to fit below them. 0 (pictures, films): the whole view.
+  int32_t TopInset2D = 0;
 
   // Renders and presents one frame for a view of width x height pixels.
   void RenderFrame(int32_t width, int32_t height);
