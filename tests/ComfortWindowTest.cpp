@@ -15,6 +15,7 @@
 #include "AddMenu.h"
 #include "LeftColumn.h"
 #include "MainMenu.h"
+#include "Overlay.h"
 #include "PresentationMode.h"
 #include "PropertyPanel.h"
 #include "RecentMenu.h"
@@ -23,6 +24,7 @@
 #include "SettingsStore.h"
 #include "ShortcutHelp.h"
 #include "ToggleSwitch.h"
+#include "UTarvoDirect3DProcedures.h"
 #include "UTarvoDiskProcedures.h"
 #include "UTarvoSceneProcedures.h"
 #include "View3D.h"
@@ -310,6 +312,23 @@ TEST_F(ComfortTest, InThe2DViewThePlayStripNeverCoversTheWater) {
   ASSERT_GE(waterTop, 0);
   EXPECT_GT(waterTop, (strip.bottom() + 1) * ratio);
   EXPECT_LT(waterTop, (strip.bottom() + 40) * ratio);  // and no more room than it needs
+}
+
+// The overlay's texts grow with the view: a fiftieth of its height, at least
+// 13 pixels (the rule's own table: 600 -> 13, 781 -> 15.6, 1080 -> 21.6).
+TEST_F(ComfortTest, TheOverlaysTextsGrowWithTheView) {
+  for (const auto& [height, pixels] :
+       {std::pair{400, 13.0}, {650, 13.0}, {781, 15.62}, {1080, 21.6}})
+    EXPECT_DOUBLE_EQ(OverlayTextPixels(height), pixels) << height;
+  tView3D* view = window->View();
+  const auto textHeight = [&](int windowHeight) {
+    window->resize(1200, windowHeight);
+    QApplication::processEvents();
+    view->repaint();
+    return view->Renderer()->Text->Paint(u"t = 0,00 s").Height;
+  };
+  const uint32_t small = textHeight(600), large = textHeight(1000);
+  EXPECT_GT(large, small + 3);
 }
 
 TEST_F(ComfortTest, AFocusedControlKeepsTheKeysItUsesItself) {

@@ -10,6 +10,7 @@
 
 #include "GLDevice.h"
 #include "Messages.h"
+#include "Overlay.h"
 #include "QtTextPainter.h"
 #include "TarvoStrings.h"
 #include "UserTexts.h"
@@ -77,6 +78,7 @@ void tView3D::paintGL() {
   const qreal ratio = devicePixelRatioF();
   renderer_->TopInset2D = static_cast<int32_t>(std::lround(TopInset2D * ratio));
   text_->SetScale(ratio);
+  text_->SetTextPixels(OverlayTextPixels(height()));
   renderer_->Overlay.Clear();
   if (FillOverlay) FillOverlay(renderer_->Overlay);
   renderer_->RenderFrame(static_cast<int32_t>(width() * ratio),

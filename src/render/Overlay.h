@@ -9,6 +9,7 @@
 // positions are. Lines follow the water surface in the 3D view and lie flat
 // in the top view.
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -31,6 +32,12 @@ inline constexpr uint32_t OverlayTheoryColor = 0xFF70F0FF;
 // in both views): a bright magenta, clear of the ruler, the theory and the
 // water.
 inline constexpr uint32_t OverlayMotionColor = 0xFFFF5CE0;
+
+// The height of the overlay's texts (corner texts, legend, labels, the
+// ruler's) in the window's view, logical pixels: a fiftieth of the view's
+// height, at least 13, so that the back row of a class reads them on a
+// projector. Pictures and films keep the painter's own 14.
+inline double OverlayTextPixels(int viewHeight) { return std::max(13.0, viewHeight / 50.0); }
 
 // A straight line between two tank points.
 struct tOverlayLine {

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int TextPixels = 14;     // logical pixels: the font's size, readable over moving water
 constexpr double HaloWidth = 2.5;  // logical pixels: the outline's pen, half of it beside a stroke
 constexpr double Padding = 2;      // logical pixels of room for the halo around the glyphs
 
@@ -41,7 +40,7 @@ tTextImage tQtTextPainter::Paint(const tString& text) {
   if (text.empty()) return {};
   QFont font = QGuiApplication::font();
   font.setBold(true);
-  font.setPixelSize(static_cast<int>(std::lround(TextPixels * scale_)));
+  font.setPixelSize(static_cast<int>(std::lround(textPixels_ * scale_)));
   const QString string = QString::fromStdU16String(text);
   const QFontMetricsF metrics(font);
   const double padding = Padding * scale_;

@@ -11,9 +11,12 @@ class tQtTextPainter final : public tTextPainter {
   // ratio), so the text keeps its size on dense screens.
   explicit tQtTextPainter(double scale = 1.0) : scale_(scale) {}
   void SetScale(double scale) { scale_ = scale; }
+  // The glyphs' height in logical pixels (14 unless set).
+  void SetTextPixels(double pixels) { textPixels_ = pixels; }
 
   tTextImage Paint(const tString& text) override;
 
  private:
   double scale_;
+  double textPixels_ = 14;
 };
