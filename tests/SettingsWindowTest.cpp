@@ -19,12 +19,16 @@
 #include "AddMenu.h"
 #include "LeftColumn.h"
 #include "PlayControls.h"
+#include "PresentationMode.h"
 #include "SettingsPanel.h"
 #include "SettingsStore.h"
 #include "TankView.h"
 #include "ToggleSwitch.h"
 #include "UTarvoDiskProcedures.h"
 #include "UTarvoObjectProcedures.h"
+#include "View3D.h"
+#include "ViewFraming.h"
+#include "WindowComfort.h"
 #include "support/WindowFixture.h"
 
 namespace {
@@ -444,6 +448,60 @@ TEST_F(SettingsTest, TheFastForwardIsAProgramSettingNotAnEdit) {
   again.FormShow(QString());
   EXPECT_EQ(again.Pump().StepsPerTick(), 8);  // stored
   EXPECT_EQ(again.SettingsPanel()->FastForwardList()->currentText(), "8×");
+}
+
+// The water's box in a picture: the rows and columns of its blue pixels (the
+// overlay's white texts with their dark halo are not blue).
+QRect WaterBox(const QImage& picture) {
+  QRect box;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) {
+      const QRgb p = picture.pixel(x, y);
+      if (qBlue(p) > qRed(p) + 30) box |= QRect(x, y, 1, 1);
+    }
+  return box;
+}
+
+// "Wanne einpassen" is off by default: pictures as before. On, pictures and
+// the presentation show the tank filling the view within a small margin,
+// while the view at work keeps its camera; the choice is stored.
+TEST_F(SettingsTest, FittingTheTankFillsPicturesAndThePresentation) {
+  window->MenuLoadExample("EXAMPLE_DOPPELSPALT");
+  tView3D* view = window->View();
+  const QImage plain = view->GrabPicture();
+  const QRect plainBox = WaterBox(plain);
+  OpenPanel();
+  Switch("ToggleSwitchFitTank")->click();
+  EXPECT_TRUE(StoredFitTank());
+  EXPECT_EQ(WaterBox(view->grabFramebuffer()), plainBox);  // the view at work: unchanged
+
+  // The whole tank in the picture (the start-up camera cuts its near corners
+  // off), its limiting side at the margin (a pixel or two of rounding), centred.
+  const auto expectFramed = [](const QImage& picture) {
+    const QRect box = WaterBox(picture);
+    const int margin =
+        static_cast<int>(std::lround(FramingMargin * std::min(picture.width(), picture.height())));
+    const auto at = [&](int edge, int expected) { return std::abs(edge - expected) <= 2; };
+    const bool byHeight = at(box.top(), margin) && at(box.bottom(), picture.height() - 1 - margin);
+    const bool byWidth = at(box.left(), margin) && at(box.right(), picture.width() - 1 - margin);
+    EXPECT_TRUE(byHeight || byWidth)
+        << box.top() << " " << box.bottom() << " " << box.left() << " " << box.right();
+    EXPECT_NEAR(box.center().x(), (picture.width() - 1) / 2.0, 2);
+  };
+  const QImage fitted = view->GrabPicture();
+  EXPECT_NE(WaterBox(fitted), plainBox);
+  expectFramed(fitted);
+  // The presentation shows it so too.
+  window->Comfort().Presentation().Enter();
+  QApplication::processEvents();
+  expectFramed(view->grabFramebuffer());
+  window->Comfort().Presentation().Leave();
+  QApplication::processEvents();
+
+  // Switched off again, pictures are as before.
+  Switch("ToggleSwitchFitTank")->click();
+  EXPECT_EQ(WaterBox(view->GrabPicture()), plainBox);
+  EXPECT_FALSE(StoredFitTank());
 }
 
 // Slow motion: "0,5×" steps on every second tick and "0,25×" on every

@@ -1440,6 +1440,14 @@ wellengetreu: zum Messen, mit Wellen wie im Lehrbuch.</source>
         <translation>classic: for the look of the examples this step was made for.
 wave-faithful: for measuring, with waves as in the textbook.</translation>
     </message>
+    <message>
+        <source>Wanne einpassen:</source>
+        <translation>Fit the tank:</translation>
+    </message>
+    <message>
+        <source>Im Präsentationsmodus, in Bildern und Filmen füllt die Wanne die Ansicht</source>
+        <translation>In the presentation mode, pictures and films the tank fills the view</translation>
+    </message>
 </context>
 <context>
     <name>StartArguments</name>

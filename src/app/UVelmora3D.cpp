@@ -182,6 +182,8 @@ void tFormVelmora::FormShow(const QString& projectPath) {
   settingsPanel_->ShowWaterDisplay(view_->WaterDisplay);
   theory_->SetShown(StoredShowTheory());
   settingsPanel_->ShowTheorySwitch(theory_->Shown());
+  view_->FitTank = StoredFitTank();
+  settingsPanel_->ShowFitTank(view_->FitTank);
   pump_->SetFastForward(StoredFastForward());
   settingsPanel_->ShowScene(data_.Scene);
   BuildObstacleMaps();

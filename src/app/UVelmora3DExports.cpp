@@ -27,7 +27,7 @@ void tFormVelmora::MenuItemSavePictureClick() {
   const QString path = Ask.ChoosePicturePath(SuggestedExportPath(QStringLiteral(".png")));
   if (path.isEmpty()) return;
   // The view as it is now, at its size in pixels (drawn again for the grab).
-  const QImage picture = view_->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+  const QImage picture = view_->GrabPicture().convertToFormat(QImage::Format_RGB32);
   QByteArray png;
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);

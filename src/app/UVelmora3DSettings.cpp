@@ -91,6 +91,12 @@ void tFormVelmora::WireSettings() {
     StoreShowTheory(on);
     pump_->DrawNow();  // shows them also while the tank stands still
   };
+  // So is framing the tank in the presentation, pictures and films.
+  panel->OnFitTank = [this](bool on) {
+    view_->FitTank = on;
+    StoreFitTank(on);
+    RequestFrame();
+  };
   // The fast-forward is the program's, like the mode.
   panel->OnFastForward = [this](int32_t steps) {
     pump_->SetFastForward(steps);

@@ -76,7 +76,9 @@ void tView3D::paintGL() {
   renderer_->SelectedObject = SelectedObject ? SelectedObject() : -1;
   renderer_->ScreenGraph = ScreenGraph;
   const qreal ratio = devicePixelRatioF();
-  renderer_->TopInset2D = static_cast<int32_t>(std::lround(TopInset2D * ratio));
+  const bool exporting = Filming || grabbingPicture_;
+  renderer_->TopInset2D = exporting ? 0 : static_cast<int32_t>(std::lround(TopInset2D * ratio));
+  renderer_->FitTank = FitTank && (Presenting || exporting);
   text_->SetScale(ratio);
   text_->SetTextPixels(OverlayTextPixels(height()));
   renderer_->Overlay.Clear();
@@ -85,6 +87,14 @@ void tView3D::paintGL() {
                          static_cast<int32_t>(height() * ratio));
   firstFrame_.Drawn();
   if (OnFrameDrawn) OnFrameDrawn();
+}
+
+QImage tView3D::GrabPicture() {
+  grabbingPicture_ = true;
+  const QImage picture = grabFramebuffer();
+  grabbingPicture_ = false;
+  update();  // the view itself as it was
+  return picture;
 }
 
 QImage tView3D::ReadDrawnFrame() {

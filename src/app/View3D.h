@@ -35,8 +35,15 @@ class tView3D final : public QOpenGLWidget {
   bool isDarkMode = false;
   tWaterDisplay WaterDisplay = tWaterDisplay::Displacement;
   // Pixels at the view's top that the 2D view keeps clear of the tank (the
-  // play strip lies there).
+  // play strip lies there); pictures and films take the whole view.
   int TopInset2D = 0;
+  // "Wanne einpassen": the tank fills the view while Presenting, in
+  // pictures (GrabPicture) and while a film records (Filming).
+  bool FitTank = false;
+  bool Presenting = false;
+  bool Filming = false;
+  // A picture of the view as it is now, drawn for export.
+  QImage GrabPicture();
   // Index of the selected object (-1 for none), asked before every frame so
   // the screen pass refreshes the selected screen's graph.
   std::function<int32_t()> SelectedObject;
@@ -67,6 +74,7 @@ class tView3D final : public QOpenGLWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  bool grabbingPicture_ = false;  // GrabPicture draws the frame it reads
   // Creates the device and renderer on the current context and runs the
   // reset command; once, when the widget gets its context.
   void InitDirect3D();

@@ -50,6 +50,7 @@ tWindowComfort::tWindowComfort(tFormVelmora& window, const tProgramData& data)
       *actions.PlayAction(tPlayCommand::EndPresentation));
   presentation_->OnChanged = [this] {
     keyFocus_->SetPresenting(presentation_->On());
+    window_.View()->Presenting = presentation_->On();
     ObjectsChanged();
     window_.PlayControls()->Place();
     window_.Pump().RequestFrame();

@@ -1,8 +1,10 @@
 // One frame: the frame-start states, the two lights, view and projection and
 // the order of the passes, the overlay last.
 
+#include "TankWorld.h"
 #include "UTarvoDirect3DProcedures.h"
 #include "UTarvoSceneProcedures.h"
+#include "ViewFraming.h"
 
 namespace {
 
@@ -74,18 +76,16 @@ void tRenderer::DrawScene(int32_t width, int32_t height) {
 
   const tCamera& camera = *data_.Camera;
   const float aspect = static_cast<float>(width) / static_cast<float>(height);
-  tMatrix projection = MatrixPerspectiveFovLH(FieldOfView, aspect, NearPlane, FarPlane);
-  if (data_.RippleTank->Mode2D && TopInset2D > 0 && TopInset2D < height) {
-    // Clip space scaled by s about the view's bottom edge (y = -1 stays):
-    // the top edge comes down to the inset; x shrinks alike, so the tank
-    // stays square.
-    const float s = 1.0f - static_cast<float>(TopInset2D) / static_cast<float>(height);
-    tMatrix fit = MatrixScaling(s, s, 1.0f);
-    fit.m[3][1] = s - 1.0f;  // the shift, times w: a row vector's clip y
-    projection = MatrixMultiply(projection, fit);
-  }
-  const tOverlayView view{MatrixLookAtLH(camera.GetPosition(), camera.GetLookPosition(), {0, 0, 1}),
-                          projection, width, height};
+  const tMatrix look = MatrixLookAtLH(camera.GetPosition(), camera.GetLookPosition(), {0, 0, 1});
+  const tRippleTank& tank = *data_.RippleTank;
+  const float right = TankAxisToWorld(100, TankAxisScale(tank.SizeX));
+  const float far = TankAxisToWorld(100, TankAxisScale(tank.SizeY));
+  const tFraming framing{tank.Mode2D ? TopInset2D : 0, FitTank, -10, right, -10, far};
+  const tOverlayView view{
+      look,
+      FramedProjection(look, MatrixPerspectiveFovLH(FieldOfView, aspect, NearPlane, FarPlane),
+                       width, height, framing),
+      width, height};
   device_.SetTransform(tTransformType::View, view.View);
   device_.SetTransform(tTransformType::Projection, view.Projection);
 

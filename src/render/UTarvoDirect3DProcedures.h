@@ -47,6 +47,9 @@ class tRenderer {
   // over it (the window's play strip): the picture shrinks about its bottom
   // edge to fit below them. 0 (pictures, films): the whole view.
   int32_t TopInset2D = 0;
+  // Fills the view with the tank (ViewFraming.h); the window's setting
+  // "Wanne einpassen" asks for it in the presentation, pictures and films.
+  bool FitTank = false;
 
   // Renders and presents one frame for a view of width x height pixels.
   void RenderFrame(int32_t width, int32_t height);

@@ -21,6 +21,7 @@ void tRecordingControl::Start(const QString& suggestedPath) {
   const QString path = ChooseFilmPath(suggestedPath);
   if (path.isEmpty()) return;
   RunShowingError(ShowError, [&] {
+    view_.Filming = true;  // the film's first frame as the film frames it
     recording_.Start(path.toStdString(), view_.grabFramebuffer(), Clock().Now());
   });
   ShowState();
@@ -60,6 +61,10 @@ void tRecordingControl::FrameDrawn() {
 // grows by its width while recording.
 void tRecordingControl::ShowState() {
   const bool recording = IsRecording();
+  if (view_.Filming != recording) {
+    view_.Filming = recording;
+    view_.update();
+  }
   start_.setEnabled(!recording);
   stop_.setEnabled(recording);
   if (recording) {

@@ -172,6 +172,13 @@ tSettingsPanel::tSettingsPanel(QWidget* parent) : tFramedPanel(parent) {
     theory_->setToolTip(QCoreApplication::translate(
         "SettingsPanel", "Knotenlinien, Beugungsrichtungen und Strahlen nach der Theorie"));
   });
+  fitTank_ = AddSwitch("ToggleSwitchFitTank",
+                       Own(QT_TRANSLATE_NOOP("SettingsPanel", "Wanne einpassen:")), &OnFitTank);
+  Keep([this] {
+    fitTank_->setToolTip(QCoreApplication::translate(
+        "SettingsPanel",
+        "Im Präsentationsmodus, in Bildern und Filmen füllt die Wanne die Ansicht"));
+  });
 
   AddTitle(Own(QT_TRANSLATE_NOOP("SettingsPanel", "Bedienoberfläche")));
   darkMode_ = AddSwitch("ToggleSwitchDarkMode",
@@ -397,6 +404,11 @@ tToggleSwitch* tSettingsPanel::Switch(const std::string& name) const {
 void tSettingsPanel::ShowWaterDisplay(tWaterDisplay display) {
   const QSignalBlocker block(waterDisplay_);
   waterDisplay_->setCurrentIndex(display == tWaterDisplay::Intensity ? 1 : 0);
+}
+
+void tSettingsPanel::ShowFitTank(bool on) {
+  const QSignalBlocker quiet(fitTank_);
+  fitTank_->setChecked(on);
 }
 
 void tSettingsPanel::ShowTheorySwitch(bool on) {

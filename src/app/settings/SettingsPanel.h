@@ -70,6 +70,8 @@ class tSettingsPanel final : public tFramedPanel {
   void ShowWaterDisplay(tWaterDisplay display);
   // The theory switch ("Theorie einblenden"), without running its handler.
   void ShowTheorySwitch(bool on);
+  // The switch "Wanne einpassen", without running its handler.
+  void ShowFitTank(bool on);
   // The language ("Sprache"), without running its handler.
   void ShowLanguage(tLanguage language);
 
@@ -80,7 +82,7 @@ class tSettingsPanel final : public tFramedPanel {
   std::function<void()> OnTankReleased;
   std::function<void(int)> OnScheme;  // index of the chosen item
   std::function<void(int)> OnContrast, OnTransparency;
-  std::function<void(bool)> OnWaterGrid, OnEnvironment, OnDarkMode, OnShowTheory;
+  std::function<void(bool)> OnWaterGrid, OnEnvironment, OnDarkMode, OnShowTheory, OnFitTank;
   std::function<void(tPhysicsMode)> OnPhysicsMode;
   std::function<void(int32_t size)> OnGridSize;      // cells per side
   std::function<void(int32_t steps)> OnFastForward;  // steps per pump tick
@@ -145,6 +147,7 @@ class tSettingsPanel final : public tFramedPanel {
   tToggleSwitch* waterGrid_ = nullptr;
   tToggleSwitch* environment_ = nullptr;
   tToggleSwitch* theory_ = nullptr;
+  tToggleSwitch* fitTank_ = nullptr;
   tToggleSwitch* darkMode_ = nullptr;
   std::map<std::string, QSlider*> sliders_;
   std::vector<QSlider*> order_;

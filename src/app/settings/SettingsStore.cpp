@@ -55,6 +55,10 @@ bool StoredShowTheory() { return Store().value(QStringLiteral("ShowTheory"), 0).
 
 void StoreShowTheory(bool show) { Write(QStringLiteral("ShowTheory"), show ? 1 : 0); }
 
+bool StoredFitTank() { return Store().value(QStringLiteral("FitTank"), 0).toInt() == 1; }
+
+void StoreFitTank(bool fit) { Write(QStringLiteral("FitTank"), fit ? 1 : 0); }
+
 QStringList StoredRecentProjects() {
   std::vector<std::string> stored;
   for (const QString& path : Store().value(QStringLiteral("RecentProjects")).toStringList())

@@ -5,7 +5,8 @@
 // ("FastForward", a choice of FastForwardSteps: 1, 2, 4, 8 or 16 steps per
 // pump tick, -2 or -4 for one step every second or fourth tick), the display of the
 // water ("WaterDisplay") and whether the theory's predictions are drawn over
-// the water ("ShowTheory", 0 or 1), and the project files last opened or
+// the water ("ShowTheory", 0 or 1), whether the presentation, pictures and
+// films frame the tank ("FitTank", 0 or 1), and the project files last opened or
 // saved ("RecentProjects", newest first), and the window's language
 // ("Language", "de" or "en"). Stored with QSettings
 // (organisation "Kestrovan-Media", application "Velmora3D"). Tests point
@@ -40,6 +41,10 @@ void StoreFastForward(int32_t steps);
 // anything but 1) is stored.
 bool StoredShowTheory();
 void StoreShowTheory(bool show);
+// "Wanne einpassen" ("FitTank", 0 or 1): the presentation, pictures and
+// films framed to the tank.
+bool StoredFitTank();
+void StoreFitTank(bool fit);
 
 // The list "Zuletzt geöffnet", newest first, at most eight paths; empty when
 // nothing is stored.
