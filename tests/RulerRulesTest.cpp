@@ -92,8 +92,10 @@ TEST(RulerRules, LabelRoundsWithoutMinusZeroOrMinus180) {
 
 // The selected point or line exciter counts; without one, the only one that
 // takes part; with several and none selected, none.
-TEST(RulerRules, CountsTheSelectedElseTheOnlyPeriodicExciter) {
-  enum tKind { Point, Line, PointOff, Wall, Drop };
+// Several exciters of one wavelength count without a selection (the two
+// sources of an interference experiment); several of different ones do not.
+TEST(RulerRules, CountsTheSelectedElseTheExcitersSharedWavelength) {
+  enum tKind { Point, Line, PointOff, Wall, Drop, PointFaster };
   struct tCase {
     const char* name;
     std::vector<tKind> objects;
@@ -103,9 +105,11 @@ TEST(RulerRules, CountsTheSelectedElseTheOnlyPeriodicExciter) {
   const tCase cases[] = {
       {"one point exciter, nothing selected", {Point}, -1, 0},
       {"one line exciter among walls", {Wall, Line, Wall}, -1, 1},
-      {"several, none selected", {Point, Line}, -1, std::nullopt},
-      {"several, one selected", {Point, Line}, 1, 1},
-      {"several, a wall selected", {Point, Line, Wall}, 2, std::nullopt},
+      {"several of one wavelength, none selected", {Point, Line}, -1, 0},
+      {"several of one wavelength, a wall selected", {Wall, Point, Line}, 0, 1},
+      {"wavelengths differ, none selected", {Point, PointFaster}, -1, std::nullopt},
+      {"wavelengths differ, one selected", {Point, PointFaster}, 1, 1},
+      {"wavelengths differ, a wall selected", {Point, PointFaster, Wall}, 2, std::nullopt},
       {"one, a wall selected", {Point, Wall}, 1, 0},
       {"a switched-off one does not count", {Point, PointOff}, -1, 0},
       {"a switched-off one counts when selected", {Point, PointOff}, 1, 1},
@@ -113,6 +117,7 @@ TEST(RulerRules, CountsTheSelectedElseTheOnlyPeriodicExciter) {
       {"no objects", {}, -1, std::nullopt},
       {"a selection outside the table", {Point}, 5, 0},
   };
+  const auto tank = StillTank(100, tPhysicsMode::Classic, 7.0f);
   for (const tCase& c : cases) {
     SCOPED_TRACE(c.name);
     tObjectTable objects;
@@ -123,6 +128,9 @@ TEST(RulerRules, CountsTheSelectedElseTheOnlyPeriodicExciter) {
           break;
         case PointOff:
           AddSingleExciter(objects, u"O", 0, 50, 30, 30, 40, 0, false);
+          break;
+        case PointFaster:
+          AddSingleExciter(objects, u"F", 0, 50, 70, 70, 60, 0, true);
           break;
         case Line:
           AddParallelExciter(objects, u"L", 0, 50, 10, 20, 90, 20, 40, 0, true);
@@ -135,7 +143,7 @@ TEST(RulerRules, CountsTheSelectedElseTheOnlyPeriodicExciter) {
           break;
       }
     }
-    EXPECT_EQ(RulerExciter(objects, c.selected), c.exciter);
+    EXPECT_EQ(RulerExciter(*tank, objects, c.selected), c.exciter);
   }
 }
 

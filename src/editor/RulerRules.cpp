@@ -8,22 +8,30 @@
 #include "UTarvoRippleTankProcedures.h"
 #include "UserTexts.h"
 
-std::optional<int32_t> RulerExciter(const tObjectTable& objects, int32_t selected) {
+std::optional<int32_t> RulerExciter(const tRippleTank& tank, const tObjectTable& objects,
+                                    int32_t selected) {
   const auto count = static_cast<int32_t>(objects.size());
   if (selected >= 0 && selected < count && IsPeriodicExciterKind(KindOf(objects[selected])))
     return selected;
-  std::optional<int32_t> only;
+  std::optional<int32_t> first;
+  std::optional<double> length;
   for (int32_t i = 0; i < count; ++i) {
     if (!IsPeriodicExciterKind(KindOf(objects[i])) || !TakesPart(objects[i])) continue;
-    if (only) return std::nullopt;  // several: which one is meant is unclear
-    only = i;
+    const std::optional<double> own = ExciterWavelength(tank, objects[i], tank.PhysicsMode);
+    if (!first) {
+      first = i;
+      length = own;
+    } else if (own.has_value() != length.has_value() ||
+               (own && std::abs(*own - *length) > 1e-9 * *length)) {
+      return std::nullopt;  // waves of several lengths: which one is meant is unclear
+    }
   }
-  return only;
+  return first;
 }
 
 std::optional<double> RulerWavelength(const tRippleTank& tank, const tObjectTable& objects,
                                       int32_t selected) {
-  const std::optional<int32_t> exciter = RulerExciter(objects, selected);
+  const std::optional<int32_t> exciter = RulerExciter(tank, objects, selected);
   if (!exciter) return std::nullopt;
   return ExciterWavelength(tank, objects[*exciter], tank.PhysicsMode);
 }

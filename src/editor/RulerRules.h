@@ -36,10 +36,13 @@ struct tRulerReading {
 
 // The index of the exciter whose wavelength the ruler counts: the selected
 // object when it is a point or line exciter (switched on or not: the user
-// asked for that one); else the only point or line exciter that takes part
-// in the tank. Nothing when there are several and none is selected, or none.
+// asked for that one); else the first point or line exciter that takes part
+// in the tank, when all that take part make waves of one length in `tank`
+// (one frequency in one water: two sources of a double-source experiment).
+// Nothing when their wavelengths differ and none is selected, or for none.
 // `selected` is an index into `objects`, -1 for no selection.
-std::optional<int32_t> RulerExciter(const tObjectTable& objects, int32_t selected);
+std::optional<int32_t> RulerExciter(const tRippleTank& tank, const tObjectTable& objects,
+                                    int32_t selected);
 
 // The wavelength in cells of that exciter in the tank's mode (the core's one
 // wavelength law); nothing when there is no such exciter or it makes no
