@@ -340,7 +340,9 @@ TEST_F(CliTest, ProbeTableHoldsTheHeightsOfTheProbesCellsAfterEveryStep) {
     ASSERT_EQ(Cli(run + "60" + probeOptions + " --probe-csv '" + Path("p.csv") + "'").status, 0);
     const auto table = Lines(ReadText(Path("p.csv")));
     ASSERT_EQ(table.size(), 61u);
-    EXPECT_EQ(table[0], "Schritt,Zeit,Messpunkt 1 (mAE),Messpunkt 2 (mAE),Messpunkt 3 (mAE)");
+    EXPECT_EQ(table[0],
+              "Schritt,Zeit,Messpunkt 1 x=45.0 y=50.0 (mAE),Messpunkt 2 x=30.5 y=70.0 (mAE),"
+              "Messpunkt 3 x=100.0 y=100.0 (mAE)");
     EXPECT_EQ(Cells(table[60])[1], "1.56");  // 60 steps of 26 ms
     for (const int steps : {1, 37, 60}) {
       SCOPED_TRACE(steps);

@@ -424,15 +424,22 @@ TEST_F(ExportsTest, TheSelectedScreensTableHoldsItsSamples) {
   std::stringstream table(ReadText(Path("schirm.csv")));
   std::string line;
   std::getline(table, line);
-  // The screen samples the velocity, and the header says so.
-  EXPECT_EQ(line, "Position,Geschwindigkeit,Intensität");
+  // The screen samples the velocity, and the header says so; in German with
+  // semicolons and decimal commas, as German spreadsheets read them.
+  EXPECT_EQ(line, "Position;Geschwindigkeit;Intensität");
+  const auto number = [](std::string field) {
+    std::replace(field.begin(), field.end(), ',', '.');
+    return std::stod(field);
+  };
   size_t rows = 0;
   int moving = 0;
   std::vector<double> positions;
   for (; std::getline(table, line); ++rows) {
     ASSERT_LT(rows, samples.size());
-    positions.push_back(std::stod(line.substr(0, line.find(','))));
-    EXPECT_EQ(std::stof(line.substr(line.find(',') + 1)), samples[rows]);
+    const size_t first = line.find(';'), second = line.find(';', first + 1);
+    positions.push_back(number(line.substr(0, first)));
+    EXPECT_EQ(static_cast<float>(number(line.substr(first + 1, second - first - 1))),
+              samples[rows]);
     moving += samples[rows] != 0.0f;
   }
   EXPECT_EQ(rows, samples.size());

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -14,6 +15,7 @@
 #include "ProbeReading.h"
 #include "ProbeTable.h"
 #include "Probes.h"
+#include "TableDialect.h"
 #include "UTarvoObjectProcedures.h"
 #include "support/TankFixture.h"
 
@@ -217,12 +219,50 @@ TEST(ProbeTable, HasALinePerKeptStepWithTheTimeAndAColumnPerProbe) {
     if (step == 2) probes.Move(3, {30, 30});  // probe 3 starts over at step 3
   }
   EXPECT_EQ(ProbeTable(probes, 26),
-            "Schritt,Zeit,Messpunkt 1 (mAE),Messpunkt 3 (mAE)\n"
+            "Schritt,Zeit,Messpunkt 1 x=10.0 y=10.0 (mAE),Messpunkt 3 x=30.0 y=30.0 (mAE)\n"
             "2,0.052,0.5,\n"
             "3,0.078,0.75,-0.33333334\n"
             "4,0.104,1,-0.33333334\n");
   EXPECT_EQ(ProbeTableLine(probes, 4, 40), "4,0.16,1,-0.33333334\n");
-  EXPECT_EQ(ProbeTableHeader(probes), "Schritt,Zeit,Messpunkt 1 (mAE),Messpunkt 3 (mAE)\n");
+  probes.Move(1, {12.54f, 7.25f});  // the header names where each probe stands
+  EXPECT_EQ(ProbeTableHeader(probes),
+            "Schritt,Zeit,Messpunkt 1 x=12.5 y=7.2 (mAE),Messpunkt 3 x=30.0 y=30.0 (mAE)\n");
+}
+
+// The table keeps every step for an hour of simulated time (the graphs show
+// only their last ten seconds at most); then the oldest steps drop.
+TEST(ProbeTable, KeepsAnHourOfSteps) {
+  EXPECT_EQ(ProbeTableSteps, 138462u);  // 3600 s of 26 ms steps
+  auto tank = MakeTank(100);
+  tProbes probes;
+  probes.Add({10, 10});
+  const uint64_t steps = 2 * ProbeHistorySteps;
+  for (uint64_t step = 1; step <= steps; ++step) {
+    tank->StepsSinceRestart = step;
+    probes.Record(*tank);
+  }
+  EXPECT_EQ(probes.Trace(1).Count(), steps);
+  EXPECT_EQ(probes.Trace(1).FirstStep(), 1u);
+  EXPECT_EQ(RecentHeights(probes.Trace(1), ProbeHistorySteps).size(), ProbeHistorySteps);
+
+  tProbes small(5);  // the same ring, smaller: the oldest steps drop
+  small.Add({10, 10});
+  for (uint64_t step = 1; step <= 8; ++step) {
+    tank->StepsSinceRestart = step;
+    small.Record(*tank);
+  }
+  EXPECT_EQ(small.Trace(1).FirstStep(), 4u);
+  const std::string table = ProbeTable(small, 26);
+  EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 6);  // the header and steps 4 to 8
+}
+
+// German spreadsheets read semicolons and decimal commas; programs, the
+// English interface and the headless tool keep commas and points.
+TEST(TableDialect, GermanSpreadsheetsGetSemicolonsAndDecimalCommas) {
+  const std::string csv = "Schritt,Zeit,Messpunkt 1 x=12.5 y=7 (mAE)\n3,0.078,-1.5e-05,NaN,\n";
+  EXPECT_EQ(TableForSpreadsheet(csv, u','),
+            "Schritt;Zeit;Messpunkt 1 x=12,5 y=7 (mAE)\n3;0,078;-1,5e-05;NaN;\n");
+  EXPECT_EQ(TableForSpreadsheet(csv, u'.'), csv);
 }
 
 // The graphs span eight periods of the slowest periodic exciter that takes

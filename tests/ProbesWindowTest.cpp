@@ -22,6 +22,7 @@
 #include "ProbeLook.h"
 #include "ProbePanel.h"
 #include "QtStrings.h"
+#include "TableDialect.h"
 #include "UTarvoCanvasProcedures.h"
 #include "UTarvoObjectProcedures.h"
 #include "support/WindowFixture.h"
@@ -250,9 +251,12 @@ TEST_F(ProbesTest, EveryStepIsRecordedAndResetClearsTheGraphsButKeepsTheProbes) 
   QApplication::processEvents();
   EXPECT_TRUE(
       suggestions.back().endsWith(QStringLiteral("/Zwei punktförmige Erreger Messpunkte.csv")));
+  // In German as a German spreadsheet reads it: semicolons, decimal commas.
   const std::string table = FileBytes(Path("messpunkte.csv"));
-  EXPECT_EQ(table, window->Probes().Table());
-  EXPECT_EQ(table.substr(0, table.find('\n')), "Schritt,Zeit,Messpunkt 1 (mAE),Messpunkt 2 (mAE)");
+  EXPECT_EQ(table, TableForSpreadsheet(window->Probes().Table(), u','));
+  EXPECT_EQ(table.substr(0, table.find('\n')),
+            "Schritt;Zeit;Messpunkt 1 x=45,1 y=50,2 (mAE);Messpunkt 2 x=50,2 y=90,2 (mAE)");
+  EXPECT_NE(table.find(";0,026;"), std::string::npos);  // step 1 at 0.026 s
   EXPECT_TRUE(errors.isEmpty());
 
   window->SpeedButtonResetClick();

@@ -13,6 +13,7 @@
 #include "QtStrings.h"
 #include "ScreenProfile.h"
 #include "ShowingErrors.h"
+#include "TableDialect.h"
 #include "UTarvoDiskProcedures.h"
 #include "UVelmora3D.h"
 
@@ -54,7 +55,8 @@ void tFormVelmora::MenuItemExportScreenClick() {
   const QString path =
       Ask.ChooseTablePath(SuggestedExportPath(QStringLiteral(" ") + name + ".csv"));
   if (path.isEmpty()) return;
-  const std::string table = ScreenProfileCsv(*data_.RippleTank, data_.Objects, index);
+  const std::string table = TableForSpreadsheet(
+      ScreenProfileCsv(*data_.RippleTank, data_.Objects, index), CurrentTextLanguage().DecimalSign);
   RunShowingError(Ask.ShowError, [&] {
     WriteFileAtomically(path.toStdString(), tBytes(table.begin(), table.end()));
   });
@@ -68,7 +70,8 @@ void tFormVelmora::MenuItemExportProbesClick() {
       QLatin1Char(' ') + QCoreApplication::translate("ExportDialogs", "Messpunkte") +
       QStringLiteral(".csv")));
   if (path.isEmpty()) return;
-  const std::string table = probes_->Table();
+  const std::string table =
+      TableForSpreadsheet(probes_->Table(), CurrentTextLanguage().DecimalSign);
   RunShowingError(Ask.ShowError, [&] {
     WriteFileAtomically(path.toStdString(), tBytes(table.begin(), table.end()));
   });

@@ -13,10 +13,7 @@ size_t ProbeGraphSteps(const tObjectTable& objects) {
 }
 
 std::vector<float> RecentHeights(const tProbeTrace& trace, size_t steps) {
-  std::vector<float> heights = trace.Heights();
-  if (heights.size() > steps)
-    heights.erase(heights.begin(), heights.end() - static_cast<std::ptrdiff_t>(steps));
-  return heights;
+  return trace.Recent(steps);
 }
 
 double ProbeGraphRange(const tProbes& probes, size_t steps) {

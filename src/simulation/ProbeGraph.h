@@ -20,7 +20,7 @@ inline constexpr size_t ProbeGraphShortestSteps =
 // The steps the graphs span: ProbeGraphPeriods periods of the slowest
 // periodic exciter (SlowestPeriodicFrequency; 360 / f steps a period),
 // rounded to whole steps and held within one second and the ten seconds a
-// trace keeps (ProbeHistorySteps); those ten seconds without a periodic
+// graph may span (ProbeHistorySteps); those ten seconds without a periodic
 // exciter. A change of the exciters changes it at once.
 size_t ProbeGraphSteps(const tObjectTable& objects);
 

@@ -1,6 +1,7 @@
 #include "ProbeTable.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <limits>
 
 #include "AmplitudeUnit.h"
@@ -8,8 +9,14 @@
 
 std::string ProbeTableHeader(const tProbes& probes) {
   std::string header = "Schritt,Zeit";
-  for (int32_t number : probes.Numbers())
-    header += ",Messpunkt " + std::to_string(number) + " (" + GridValueUnitLabel + ")";
+  for (int32_t number : probes.Numbers()) {
+    // To a tenth of a tank unit, as a teacher reads a position.
+    const tVector2f at = probes.Position(number);
+    char place[64];
+    std::snprintf(place, sizeof place, " x=%.1f y=%.1f", static_cast<double>(at.x),
+                  static_cast<double>(at.y));
+    header += ",Messpunkt " + std::to_string(number) + place + " (" + GridValueUnitLabel + ")";
+  }
   return header + "\n";
 }
 

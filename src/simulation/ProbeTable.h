@@ -1,7 +1,9 @@
 #pragma once
 // The probes' heights as a CSV table for a lab report: the header line
-// "Schritt,Zeit,Messpunkt 1 (mAE),..." (a column per probe, named by its
-// number and the unit of its heights), then one line per step: the step since
+// "Schritt,Zeit,Messpunkt 1 x=45.0 y=50.0 (mAE),..." (a column per probe,
+// named by its number, where it stands in tank units to a tenth and the unit
+// of its heights),
+// then one line per step: the step since
 // the water restarted, its simulated time in seconds, and each probe's height
 // (empty where the probe has none at that step) in the grids' own numbers,
 // thousandths of the amplitude unit (AmplitudeUnit.h), as --height-csv

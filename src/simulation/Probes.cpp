@@ -27,11 +27,12 @@ std::optional<float> tProbeTrace::At(uint64_t step) const {
   return ring_[(next_ + ring_.size() - back) % ring_.size()];
 }
 
-std::vector<float> tProbeTrace::Heights() const {
+std::vector<float> tProbeTrace::Recent(size_t most) const {
+  const size_t count = std::min(most, count_);
   std::vector<float> heights;
-  heights.reserve(count_);
-  const size_t oldest = (next_ + ring_.size() - count_) % ring_.size();
-  for (size_t i = 0; i < count_; ++i) heights.push_back(ring_[(oldest + i) % ring_.size()]);
+  heights.reserve(count);
+  const size_t oldest = (next_ + ring_.size() - count) % ring_.size();
+  for (size_t i = 0; i < count; ++i) heights.push_back(ring_[(oldest + i) % ring_.size()]);
   return heights;
 }
 

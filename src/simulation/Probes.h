@@ -20,6 +20,11 @@ inline constexpr int32_t MaxProbes = 4;
 // probe's graph shows and its reading is taken from.
 inline constexpr size_t ProbeHistorySteps = (10000 + MillisecondsPerStep - 1) / MillisecondsPerStep;
 
+// One hour of simulated time: what a probe keeps for its table (the export
+// holds every step since the probe was placed or the water restarted, the
+// oldest dropping after an hour; 4 probes keep 2.2 MB).
+inline constexpr size_t ProbeTableSteps = (3600000 + MillisecondsPerStep - 1) / MillisecondsPerStep;
+
 // The cell a tank point lies in: Round(p · n / 100) on each axis (as the
 // walls map), clamped to the grid, so that a point on the far rim samples
 // the last cell.
@@ -43,8 +48,9 @@ class tProbeTrace {
   uint64_t LastStep() const { return lastStep_; }
   // The height after `step`, if kept.
   std::optional<float> At(uint64_t step) const;
-  // The heights kept, oldest first.
-  std::vector<float> Heights() const;
+  // The heights kept, oldest first; the newest `most` of them.
+  std::vector<float> Heights() const { return Recent(count_); }
+  std::vector<float> Recent(size_t most) const;
 
  private:
   std::vector<float> ring_;
@@ -56,7 +62,7 @@ class tProbeTrace {
 // The probes of a view and what they recorded.
 class tProbes {
  public:
-  explicit tProbes(size_t historySteps = ProbeHistorySteps);
+  explicit tProbes(size_t historySteps = ProbeTableSteps);
 
   // A new probe at `point`: its number, or nothing when MaxProbes stand already.
   std::optional<int32_t> Add(const tVector2f& point);
