@@ -47,12 +47,12 @@ TEST(ViewFraming, TheTopInsetShrinksThePictureAboutItsBottomEdge) {
   const tMatrix projection = MatrixPerspectiveFovLH(Fov, float(width) / height, 0.1f, 1000);
   const tMatrix look = MatrixLookAtLH({0, 0.001f, 25}, {0, 0, 0}, {0, 0, 1});
   const tNdcBox plain = TankOnScreen(look, projection);
-  const tNdcBox framed = TankOnScreen(look, FramedProjection(look, projection, width, height,
-                                                             {inset, false}));
+  const tNdcBox framed =
+      TankOnScreen(look, FramedProjection(look, projection, width, height, {inset, false}));
   const double s = 1 - double(inset) / height;
   EXPECT_NEAR(framed.Top, s * plain.Top + s - 1, 1e-5);
   EXPECT_NEAR(framed.Bottom, s * plain.Bottom + s - 1, 1e-5);
-  EXPECT_LT(framed.Top, 1 - 2.0 * inset / height);  // below the strip
+  EXPECT_LT(framed.Top, 1 - 2.0 * inset / height);                                // below the strip
   EXPECT_NEAR(framed.Right - framed.Left, s * (plain.Right - plain.Left), 1e-5);  // still square
 }
 
@@ -74,8 +74,8 @@ TEST(ViewFraming, FittingFillsTheRoomWithTheTank) {
     SCOPED_TRACE(c.Width);
     const tMatrix projection = MatrixPerspectiveFovLH(Fov, float(c.Width) / c.Height, 0.1f, 1000);
     const tMatrix look = MatrixLookAtLH(c.Camera.Eye, c.Camera.Look, {0, 0, 1});
-    const tNdcBox box = TankOnScreen(
-        look, FramedProjection(look, projection, c.Width, c.Height, {c.Inset, true}));
+    const tNdcBox box =
+        TankOnScreen(look, FramedProjection(look, projection, c.Width, c.Height, {c.Inset, true}));
     const double m = FramingMargin * std::min(c.Width, c.Height);
     const double left = -1 + 2 * m / c.Width, bottom = -1 + 2 * m / c.Height;
     const double top = 1 - 2 * (c.Inset + m) / c.Height;

@@ -52,9 +52,9 @@ tMatrix FramedProjection(const tMatrix& view, const tMatrix& projection, int32_t
                                 (roomTop - bottom) / (box.Top - box.Bottom));
       const double tx = (left + right) / 2 - s * (box.Left + box.Right) / 2;
       const double ty = (bottom + roomTop) / 2 - s * (box.Bottom + box.Top) / 2;
-      return MatrixMultiply(projection, ClipTransform(static_cast<float>(s), static_cast<float>(s),
-                                                      static_cast<float>(tx),
-                                                      static_cast<float>(ty)));
+      return MatrixMultiply(projection,
+                            ClipTransform(static_cast<float>(s), static_cast<float>(s),
+                                          static_cast<float>(tx), static_cast<float>(ty)));
     }
   }
   if (inset == 0) return projection;

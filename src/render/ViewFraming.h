@@ -16,8 +16,8 @@
 inline constexpr double FramingMargin = 0.03;
 
 struct tFraming {
-  int32_t TopInset = 0;   // picture pixels kept clear at the top
-  bool FitTank = false;   // fill the view with the tank
+  int32_t TopInset = 0;  // picture pixels kept clear at the top
+  bool FitTank = false;  // fill the view with the tank
   // The water's corners in world units (the surface spans -10 up to the last
   // cell's 10 - 20 / cells on each axis, see TankWorld.h).
   float Left = -10, Right = 10, Near = -10, Far = 10;
