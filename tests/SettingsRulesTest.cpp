@@ -52,9 +52,12 @@ TEST(SettingsRules, DisplayScalingsBothWays) {
     EXPECT_EQ(ContrastPosition(c.contrast), c.position) << c.contrast;
   }
 
-  const tString names[] = {u"WATER", u"BLACK & WHITE", u"RED & GREEN", u"AMPLITUDE"};
-  const tString captions[] = {u"Wasser", u"Graustufen", u"Grün-Rot", u"Amplitude"};
-  for (int i = 0; i < 4; ++i) {
+  const tString names[] = {u"WATER",     u"BLACK & WHITE", u"RED & GREEN",
+                           u"AMPLITUDE", u"BLUE & ORANGE", u"VIRIDIS"};
+  const tString captions[] = {u"Wasser",    u"Graustufen",  u"Grün-Rot",
+                              u"Amplitude", u"Blau-Orange", u"Viridis"};
+  ASSERT_EQ(SchemeItems().size(), std::size(names));
+  for (int i = 0; i < 6; ++i) {
     EXPECT_EQ(SchemeIndex(names[i]), i);
     EXPECT_EQ(tString(SchemeItems()[i].Scheme), names[i]);
     EXPECT_EQ(tString(SchemeItems()[i].Caption), captions[i]);

@@ -1112,6 +1112,14 @@ Exit status: 0 success, 1 faulty file or faulty value,
         <source>Die Ränder werfen die Wellen zurück; „Dämpfung an den Rändern“ schluckt sie.</source>
         <translation>The edges throw the waves back; “Damping at the edges” swallows them.</translation>
     </message>
+    <message>
+        <source>Blau-Orange</source>
+        <translation>Blue-orange</translation>
+    </message>
+    <message>
+        <source>Viridis</source>
+        <translation>Viridis</translation>
+    </message>
 </context>
 <context>
     <name>PlayControls</name>

@@ -15,11 +15,13 @@ struct tSchemeEntry {
 };
 
 // clang-format off
-constexpr std::array<tSchemeEntry, 4> Schemes{{
+constexpr std::array<tSchemeEntry, 6> Schemes{{
     {tColorScheme::Water,      u"WATER",         VELMORA_TEXT16("Panels", "Wasser")},
     {tColorScheme::BlackWhite, u"BLACK & WHITE", VELMORA_TEXT16("Panels", "Graustufen")},
     {tColorScheme::RedGreen,   u"RED & GREEN",   VELMORA_TEXT16("Panels", "Grün-Rot")},
     {tColorScheme::Amplitude,  u"AMPLITUDE",     VELMORA_TEXT16("Panels", "Amplitude")},
+    {tColorScheme::BlueOrange, u"BLUE & ORANGE", VELMORA_TEXT16("Panels", "Blau-Orange")},
+    {tColorScheme::Viridis,    u"VIRIDIS",       VELMORA_TEXT16("Panels", "Viridis")},
 }};
 // clang-format on
 
@@ -74,4 +76,26 @@ uint32_t IntensityColor(float z, int32_t contrast, int32_t alpha) {
   return static_cast<uint32_t>(std::clamp(alpha, 0, 255)) << 24 |
          static_cast<uint32_t>(mix(16)) << 16 | static_cast<uint32_t>(mix(8)) << 8 |
          static_cast<uint32_t>(mix(0));
+}
+
+namespace {
+
+// The diverging scheme's ends and middle, 0xRRGGBB: a blue and an orange of
+// the colour-blind-safe diverging maps (they differ in lightness and along
+// the blue-yellow axis, which red-green colour blindness keeps), and white.
+constexpr uint32_t TroughBlue = 0x2166AC, RestWhite = 0xF7F7F7, CrestOrange = 0xE66101;
+
+}  // namespace
+
+uint32_t BlueOrangeColor(float h, int32_t contrast, int32_t alpha) {
+  double t = static_cast<double>(h) * contrast / 128.0;
+  t = std::isnan(t) ? 0.0 : std::clamp(t, -1.0, 1.0);
+  const uint32_t end = t < 0 ? TroughBlue : CrestOrange;
+  const double f = std::fabs(t);
+  const auto mix = [&](int shift) {
+    const double a = Channel(RestWhite, shift), b = Channel(end, shift);
+    return static_cast<uint32_t>(std::lrint(a + (b - a) * f));
+  };
+  return static_cast<uint32_t>(std::clamp(alpha, 0, 255)) << 24 | mix(16) << 16 | mix(8) << 8 |
+         mix(0);
 }

@@ -204,9 +204,9 @@ int32_t ValidFastForward(int32_t steps) {
   return found != FastForwardSteps.end() ? steps : 1;
 }
 
-const std::array<tSchemeItem, 4>& SchemeItems() {
-  static const std::array<tSchemeItem, 4> items = [] {
-    std::array<tSchemeItem, 4> list{};
+const std::array<tSchemeItem, ColorSchemes.size()>& SchemeItems() {
+  static const std::array<tSchemeItem, ColorSchemes.size()> items = [] {
+    std::array<tSchemeItem, ColorSchemes.size()> list{};
     for (size_t i = 0; i < list.size(); ++i)
       list[i] = {ColorSchemeCaption(ColorSchemes[i]), ColorSchemeName(ColorSchemes[i])};
     return list;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ColorSchemes.h"
 #include "Intensity.h"
 #include "PanelRules.h"
 #include "TarvoRecords.h"
@@ -139,7 +140,7 @@ struct tSchemeItem {
   const char16_t* Scheme;   // the stored name
 };
 // "Wasser", "Graustufen", "Grün-Rot", "Amplitude", in this order.
-const std::array<tSchemeItem, 4>& SchemeItems();
+const std::array<tSchemeItem, ColorSchemes.size()>& SchemeItems();
 // The item of a stored scheme name; -1 for a name that is none of the four,
 // which leaves the list without a current item.
 int32_t SchemeIndex(const tString& scheme);

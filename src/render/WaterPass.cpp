@@ -88,6 +88,15 @@ void SchemeColor(std::optional<tColorScheme> scheme, float h, int32_t contrast, 
     case tColorScheme::Amplitude:
       r = g = b = std::abs(RoundColor(height * 2 * c));
       break;
+    case tColorScheme::BlueOrange:
+    case tColorScheme::Viridis: {
+      const uint32_t argb = *scheme == tColorScheme::Viridis ? IntensityColor(h, contrast, alpha)
+                                                             : BlueOrangeColor(h, contrast, alpha);
+      r = static_cast<int32_t>(argb >> 16 & 0xFF);
+      g = static_cast<int32_t>(argb >> 8 & 0xFF);
+      b = static_cast<int32_t>(argb & 0xFF);
+      break;
+    }
   }
   a = alpha;
   r = ClampByte(r), g = ClampByte(g), b = ClampByte(b), a = ClampByte(a);
