@@ -120,7 +120,7 @@ double HueDifference(const tLab& p, const tLab& q) {
 // hue (told apart only by lightness).
 TEST(ColorBlindSchemes, BlueOrangeTellsCrestsFromTroughsForEveryEye) {
   const int contrast = 500;
-  const float full = 128.0f / contrast;
+  const float full = 85.0f / contrast;
   EXPECT_EQ(BlueOrangeColor(0, contrast, 255), 0xFFF7F7F7u);
   EXPECT_EQ(BlueOrangeColor(full, contrast, 200), 0xC8E66101u);
   EXPECT_EQ(BlueOrangeColor(-9.0f, contrast, 255), 0xFF2166ACu);

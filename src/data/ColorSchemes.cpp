@@ -88,7 +88,7 @@ constexpr uint32_t TroughBlue = 0x2166AC, RestWhite = 0xF7F7F7, CrestOrange = 0x
 }  // namespace
 
 uint32_t BlueOrangeColor(float h, int32_t contrast, int32_t alpha) {
-  double t = static_cast<double>(h) * contrast / 128.0;
+  double t = static_cast<double>(h) * contrast / 85.0;
   t = std::isnan(t) ? 0.0 : std::clamp(t, -1.0, 1.0);
   const uint32_t end = t < 0 ? TroughBlue : CrestOrange;
   const double f = std::fabs(t);

@@ -35,7 +35,8 @@ const char16_t* ColorSchemeCaption(tColorScheme scheme);
 
 // The colour of a water vertex of height h (world units) in "BLUE & ORANGE",
 // 0xAARRGGBB with alpha `alpha`: white at rest, towards orange for crests and
-// blue for troughs, full at |h| x contrast = 128 (where "WATER" saturates).
+// blue for troughs, full at |h| x contrast = 85 (where "RED & GREEN", the
+// scheme it stands in for, is full).
 uint32_t BlueOrangeColor(float h, int32_t contrast, int32_t alpha);
 
 // The colour of a water vertex of root mean square height z (world units) in
