@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "PanelRules.h"
+#include "TarvoStrings.h"
 #include "UTarvoObjectProcedures.h"
 
 namespace {
@@ -117,22 +118,67 @@ TEST(PanelRules, SlidersShowAndWriteTheirFieldInTheirScale) {
 // position) and a user's move leave in the field.
 // The exciters' strength is the amplitude unit's slider: its tip names the
 // unit; a prism's speed, on the same field, and every other row show the number.
-TEST(PanelRules, TheExcitersAmplitudeTipNamesItsUnit) {
+// Every slider's value shows with its unit; a frequency in simulated hertz
+// too (40° a step: 9 steps of 26 ms a period).
+TEST(PanelRules, EverySlidersValueNamesItsUnit) {
+  using P = tPropertyPanel;
   struct tCase {
     tPropertyPanel panel;
     const char* control;
-    const char16_t* tip;
+    int32_t position;
+    const char16_t* text;
   };
   const tCase cases[] = {
-      {tPropertyPanel::SingleExciter, "TrackBarPropertiesSingleExciterAmplitude", u"50 AE"},
-      {tPropertyPanel::ParallelExciter, "TrackBarPropertiesParallelExciterAmplitude", u"50 AE"},
-      {tPropertyPanel::RainExciter, "TrackBarPropertiesRainAmplitude", u"50 AE"},
-      {tPropertyPanel::DropExciter, "TrackbarPropertiesDropExciterAmplitude", u"50 AE"},
-      {tPropertyPanel::Prism, "TrackBarPropertiesPrismSpeed", u"50"},
-      {tPropertyPanel::SingleExciter, "TrackBarPropertiesSingleExciterFrequency", u"50"},
+      {P::SingleExciter, "TrackBarPropertiesSingleExciterAmplitude", 50, u"50 AE"},
+      {P::ParallelExciter, "TrackBarPropertiesParallelExciterAmplitude", 50, u"50 AE"},
+      {P::RainExciter, "TrackBarPropertiesRainAmplitude", 50, u"50 AE"},
+      {P::DropExciter, "TrackbarPropertiesDropExciterAmplitude", 50, u"50 AE"},
+      {P::Prism, "TrackBarPropertiesPrismSpeed", 5, u"5"},
+      {P::SingleExciter, "TrackBarPropertiesSingleExciterFrequency", 40,
+       u"40° je Schritt = 4,27 Hz"},
+      {P::ParallelExciter, "TrackBarPropertiesParallelExciterFrequency", 0,
+       u"0° je Schritt = 0,00 Hz"},
+      {P::SingleExciter, "TrackBarPropertiesSingleExciterPhase", 90, u"90°"},
+      {P::SingleExciter, "TrackBarPropertiesSingleExciterWidth", 2, u"2 Einh."},
+      {P::SingleExciter, "TrackBarPropertiesSingleExciterMach", 10, u"Mach 0,50"},
+      {P::SingleExciter, "TrackBarPropertiesSingleExciterDirection", 45, u"45°"},
+      {P::RainExciter, "TrackbarPropertiesRainExciterFrequency", 3, u"3 s"},
+      {P::RainExciter, "TrackBarPropertiesRainProbability", 20, u"20 % je Schritt"},
+      {P::Wall, "TrackBarPropertiesWallGapWidth", 5, u"5 Einh."},
+      {P::Screen, "TrackBarPropertiesScreenStretchFactor", 125, u"1,25×"},
   };
   for (const tCase& c : cases)
-    EXPECT_EQ(SliderValueText(RowOf(c.panel, c.control), 50), c.tip) << c.control;
+    EXPECT_EQ(SliderValueText(RowOf(c.panel, c.control), c.position), c.text) << c.control;
+}
+
+// A typed value takes the slider's unit, a decimal comma or point and any
+// unit after it, and is clamped as the slider clamps; no number, no value.
+TEST(PanelRules, ATypedValueBecomesTheSlidersPositionClampedToItsRange) {
+  using P = tPropertyPanel;
+  struct tCase {
+    tPropertyPanel panel;
+    const char* control;
+    const char16_t* typed;
+    std::optional<int32_t> position;
+  };
+  const tCase cases[] = {
+      {P::SingleExciter, "TrackBarPropertiesSingleExciterAmplitude", u"75", 75},
+      {P::SingleExciter, "TrackBarPropertiesSingleExciterAmplitude", u" 75 AE", 75},
+      {P::SingleExciter, "TrackBarPropertiesSingleExciterAmplitude", u"500", 200},
+      {P::SingleExciter, "TrackBarPropertiesSingleExciterAmplitude", u"-5", 0},
+      {P::SingleExciter, "TrackBarPropertiesSingleExciterAmplitude", u"12,5", 12},  // half to even
+      {P::SingleExciter, "TrackBarPropertiesSingleExciterFrequency", u"40° je Schritt", 40},
+      {P::Screen, "TrackBarPropertiesScreenStretchFactor", u"1,25", 125},
+      {P::Screen, "TrackBarPropertiesScreenStretchFactor", u"0.5×", 50},
+      {P::SingleExciter, "TrackBarPropertiesSingleExciterMach", u"0,75", 15},
+      {P::RainExciter, "TrackbarPropertiesRainExciterFrequency", u"0", 1},
+      {P::SingleExciter, "TrackBarPropertiesSingleExciterAmplitude", u"", std::nullopt},
+      {P::SingleExciter, "TrackBarPropertiesSingleExciterAmplitude", u"viel", std::nullopt},
+      {P::SingleExciter, "TrackBarPropertiesSingleExciterAmplitude", u",", std::nullopt},
+  };
+  for (const tCase& c : cases)
+    EXPECT_EQ(TypedSliderPosition(RowOf(c.panel, c.control), c.typed), c.position)
+        << c.control << " " << ToUtf8(c.typed);
 }
 
 TEST(PanelRules, TheMotionSlidersShowAndWriteSpeedAndDirection) {

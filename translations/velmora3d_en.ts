@@ -1120,6 +1120,34 @@ Exit status: 0 success, 1 faulty file or faulty value,
         <source>Viridis</source>
         <translation>Viridis</translation>
     </message>
+    <message>
+        <source>%1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1° je Schritt = %2 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Einh.</source>
+        <translation type="unfinished">%1 units</translation>
+    </message>
+    <message>
+        <source>%1 % je Schritt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1×</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mach %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PlayControls</name>

@@ -296,9 +296,62 @@ std::vector<tFillStep> FillSteps(tPropertyPanel panel, const tObjects& object) {
 }
 
 std::u16string SliderValueText(const tSliderRow& row, int32_t position) {
-  std::u16string text;
-  for (char c : std::to_string(position)) text += static_cast<char16_t>(c);
-  return row.InAmplitudeUnits ? text + u" " + AmplitudeUnitSymbol() : text;
+  const tText number = tText::Verbatim(std::to_string(position));
+  const auto with = [](tTextSource pattern, std::vector<tText> values) {
+    return tText(pattern, std::move(values)).Shown();
+  };
+  if (row.InAmplitudeUnits) return number.Shown() + u" " + AmplitudeUnitSymbol();
+  switch (row.Field) {
+    case tSliderField::Frequency:
+      if (row.Scale == tSliderScale::Seconds) return with(VELMORA_TEXT("Panels", "%1 s"), {number});
+      // 360 / f steps a period of 26 ms each.
+      return with(VELMORA_TEXT("Panels", "%1° je Schritt = %2 Hz"),
+                  {number, tText::Decimal(position * 1000.0 / (360.0 * MillisecondsPerStep), 2)});
+    case tSliderField::InitPhase:
+    case tSliderField::Direction:
+      return with(VELMORA_TEXT("Panels", "%1°"), {number});
+    case tSliderField::Width:
+    case tSliderField::Gap:
+    case tSliderField::Barrier:
+      return with(VELMORA_TEXT("Panels", "%1 Einh."), {number});
+    case tSliderField::DropProbability:
+      return with(VELMORA_TEXT("Panels", "%1 % je Schritt"), {number});
+    case tSliderField::Stretch:
+      return with(VELMORA_TEXT("Panels", "%1×"), {tText::Decimal(position / 100.0, 2)});
+    case tSliderField::Mach:
+      return with(VELMORA_TEXT("Panels", "Mach %1"),
+                  {tText::Decimal(static_cast<double>(position) / MachSteps, 2)});
+    case tSliderField::Amplitude:
+      break;  // a prism's wave speed: a number of the tank's own scale
+  }
+  return number.Shown();
+}
+
+std::optional<int32_t> TypedSliderPosition(const tSliderRow& row, const std::u16string& typed) {
+  std::string number;
+  size_t i = 0;
+  while (i < typed.size() && typed[i] == u' ') ++i;
+  if (i < typed.size() && (typed[i] == u'-' || typed[i] == u'+'))
+    number += static_cast<char>(typed[i++]);
+  bool digits = false, point = false;
+  for (; i < typed.size(); ++i) {
+    const char16_t c = typed[i];
+    if (c >= u'0' && c <= u'9') {
+      number += static_cast<char>(c);
+      digits = true;
+    } else if ((c == u',' || c == u'.') && !point) {
+      number += '.';
+      point = true;
+    } else {
+      break;
+    }
+  }
+  if (!digits) return std::nullopt;
+  double value = std::strtod(number.c_str(), nullptr);
+  if (row.Scale == tSliderScale::Hundredths) value *= 100;
+  if (row.Field == tSliderField::Mach) value *= MachSteps;
+  value = std::clamp(value, static_cast<double>(row.Min), static_cast<double>(row.Max));
+  return RoundHalfEven(value);
 }
 
 std::u16string LabelName(const std::u16string& label) {

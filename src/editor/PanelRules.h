@@ -119,10 +119,23 @@ int32_t SliderValue(const tObjects& object, const tSliderRow& row);
 // slider cannot show (3.5, not-a-number, 12.3 degrees).
 void WriteSlider(tObjects& object, const tSliderRow& row, int32_t position);
 
-// What the slider's tip shows for `position` while its thumb is dragged:
-// the number, with the amplitude unit's symbol for the exciters' strength
-// ("50 AE"), in the current language.
+// What a slider shows beside itself and in its tip for `position`: the value
+// with its unit, in the current language. The exciters' strength in
+// amplitude units ("50 AE"); a periodic frequency in degrees per step and
+// in hertz of simulated time (26 ms a step: "40° je Schritt = 4,27 Hz"); the
+// drops' time in seconds ("3 s"), their chance per step ("20 % je Schritt");
+// phase and direction in degrees; widths, gaps and barriers in tank units
+// ("2 Einh."); the stretch factor ("1,25×"); the speed as a Mach number
+// ("Mach 0,50"); a prism's wave speed as the plain number.
 std::u16string SliderValueText(const tSliderRow& row, int32_t position);
+
+// The slider position a value typed by the user asks for: the first number
+// of `typed` (a decimal comma or point; what follows, such as a unit, is
+// ignored) in what the slider shows (seconds, the stretch factor, the Mach
+// number, degrees per step for a frequency), rounded half to even to a
+// position and clamped to the row's range as the slider clamps; nothing when
+// `typed` holds no number.
+std::optional<int32_t> TypedSliderPosition(const tSliderRow& row, const std::u16string& typed);
 
 // The name of the setting a control labelled `label` sets, in the current
 // language: "     Randbreite:" -> "Randbreite" (blanks and the colon dropped).
