@@ -1122,31 +1122,31 @@ Exit status: 0 success, 1 faulty file or faulty value,
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>%1° je Schritt = %2 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1° per step = %2 Hz</translation>
     </message>
     <message>
         <source>%1°</source>
-        <translation type="unfinished"></translation>
+        <translation>%1°</translation>
     </message>
     <message>
         <source>%1 Einh.</source>
-        <translation type="unfinished">%1 units</translation>
+        <translation>%1 units</translation>
     </message>
     <message>
         <source>%1 % je Schritt</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % per step</translation>
     </message>
     <message>
         <source>%1×</source>
-        <translation type="unfinished"></translation>
+        <translation>%1×</translation>
     </message>
     <message>
         <source>Mach %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mach %1</translation>
     </message>
 </context>
 <context>
