@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
+#include "ObjectPlacement.h"
 #include "TarvoStrings.h"
 #include "UTarvoObjectProcedures.h"
 
@@ -190,4 +192,60 @@ TEST(Constructors, StoreTheirArgumentsUncheckedAndZeroTheRest) {
   EXPECT_EQ(objects[2].Custom1Integer, 3);
   EXPECT_EQ(objects[2].Custom2Integer, 4);
   EXPECT_EQ(objects[2].Category, u"RECTANGLE WALL");
+}
+
+// ---- An object added at a click ----
+
+// Every kind lies at a right click: its first point at the click where there
+// is room, about a fifth of the tank across, wholly inside the tank also at
+// its edges and corners, a circle's box square.
+TEST(PlaceAtClick, EveryKindLiesAtTheClickWithADefaultSizeInsideTheTank) {
+  const tObjectKind kinds[] = {
+      tObjectKind::SingleExciter, tObjectKind::ParallelExciter, tObjectKind::RandomExciter,
+      tObjectKind::DropExciter,   tObjectKind::LinearWall,      tObjectKind::RectangleWall,
+      tObjectKind::CircleWall,    tObjectKind::EllipseWall,     tObjectKind::Prism3,
+      tObjectKind::Prism4,        tObjectKind::Prism5,          tObjectKind::EllipsePrism,
+      tObjectKind::Screen};
+  const tVector2f clicks[] = {{30, 70}, {50, 50}, {0, 0}, {100, 100}, {95, 3}, {2, 98}, {120, -5}};
+  tRandomGenerator random(7);
+  for (const tObjectKind kind : kinds) {
+    for (const tVector2f click : clicks) {
+      SCOPED_TRACE(testing::Message()
+                   << static_cast<int>(kind) << " at " << click.x << "," << click.y);
+      tObjectTable objects;
+      AddDefaultObject(objects, kind, random);
+      tObjects& object = objects.back();
+      PlaceAtClick(object, kind, click);
+      float left = 1e9f, right = -1e9f, top = 1e9f, bottom = -1e9f;
+      for (int n = 1; n <= 5; ++n) {
+        const tVector2f& p = Slot(object, n);
+        if (p.x == Unset.x && p.y == Unset.y) continue;  // a slot the kind does not use
+        EXPECT_GE(p.x, 0.0f);
+        EXPECT_LE(p.x, 100.0f);
+        EXPECT_GE(p.y, 0.0f);
+        EXPECT_LE(p.y, 100.0f);
+        left = std::min(left, p.x), right = std::max(right, p.x);
+        top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+      }
+      const float size = std::max(right - left, bottom - top);
+      if (size > 0) {
+        EXPECT_NEAR(size, AtClickSize, 0.5f);
+      }
+      if (kind == tObjectKind::CircleWall) {
+        EXPECT_FLOAT_EQ(std::abs(object.Position2.x - object.Position1.x),
+                        std::abs(object.Position2.y - object.Position1.y));
+      }
+      const bool room = click.x >= 15 && click.x <= 85 && click.y >= 10 && click.y <= 80;
+      if (room) {
+        EXPECT_FLOAT_EQ(object.Position1.x, click.x);
+        EXPECT_FLOAT_EQ(object.Position1.y, click.y);
+      }
+    }
+  }
+  // A moving point exciter starts where it was put.
+  tObjectTable objects;
+  AddDefaultObject(objects, tObjectKind::SingleExciter, random);
+  PlaceAtClick(objects.back(), tObjectKind::SingleExciter, {30, 70});
+  EXPECT_FLOAT_EQ(objects.back().CurrentPosition.x, 30.0f);
+  EXPECT_FLOAT_EQ(objects.back().CurrentPosition.y, 70.0f);
 }
