@@ -122,6 +122,34 @@ TEST(Pick, ListsEachObjectOnceInTableOrderAndAtMostFifty) {
   EXPECT_EQ(picked.back(), 49);
 }
 
+// Straight walls, line exciters and screens are picked anywhere along their
+// line within the tolerance; other kinds, and a tolerance of 0, by slots only.
+TEST(Pick, TakesALineAnywhereAlongItWithinTheLineTolerance) {
+  tObjectTable t;
+  AddLinearWall(t, u"wall", 10, 0, 10, 50, 90, 50, true);
+  AddParallelExciter(t, u"line", 0, 20, 10, 20, 10, 80, 40, 0, true);  // upright at x = 10
+  AddScreen(t, u"screen", true, 0, 90, 100, 70, 1);                    // slanting
+  AddRectangleWall(t, u"box", 1, 0, 30, 60, 70, 95, true);             // not a line kind
+  const float tolerance = 2.0f;
+  struct tCase {
+    float x, y;
+    std::vector<int32_t> picked;
+  };
+  const tCase cases[] = {
+      {50, 51.9f, {0}},  // the middle of the wall, just within
+      {50, 52.1f, {}},   // just beyond
+      {11.5f, 35, {1}},  // along the upright line exciter
+      {95, 50, {}},      // past the wall's end: the distance is to its end point
+      {50, 80, {2}},     // on the slanting screen (y = 90 - 0.2 x)
+      {50, 77.5f, {3}},  // inside the box, no slot near: not picked
+  };
+  for (const tCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
+    EXPECT_EQ(PickObjects(t, c.x, c.y, tolerance), c.picked);
+  }
+  EXPECT_TRUE(PickObjects(t, 50, 51.9f).empty());  // slots alone
+}
+
 TEST(Drag, MovesTheSlotWithTheMouseAndPinsItAtTheEdges) {
   struct tCase {
     tPoint mouse;

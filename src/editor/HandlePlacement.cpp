@@ -101,15 +101,40 @@ tVector2f SlotAtPixel(tViewSize view, tPoint pixel) {
           SlotCoordinate(std::clamp(pixel.y, 0, view.Height), view.Height)};
 }
 
-std::vector<int32_t> PickObjects(const tObjectTable& objects, float x, float y) {
+namespace {
+
+bool IsLineKind(tObjectKind kind) {
+  return kind == tObjectKind::LinearWall || kind == tObjectKind::ParallelExciter ||
+         kind == tObjectKind::Screen;
+}
+
+// The distance from (x, y) to the segment a-b, tank units.
+double DistanceToSegment(const tVector2f& a, const tVector2f& b, double x, double y) {
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double length2 = dx * dx + dy * dy;
+  double t = length2 > 0 ? ((x - a.x) * dx + (y - a.y) * dy) / length2 : 0.0;
+  t = std::clamp(t, 0.0, 1.0);
+  return std::hypot(a.x + t * dx - x, a.y + t * dy - y);
+}
+
+bool NearItsLine(const tObjects& object, float x, float y, float tolerance) {
+  if (tolerance <= 0 || !IsLineKind(KindOf(object))) return false;
+  if (!IsSet(object.Position1) || !IsSet(object.Position2)) return false;
+  return DistanceToSegment(object.Position1, object.Position2, x, y) < tolerance;
+}
+
+}  // namespace
+
+std::vector<int32_t> PickObjects(const tObjectTable& objects, float x, float y,
+                                 float lineTolerance) {
   std::vector<int32_t> picked;
   for (int32_t j = 0; j < static_cast<int32_t>(objects.size()); ++j) {
-    for (int32_t slot = 1; slot <= HandleCount; ++slot) {
+    bool hit = NearItsLine(objects[j], x, y, lineTolerance);
+    for (int32_t slot = 1; slot <= HandleCount && !hit; ++slot) {
       const tVector2f& p = Slot(objects[j], slot);
-      if (!IsSet(p) || !Near(p.x, x) || !Near(p.y, y)) continue;
-      picked.push_back(j);  // each object once: go on with the next object
-      break;
+      hit = IsSet(p) && Near(p.x, x) && Near(p.y, y);
     }
+    if (hit) picked.push_back(j);  // each object once
     if (static_cast<int32_t>(picked.size()) == MaxClickedObjects) break;
   }
   return picked;

@@ -44,9 +44,15 @@ tPoint HandleCornerOnSlot(tViewSize view, const tVector2f& slot);
 tVector2f SlotAtPixel(tViewSize view, tPoint pixel);
 
 // The objects with a slot less than PickTolerance away from (x, y) in both
-// axes (tank coordinates), each once, in table order, at most
-// MaxClickedObjects. Unset and non-finite slots never match.
-std::vector<int32_t> PickObjects(const tObjectTable& objects, float x, float y);
+// axes (tank coordinates), or, for a straight wall, a line exciter and a
+// screen, a point of their line less than `lineTolerance` tank units away
+// (the window passes LinePickPixels; 0: the slots alone), each once, in table
+// order, at most MaxClickedObjects. Unset and non-finite slots never match.
+std::vector<int32_t> PickObjects(const tObjectTable& objects, float x, float y,
+                                 float lineTolerance = 0);
+
+// How near a click must come to a line anywhere along it to pick it, pixels.
+inline constexpr int32_t LinePickPixels = 6;
 
 // One step of a drag: handle `handle` (1..5) of object `objectNr` follows the
 // mouse at `mouse` (image pixels). Writes the slot(s) into the object and
