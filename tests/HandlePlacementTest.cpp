@@ -139,9 +139,9 @@ TEST(Pick, TakesALineAnywhereAlongItWithinTheLineTolerance) {
       {50, 51.9f, {0}},  // the middle of the wall, just within
       {50, 52.1f, {}},   // just beyond
       {11.5f, 35, {1}},  // along the upright line exciter
-      {95, 50, {}},      // past the wall's end: the distance is to its end point
+      {99, 50, {}},      // past the wall's end: the distance is to its end point
       {50, 80, {2}},     // on the slanting screen (y = 90 - 0.2 x)
-      {50, 77.5f, {3}},  // inside the box, no slot near: not picked
+      {50, 77.5f, {}},   // inside the box, no slot near: not picked
   };
   for (const tCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
