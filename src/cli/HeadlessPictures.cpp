@@ -6,6 +6,7 @@
 #include "ImageCanvas.h"
 #include "Intensity.h"
 #include "ObjectKinds.h"
+#include "RasterImage.h"
 #include "ScreenProfile.h"
 #include "TarvoStrings.h"
 #include "TextOutput.h"
@@ -35,10 +36,10 @@ std::optional<tBytes> ScreenGraphPng(const tProgramData& data, int32_t width, in
     const tTopViewColors light = TopViewColors(false);
     const tScreenGraphColors colors{RGB(255, 255, 255), RGB(128, 128, 128), RGB(255, 0, 0),
                                     light.colorGridLine, ScreenIntensityColor};
-    tImageCanvas image(width, height);
+    tRasterCanvas image(width, height);
     DrawScreenGraph(*data.RippleTank, data.Objects, static_cast<int32_t>(i), image,
                     data.Objects[i].Custom1Single, colors);
-    return PngBytes(image.Image());
+    return PngBytes(ToQImage(image));
   }
   return std::nullopt;
 }

@@ -114,16 +114,16 @@ void tRasterCanvas::Polygon(const std::vector<tPoint>& corners) {
   StrokePath(polygon, true);
 }
 
-void tRasterCanvas::Arc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, tPoint start,
-                        tPoint end) {
+void tRasterCanvas::Arc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, tPoint start, tPoint end) {
   const tBox b = BoxOf(x1, y1, x2, y2);
   constexpr double Degrees = 180 / std::numbers::pi;
   const double from = ScreenAngle(b, start) * Degrees;
   double span = ScreenAngle(b, end) * Degrees - from;
   if (span <= 0) span += 360;  // counter-clockwise; equal rays: the whole ellipse
   // The ellipse through the middles of the box's edge pixels.
-  const std::vector<tCubic> curves = EllipseArc(
-      b.left + 0.5, b.top + 0.5, static_cast<double>(b.width), static_cast<double>(b.height), from, span);
+  const std::vector<tCubic> curves =
+      EllipseArc(b.left + 0.5, b.top + 0.5, static_cast<double>(b.width),
+                 static_cast<double>(b.height), from, span);
   if (OnePixelPen() || Dashed()) {
     StrokePath(FlattenCurves(curves), false);
     return;

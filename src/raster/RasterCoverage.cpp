@@ -38,7 +38,7 @@ tSubPoint ToSubPoint(double x, double y) { return {ToSub(x), ToSub(y)}; }
 namespace {
 
 struct tCrossing {
-  int64_t column;  // the first pixel column right of the crossing
+  int64_t column;     // the first pixel column right of the crossing
   int32_t direction;  // +1 for an edge running downwards, -1 upwards
 };
 
@@ -100,7 +100,8 @@ void CoverOutlines(const std::vector<std::vector<tSubPoint>>& outlines, tFillRul
       const int64_t x1 = std::max<int64_t>(crossings[i].column, 0);
       const int64_t x2 =
           std::min<int64_t>(j < crossings.size() ? crossings[j].column : int64_t{width}, width);
-      if (x1 < x2) sink(static_cast<int32_t>(row), static_cast<int32_t>(x1), static_cast<int32_t>(x2));
+      if (x1 < x2)
+        sink(static_cast<int32_t>(row), static_cast<int32_t>(x1), static_cast<int32_t>(x2));
       count = c;
       winding = w;
       i = j;

@@ -13,6 +13,11 @@ constexpr double Kappa = 0.5522847498;
 // piece may lie from its chord.
 constexpr double FlatnessLimit = 0.25;
 constexpr int MaxHalvings = 9;
+// How far (in pixels) an offset curve may stray from its distance to the
+// curve at a quarter, half and three quarters of the way before the curve is
+// halved and each half offset on its own.
+constexpr double OffsetTolerance = 0.25;
+constexpr int MaxOffsetHalvings = 5;
 
 tPointF Mix(const tPointF& a, const tPointF& b, double t) {
   return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
@@ -121,6 +126,46 @@ tCubic OffsetCubic(const tCubic& c, double distance) {
   return {shifted[0], shifted[1], shifted[2], shifted[3]};
 }
 
+namespace {
+
+// Whether `offset` keeps `distance` from `curve` at a quarter, half and
+// three quarters of the way.
+bool GoodOffset(const tCubic& curve, const tCubic& offset, double distance) {
+  for (double t : {0.25, 0.5, 0.75}) {
+    const tPointF a = PointAt(curve, t), b = PointAt(offset, t);
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    if (std::abs(std::sqrt(dx * dx + dy * dy) - std::abs(distance)) > OffsetTolerance) return false;
+  }
+  return true;
+}
+
+void Halve(const tCubic& b, tCubic& first, tCubic& second) {
+  const tPointF a = Mix(b.p0, b.p1, 0.5), m = Mix(b.p1, b.p2, 0.5), e = Mix(b.p2, b.p3, 0.5);
+  const tPointF am = Mix(a, m, 0.5), me = Mix(m, e, 0.5), mid = Mix(am, me, 0.5);
+  first = {b.p0, a, am, mid};
+  second = {mid, me, e, b.p3};
+}
+
+void AddOffsets(const tCubic& curve, double distance, int depth, std::vector<tCubic>& out) {
+  const tCubic offset = OffsetCubic(curve, distance);
+  if (depth == 0 || GoodOffset(curve, offset, distance)) {
+    out.push_back(offset);
+    return;
+  }
+  tCubic first, second;
+  Halve(curve, first, second);
+  AddOffsets(first, distance, depth - 1, out);
+  AddOffsets(second, distance, depth - 1, out);
+}
+
+}  // namespace
+
+std::vector<tCubic> OffsetCurves(const tCubic& curve, double distance) {
+  std::vector<tCubic> out;
+  AddOffsets(curve, distance, MaxOffsetHalvings, out);
+  return out;
+}
+
 void FlattenCubic(const tCubic& curve, std::vector<tPointF>& points) {
   struct tPiece {
     tCubic c;
@@ -178,18 +223,20 @@ tPointF EndTangent(const tPointF& end, const tPointF& a, const tPointF& b, const
 
 }  // namespace
 
-std::vector<tPolygonF> StrokeCurves(const std::vector<tCubic>& curves, double width,
-                                    bool closed) {
+std::vector<tPolygonF> StrokeCurves(const std::vector<tCubic>& curves, double width, bool closed) {
   std::vector<tPolygonF> outlines;
   if (curves.empty()) return outlines;
   const double h = width / 2;
   tPolygonF left, right;
   for (const tCubic& c : curves) {
-    const tCubic l = OffsetCubic(c, h), r = OffsetCubic(c, -h);
-    left.push_back(l.p0);
-    FlattenCubic(l, left);
-    right.push_back(r.p0);
-    FlattenCubic(r, right);
+    for (const tCubic& l : OffsetCurves(c, h)) {
+      left.push_back(l.p0);
+      FlattenCubic(l, left);
+    }
+    for (const tCubic& r : OffsetCurves(c, -h)) {
+      right.push_back(r.p0);
+      FlattenCubic(r, right);
+    }
   }
   if (closed) {
     outlines.push_back(left);

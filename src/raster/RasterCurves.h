@@ -2,7 +2,9 @@
 // Elliptic arcs as cubic Bezier curves, their offsets at a pen's half width
 // and their flattening into short straight segments. An arc is built from
 // the four quarter curves of its ellipse (the usual circle constant), cut
-// where it starts and ends; a curve is flattened by halving until each piece
+// where it starts and ends; a curve's offset moves its control points along
+// their legs' normals, halving the curve until the offset keeps its distance
+// within a quarter pixel; a curve is flattened by halving until each piece
 // lies within a quarter pixel of its chord. Implemented in RasterCurves.cpp.
 
 #include <vector>
@@ -23,6 +25,9 @@ std::vector<tCubic> EllipseArc(double left, double top, double width, double hei
 // The curve moved `distance` pixels to its left (seen along its direction):
 // each control point along the mean of its legs' normals.
 tCubic OffsetCubic(const tCubic& curve, double distance);
+
+// The offset of the curve, halved until each piece keeps its distance.
+std::vector<tCubic> OffsetCurves(const tCubic& curve, double distance);
 
 // Appends the flattened curve to `points`, without its start point.
 void FlattenCubic(const tCubic& curve, std::vector<tPointF>& points);

@@ -51,9 +51,11 @@ void WalkPixelLine(int64_t x1, int64_t y1, int64_t x2, int64_t y2, bool withStar
   const int64_t dx = x2 > x1 ? x2 - x1 : x1 - x2;
   const int64_t dy = y2 > y1 ? y2 - y1 : y1 - y2;
   if (dx >= dy) {
-    WalkMajor(x1, y1, x2, y2, withStart, withEnd, width, height, [&](int64_t x, int64_t y) { pixel(x, y); });
+    WalkMajor(x1, y1, x2, y2, withStart, withEnd, width, height,
+              [&](int64_t x, int64_t y) { pixel(x, y); });
   } else {
-    WalkMajor(y1, x1, y2, x2, withStart, withEnd, height, width, [&](int64_t y, int64_t x) { pixel(x, y); });
+    WalkMajor(y1, x1, y2, x2, withStart, withEnd, height, width,
+              [&](int64_t y, int64_t x) { pixel(x, y); });
   }
 }
 

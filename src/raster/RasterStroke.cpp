@@ -62,8 +62,7 @@ std::vector<std::vector<tPointF>> DashPieces(const std::vector<tPointF>& path,
   return pieces;
 }
 
-std::vector<tPolygonF> StrokeOutlines(const std::vector<tPointF>& path, double width,
-                                      bool closed) {
+std::vector<tPolygonF> StrokeOutlines(const std::vector<tPointF>& path, double width, bool closed) {
   std::vector<tPolygonF> outlines;
   std::vector<tPointF> points = WithoutRepeats(path);
   if (closed && points.size() > 1 && points.back().x == points.front().x &&
@@ -73,7 +72,8 @@ std::vector<tPolygonF> StrokeOutlines(const std::vector<tPointF>& path, double w
   const double h = width / 2;
   if (points.size() == 1) {
     const tPointF p = points.front();
-    outlines.push_back({{p.x - h, p.y - h}, {p.x + h, p.y - h}, {p.x + h, p.y + h}, {p.x - h, p.y + h}});
+    outlines.push_back(
+        {{p.x - h, p.y - h}, {p.x + h, p.y - h}, {p.x + h, p.y + h}, {p.x - h, p.y + h}});
     return outlines;
   }
   if (points.size() == 2) closed = false;
