@@ -12,7 +12,8 @@ TEST(PngWriter, AStandardReaderGetsEveryPixelBack) {
     std::vector<tColor> pixels;
     for (int y = 0; y < height; ++y)
       for (int x = 0; x < width; ++x)
-        pixels.push_back(static_cast<tColor>((x * 37 % 256) << 16 | (y * 11 % 256) << 8 | (x ^ y) % 256));
+        pixels.push_back(
+            static_cast<tColor>((x * 37 % 256) << 16 | (y * 11 % 256) << 8 | (x ^ y) % 256));
     pixels.front() = 0xFFFFFF;
     pixels.back() = 0x000000;
     const std::vector<uint8_t> png = PngBytes(width, height, pixels);

@@ -8,8 +8,11 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "TarvoStrings.h"
 
 namespace {
 
@@ -44,24 +47,6 @@ bool Element(const std::string& xml, const std::string& tag, size_t& at, size_t 
   return true;
 }
 
-void PutUtf8(std::string& out, unsigned long code) {
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (code >> 18));
-    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
-}
-
 // The XML text with its entities replaced.
 std::string Unescaped(const std::string& text) {
   std::string out;
@@ -72,14 +57,22 @@ std::string Unescaped(const std::string& text) {
       continue;
     }
     const std::string name = text.substr(i + 1, semicolon - i - 1);
-    if (name == "amp") out += '&';
-    else if (name == "lt") out += '<';
-    else if (name == "gt") out += '>';
-    else if (name == "quot") out += '"';
-    else if (name == "apos") out += '\'';
-    else if (name.size() > 2 && name[0] == '#' && name[1] == 'x') PutUtf8(out, std::stoul(name.substr(2), nullptr, 16));
-    else if (name.size() > 1 && name[0] == '#') PutUtf8(out, std::stoul(name.substr(1)));
-    else out += text.substr(i, semicolon - i + 1);
+    if (name == "amp")
+      out += '&';
+    else if (name == "lt")
+      out += '<';
+    else if (name == "gt")
+      out += '>';
+    else if (name == "quot")
+      out += '"';
+    else if (name == "apos")
+      out += '\'';
+    else if (name.size() > 2 && name[0] == '#' && name[1] == 'x')
+      AppendUtf8(out, static_cast<uint32_t>(std::stoul(name.substr(2), nullptr, 16)));
+    else if (name.size() > 1 && name[0] == '#')
+      AppendUtf8(out, static_cast<uint32_t>(std::stoul(name.substr(1))));
+    else
+      out += text.substr(i, semicolon - i + 1);
     i = semicolon;
   }
   return out;
@@ -143,7 +136,15 @@ int main(int argc, char** argv) {
       "#include \"EnglishTexts.h\"\n\n"
       "const std::vector<tEnglishText>& EnglishTextTable() {\n"
       "  static const std::vector<tEnglishText> texts{\n";
-  for (const tEntry& e : Entries(xml.str()))
+  std::vector<tEntry> entries;
+  try {
+    entries = Entries(xml.str());
+  } catch (const std::exception&) {  // a character reference that is no number
+    std::fprintf(stderr, "velmora3d-textgen: %s enthält einen ungültigen Zeichenverweis.\n",
+                 argv[1]);
+    return 1;
+  }
+  for (const tEntry& e : entries)
     source += "      {" + Literal(e.context) + ", " + Literal(e.source) + ",\n       " +
               Literal(e.translation) + "},\n";
   source += "  };\n  return texts;\n}\n";

@@ -22,7 +22,8 @@ void PutChunk(std::vector<uint8_t>& out, std::string_view type, const std::vecto
 }
 
 // The rows as PNG takes them: each behind its filter byte (0, none), RGB.
-std::vector<uint8_t> FilteredRows(int32_t width, int32_t height, const std::vector<tColor>& pixels) {
+std::vector<uint8_t> FilteredRows(int32_t width, int32_t height,
+                                  const std::vector<tColor>& pixels) {
   std::vector<uint8_t> rows;
   rows.reserve(static_cast<size_t>(height) * (1 + 3 * static_cast<size_t>(width)));
   for (int32_t y = 0; y < height; ++y) {
