@@ -138,6 +138,14 @@ TEST(RasterMaps, TheMapTestsFiguresHaveThePainterMapsAtEveryGridSize) {
          Add3SidedPrism(o, u"Null", 0, true, 0, 90, 10, 99, 0, 99);
          Add3SidedPrism(o, u"Gross", 5000, true, 90, 0, 99, 0, 99, 10);
        }},
+      {"slanting walls",
+       [](tObjectTable& o) {
+         AddLinearWall(o, u"A", 10, 0, 10, 10, 90, 60, true);
+         AddLinearWall(o, u"B", 44, 12, 5, 95, 95, 5, true);
+         AddLinearWall(o, u"C", 2, 4, 20, 80, 70, 10, true);
+         AddLinearWall(o, u"D", 10, 5, 0, 0, 100, 100, true);
+         AddLinearWall(o, u"E", 7, 3, 33.3f, 12.7f, 61.9f, 97.1f, true);
+       }},
       {"scaled triangle",
        [](tObjectTable& o) { Add3SidedPrism(o, u"P", 3, true, 20, 20, 80, 20, 50, 80); }},
   };
@@ -153,4 +161,35 @@ TEST(RasterMaps, TheMapTestsFiguresHaveThePainterMapsAtEveryGridSize) {
       EXPECT_TRUE(cells.empty()) << cells.size() << " cells:" << Joined(cells);
     }
   }
+}
+
+// The screen graph of the examples with a screen, after their waves reached
+// it: the same pixels on both canvases.
+TEST(RasterScreenGraph, TheExamplesGraphsHaveThePaintersPixels) {
+  const tScreenGraphColors colors{0xFFFFFF, 0x808080, 0xFF0000, 0xDDDDDD, 0x005AC8};
+  int screens = 0;
+  for (const tExampleProject& example : ExampleProjects()) {
+    tObjectTable objects = example.Project.Objects;
+    for (size_t i = 0; i < objects.size(); ++i) {
+      if (objects[i].ObjectModel != u"SCREEN") continue;
+      SCOPED_TRACE(example.ResourceName);
+      ++screens;
+      tRasterCanvas maps;
+      auto tank = Maps(example.Project.Tank.Settings(), 100, objects, maps);
+      tTestEnvironment environment;
+      for (int step = 0; step < 400; ++step) StepTank(*tank, objects, environment.Get());
+      tImageCanvas painter(313, 177);
+      tRasterCanvas raster(313, 177);
+      const auto index = static_cast<int32_t>(i);
+      DrawScreenGraph(*tank, objects, index, painter, objects[i].Custom1Single, colors);
+      DrawScreenGraph(*tank, objects, index, raster, objects[i].Custom1Single, colors);
+      std::vector<std::string> pixels;
+      for (int y = 0; y < 177; ++y)
+        for (int x = 0; x < 313; ++x)
+          if (painter.GetPixel(x, y) != raster.GetPixel(x, y))
+            pixels.push_back(std::to_string(x) + "," + std::to_string(y));
+      EXPECT_TRUE(pixels.empty()) << pixels.size() << " pixels:" << Joined(pixels);
+    }
+  }
+  EXPECT_EQ(screens, 2);
 }

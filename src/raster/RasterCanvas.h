@@ -38,8 +38,10 @@ class tRasterCanvas final : public tCanvas {
   void BrushSpan(int64_t y, int64_t x1, int64_t x2);
   void ColorSpan(int64_t y, int64_t x1, int64_t x2, tColor color);
   // The area of the outlines (winding rule) in a plain colour; the polygon
-  // (even-odd rule) in the brush.
-  void FillOutlines(const std::vector<tPolygonF>& outlines, tColor color);
+  // (even-odd rule) in the brush. The sides of straight pen strokes snap
+  // down to 1/64 pixel, curves and polygons to the nearest.
+  void FillOutlines(const std::vector<tPolygonF>& outlines, tColor color,
+                    tSnap snap = tSnap::Nearest);
   void BrushPolygon(const tPolygonF& polygon);
   // A pen of more than one pixel along a path, dashed where the pen says so.
   void StrokeWide(const std::vector<tPointF>& path, bool closed);

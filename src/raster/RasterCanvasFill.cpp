@@ -68,31 +68,32 @@ void tRasterCanvas::BrushSpan(int64_t y, int64_t x1, int64_t x2) {
 
 namespace {
 
-std::vector<std::vector<tSubPoint>> ToSubOutlines(const std::vector<tPolygonF>& outlines) {
+std::vector<std::vector<tSubPoint>> ToSubOutlines(const std::vector<tPolygonF>& outlines,
+                                                  tSnap snap) {
   std::vector<std::vector<tSubPoint>> sub;
   for (const tPolygonF& outline : outlines) {
     sub.emplace_back();
-    for (const tPointF& p : outline) sub.back().push_back(ToSubPoint(p.x, p.y));
+    for (const tPointF& p : outline) sub.back().push_back(ToSubPoint(p.x, p.y, snap));
   }
   return sub;
 }
 
 }  // namespace
 
-void tRasterCanvas::FillOutlines(const std::vector<tPolygonF>& outlines, tColor color) {
-  CoverOutlines(ToSubOutlines(outlines), tFillRule::Winding, width_, height_,
+void tRasterCanvas::FillOutlines(const std::vector<tPolygonF>& outlines, tColor color, tSnap snap) {
+  CoverOutlines(ToSubOutlines(outlines, snap), tFillRule::Winding, width_, height_,
                 [&](int32_t y, int32_t x1, int32_t x2) { ColorSpan(y, x1, x2, color); });
 }
 
 void tRasterCanvas::BrushPolygon(const tPolygonF& polygon) {
-  CoverOutlines(ToSubOutlines({polygon}), tFillRule::EvenOdd, width_, height_,
+  CoverOutlines(ToSubOutlines({polygon}, tSnap::Nearest), tFillRule::EvenOdd, width_, height_,
                 [&](int32_t y, int32_t x1, int32_t x2) { BrushSpan(y, x1, x2); });
 }
 
 void tRasterCanvas::StrokeWide(const std::vector<tPointF>& path, bool closed) {
   const double w = Pen.Width;
   if (!Dashed()) {
-    FillOutlines(StrokeOutlines(path, w, closed), Pen.Color);
+    FillOutlines(StrokeOutlines(path, w, closed), Pen.Color, tSnap::Down);
     return;
   }
   // Each dash of Dash pixels, caps included, starts Dash + Gap pixels after
@@ -105,7 +106,7 @@ void tRasterCanvas::StrokeWide(const std::vector<tPointF>& path, bool closed) {
   std::vector<tPointF> loop = path;
   if (closed && !loop.empty()) loop.push_back(loop.front());
   for (const std::vector<tPointF>& piece : DashPieces(loop, dashes))
-    FillOutlines(StrokeOutlines(piece, w), Pen.Color);
+    FillOutlines(StrokeOutlines(piece, w), Pen.Color, tSnap::Down);
 }
 
 void tRasterCanvas::StrokePath(const std::vector<tPointF>& path, bool closed) {

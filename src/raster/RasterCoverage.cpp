@@ -9,10 +9,10 @@ namespace {
 // product below fits into 64 bits.
 constexpr double SubLimit = 4294967296.0;
 
-int64_t ToSub(double v) {
+int64_t ToSub(double v, tSnap snap) {
   if (std::isnan(v)) return -static_cast<int64_t>(SubLimit);
   const double scaled = std::clamp(v * SubPixels, -SubLimit, SubLimit);
-  return static_cast<int64_t>(std::round(scaled));
+  return static_cast<int64_t>(snap == tSnap::Nearest ? std::round(scaled) : std::floor(scaled));
 }
 
 // Floor of a / b for b > 0.
@@ -33,7 +33,7 @@ int64_t FirstColumnRightOf(const tSubPoint& a, const tSubPoint& b, int64_t sy) {
 
 }  // namespace
 
-tSubPoint ToSubPoint(double x, double y) { return {ToSub(x), ToSub(y)}; }
+tSubPoint ToSubPoint(double x, double y, tSnap snap) { return {ToSub(x, snap), ToSub(y, snap)}; }
 
 namespace {
 

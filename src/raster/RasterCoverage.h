@@ -18,9 +18,14 @@ struct tSubPoint {
 
 inline constexpr int64_t SubPixels = 64;
 
-// Rounds a point in pixels to the nearest 1/64 pixel (halves away from zero),
-// saturated far outside any raster; not finite values go far to the negative side.
-tSubPoint ToSubPoint(double x, double y);
+// How a point in pixels becomes one in 1/64 pixel: to the nearest (halves
+// away from zero), as the outlines of curves are taken, or down, as the
+// sides of straight lines are.
+enum class tSnap { Nearest, Down };
+
+// The point in 1/64 pixel, saturated far outside any raster; not finite
+// values go far to the negative side.
+tSubPoint ToSubPoint(double x, double y, tSnap snap = tSnap::Nearest);
 
 // Receives the covered pixels x1 <= x < x2 of row y, already clipped to the raster.
 using tSpanSink = std::function<void(int32_t y, int32_t x1, int32_t x2)>;
