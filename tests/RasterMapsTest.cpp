@@ -89,14 +89,15 @@ TEST(RasterMaps, TheMapTestsFiguresHaveThePainterMapsAtEveryGridSize) {
   const tFigure figures[] = {
       {"single slit",
        [](tObjectTable& o) { AddLinearWall(o, u"W", 44, 12, 0, 17, 100, 17, true); }},
-      {"short dashes",
-       [](tObjectTable& o) { AddLinearWall(o, u"W", 2, 4, 0, 10, 100, 10, true); },
-       {{137,
-         {"the pen is 3 pixels wide and the dashes no longer than it: the painter draws each as "
-          "its two caps around a sliver, whose length its rounding leaves a little above or below "
-          "the thousandth of a pixel asked for, so that the dash's edges, at the middles of rows "
-          "12 and 15, fall now on one side and now on the other",
-          [](int, int y) { return y == 12 || y == 15; }}}}},
+      {"short dashes", [](tObjectTable& o) { AddLinearWall(o, u"W", 2, 4, 0, 10, 100, 10, true); }},
+      {"short dashes of odd widths",
+       [](tObjectTable& o) {
+         AddLinearWall(o, u"W", 3, 5, 0, 30, 100, 30, true);
+         AddLinearWall(o, u"S", 1, 7, 20, 0, 20, 100, true);
+         AddLinearWall(o, u"D", 2, 3, 10, 90, 90, 40, true);
+       }},
+      {"a wall of one point",
+       [](tObjectTable& o) { AddLinearWall(o, u"W", 11, 4, 40, 40, 40, 40, true); }},
       {"solid walls",
        [](tObjectTable& o) {
          AddLinearWall(o, u"W", 10, 0, 0, 50, 100, 50, true);

@@ -92,17 +92,29 @@ void tRasterCanvas::BrushPolygon(const tPolygonF& polygon) {
 
 void tRasterCanvas::StrokeWide(const std::vector<tPointF>& path, bool closed) {
   const double w = Pen.Width;
+  const bool line = path.size() == 2 && !closed;
+  const double length = line ? std::hypot(path[1].x - path[0].x, path[1].y - path[0].y) : 0;
   if (!Dashed()) {
-    FillOutlines(StrokeOutlines(path, w, closed), Pen.Color, tSnap::Down);
+    FillOutlines(line && length > 0 ? LineOutline(path[0], path[1], w / length)
+                                    : StrokeOutlines(path, w, closed),
+                 Pen.Color, tSnap::Down);
     return;
   }
   // Each dash of Dash pixels, caps included, starts Dash + Gap pixels after
   // the one before; the first covers the first Dash pixels of the path. A
-  // dash shorter than the pen is its two caps around a sliver.
+  // dash shorter than the pen is its two caps around a sliver. The pattern
+  // counts in pen widths, as the sliver's thousandth of a pixel does.
   tDashes dashes;
-  dashes.on = std::max(0.001, Pen.Dash - w);
-  dashes.off = Pen.Gap + w;
-  dashes.phase = dashes.on + dashes.off - w / 2;
+  dashes.on = std::max(0.001, Pen.Dash - w) / w;
+  dashes.off = (Pen.Gap + w) / w;
+  dashes.phase = dashes.on + dashes.off - 0.5;
+  if (line) {
+    FillOutlines(DashedLineOutlines(path[0], path[1], w, dashes), Pen.Color, tSnap::Down);
+    return;
+  }
+  dashes.on *= w;
+  dashes.off *= w;
+  dashes.phase *= w;
   std::vector<tPointF> loop = path;
   if (closed && !loop.empty()) loop.push_back(loop.front());
   for (const std::vector<tPointF>& piece : DashPieces(loop, dashes))

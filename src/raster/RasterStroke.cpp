@@ -104,3 +104,60 @@ std::vector<tPolygonF> StrokeOutlines(const std::vector<tPointF>& path, double w
   }
   return outlines;
 }
+
+std::vector<tPolygonF> LineOutline(const tPointF& a, const tPointF& b, double relativeWidth) {
+  const tPointF delta{b.x - a.x, b.y - a.y};
+  if ((delta.x == 0 && delta.y == 0) || !(relativeWidth > 0)) return {};
+  const double half = 0.5 * relativeWidth;
+  const tPointF from{a.x - half * delta.x, a.y - half * delta.y};
+  const tPointF to{b.x + half * delta.x, b.y + half * delta.y};
+  const tPointF across{-delta.y * relativeWidth * 0.5, delta.x * relativeWidth * 0.5};
+  return {{{from.x + across.x, from.y + across.y},
+           {to.x + across.x, to.y + across.y},
+           {to.x - across.x, to.y - across.y},
+           {from.x - across.x, from.y - across.y}}};
+}
+
+std::vector<tPolygonF> DashedLineOutlines(tPointF a, tPointF b, double width,
+                                          const tDashes& dashes) {
+  const double pattern[2] = {dashes.on, dashes.off};
+  const double period = dashes.on + dashes.off;
+  double length = std::hypot(b.x - a.x, b.y - a.y);
+  if (!(length > 0)) return StrokeOutlines({a}, width);
+  if (!(dashes.on > 0) || !(dashes.off > 0) || !std::isfinite(period))
+    return LineOutline(a, b, width / length);
+  // Where in the pattern the line starts.
+  int index = 0;
+  bool drawing = true;
+  double into = std::fmod(dashes.phase, period);
+  if (into < 0) into += period;
+  while (into >= pattern[index]) {
+    into -= pattern[index];
+    index = 1 - index;
+    drawing = !drawing;
+  }
+  std::vector<tPolygonF> outlines;
+  while (length > 0) {
+    double dash = (pattern[index] - into) * width;
+    tPointF end = b;
+    const bool drawn = drawing;
+    if (dash >= length) {
+      dash = std::hypot(b.x - a.x, b.y - a.y);
+      length = 0;
+    } else {
+      into = 0;
+      drawing = !drawing;
+      index = 1 - index;
+      length -= dash;
+      // The dash cut off the line: `dash` pixels along it from a.
+      const double rest = std::hypot(b.x - a.x, b.y - a.y);
+      end = {a.x + dash * ((b.x - a.x) / rest), a.y + dash * ((b.y - a.y) / rest)};
+    }
+    if (drawn && dash > 0) {
+      const std::vector<tPolygonF> quad = LineOutline(a, end, width / dash);
+      outlines.insert(outlines.end(), quad.begin(), quad.end());
+    }
+    a = end;
+  }
+  return outlines;
+}

@@ -22,6 +22,20 @@ struct tDashes {
   double phase = 0;
 };
 
+// The quadrangle a wide pen covers along the straight line from a to b, with
+// square caps: `relativeWidth` is the pen's width per length of the line, so
+// that the pen's half width across it and the caps along it are each
+// (b - a) relativeWidth / 2. Nothing for a line of no length.
+std::vector<tPolygonF> LineOutline(const tPointF& a, const tPointF& b, double relativeWidth);
+
+// The outlines of the dashes of a straight line from a to b with a pen
+// `width` pixels wide: `dashes` in pen widths, the line starting `phase` pen
+// widths into the pattern. Each dash is cut off the rest of the line in
+// turn, as far along as the pattern says; a line of no length is one square
+// of the pen's width.
+std::vector<tPolygonF> DashedLineOutlines(tPointF a, tPointF b, double width,
+                                          const tDashes& dashes);
+
 // The pieces of `path` that the pattern draws, each a path of its own.
 std::vector<std::vector<tPointF>> DashPieces(const std::vector<tPointF>& path,
                                              const tDashes& dashes);
