@@ -29,7 +29,7 @@ CORPUS="$BUILD_DIR/corpus"
 mkdir -p "$CORPUS"
 cp tests/data/*.velmora3d fuzz/regressions/*.velmora3d "$CORPUS"/
 "$BUILD_DIR/src/project/velmora3d-examplegen" "$CORPUS"
-rm -f "$CORPUS/examples.qrc"
+rm -f "$CORPUS/ExampleBytes.cpp"
 
 "$BUILD_DIR/fuzz/fuzz_project_reader" -max_total_time="$SECONDS_TO_RUN" -timeout=5 \
   -rss_limit_mb=4096 -max_len=4096 -artifact_prefix="$BUILD_DIR/" "$CORPUS"

@@ -16,6 +16,8 @@ PACKAGES=(
   # films: FFmpeg's libraries (H.264 through libx264, VP9 through libvpx,
   # the GIF palette filters), and ffprobe and ffmpeg for the film tests
   libavcodec-dev libavformat-dev libavfilter-dev libswscale-dev libavutil-dev ffmpeg
+  # the PNG pictures of the command-line tool, written without a toolkit
+  zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   # rsvg-convert renders the icon's PNG sizes

@@ -1,8 +1,10 @@
-// The raster canvas on QImage: exact values, figure boxes, dashes and hatches.
+// Both raster canvases, the core's and the painter's on QImage: exact
+// values, figure boxes, dashes and hatches.
 
 #include <gtest/gtest.h>
 
 #include "ImageCanvas.h"
+#include "RasterCanvas.h"
 
 namespace {
 
@@ -17,17 +19,24 @@ std::vector<std::pair<bool, int>> Runs(const tCanvas& c, int y) {
   return runs;
 }
 
-tImageCanvas White(int w, int h) {
-  tImageCanvas c(w, h);
+template <typename T>
+T White(int w, int h) {
+  T c(w, h);
   c.Brush = {0xFFFFFF, tBrushStyle::Solid};
   c.FillRect(0, 0, w, h);
   return c;
 }
 
+template <typename T>
+class Canvas : public ::testing::Test {};
+
+using tCanvases = ::testing::Types<tRasterCanvas, tImageCanvas>;
+TYPED_TEST_SUITE(Canvas, tCanvases);
+
 }  // namespace
 
-TEST(Canvas, PixelsHoldExactlyTheValueWritten) {
-  tImageCanvas c(10, 10);
+TYPED_TEST(Canvas, PixelsHoldExactlyTheValueWritten) {
+  TypeParam c(10, 10);
   for (tColor v : {0u, 1u, 7u, 12u, 0xABCDEFu, 0xFFFFFFu}) {
     c.SetPixel(3, 4, v);
     EXPECT_EQ(c.GetPixel(3, 4), v);
@@ -37,8 +46,8 @@ TEST(Canvas, PixelsHoldExactlyTheValueWritten) {
   EXPECT_EQ(c.GetPixel(10, 0), 0u);
 }
 
-TEST(Canvas, FillRectCoversTheBoxWithoutItsRightAndBottomEdge) {
-  tImageCanvas c = White(20, 20);
+TYPED_TEST(Canvas, FillRectCoversTheBoxWithoutItsRightAndBottomEdge) {
+  TypeParam c = White<TypeParam>(20, 20);
   c.Brush = {7, tBrushStyle::Solid};
   c.FillRect(2, 3, 6, 8);
   EXPECT_EQ(c.GetPixel(2, 3), 7u);
@@ -47,8 +56,8 @@ TEST(Canvas, FillRectCoversTheBoxWithoutItsRightAndBottomEdge) {
   EXPECT_EQ(c.GetPixel(5, 8), 0xFFFFFFu);
 }
 
-TEST(Canvas, OutlinesStayInsideTheirBox) {
-  tImageCanvas c = White(20, 20);
+TYPED_TEST(Canvas, OutlinesStayInsideTheirBox) {
+  TypeParam c = White<TypeParam>(20, 20);
   c.Pen = {0, 1};
   c.Brush = {5, tBrushStyle::Solid};
   c.Rectangle(2, 3, 8, 9);
@@ -60,7 +69,7 @@ TEST(Canvas, OutlinesStayInsideTheirBox) {
   EXPECT_EQ(c.GetPixel(4, 5), 5u);  // the interior in the brush colour
 }
 
-TEST(Canvas, DashedPenDrawsTheGivenPixelsOnAndOff) {
+TYPED_TEST(Canvas, DashedPenDrawsTheGivenPixelsOnAndOff) {
   struct tCase {
     int dash, gap;
     std::vector<std::pair<bool, int>> runs;  // along a line from x = 5 to x = 95
@@ -72,7 +81,7 @@ TEST(Canvas, DashedPenDrawsTheGivenPixelsOnAndOff) {
       {2, 4, {{false, 5}, {true, 2}, {false, 4}, {true, 2}, {false, 4}}},
   };
   for (const tCase& c : cases) {
-    tImageCanvas canvas = White(100, 5);
+    TypeParam canvas = White<TypeParam>(100, 5);
     SetDashedPen(canvas, c.dash, c.gap, 2, 0);
     canvas.MoveTo(5, 2);
     canvas.LineTo(95, 2);
@@ -83,9 +92,9 @@ TEST(Canvas, DashedPenDrawsTheGivenPixelsOnAndOff) {
   }
 }
 
-TEST(Canvas, OddDashValuesNeitherHangNorCrash) {
+TYPED_TEST(Canvas, OddDashValuesNeitherHangNorCrash) {
   for (auto [dash, gap] : {std::pair{0, 0}, {0, 5}, {-3, 4}, {5, -2}, {2000000000, 2000000000}}) {
-    tImageCanvas canvas = White(50, 50);
+    TypeParam canvas = White<TypeParam>(50, 50);
     SetDashedPen(canvas, dash, gap, 2, 0);
     canvas.MoveTo(0, 25);
     canvas.LineTo(49, 25);
@@ -94,9 +103,9 @@ TEST(Canvas, OddDashValuesNeitherHangNorCrash) {
   }
 }
 
-TEST(Canvas, HatchBrushesLeaveTheGroundBetweenTheirLines) {
+TYPED_TEST(Canvas, HatchBrushesLeaveTheGroundBetweenTheirLines) {
   for (tBrushStyle style : {tBrushStyle::DiagonalCross, tBrushStyle::ForwardDiagonal}) {
-    tImageCanvas c(40, 40);
+    TypeParam c(40, 40);
     c.Brush = {0x00FF00, tBrushStyle::Solid};
     c.FillRect(0, 0, 40, 40);
     c.Pen = {0xFF0000, 1};
@@ -114,8 +123,8 @@ TEST(Canvas, HatchBrushesLeaveTheGroundBetweenTheirLines) {
   }
 }
 
-TEST(Canvas, FullArcStartsWhereAskedAndCloses) {
-  tImageCanvas c = White(60, 60);
+TYPED_TEST(Canvas, FullArcStartsWhereAskedAndCloses) {
+  TypeParam c = White<TypeParam>(60, 60);
   c.Pen = {0, 1};
   c.Arc(10, 10, 50, 50, {30, 50}, {30, 50});
   EXPECT_EQ(c.GetPixel(30, 49), 0u);  // bottom

@@ -364,13 +364,15 @@ TEST_F(CliTest, ProbeTableHoldsTheHeightsOfTheProbesCellsAfterEveryStep) {
   EXPECT_NE(Cells(Lines(ReadText(Path("p.csv")))[60])[2], "0");
 }
 
-// velmora3d-cli starts fast because OpenGL and FFmpeg are linked only into
-// velmora3d-cli-render, to which it hands render and record.
-TEST_F(CliTest, OnlyTheRenderToolLinksOpenGLAndFFmpeg) {
-  const std::vector<std::string> light = NeededLibraries(VELMORA_CLI, folder_),
+// velmora3d-cli starts fast because Qt, OpenGL and FFmpeg are linked only
+// into velmora3d-cli-render, to which it hands render and record: its maps
+// and pictures draw on the core's raster, its PNG files are written with
+// zlib, its English texts come from the generated table.
+TEST_F(CliTest, OnlyTheRenderToolLinksQtOpenGLAndFFmpeg) {
+  const std::vector<std::string> light = LoadedLibraries(VELMORA_CLI, folder_),
                                  heavy = NeededLibraries(VELMORA_CLI_RENDER, folder_);
-  ASSERT_TRUE(NamesLibrary(light, "libQt6Gui")) << "the 2D pictures and the maps draw with QImage";
-  for (const std::string prefix : {"libQt6OpenGL", "libGL", "libEGL", "libOpenGL", "libavcodec",
+  ASSERT_TRUE(NamesLibrary(light, "libz")) << "the PNG writer";
+  for (const std::string prefix : {"libQt6", "libicu", "libGL", "libEGL", "libOpenGL", "libavcodec",
                                    "libavformat", "libavfilter", "libavutil", "libswscale"}) {
     EXPECT_FALSE(NamesLibrary(light, prefix)) << prefix;
   }

@@ -61,7 +61,7 @@ class EditorTest : public tWindowFixture {
     return false;
   }
 
-  tImageCanvas walls_{100, 100};
+  tRasterCanvas walls_{100, 100};
 };
 
 // ---- Selection ----

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-#include "ImageCanvas.h"
+#include "RasterCanvas.h"
 #include "UTarvoObjectProcedures.h"
 #include "UTarvoRippleTankProcedures.h"
 #include "support/TankFixture.h"
@@ -43,7 +43,7 @@ class GridSize : public ::testing::TestWithParam<int> {
   int n = GetParam();
   std::unique_ptr<tRippleTank> tank = MakeTank(n);
   tObjectTable objects;
-  tImageCanvas raster;
+  tRasterCanvas raster;
 };
 
 // The single slit of "Einzelspalt": barrier 44, gap 12, pen 2, all in pixels

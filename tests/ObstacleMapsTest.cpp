@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "FaithfulScheme.h"
-#include "ImageCanvas.h"
+#include "RasterCanvas.h"
 #include "UTarvoObjectProcedures.h"
 #include "UTarvoRippleTankProcedures.h"
 #include "support/TankFixture.h"
@@ -45,7 +45,7 @@ std::vector<int> WallRowsAt(const tRippleTank& tank, int x) {
 struct MapsTest : ::testing::Test {
   std::unique_ptr<tRippleTank> tank = MakeTank();
   tObjectTable objects;
-  tImageCanvas raster;
+  tRasterCanvas raster;
   void Walls() { BuildWallMap(*tank, objects, raster); }
   void Prisms() { BuildPrismMap(*tank, objects, raster); }
 };

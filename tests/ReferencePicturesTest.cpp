@@ -30,9 +30,9 @@
 
 #include "GLDevice.h"
 #include "HeadlessProject.h"
-#include "ImageCanvas.h"
 #include "OffscreenGL.h"
 #include "QtTextPainter.h"
+#include "RasterCanvas.h"
 #include "UTarvoDirect3DProcedures.h"
 #include "UTarvoObjectProcedures.h"
 #include "UTarvoRippleTankProcedures.h"
@@ -87,7 +87,7 @@ void AddObjects(tProgramData& data) {
   AddEllipsePrism(o, u"Oval", 9, true, 60, 35, 75, 48);
   AddScreen(o, u"Schirm", true, 10, 8, 90, 8, 1.0f);
   AddScreen(o, u"Schräg", true, 30, 60, 55, 95, 1.0f);
-  tImageCanvas walls, prisms;
+  tRasterCanvas walls, prisms;
   BuildWallMap(*data.RippleTank, o, walls);
   BuildPrismMap(*data.RippleTank, o, prisms);
 }

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ImageCanvas.h"
 #include "Intensity.h"
+#include "RasterCanvas.h"
 #include "ScreenProfile.h"
 #include "UTarvoObjectProcedures.h"
 #include "UTarvoRippleTankProcedures.h"
@@ -29,7 +29,7 @@ std::vector<float> Samples(const tRippleTank& tank, tVector2f p1, tVector2f p2) 
 }
 
 // The rows of column x painted in the graph colour.
-std::vector<int> CurveRows(const tImageCanvas& image, int x) {
+std::vector<int> CurveRows(const tRasterCanvas& image, int x) {
   std::vector<int> rows;
   for (int y = 0; y < image.Height(); ++y)
     if (image.GetPixel(x, y) == Light.colorScreenGraph) rows.push_back(y);
@@ -61,7 +61,7 @@ TEST(ScreenGraph, RestingTankDrawsTheCurveOnTheZeroLine) {
   const auto tank = MakeTank();
   tObjectTable objects;
   AddScreen(objects, u"S", true, 0, 50, 100, 50, 1.0f);
-  tImageCanvas image(313, 177);
+  tRasterCanvas image(313, 177);
   DrawScreenGraph(*tank, objects, 0, image, 1.0f, Light);
   EXPECT_EQ(image.GetPixel(150, 40), 0xFFFFFFu);           // background
   EXPECT_EQ(image.GetPixel(150, 0), Light.colorGridLine);  // frame
@@ -85,7 +85,7 @@ TEST(ScreenGraph, PositiveVelocityIsDrawnBelowAndStretchScales) {
     int row;
   };
   for (const tCase c : {tCase{1.0f, 108}, tCase{0.5f, 98}, tCase{0.0f, 88}}) {
-    tImageCanvas image(200, 177);
+    tRasterCanvas image(200, 177);
     DrawScreenGraph(*tank, objects, 0, image, c.stretch, Light);
     const std::vector<int> rows = CurveRows(image, 100);
     ASSERT_FALSE(rows.empty()) << c.stretch;
@@ -110,7 +110,7 @@ TEST(ScreenGraph, TheRootMeanSquareIsTheSecondCurveRisingOnTheSameScale) {
     int row;  // 88 - 20 k
   };
   for (const tCase c : {tCase{1.0f, 68}, tCase{0.5f, 78}}) {
-    tImageCanvas image(200, 177);
+    tRasterCanvas image(200, 177);
     DrawScreenGraph(*tank, objects, 0, image, c.stretch, Light);
     for (int x : {20, 100, 180}) {
       EXPECT_EQ(image.GetPixel(x, c.row), Light.colorScreenIntensity) << c.stretch << " " << x;
@@ -129,7 +129,7 @@ TEST(ScreenGraph, SingleSampleSpansTheWholeWidthAndWildValuesAreHarmless) {
   tObjectTable objects;
   AddScreen(objects, u"Punkt", true, 50.5f, 50.5f, 50.5f, 50.5f, 1.0f);
   AddScreen(objects, u"Wild", true, 20.2f, 20.2f, 20.2f, 20.2f, 5.0f);
-  tImageCanvas image(120, 100);
+  tRasterCanvas image(120, 100);
   DrawScreenGraph(*tank, objects, 0, image, 1.0f, Light);
   for (int x : {2, 60, 117}) EXPECT_FALSE(CurveRows(image, x).empty()) << x;
   EXPECT_EQ(CurveRows(image, 60).front(), 39);  // 50 - 10, pen 2 pixels wide

@@ -30,6 +30,8 @@
 #include "PanelRules.h"
 #include "ProjectDocument.h"
 #include "Pump.h"
+#include "RasterCanvas.h"
+#include "RasterImage.h"
 #include "RecordingControl.h"
 #include "SettingsRules.h"
 #include "UTarvoCanvasProcedures.h"
@@ -236,10 +238,10 @@ class tFormVelmora final : public QMainWindow {
   tCommandActions actions_{};
 
   // The rasters behind the tank: the obstacle maps, the top view, the screen graph.
-  tImageCanvas imageWalls_{100, 100};
-  tImageCanvas imagePrism_{100, 100};
+  tRasterCanvas imageWalls_{100, 100};
+  tRasterCanvas imagePrism_{100, 100};
   tImageCanvas virtualTank_{315, 315};
-  tImageCanvas imageScreen_{313, 177};
+  tRasterCanvas imageScreen_{313, 177};
   tTopViewFilters filters_;
   tTopViewColors topViewColors_{};
   bool isDarkMode_ = false;

@@ -257,6 +257,6 @@ void tFormVelmora::AfterFrame() {
   theory_->Refresh();  // the top view's predicted lines follow the scene
   motionLayer_->Show(MotionPaths(data_.Objects));  // once per frame, as the exciters move
   tPropertyPanelWidget* screen = Panel(tPropertyPanel::Screen);
-  if (screen->isVisible()) screen->SetScreenImage(imageScreen_.Image());
+  if (screen->isVisible()) screen->SetScreenImage(ToQImage(imageScreen_));
   probes_->Refresh(*data_.RippleTank);
 }

@@ -8,6 +8,7 @@
 #include "CliTool.h"
 #include "FilmRecorder.h"
 #include "HeadlessRender.h"
+#include "Language.h"
 #include "UTarvoDiskProcedures.h"
 
 namespace {
@@ -96,5 +97,10 @@ tDrawingCommand ReportingDrawFailures(tDrawingCommand command) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return RunTool(argc, argv, {ReportingDrawFailures(Render), ReportingDrawFailures(Record)});
+  // The toolkit's translator too: the film module and OpenGL speak the run's language.
+  const auto useLanguage = [](bool english) {
+    UseLanguage(english ? tLanguage::English : tLanguage::German);
+  };
+  return RunTool(argc, argv,
+                 {ReportingDrawFailures(Render), ReportingDrawFailures(Record), useLanguage});
 }

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "CliSimulate.h"
+#include "EnglishTexts.h"
 #include "ExampleProjects.h"
 #include "ExampleResources.h"
-#include "Language.h"
 #include "TarvoStrings.h"
 #include "TextOutput.h"
 #include "UTarvoDiskProcedures.h"
@@ -124,12 +124,16 @@ int Simulate(const tArguments& args) {
 
 // The language a call chooses with a leading "--lang de|en" (German without
 // one; the environment's LANG never counts), and how many words that took.
-int ChooseLanguage(int argc, char** argv) {
+int ChooseLanguage(int argc, char** argv, const tDrawingCommands& drawing) {
   if (argc < 2 || std::string(argv[1]) != "--lang") return 0;
-  const std::optional<tLanguage> language =
-      argc > 2 ? LanguageFromCode(QString::fromLocal8Bit(argv[2])) : std::nullopt;
-  if (!language) throw tUsageError("--lang: de | en");
-  UseLanguage(*language);
+  const std::string code = argc > 2 ? argv[2] : "";
+  if (code != "de" && code != "en") throw tUsageError("--lang: de | en");
+  const bool english = code == "en";
+  if (drawing.UseLanguage) {
+    drawing.UseLanguage(english);
+  } else {
+    SetTextLanguage(english ? EnglishTextLanguage() : tTextLanguage{});
+  }
   return 2;
 }
 
@@ -137,7 +141,7 @@ int Run(int fullArgc, char** fullArgv, const tDrawingCommands& drawing) {
   // Past a leading --lang, the call reads as without it. The drawing commands
   // get the whole call, --lang included, so that the render tool, started
   // with it, chooses the same language.
-  const int skip = ChooseLanguage(fullArgc, fullArgv);
+  const int skip = ChooseLanguage(fullArgc, fullArgv, drawing);
   const int argc = fullArgc - skip;
   char** const argv = fullArgv + skip;
   if (argc < 2) throw tUsageError(ToolText(VELMORA_TEXT("CliTool", "Es fehlt ein Befehl.")));

@@ -15,6 +15,9 @@ using tDrawingCommand = std::function<int(const tArguments& args, int argc, char
 struct tDrawingCommands {
   tDrawingCommand Render;  // render: one picture of the view
   tDrawingCommand Record;  // record: a film of the view
+  // Makes English (true) or German the language of the run; without it only
+  // the core's texts follow, from the table of English texts.
+  std::function<void(bool english)> UseLanguage = nullptr;
 };
 
 // Runs the call argv[0..argc) and returns the exit status: 0 success (and for

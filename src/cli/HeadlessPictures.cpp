@@ -1,11 +1,9 @@
 #include "HeadlessPictures.h"
 
-#include <QBuffer>
-
 #include "ColorSchemes.h"
-#include "ImageCanvas.h"
 #include "Intensity.h"
 #include "ObjectKinds.h"
+#include "PngWriter.h"
 #include "ScreenProfile.h"
 #include "TarvoStrings.h"
 #include "TextOutput.h"
@@ -21,12 +19,8 @@ bool IsEnabledScreen(const tObjects& o) { return KindOf(o) == tObjectKind::Scree
 
 }  // namespace
 
-tBytes PngBytes(const QImage& image) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return tBytes(bytes.begin(), bytes.end());
+tBytes RasterPng(const tRasterCanvas& raster) {
+  return PngBytes(raster.Width(), raster.Height(), raster.Pixels());
 }
 
 std::optional<tBytes> ScreenGraphPng(const tProgramData& data, int32_t width, int32_t height) {
@@ -35,28 +29,28 @@ std::optional<tBytes> ScreenGraphPng(const tProgramData& data, int32_t width, in
     const tTopViewColors light = TopViewColors(false);
     const tScreenGraphColors colors{RGB(255, 255, 255), RGB(128, 128, 128), RGB(255, 0, 0),
                                     light.colorGridLine, ScreenIntensityColor};
-    tImageCanvas image(width, height);
+    tRasterCanvas image(width, height);
     DrawScreenGraph(*data.RippleTank, data.Objects, static_cast<int32_t>(i), image,
                     data.Objects[i].Custom1Single, colors);
-    return PngBytes(image.Image());
+    return RasterPng(image);
   }
   return std::nullopt;
 }
 
 tBytes IntensityPng(const tProgramData& data) {
   const tRippleTank& tank = *data.RippleTank;
-  QImage image(tank.SizeX, tank.SizeY, QImage::Format_RGB32);
+  tRasterCanvas image(tank.SizeX, tank.SizeY);
   for (int32_t y = 0; y < tank.SizeY; ++y)
     for (int32_t x = 0; x < tank.SizeX; ++x)
-      image.setPixel(x, y, IntensityColor(IntensityVertexZ(tank, x, y), data.Scene.Contrast, 255));
-  return PngBytes(image);
+      image.SetPixel(x, y, IntensityColor(IntensityVertexZ(tank, x, y), data.Scene.Contrast, 255));
+  return RasterPng(image);
 }
 
 tBytes TopViewPng(const tProgramData& data, int32_t size, bool dark) {
-  tImageCanvas image(size, size);
+  tRasterCanvas image(size, size);
   tTopViewColors colors{};
   DrawVirtualTank(image, *data.RippleTank, data.Objects, dark, true, tTopViewFilters{}, colors);
-  return PngBytes(image.Image());
+  return RasterPng(image);
 }
 
 std::optional<std::string> ScreenCsv(const tProgramData& data) {

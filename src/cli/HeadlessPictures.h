@@ -1,17 +1,17 @@
 #pragma once
-// Pictures of a loaded project without a window, as PNG bytes.
+// Pictures of a loaded project without a window or toolkit, drawn on the
+// core's raster and written as PNG bytes.
 // Implemented in HeadlessPictures.cpp.
 
 #include <cstdint>
 #include <optional>
 
+#include "RasterCanvas.h"
 #include "UTarvoData.h"
 #include "UTarvoDiskProcedures.h"
 
-class QImage;
-
-// A picture as PNG bytes.
-tBytes PngBytes(const QImage& image);
+// A picture drawn on the core's raster as PNG bytes.
+tBytes RasterPng(const tRasterCanvas& raster);
 
 // The graph of the first enabled screen in the light theme, or nothing when
 // the project has no enabled screen.

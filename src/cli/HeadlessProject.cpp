@@ -5,7 +5,7 @@
 
 #include "ExampleResources.h"
 #include "FloatText.h"
-#include "ImageCanvas.h"
+#include "RasterCanvas.h"
 #include "TarvoStrings.h"
 #include "ToolText.h"
 #include "UTarvoDiskProcedures.h"
@@ -15,7 +15,7 @@ namespace {
 
 // The maps the window rebuilds after every load, from two small rasters.
 void RebuildObstacleMaps(tProgramData& data) {
-  tImageCanvas walls, prisms;
+  tRasterCanvas walls, prisms;
   BuildWallMap(*data.RippleTank, data.Objects, walls);
   BuildPrismMap(*data.RippleTank, data.Objects, prisms);
 }

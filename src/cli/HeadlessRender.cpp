@@ -7,6 +7,7 @@
 #include "GLDevice.h"
 #include "HeadlessPictures.h"
 #include "OffscreenGL.h"
+#include "PngWriter.h"
 #include "ToolText.h"
 #include "UTarvoDirect3DProcedures.h"
 #include "UTarvoSceneProcedures.h"
@@ -75,7 +76,23 @@ QImage tHeadlessView::Frame() {
   return gl_->Grab().convertToFormat(QImage::Format_RGB32);
 }
 
+namespace {
+
+// The frame's pixels as 0x00RRGGBB, row by row from the top.
+std::vector<tColor> FramePixels(const QImage& frame) {
+  std::vector<tColor> pixels;
+  pixels.reserve(static_cast<size_t>(frame.width()) * static_cast<size_t>(frame.height()));
+  for (int y = 0; y < frame.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(frame.constScanLine(y));
+    for (int x = 0; x < frame.width(); ++x) pixels.push_back(row[x] & 0xFFFFFFu);
+  }
+  return pixels;
+}
+
+}  // namespace
+
 tBytes RenderPng(tProgramData& data, const tRenderOptions& options, int argc, char** argv) {
   tHeadlessView view(data, options, argc, argv);
-  return PngBytes(view.Frame());
+  const QImage frame = view.Frame();
+  return PngBytes(frame.width(), frame.height(), FramePixels(frame));
 }

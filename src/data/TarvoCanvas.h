@@ -2,8 +2,9 @@
 // The 2D raster canvas that the obstacle maps, the screen graph and the top
 // view draw with: pens, brushes, lines, rectangles, ellipses, polygons, arcs
 // and exact pixels. Coordinates are pixels, x to the right, y downwards.
-// The interface keeps the drawing code free of any toolkit; the program's
-// implementation draws into a QImage (editor/ImageCanvas.h).
+// The interface keeps the drawing code free of any toolkit: the maps and the
+// screen graph draw on the core's raster (raster/RasterCanvas.h) in every
+// shell; the desktop's top view draws into a QImage (editor/ImageCanvas.h).
 // Implemented in TarvoCanvas.cpp.
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
-// The built-in examples as embedded resources of the program.
-// Implemented in ExampleResources.cpp (with the resources the build generates).
+// The built-in examples embedded in the program (EmbeddedExamples.h).
+// Implemented in ExampleResources.cpp.
 
 #include "UTarvoDiskProcedures.h"
 

@@ -44,6 +44,22 @@ inline std::vector<std::string> NeededLibraries(const std::string& program,
   return libraries;
 }
 
+// Every shared library the loader brings in for `program` (ldd), the ones
+// those need included, by name.
+inline std::vector<std::string> LoadedLibraries(const std::string& program,
+                                                const std::filesystem::path& folder) {
+  const tRun run = RunCommand("ldd '" + program + "'", folder);
+  std::vector<std::string> libraries;
+  if (run.status != 0) return libraries;
+  std::istringstream lines(run.out);
+  for (std::string line; std::getline(lines, line);) {
+    const size_t start = line.find_first_not_of(" \t");
+    if (start == line.npos) continue;
+    libraries.push_back(line.substr(start, line.find_first_of(" \t", start) - start));
+  }
+  return libraries;
+}
+
 // Whether one of `libraries` starts with `prefix` ("libavcodec").
 inline bool NamesLibrary(const std::vector<std::string>& libraries, const std::string& prefix) {
   for (const std::string& name : libraries)

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "ImageCanvas.h"
+#include "RasterCanvas.h"
 #include "TankFixture.h"
 #include "Theory.h"
 #include "UTarvoRippleTankProcedures.h"
@@ -16,7 +16,7 @@ struct tTheoryScene {
   std::unique_ptr<tRippleTank> tank;
   tObjectTable objects;
   void Build() {
-    tImageCanvas raster;
+    tRasterCanvas raster;
     BuildWallMap(*tank, objects, raster);
     BuildPrismMap(*tank, objects, raster);
   }
