@@ -44,7 +44,9 @@ std::array<tVector2f*, 4> LaterSlots(tObjects& object) {
 }  // namespace
 
 void PlaceAtClick(tObjects& object, tObjectKind kind, tVector2f click) {
-  const auto inside = [](float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 100.0f) : 50.0f; };
+  const auto inside = [](float v) {
+    return std::isfinite(v) ? std::clamp(v, 0.0f, 100.0f) : 50.0f;
+  };
   click = {inside(click.x), inside(click.y)};
   std::vector<tVector2f> shape = ShapeOf(kind);
   // Mirrored on an axis where it would leave the tank on the far side.
@@ -70,7 +72,9 @@ void PlaceAtClick(tObjects& object, tObjectKind kind, tVector2f click) {
   }
   const tVector2f first{click.x + shift.x, click.y + shift.y};
   object.Position1 = first;
-  if (kind == tObjectKind::SingleExciter) object.CurrentPosition = first;  // a moving one starts here
+  if (kind == tObjectKind::SingleExciter)
+    object.CurrentPosition = first;  // a moving one starts here
   const std::array<tVector2f*, 4> slots = LaterSlots(object);
-  for (size_t i = 0; i < shape.size(); ++i) *slots[i] = {first.x + shape[i].x, first.y + shape[i].y};
+  for (size_t i = 0; i < shape.size(); ++i)
+    *slots[i] = {first.x + shape[i].x, first.y + shape[i].y};
 }
