@@ -272,7 +272,8 @@ TEST_P(TwoExcitersTest, AProbeOnTheCentralAntinodeReadsTheExcitersFrequency) {
   // The wave reaches the probe after some 35 steps; the whole history after that.
   example.Step(static_cast<int32_t>(ProbeHistorySteps) + 60, &probes);
 
-  const std::vector<float> heights = probes.Trace(1).Heights();
+  // The ten seconds a graph reads (the trace keeps an hour for the table).
+  const std::vector<float> heights = probes.Trace(1).Recent(ProbeHistorySteps);
   ASSERT_EQ(heights.size(), ProbeHistorySteps);
   const tProbeReading reading = ReadProbe(heights);
   ASSERT_TRUE(reading.PeriodSteps.has_value());
