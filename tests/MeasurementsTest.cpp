@@ -315,6 +315,54 @@ TEST(TwoExcitersFinestGridTest, EveryDrawnNodalLineHasADarkMinimumBesideIt) {
   }
 }
 
+// What a teacher checks: the dark lines against the nodal lines of the
+// positions stored in the file, not of where the grid happens to put the
+// exciters. Each line r1 - r2 = (m + 1/2) lambda crossing a row is matched with
+// the dark minimum nearest to it; the inner lines (m = -1, 0) hold to 0.3
+// tank units, the outer ones to 0.6, on every grid.
+class TwoExcitersAsStoredTest : public ::testing::TestWithParam<int32_t> {};
+
+TEST_P(TwoExcitersAsStoredTest, TheDarkLinesLieOnTheNodalLinesOfTheStoredPositions) {
+  tExample example("EXAMPLE_ZWEI_PUNKTFOERMIGE_ERREGER", GetParam());
+  const tObjects& a = example.Objects()[0];
+  const tObjects& b = example.Objects()[1];
+  const tPoint2 s1{a.Position1.x, a.Position1.y}, s2{b.Position1.x, b.Position1.y};
+  ASSERT_EQ(s1.y, s2.y);
+  ASSERT_LT(s1.x, s2.x);
+  const double lambda = example.Wavelength(0);
+  const double shift = (a.InitPhase - b.InitPhase) / 360.0 * lambda;
+  example.Step(TwoSourceSteps);
+
+  const double cell = example.Cell();
+  double worstInner = 0.0, worstOuter = 0.0;
+  for (double rowAt : RowsLookedAt) {
+    const int32_t y = static_cast<int32_t>(std::lround(rowAt / cell));
+    const double row = y * cell;
+    SCOPED_TRACE(::testing::Message() << "row y = " << row);
+    const std::vector<double> dark = DarkAlongRow(example, y, lambda);
+    ASSERT_FALSE(dark.empty());
+    for (int32_t m = -2; m <= 1; ++m) {
+      const double target = (m + 0.5) * lambda + shift;
+      const std::optional<double> x = WhereOnRow(row, target, s1, s2);
+      if (!x || *x < OpenFrom + lambda || *x > OpenTo - lambda) continue;
+      const double nearest = *std::min_element(dark.begin(), dark.end(), [&](double p, double q) {
+        return std::fabs(p - *x) < std::fabs(q - *x);
+      });
+      const bool inner = m == -1 || m == 0;
+      const double off = std::fabs(nearest - *x);
+      (inner ? worstInner : worstOuter) = std::max(inner ? worstInner : worstOuter, off);
+      EXPECT_LT(off, inner ? 0.3 : 0.6) << "nodal line m = " << m << " at x = " << *x;
+    }
+  }
+  std::printf(
+      "N = %d: dark lines off the stored positions' nodal lines by up to %.2f (inner), "
+      "%.2f (outer) units\n",
+      example.N(), worstInner, worstOuter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Grids, TwoExcitersAsStoredTest, ::testing::Values(100, 200, 500),
+                         [](const auto& info) { return "N" + std::to_string(info.param); });
+
 // ---- The double slit: the screen's bright fringes ----
 
 // The slits as the wall map has them.

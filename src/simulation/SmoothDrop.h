@@ -1,11 +1,18 @@
 #pragma once
-// The drop of the faithful step: a smooth bump of velocity instead of a block
-// of cells, so that a drop makes no waves shorter than the grid can carry.
-// Implemented in SmoothDrop.cpp.
+// The smooth sources of the faithful step: a bump of velocity instead of a
+// block of cells, so that a source makes no waves shorter than the grid can
+// carry, and one that may stand between cells, so that it acts where its
+// object stands. Point exciters, drops and rain drops use it. Implemented in
+// SmoothDrop.cpp.
 
 #include <cstdint>
+#include <vector>
 
 #include "TarvoRecords.h"
+
+// The cell coordinate, not rounded, of the tank coordinate v on an axis of n
+// cells: v n / 100, the walls' mapping (cell c lies at c 100 / n units).
+inline double FaithfulCellOf(double v, int32_t n) { return v * n / 100.0; }
 
 // The radius of a faithful drop in cells for a drop or rain Width (tank
 // units) at `cellsPerUnit` cells per tank unit: 2.5 cells plus the Width in
@@ -13,9 +20,24 @@
 // Width 0 is smooth on the grid.
 double SmoothDropRadius(int32_t width, double cellsPerUnit);
 
+// The radius in cells of a faithful point exciter of Width `width` (tank
+// units): 1.5 tank units plus the Width, and at least 1.5 cells. Fixed in tank
+// units, so that the same exciter makes the same wave on every grid; wide
+// enough in cells on fine grids that the ripple at the substep rate (waves of
+// 3 to 4 cells) stays in the source; narrow enough that the exciter's own
+// wave leaves it almost whole (a raised cosine passes about 83 % of the
+// amplitude of a wave of 5.4 units).
+double PointSourceRadius(int32_t width, double cellsPerUnit);
+
 // Adds a raised cosine of radius `radius` cells centred on the point (x, y),
 // in cells, to the faithful step's source on the active area (FaithfulSourceRow):
 // q := q + peak w,
 // w = (1 + cos(pi r / radius)) / 2 for r < radius. The peak is chosen so that
-// the bump carries `impulse` (the sum of its velocities over the whole disc).
-void PlaceSmoothDrop(tRippleTank& tank, double x, double y, double radius, double impulse);
+// the whole disc, sampled at the cells' centres as the step sees it, carries
+// `volume` (the sum of its values); the part beyond the active area is lost,
+// as a block's cells beyond it are.
+void PlaceSmoothDrop(tRippleTank& tank, double x, double y, double radius, double volume);
+
+// The cells of the active area that PlaceSmoothDrop gives a share of the
+// bump, ascending in x, then in y; none for a bump that is not finite.
+std::vector<tGridCell> SmoothDropCells(const tRippleTank& tank, double x, double y, double radius);

@@ -100,18 +100,22 @@ void ApplyExciters(tRippleTank& tank, tObjectTable& objects,
 void DrawLineExciter(tRippleTank& tank, const tObjectTable& objects, int32_t objectIndex,
                      float value);
 
-// Where an exciter acts: the cells of the active area it drives, as the step
-// drives them, and their middle in tank coordinates (cell c lies at
-// c x 100 / N, as walls map). Point exciters and drops drive the cells around
+// Where an exciter acts in the tank's mode: the cells of the active area it
+// drives, as the step drives them, their middle in tank coordinates (cell c
+// lies at c x 100 / N, as walls map) and the cell of Cells at that middle.
+// In the classic mode point exciters and drops drive the cells around
 // Round(x (N - 1) / 100), so "Zwei punktförmige Erreger" at x = 45 and 55
-// drive cells 45 and 54 on the 100-cell grid; a line exciter drives its line
-// walk; a moving point exciter (MovingExciter.h) drives the square around
-// where it is now. Every measurement and drawing against the waves uses this. No cells
+// drive cells 45 and 54 on the 100-cell grid, and a line exciter drives its
+// line walk. In the faithful mode a point exciter or a drop acts at its tank
+// position itself (the centre of its bump, SmoothDrop.h), and Cells are those
+// its bump covers. A moving point exciter (MovingExciter.h) acts where it is
+// now. Every measurement and drawing against the waves uses this. No cells
 // for other kinds, for rain (its drops fall anywhere in its area) and for an
-// exciter off the grid; the centre is then (0, 0).
+// exciter off the grid; the centre and the middle cell are then (0, 0).
 struct tExciterReach {
   std::vector<tGridCell> Cells;
   tVector2f Centre{};
+  tGridCell Middle{};  // of Cells: where the exciter reads the water's speed
 };
 tExciterReach ExciterReach(const tRippleTank& tank, const tObjects& exciter);
 
