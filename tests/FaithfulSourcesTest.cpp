@@ -66,8 +66,8 @@ struct tPlaceCase {
 
 void PrintTo(const tPlaceCase& c, std::ostream* os) {
   const char* names[] = {"point", "drop", "rain"};
-  *os << names[static_cast<int>(c.source)] << " at (" << c.x << ", " << c.y << ") width "
-      << c.width << " on " << c.size;
+  *os << names[static_cast<int>(c.source)] << " at (" << c.x << ", " << c.y << ") width " << c.width
+      << " on " << c.size;
 }
 
 // One source of value 1000 per cell of its classic square (amplitude 1; a
@@ -131,11 +131,80 @@ INSTANTIATE_TEST_SUITE_P(
         tPlaceCase{tSource::Point, 137, 80.0f, 20.45f, 0},
         tPlaceCase{tSource::Point, 333, 12.34f, 87.66f, 0},
         tPlaceCase{tSource::Point, 100, 50.5f, 50.25f, 2},
-        tPlaceCase{tSource::Point, 250, 33.3f, 66.7f, 3},
-        tPlaceCase{tSource::Drop, 100, 80, 80, 0}, tPlaceCase{tSource::Drop, 101, 50, 50, 1},
-        tPlaceCase{tSource::Drop, 300, 41.7f, 58.2f, 2},
+        tPlaceCase{tSource::Point, 250, 33.3f, 66.7f, 3}, tPlaceCase{tSource::Drop, 100, 80, 80, 0},
+        tPlaceCase{tSource::Drop, 101, 50, 50, 1}, tPlaceCase{tSource::Drop, 300, 41.7f, 58.2f, 2},
         // A rain drop falls on whole tank units (here the area's one point).
         tPlaceCase{tSource::Rain, 250, 33, 41, 0}, tPlaceCase{tSource::Rain, 333, 70, 20, 1}));
+
+struct tLineCase {
+  int size;
+  float x1, y1, x2, y2;
+};
+
+void PrintTo(const tLineCase& c, std::ostream* os) {
+  *os << "(" << c.x1 << ", " << c.y1 << ") to (" << c.x2 << ", " << c.y2 << ") on " << c.size;
+}
+
+class FaithfulLineSource : public ::testing::TestWithParam<tLineCase> {};
+
+// A line exciter acts along its exact line: across the line (along the minor
+// axis of its direction) every column or row of its band has its centre on
+// the line to a tenth of a cell and carries 1000 per cell of the 100-cell
+// grid per unit of the line's length, however the line lies between cells.
+TEST_P(FaithfulLineSource, ActsAlongItsExactLine) {
+  const tLineCase c = GetParam();
+  auto tank = FaithfulTank(c.size);
+  tObjectTable objects;
+  AddParallelExciter(objects, u"L", 0, 1, c.x1, c.y1, c.x2, c.y2, 90, 0, true);
+  ApplyExciters(*tank, objects, tTestEnvironment().Get());
+  const double k = c.size / 100.0;
+  const double ax = c.x1 * k, ay = c.y1 * k, bx = c.x2 * k, by = c.y2 * k;  // cells
+  const bool steep = std::fabs(by - ay) > std::fabs(bx - ax);
+  // Major axis u, minor axis v; the line is v = v0 + slope (u - u0).
+  const double u0 = steep ? ay : ax, u1 = steep ? by : bx;
+  const double v0 = steep ? ax : ay, v1 = steep ? bx : by;
+  const double slope = (v1 - v0) / (u1 - u0);
+  const tFaithfulScratch& b = tank->FaithfulScratch;
+  const auto source = [&](int u, int v) {
+    const int x = steep ? v : u, y = steep ? u : v;
+    return static_cast<double>(b.Source[static_cast<size_t>(x) * b.SourceSizeY + y]);
+  };
+  const int margin = static_cast<int>(std::ceil(3 * k)) + 2;  // clear of the rounded ends
+  const int from = static_cast<int>(std::ceil(std::min(u0, u1))) + margin;
+  const int to = static_cast<int>(std::floor(std::max(u0, u1))) - margin;
+  ASSERT_LT(from, to);
+  for (int u = from; u <= to; ++u) {
+    double sum = 0.0, moment = 0.0;
+    for (int v = 0; v < c.size; ++v) {
+      sum += source(u, v);
+      moment += source(u, v) * v;
+    }
+    const double line = v0 + slope * (u - u0);
+    ASSERT_NEAR(moment / sum, line, 0.1) << "at " << u;
+    ASSERT_NEAR(sum / (1000.0 * k * std::hypot(1.0, slope)), 1.0, 0.03) << "at " << u;
+  }
+  // Measured from the middle of the line.
+  const tExciterReach reach = ExciterReach(*tank, objects[0]);
+  EXPECT_NEAR(reach.Centre.x, (c.x1 + c.x2) / 2, 1e-4);
+  EXPECT_NEAR(reach.Centre.y, (c.y1 + c.y2) / 2, 1e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FaithfulLineSource,
+    ::testing::Values(tLineCase{100, 0, 20.3f, 100, 20.3f},  // the classic walk: row 20
+                      tLineCase{100, 10, 80, 90, 20}, tLineCase{200, 10.25f, 30, 90.5f, 41},
+                      tLineCase{500, 30, 5, 40, 95}, tLineCase{137, 50.5f, 10, 50.5f, 90}));
+
+// A line beyond the tank's edge is measured from the middle of its part inside.
+TEST(FaithfulLineSource, IsMeasuredFromTheMiddleOfItsPartInsideTheTank) {
+  auto tank = FaithfulTank(100);
+  tObjectTable objects;
+  AddParallelExciter(objects, u"L", 0, 1, -20, 30, 80, 30, 90, 0, true);
+  const tExciterReach reach = ExciterReach(*tank, objects[0]);
+  EXPECT_NEAR(reach.Centre.x, 40.0f, 1e-4);
+  EXPECT_NEAR(reach.Centre.y, 30.0f, 1e-4);
+  EXPECT_EQ(reach.Middle, (tGridCell{40, 30}));
+}
 
 // A moving exciter glides: each step's source stands where the exciter
 // stands, between cells as much as on them, so its centre advances by its way

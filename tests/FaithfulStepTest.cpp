@@ -329,7 +329,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- The exciters in the faithful mode ----
 
-// A point exciter's value is spread over a smooth bump around its position
+// A point exciter's value is spread over a smooth bump around its position,
+// a line exciter's across a smooth band along its line
 // (FaithfulSourcesTest.cpp): two at one place add up, cell by cell.
 TEST(FaithfulExciters, PointAndLineExcitersAddTheirValueOnTheActiveAreaOnly) {
   auto tank = FaithfulTank(100);
@@ -347,12 +348,16 @@ TEST(FaithfulExciters, PointAndLineExcitersAddTheirValueOnTheActiveAreaOnly) {
   EXPECT_GT(SourceAt(*tank, 50, 50), SourceAt(*tank, 51, 50));
   EXPECT_FLOAT_EQ(SourceAt(*tank, 51, 50), SourceAt(*tank, 49, 50));
   EXPECT_EQ(tank->Velocity[50][50], 5.0f);  // the velocity gains it in the step
-  EXPECT_FLOAT_EQ(SourceAt(*tank, 30, 20), 3000.0f);
-  EXPECT_FLOAT_EQ(SourceAt(*tank, 99, 20), 3000.0f);
+  for (int x : {30, 99}) {
+    EXPECT_FLOAT_EQ(SourceAt(*tank, x, 19) + SourceAt(*tank, x, 20) + SourceAt(*tank, x, 21),
+                    3000.0f);
+    EXPECT_FLOAT_EQ(SourceAt(*tank, x, 19), SourceAt(*tank, x, 21));
+  }
+  const float onLine = SourceAt(*tank, 30, 20);
   EXPECT_EQ(tank->Velocity[100][20], 0.0f);  // the rim
   // The step adds the source to the velocity (all of it with one substep) and clears it.
   StepField(*tank);
-  EXPECT_NEAR(tank->Velocity[30][20], (7.0f + 3000.0f) * tank->Fluidity, 30.0f);
+  EXPECT_NEAR(tank->Velocity[30][20], (7.0f + onLine) * tank->Fluidity, 30.0f);
   EXPECT_EQ(SourceAt(*tank, 30, 20), 0.0f);
 }
 

@@ -6,9 +6,12 @@
 // over its substeps, instead of overwriting the velocity: a source term of the
 // wave equation. Overwriting would throw away the cell's own motion in every step;
 // without the classic step's pull towards rest that leaves the source cell
-// ringing and lets the water around it drift away from level. Drops and rain
-// add a smooth bump (SmoothDrop.h) instead of a block of cells. Which cells an
-// exciter covers, its phase and its drop decisions are the same in both modes.
+// ringing and lets the water around it drift away from level. There, too, the
+// sources act where their objects stand, at cell x N / 100 as the walls map,
+// not at the classic Round(x (N - 1) / 100): point exciters, drops and rain
+// drops add a smooth bump (SmoothSource.h) with the water of the classic
+// block, a line exciter a smooth band along its exact line. The phase and the
+// drop decisions are the same in both modes.
 
 #include <algorithm>
 #include <cmath>
@@ -23,7 +26,7 @@
 #include "LineWalk.h"
 #include "MovingExciter.h"
 #include "ObjectKinds.h"
-#include "SmoothDrop.h"
+#include "SmoothSource.h"
 #include "UTarvoRippleTankProcedures.h"
 
 namespace {
@@ -90,7 +93,7 @@ void PlaceBlockAsBump(tRippleTank& tank, double x, double y, int32_t width, doub
                       double radius, float value) {
   if (width < 0) return;
   const double side = (2.0 * width + 1.0) * cellsPerUnit;
-  PlaceSmoothDrop(tank, x, y, radius, value * side * side);
+  PlaceSmoothBump(tank, x, y, radius, value * side * side);
 }
 
 // The faithful point exciter: a bump around its tank position (x N / 100
@@ -102,15 +105,18 @@ void AddPointSource(tRippleTank& tank, const tVector2f& position, int32_t width,
                    PointSourceRadius(width, cellsPerUnit), value);
 }
 
-// The faithful line exciter: `value` added along the line walk, active area only.
+// The faithful line exciter: a band along its exact line (ends at x N / 100
+// cells, as the walls map), across it the profile of a point exciter of
+// Width 0, carrying `value` per cell of the 100-cell grid along its length:
+// value N / 100 per cell of length here, as much water per unit of length as
+// a line one cell thick on the 100-cell grid.
 void AddAlongLine(tRippleTank& tank, const tObjects& exciter, float value) {
-  const int32_t n = tank.SizeX;  // the grid is square
-  // One cell thick is 100 / n tank units: the gain keeps the volume per unit of length.
-  if (!IsBaseGrid(tank)) value = static_cast<float>(value * CellsPerUnit(tank));
-  WalkLine(LineEndToCell(exciter.Position1.x, n), LineEndToCell(exciter.Position1.y, n),
-           LineEndToCell(exciter.Position2.x, n), LineEndToCell(exciter.Position2.y, n),
-           tank.SizeX - 1, tank.SizeY - 1,
-           [&](int32_t x, int32_t y) { FaithfulSourceRow(tank, x)[y] += value; });
+  const double cellsPerUnit = CellsPerUnit(tank);
+  PlaceSmoothBand(tank, FaithfulCellOf(exciter.Position1.x, tank.SizeX),
+                  FaithfulCellOf(exciter.Position1.y, tank.SizeY),
+                  FaithfulCellOf(exciter.Position2.x, tank.SizeX),
+                  FaithfulCellOf(exciter.Position2.y, tank.SizeY),
+                  PointSourceRadius(0, cellsPerUnit), value * cellsPerUnit);
 }
 
 // Phase advance by Frequency degrees (one wrap at 360 at most), then the value
@@ -247,6 +253,13 @@ void ApplyExciters(tRippleTank& tank, tObjectTable& objects,
 
 namespace {
 
+// The cell of `cells` (not empty) nearest to (x, y), in cells.
+tGridCell NearestCell(const std::vector<tGridCell>& cells, double x, double y) {
+  return *std::min_element(cells.begin(), cells.end(), [&](const tGridCell& a, const tGridCell& b) {
+    return std::hypot(a.x - x, a.y - y) < std::hypot(b.x - x, b.y - y);
+  });
+}
+
 // Where a faithful point exciter or drop acts: the cells its bump covers and
 // the tank position it stands at (a moving exciter where it is now).
 tExciterReach FaithfulBumpReach(const tRippleTank& tank, const tObjects& exciter) {
@@ -258,13 +271,51 @@ tExciterReach FaithfulBumpReach(const tRippleTank& tank, const tObjects& exciter
                             ? PointSourceRadius(exciter.Width, cellsPerUnit)
                             : SmoothDropRadius(exciter.Width, cellsPerUnit);
   const double x = FaithfulCellOf(at.x, tank.SizeX), y = FaithfulCellOf(at.y, tank.SizeY);
-  reach.Cells = SmoothDropCells(tank, x, y, radius);
+  reach.Cells = SmoothBumpCells(tank, x, y, radius);
   if (reach.Cells.empty()) return reach;
   reach.Centre = at;
-  reach.Middle = *std::min_element(
-      reach.Cells.begin(), reach.Cells.end(), [&](const tGridCell& a, const tGridCell& b) {
-        return std::hypot(a.x - x, a.y - y) < std::hypot(b.x - x, b.y - y);
-      });
+  reach.Middle = NearestCell(reach.Cells, x, y);
+  return reach;
+}
+
+// The part of the segment from a to b inside the tank (0..100 on both axes),
+// as the parameters t0 <= t1 along it; t0 > t1 when it misses the tank. Each
+// edge keeps the t where p t <= q (Liang and Barsky's clipping).
+std::pair<double, double> InsideTank(tVector2f a, tVector2f b) {
+  const double dx = static_cast<double>(b.x) - a.x, dy = static_cast<double>(b.y) - a.y;
+  const double p[] = {-dx, dx, -dy, dy};
+  const double q[] = {a.x, 100.0 - a.x, a.y, 100.0 - a.y};
+  double t0 = 0.0, t1 = 1.0;
+  for (int edge = 0; edge < 4; ++edge) {
+    if (p[edge] == 0.0) {
+      if (q[edge] < 0.0) return {1.0, 0.0};  // parallel to the edge, outside it
+    } else if (p[edge] < 0.0) {
+      t0 = std::max(t0, q[edge] / p[edge]);
+    } else {
+      t1 = std::min(t1, q[edge] / p[edge]);
+    }
+  }
+  return {t0, t1};
+}
+
+// Where a faithful line exciter acts: the cells its band covers, and the
+// middle of its part inside the tank (of the whole line when none is).
+tExciterReach FaithfulBandReach(const tRippleTank& tank, const tObjects& exciter) {
+  tExciterReach reach;
+  const tVector2f a = exciter.Position1, b = exciter.Position2;
+  reach.Cells =
+      SmoothBandCells(tank, FaithfulCellOf(a.x, tank.SizeX), FaithfulCellOf(a.y, tank.SizeY),
+                      FaithfulCellOf(b.x, tank.SizeX), FaithfulCellOf(b.y, tank.SizeY),
+                      PointSourceRadius(0, CellsPerUnit(tank)));
+  if (reach.Cells.empty()) return reach;
+  auto [t0, t1] = InsideTank(a, b);
+  if (t0 > t1) t0 = 0.0, t1 = 1.0;
+  const double t = 0.5 * (t0 + t1);
+  const double x = a.x + t * (static_cast<double>(b.x) - a.x);
+  const double y = a.y + t * (static_cast<double>(b.y) - a.y);
+  reach.Centre = {static_cast<float>(x), static_cast<float>(y)};
+  reach.Middle =
+      NearestCell(reach.Cells, FaithfulCellOf(x, tank.SizeX), FaithfulCellOf(y, tank.SizeY));
   return reach;
 }
 
@@ -274,8 +325,11 @@ tExciterReach ExciterReach(const tRippleTank& tank, const tObjects& exciter) {
   tExciterReach reach;
   if (!HasValidTankSize(tank)) return reach;
   const tObjectKind kind = KindOf(exciter);
-  const bool bump = kind == tObjectKind::SingleExciter || kind == tObjectKind::DropExciter;
-  if (bump && tank.PhysicsMode == tPhysicsMode::Faithful) return FaithfulBumpReach(tank, exciter);
+  if (tank.PhysicsMode == tPhysicsMode::Faithful) {
+    if (kind == tObjectKind::SingleExciter || kind == tObjectKind::DropExciter)
+      return FaithfulBumpReach(tank, exciter);
+    if (kind == tObjectKind::ParallelExciter) return FaithfulBandReach(tank, exciter);
+  }
   if (kind == tObjectKind::SingleExciter || kind == tObjectKind::DropExciter) {
     const bool base = IsBaseGrid(tank);
     const tVector2f at = ActingPosition(exciter);  // a moving exciter where it is now

@@ -5,7 +5,7 @@
 
 #include "CellRounding.h"
 #include "GridScale.h"
-#include "SmoothDrop.h"
+#include "SmoothSource.h"
 #include "UTarvoRippleTankProcedures.h"
 
 tVector2f ActingPosition(const tObjects& exciter) {

@@ -1,4 +1,4 @@
-#include "SmoothDrop.h"
+#include "SmoothSource.h"
 
 #include <algorithm>
 #include <cmath>
@@ -67,6 +67,50 @@ void ForEachBumpCell(const tRippleTank& tank, double x, double y, double radius,
   }
 }
 
+bool IsPlaceableBand(const tRippleTank& tank, double x1, double y1, double x2, double y2,
+                     double radius) {
+  return IsPlaceable(tank, x1, y1, radius) && IsPlaceable(tank, x2, y2, radius);
+}
+
+// The distance from (x, y) to the segment from (x1, y1) to (x2, y2).
+double DistanceToSegment(double x, double y, double x1, double y1, double x2, double y2) {
+  const double dx = x2 - x1, dy = y2 - y1;
+  const double length2 = dx * dx + dy * dy;
+  double t = length2 > 0.0 ? ((x - x1) * dx + (y - y1) * dy) / length2 : 0.0;
+  t = std::clamp(t, 0.0, 1.0);
+  return std::hypot(x - (x1 + t * dx), y - (y1 + t * dy));
+}
+
+// Calls visit(cx, cy, w) for every cell of the active area within `radius`
+// of the segment, ascending in x, then in y. Each column visits only the rows
+// the segment passes within `radius` of it, so a band costs its own cells.
+template <typename tVisit>
+void ForEachBandCell(const tRippleTank& tank, double x1, double y1, double x2, double y2,
+                     double radius, tVisit visit) {
+  const double x0 = std::max(0.0, std::ceil(std::min(x1, x2) - radius));
+  const double xEnd =
+      std::min(static_cast<double>(tank.SizeX - 1), std::floor(std::max(x1, x2) + radius));
+  const double dx = x2 - x1;
+  for (double cx = x0; cx <= xEnd; cx += 1.0) {
+    // The part of the segment whose x lies within the radius of the column.
+    double t0 = 0.0, t1 = 1.0;
+    if (dx != 0.0) {
+      const double ta = (cx - radius - x1) / dx, tb = (cx + radius - x1) / dx;
+      t0 = std::max(0.0, std::min(ta, tb));
+      t1 = std::min(1.0, std::max(ta, tb));
+      if (t0 > t1) continue;
+    }
+    const double ya = y1 + t0 * (y2 - y1), yb = y1 + t1 * (y2 - y1);
+    const double y0 = std::max(0.0, std::ceil(std::min(ya, yb) - radius));
+    const double yEnd =
+        std::min(static_cast<double>(tank.SizeY - 1), std::floor(std::max(ya, yb) + radius));
+    for (double cy = y0; cy <= yEnd; cy += 1.0) {
+      const double w = BumpWeight(DistanceToSegment(cx, cy, x1, y1, x2, y2), radius);
+      if (w > 0.0) visit(static_cast<int32_t>(cx), static_cast<int32_t>(cy), w);
+    }
+  }
+}
+
 }  // namespace
 
 double SmoothDropRadius(int32_t width, double cellsPerUnit) {
@@ -77,7 +121,7 @@ double PointSourceRadius(int32_t width, double cellsPerUnit) {
   return std::max(PointRadiusCells, (PointRadiusUnits + std::max(0, width)) * cellsPerUnit);
 }
 
-void PlaceSmoothDrop(tRippleTank& tank, double x, double y, double radius, double volume) {
+void PlaceSmoothBump(tRippleTank& tank, double x, double y, double radius, double volume) {
   if (!IsPlaceable(tank, x, y, radius)) return;
   const double peak = volume / BumpSum(x, y, radius);
   ForEachBumpCell(tank, x, y, radius, [&](int32_t cx, int32_t cy, double w) {
@@ -86,10 +130,30 @@ void PlaceSmoothDrop(tRippleTank& tank, double x, double y, double radius, doubl
   });
 }
 
-std::vector<tGridCell> SmoothDropCells(const tRippleTank& tank, double x, double y, double radius) {
+std::vector<tGridCell> SmoothBumpCells(const tRippleTank& tank, double x, double y, double radius) {
   std::vector<tGridCell> cells;
   if (!IsPlaceable(tank, x, y, radius)) return cells;
   ForEachBumpCell(tank, x, y, radius, [&](int32_t cx, int32_t cy, double) {
+    cells.push_back({cx, cy});
+  });
+  return cells;
+}
+
+void PlaceSmoothBand(tRippleTank& tank, double x1, double y1, double x2, double y2, double radius,
+                     double density) {
+  if (!IsPlaceableBand(tank, x1, y1, x2, y2, radius)) return;
+  const double perWeight = density / radius;
+  ForEachBandCell(tank, x1, y1, x2, y2, radius, [&](int32_t cx, int32_t cy, double w) {
+    float& v = FaithfulSourceRow(tank, cx)[cy];
+    v = static_cast<float>(v + w * perWeight);
+  });
+}
+
+std::vector<tGridCell> SmoothBandCells(const tRippleTank& tank, double x1, double y1, double x2,
+                                       double y2, double radius) {
+  std::vector<tGridCell> cells;
+  if (!IsPlaceableBand(tank, x1, y1, x2, y2, radius)) return cells;
+  ForEachBandCell(tank, x1, y1, x2, y2, radius, [&](int32_t cx, int32_t cy, double) {
     cells.push_back({cx, cy});
   });
   return cells;

@@ -1,9 +1,9 @@
 #pragma once
-// The smooth sources of the faithful step: a bump of velocity instead of a
-// block of cells, so that a source makes no waves shorter than the grid can
-// carry, and one that may stand between cells, so that it acts where its
-// object stands. Point exciters, drops and rain drops use it. Implemented in
-// SmoothDrop.cpp.
+// The smooth sources of the faithful step: a bump or a band of velocity
+// instead of a block or a walk of cells, so that a source makes no waves
+// shorter than the grid can carry, and one that may stand between cells, so
+// that it acts where its object stands. Point exciters, drops and rain drops
+// are bumps, line exciters bands. Implemented in SmoothSource.cpp.
 
 #include <cstdint>
 #include <vector>
@@ -36,8 +36,22 @@ double PointSourceRadius(int32_t width, double cellsPerUnit);
 // the whole disc, sampled at the cells' centres as the step sees it, carries
 // `volume` (the sum of its values); the part beyond the active area is lost,
 // as a block's cells beyond it are.
-void PlaceSmoothDrop(tRippleTank& tank, double x, double y, double radius, double volume);
+void PlaceSmoothBump(tRippleTank& tank, double x, double y, double radius, double volume);
 
-// The cells of the active area that PlaceSmoothDrop gives a share of the
+// The cells of the active area that PlaceSmoothBump gives a share of the
 // bump, ascending in x, then in y; none for a bump that is not finite.
-std::vector<tGridCell> SmoothDropCells(const tRippleTank& tank, double x, double y, double radius);
+std::vector<tGridCell> SmoothBumpCells(const tRippleTank& tank, double x, double y, double radius);
+
+// Adds a band along the segment from (x1, y1) to (x2, y2), in cells, to the
+// faithful step's source on the active area: q := q + density w / radius, w
+// the raised cosine of the cell's distance to the segment (as above), so that
+// every cell of the band's length carries `density` (the cross-section of a
+// raised cosine sums to its radius) and its ends are rounded. A segment of
+// one point is a disc of that profile.
+void PlaceSmoothBand(tRippleTank& tank, double x1, double y1, double x2, double y2, double radius,
+                     double density);
+
+// The cells of the active area that PlaceSmoothBand gives a share of the
+// band, ascending in x, then in y; none for a band that is not finite.
+std::vector<tGridCell> SmoothBandCells(const tRippleTank& tank, double x1, double y1, double x2,
+                                       double y2, double radius);
