@@ -24,6 +24,12 @@ double BumpIntegral(double radius) {
   return pi * radius * radius * (0.5 - 2.0 / (pi * pi));
 }
 
+// The length of (dx, dy). Every caller's offsets are finite floats' worth
+// (tank positions stay within a float's range), so their squares cannot
+// overflow a double and the plain root serves; std::hypot cost a fifth of
+// a band's time.
+double Length(double dx, double dy) { return std::sqrt(dx * dx + dy * dy); }
+
 // The raised cosine at distance r from the centre, 0 from the radius on.
 double BumpWeight(double r, double radius) {
   return r < radius ? 0.5 * (1.0 + std::cos(std::numbers::pi * r / radius)) : 0.0;
@@ -39,8 +45,7 @@ double BumpSum(double x, double y, double radius) {
   const double reach = std::ceil(radius) + 1.0;
   double sum = 0.0;
   for (double i = -reach; i <= reach; i += 1.0)
-    for (double j = -reach; j <= reach; j += 1.0)
-      sum += BumpWeight(std::hypot(i - fx, j - fy), radius);
+    for (double j = -reach; j <= reach; j += 1.0) sum += BumpWeight(Length(i - fx, j - fy), radius);
   return sum;
 }
 
@@ -61,7 +66,7 @@ void ForEachBumpCell(const tRippleTank& tank, double x, double y, double radius,
   const double y0 = first(y, radius), y1 = last(y, radius, tank.SizeY);
   for (double cx = x0; cx <= x1; cx += 1.0) {
     for (double cy = y0; cy <= y1; cy += 1.0) {
-      const double w = BumpWeight(std::hypot(cx - x, cy - y), radius);
+      const double w = BumpWeight(Length(cx - x, cy - y), radius);
       if (w > 0.0) visit(static_cast<int32_t>(cx), static_cast<int32_t>(cy), w);
     }
   }
@@ -78,7 +83,7 @@ double DistanceToSegment(double x, double y, double x1, double y1, double x2, do
   const double length2 = dx * dx + dy * dy;
   double t = length2 > 0.0 ? ((x - x1) * dx + (y - y1) * dy) / length2 : 0.0;
   t = std::clamp(t, 0.0, 1.0);
-  return std::hypot(x - (x1 + t * dx), y - (y1 + t * dy));
+  return Length(x - (x1 + t * dx), y - (y1 + t * dy));
 }
 
 // Calls visit(cx, cy, w) for every cell of the active area within `radius`
