@@ -133,6 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
         tPlaceCase{tSource::Point, 100, 50.5f, 50.25f, 2},
         tPlaceCase{tSource::Point, 250, 33.3f, 66.7f, 3}, tPlaceCase{tSource::Drop, 100, 80, 80, 0},
         tPlaceCase{tSource::Drop, 101, 50, 50, 1}, tPlaceCase{tSource::Drop, 300, 41.7f, 58.2f, 2},
+        tPlaceCase{tSource::Drop, 500, 50.3f, 49.9f, 8},  // 42.5 cells in radius
         // A rain drop falls on whole tank units (here the area's one point).
         tPlaceCase{tSource::Rain, 250, 33, 41, 0}, tPlaceCase{tSource::Rain, 333, 70, 20, 1}));
 

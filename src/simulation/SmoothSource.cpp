@@ -15,8 +15,9 @@ constexpr double PointRadiusUnits = 1.5;
 constexpr double PointRadiusCells = 1.5;
 
 // Up to this radius (cells) the bump's volume is summed cell by cell; beyond
-// it the integral serves (the two differ by far less than a float's step there).
-constexpr double SampledRadiusLimit = 64.0;
+// it the integral serves: the two differ by less than 1e-6 of it there, and a
+// wide drop need not take a cosine for every cell of its square twice.
+constexpr double SampledRadiusLimit = 32.0;
 
 // The integral of the raised cosine over its disc: pi R^2 (1/2 - 2/pi^2).
 double BumpIntegral(double radius) {
@@ -37,8 +38,8 @@ double BumpWeight(double r, double radius) {
 
 // The sum of the weights over the whole disc sampled at the cells' centres,
 // for a centre at (x, y): it depends only on where the centre lies within its
-// cell. A moving source thus keeps its volume to the last bit of a double
-// whatever cells it covers, and does not pulse from cell to cell.
+// cell. A moving source thus keeps its volume whatever cells it covers, and
+// does not pulse from cell to cell.
 double BumpSum(double x, double y, double radius) {
   if (radius > SampledRadiusLimit) return BumpIntegral(radius);
   const double fx = x - std::floor(x), fy = y - std::floor(y);
