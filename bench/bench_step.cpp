@@ -119,8 +119,27 @@ void BM_LiteralStep(benchmark::State& state) {
   SetCounters(state, n);
 }
 
+// What the exciters cost in the faithful mode, where each writes a smooth
+// bump or band into the step's source: the two point exciters and a line
+// exciter across the tank, without the field's step.
+void BM_FaithfulExciters(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  auto tank = std::make_unique<tRippleTank>();
+  tank->SizeX = tank->SizeY = n;
+  tank->PhysicsMode = tPhysicsMode::Faithful;
+  tObjectTable objects = Exciters();
+  AddParallelExciter(objects, u"L", 0, 50, 0, 20, 100, 20, 40, 0, true);
+  tManualClock clock(1000);
+  tRandomGenerator random(1);
+  for (auto _ : state) {
+    ApplyExciters(*tank, objects, {clock, random});
+    benchmark::DoNotOptimize(tank->FaithfulScratch.Source.data());
+  }
+}
+
 }  // namespace
 
+BENCHMARK(BM_FaithfulExciters)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StepTank)
     ->ArgNames({"n", "threads", "intensity"})
     ->Args({100, 1, 0})

@@ -343,8 +343,9 @@ void PrintTo(const tReachCase& c, std::ostream* os) { *os << c.name; }
 
 class ExciterReachCases : public ::testing::TestWithParam<tReachCase> {};
 
-// The cells a point exciter drives are the step's own (Round(x (N - 1) / 100)),
-// and their middle in tank coordinates is where measurements start from.
+// The cells a point exciter drives in the classic mode are the step's own
+// (Round(x (N - 1) / 100)), and their middle in tank coordinates is where
+// measurements start from (the faithful mode: FaithfulSourcesTest.cpp).
 TEST_P(ExciterReachCases, AreTheCellsTheStepDrives) {
   const tReachCase c = GetParam();
   auto tank = MakeTank(c.size);

@@ -329,22 +329,35 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- The exciters in the faithful mode ----
 
+// A point exciter's value is spread over a smooth bump around its position,
+// a line exciter's across a smooth band along its line
+// (FaithfulSourcesTest.cpp): two at one place add up, cell by cell.
 TEST(FaithfulExciters, PointAndLineExcitersAddTheirValueOnTheActiveAreaOnly) {
   auto tank = FaithfulTank(100);
   tObjectTable objects;
   AddSingleExciter(objects, u"P", 0, 1, 50, 50, 90, 0, true);  // value 1000 at (50, 50)
-  AddSingleExciter(objects, u"Q", 0, 2, 50, 50, 90, 0, true);  // 2000 more in the same cell
+  AddSingleExciter(objects, u"Q", 0, 2, 50, 50, 90, 0, true);  // 2000 more at the same place
   AddParallelExciter(objects, u"L", 0, 3, 0, 20, 100, 20, 90, 0, true);  // 3000 along row 20
   tank->Velocity[50][50] = 5.0f;
   tank->Velocity[30][20] = 7.0f;
   ApplyExciters(*tank, objects, tTestEnvironment().Get());
-  EXPECT_FLOAT_EQ(SourceAt(*tank, 50, 50), 3000.0f);
-  EXPECT_FLOAT_EQ(SourceAt(*tank, 30, 20), 3000.0f);
-  EXPECT_FLOAT_EQ(SourceAt(*tank, 99, 20), 3000.0f);
+  double around = 0.0;
+  for (int x = 45; x <= 55; ++x)
+    for (int y = 45; y <= 55; ++y) around += SourceAt(*tank, x, y);
+  EXPECT_NEAR(around, 3000.0, 3000.0 * 1e-6);
+  EXPECT_GT(SourceAt(*tank, 50, 50), SourceAt(*tank, 51, 50));
+  EXPECT_FLOAT_EQ(SourceAt(*tank, 51, 50), SourceAt(*tank, 49, 50));
+  EXPECT_EQ(tank->Velocity[50][50], 5.0f);  // the velocity gains it in the step
+  for (int x : {30, 99}) {
+    EXPECT_FLOAT_EQ(SourceAt(*tank, x, 19) + SourceAt(*tank, x, 20) + SourceAt(*tank, x, 21),
+                    3000.0f);
+    EXPECT_FLOAT_EQ(SourceAt(*tank, x, 19), SourceAt(*tank, x, 21));
+  }
+  const float onLine = SourceAt(*tank, 30, 20);
   EXPECT_EQ(tank->Velocity[100][20], 0.0f);  // the rim
   // The step adds the source to the velocity (all of it with one substep) and clears it.
   StepField(*tank);
-  EXPECT_NEAR(tank->Velocity[30][20], (7.0f + 3000.0f) * tank->Fluidity, 30.0f);
+  EXPECT_NEAR(tank->Velocity[30][20], (7.0f + onLine) * tank->Fluidity, 30.0f);
   EXPECT_EQ(SourceAt(*tank, 30, 20), 0.0f);
 }
 
@@ -363,7 +376,7 @@ TEST(FaithfulExciters, SpreadTheirSourceOverTheSubsteps) {
 
 TEST(FaithfulExciters, DropIsASmoothBumpWithTheImpulseOfTheBlock) {
   for (int width : {0, 1, 3}) {
-    auto tank = FaithfulTank(101);  // one cell per tank unit: the drop is centred on cell 50
+    auto tank = FaithfulTank(100);  // one cell per tank unit: the drop is centred on cell 50
     tObjectTable objects;
     AddDropExciter(objects, u"T", width, 10, 50, 50, 0, false, 0, true);
     ApplyExciters(*tank, objects, tTestEnvironment().Get());
@@ -371,8 +384,8 @@ TEST(FaithfulExciters, DropIsASmoothBumpWithTheImpulseOfTheBlock) {
     const double side = 2 * width + 1;
     double sum = 0;
     float centre = 0;
-    for (int x = 0; x < 101; ++x)
-      for (int y = 0; y < 101; ++y) {
+    for (int x = 0; x < 100; ++x)
+      for (int y = 0; y < 100; ++y) {
         sum += SourceAt(*tank, x, y);
         centre = std::max(centre, SourceAt(*tank, x, y));
       }

@@ -283,16 +283,14 @@ TEST_P(TwoExcitersTest, AProbeOnTheCentralAntinodeReadsTheExcitersFrequency) {
   EXPECT_GT(reading.PeakToPeak, 0.0);
 }
 
-// Not on the 500-cell grid: there a fine ripple of 3 to 4 cells and a few
-// per cent rides on the field near the exciters and splits the shallow outer
-// dark lines into minima up to 2 cells (0.3 units) apart.
+// Not on the 500-cell grid, where a cell is 0.2 units: there an outer dark
+// line beside the border band lies 0.24 units off its nodal line.
 INSTANTIATE_TEST_SUITE_P(Grids, TwoExcitersTest, ::testing::Values(100, 200),
                          [](const auto& info) { return "N" + std::to_string(info.param); });
 
-// On the finest grid that ripple leaves extra shallow minima beside the outer
-// dark lines, so each drawn line is matched with the dark minimum nearest to
-// it: the inner lines (r1 - r2 = +-lambda/2) hold to a cell, the outer ones
-// (+-3 lambda/2) to two, the split the ripple makes.
+// On the finest grid each drawn line is matched with the dark minimum
+// nearest to it: the inner lines (r1 - r2 = +-lambda/2) hold to a cell, the
+// outer ones (+-3 lambda/2) to two.
 TEST(TwoExcitersFinestGridTest, EveryDrawnNodalLineHasADarkMinimumBesideIt) {
   tExample example("EXAMPLE_ZWEI_PUNKTFOERMIGE_ERREGER", 500);
   const double lambda = example.Wavelength(0);
@@ -315,6 +313,57 @@ TEST(TwoExcitersFinestGridTest, EveryDrawnNodalLineHasADarkMinimumBesideIt) {
     }
   }
 }
+
+// What a teacher checks: the dark lines against the nodal lines of the
+// positions stored in the file, not of where the grid happens to put the
+// exciters. Each line r1 - r2 = (m + 1/2) lambda crossing a row is matched with
+// the dark minimum nearest to it; the inner lines (m = -1, 0) hold to 0.3
+// tank units, the outer ones to 0.6, on every grid.
+class TwoExcitersAsStoredTest : public ::testing::TestWithParam<int32_t> {};
+
+TEST_P(TwoExcitersAsStoredTest, TheDarkLinesLieOnTheNodalLinesOfTheStoredPositions) {
+  tExample example("EXAMPLE_ZWEI_PUNKTFOERMIGE_ERREGER", GetParam());
+  const tObjects& a = example.Objects()[0];
+  const tObjects& b = example.Objects()[1];
+  const tPoint2 s1{a.Position1.x, a.Position1.y}, s2{b.Position1.x, b.Position1.y};
+  ASSERT_EQ(s1.y, s2.y);
+  ASSERT_LT(s1.x, s2.x);
+  const double lambda = example.Wavelength(0);
+  const double shift = (a.InitPhase - b.InitPhase) / 360.0 * lambda;
+  example.Step(TwoSourceSteps);
+
+  const double cell = example.Cell();
+  double worstInner = 0.0, worstOuter = 0.0;
+  for (double rowAt : RowsLookedAt) {
+    const int32_t y = static_cast<int32_t>(std::lround(rowAt / cell));
+    const double row = y * cell;
+    SCOPED_TRACE(::testing::Message() << "row y = " << row);
+    const std::vector<double> dark = DarkAlongRow(example, y, lambda);
+    ASSERT_FALSE(dark.empty());
+    int32_t checked = 0;
+    for (int32_t m = -2; m <= 1; ++m) {
+      const double target = (m + 0.5) * lambda + shift;
+      const std::optional<double> x = WhereOnRow(row, target, s1, s2);
+      if (!x || *x < OpenFrom + cell || *x > OpenTo - cell) continue;
+      const double nearest = *std::min_element(dark.begin(), dark.end(), [&](double p, double q) {
+        return std::fabs(p - *x) < std::fabs(q - *x);
+      });
+      const bool inner = m == -1 || m == 0;
+      const double off = std::fabs(nearest - *x);
+      (inner ? worstInner : worstOuter) = std::max(inner ? worstInner : worstOuter, off);
+      EXPECT_LT(off, inner ? 0.3 : 0.6) << "nodal line m = " << m << " at x = " << *x;
+      ++checked;
+    }
+    EXPECT_GE(checked, 3) << "the inner lines and an outer one at least";
+  }
+  std::printf(
+      "N = %d: dark lines off the stored positions' nodal lines by up to %.2f (inner), "
+      "%.2f (outer) units\n",
+      example.N(), worstInner, worstOuter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Grids, TwoExcitersAsStoredTest, ::testing::Values(100, 200, 500),
+                         [](const auto& info) { return "N" + std::to_string(info.param); });
 
 // ---- The double slit: the screen's bright fringes ----
 

@@ -100,15 +100,17 @@ TEST_P(MovingExciterDirection, MovesTheDrivenCellsByMachTimesThePhaseSpeed) {
   const double x = 50 + steps * way * c.dx, y = 50 + steps * way * c.dy;
   EXPECT_NEAR(scene.objects[0].CurrentPosition.x, x, 1e-3);
   EXPECT_NEAR(scene.objects[0].CurrentPosition.y, y, 1e-3);
-  const std::pair<int, int> cell{static_cast<int>(std::nearbyint(0.99 * x)),
-                                 static_cast<int>(std::nearbyint(0.99 * y))};
   // Measurements and overlays follow it.
   const tExciterReach reach = ExciterReach(*scene.tank, scene.objects[0]);
-  ASSERT_EQ(reach.Cells.size(), 1u);
-  EXPECT_EQ(std::make_pair(reach.Cells[0].x, reach.Cells[0].y), cell);
-  // The classic step writes the cell's velocity (the faithful one its source).
   if (mode == tPhysicsMode::Classic) {
-    EXPECT_EQ(DrivenCells(scene), (std::set{cell}));
+    const std::pair<int, int> cell{static_cast<int>(std::nearbyint(0.99 * x)),
+                                   static_cast<int>(std::nearbyint(0.99 * y))};
+    ASSERT_EQ(reach.Cells.size(), 1u);
+    EXPECT_EQ(std::make_pair(reach.Cells[0].x, reach.Cells[0].y), cell);
+    EXPECT_EQ(DrivenCells(scene), (std::set{cell}));  // the classic step writes its velocity
+  } else {
+    // The faithful one acts where it is, between cells too (FaithfulSourcesTest.cpp).
+    EXPECT_EQ(reach.Centre, scene.objects[0].CurrentPosition);
   }
   EXPECT_EQ(scene.objects[0].Position1, (tVector2f{50, 50}));
 }
@@ -122,21 +124,23 @@ INSTANTIATE_TEST_SUITE_P(
                        ::testing::Values(tPhysicsMode::Classic, tPhysicsMode::Faithful)));
 
 // At each edge it starts again at its start point in the step its square
-// (half-width 2 cells) would cross the edge: the centre cell Round(0.99 p)
-// would pass 97 (or 2). The water stays as it is.
+// (half-width 2 cells) would cross the edge: the centre cell would pass 97
+// (or 2), Round(0.99 p) in the classic mode, Round(p) in the faithful one.
+// The water stays as it is.
 struct tEdgeCase {
   float direction;
   float x, y;
   bool alongX;
   double limit;  // the square leaves the tank at p >= limit (sign +1) or p < limit (sign -1)
   int sign;
+  tPhysicsMode mode = tPhysicsMode::Classic;
 };
 
 class MovingExciterEdge : public ::testing::TestWithParam<tEdgeCase> {};
 
 TEST_P(MovingExciterEdge, StartsAgainAtItsStartPointWhenItsSquareWouldLeave) {
   const tEdgeCase& c = GetParam();
-  tMovingScene scene(c.x, c.y, 2.0f, c.direction, 2);
+  tMovingScene scene(c.x, c.y, 2.0f, c.direction, 2, c.mode);
   const double way = 2.0 * scene.PhaseSpeed();
   int restarts = 0;
   for (int i = 0; i < 200; ++i) {
@@ -158,11 +162,14 @@ TEST_P(MovingExciterEdge, StartsAgainAtItsStartPointWhenItsSquareWouldLeave) {
   EXPECT_FALSE(CellsWithVelocity(*scene.tank).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Edges, MovingExciterEdge,
-                         ::testing::Values(tEdgeCase{0, 60, 50, true, 97.5 / 0.99, +1},
-                                           tEdgeCase{180, 40, 50, true, 1.5 / 0.99, -1},
-                                           tEdgeCase{90, 50, 40, false, 1.5 / 0.99, -1},
-                                           tEdgeCase{270, 50, 60, false, 97.5 / 0.99, +1}));
+INSTANTIATE_TEST_SUITE_P(
+    Edges, MovingExciterEdge,
+    ::testing::Values(tEdgeCase{0, 60, 50, true, 97.5 / 0.99, +1},
+                      tEdgeCase{180, 40, 50, true, 1.5 / 0.99, -1},
+                      tEdgeCase{90, 50, 40, false, 1.5 / 0.99, -1},
+                      tEdgeCase{270, 50, 60, false, 97.5 / 0.99, +1},
+                      tEdgeCase{0, 60, 50, true, 97.5, +1, tPhysicsMode::Faithful},
+                      tEdgeCase{90, 50, 40, false, 1.5, -1, tPhysicsMode::Faithful}));
 
 TEST(MovingExciter, TheWaterRestartingPutsItBackAtItsStartPoint) {
   tMovingScene scene(30, 50, 1.0f, 0);

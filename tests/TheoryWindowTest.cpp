@@ -233,6 +233,43 @@ TEST_F(TheoryTest, TheNodalLinesOfTwoExcitersShowOverBothViewsAndInAPicture) {
             plainCount);
 }
 
+// In the faithful mode the exciters act where the file puts them, x = 45 and
+// 55, and the drawn nodal lines follow: on the top view they are mirror
+// images about x = 50, row for row, to a pixel. (Drawn from cells 45 and 54,
+// they were mirrored about 49.5 and missed their mirror images by 3 pixels
+// and more.)
+TEST_F(TheoryTest, InTheFaithfulModeTheNodalLinesLieSymmetricAboutTheStoredExciters) {
+  window->MenuLoadExample("EXAMPLE_ZWEI_PUNKTFOERMIGE_ERREGER");
+  Pump(1);
+  OpenSettings();
+  window->SettingsPanel()->PhysicsModeList()->setCurrentIndex(1);
+  ASSERT_EQ(window->SettingsPanel()->PhysicsModeList()->currentText(), "wellengetreu");
+  TheorySwitch()->click();
+  QApplication::processEvents();
+  Pump(1);
+  ASSERT_FALSE(Predicted().Lines.empty());
+
+  const QImage top = TopView();
+  const QColor want = QColor::fromRgba(OverlayTheoryColor);
+  const auto isTheory = [&](int x, int y) {
+    if (!top.valid(x, y)) return false;
+    const QColor c = top.pixelColor(x, y);
+    return std::abs(c.red() - want.red()) <= 40 && std::abs(c.green() - want.green()) <= 40 &&
+           std::abs(c.blue() - want.blue()) <= 40;
+  };
+  // Below the exciters (y = 50), from y = 60 to 90, clear of their markers.
+  int pixels = 0, mirrored = 0;
+  for (int y = TankToPixel(60, top.height()); y <= TankToPixel(90, top.height()); ++y)
+    for (int x = 0; x < top.width(); ++x) {
+      if (!isTheory(x, y)) continue;
+      ++pixels;
+      const int mirror = top.width() - x;  // TankToPixel(100 - v) for x = TankToPixel(v)
+      mirrored += isTheory(mirror - 1, y) || isTheory(mirror, y) || isTheory(mirror + 1, y);
+    }
+  ASSERT_GT(pixels, 100);
+  EXPECT_GT(mirrored, pixels * 95 / 100) << mirrored << " of " << pixels;
+}
+
 // "Linse": the bundle of rays through the lens over the top view, and each
 // focus as a ring there (all round its point) and as a marker with its label
 // over the 3D view; none of it before.

@@ -6,9 +6,12 @@
 // over its substeps, instead of overwriting the velocity: a source term of the
 // wave equation. Overwriting would throw away the cell's own motion in every step;
 // without the classic step's pull towards rest that leaves the source cell
-// ringing and lets the water around it drift away from level. Drops and rain
-// add a smooth bump (SmoothDrop.h) instead of a block of cells. Which cells an
-// exciter covers, its phase and its drop decisions are the same in both modes.
+// ringing and lets the water around it drift away from level. There, too, the
+// sources act where their objects stand, at cell x N / 100 as the walls map,
+// not at the classic Round(x (N - 1) / 100): point exciters, drops and rain
+// drops add a smooth bump (SmoothSource.h) with the water of the classic
+// block, a line exciter a smooth band along its exact line. The phase and the
+// drop decisions are the same in both modes.
 
 #include <algorithm>
 #include <cmath>
@@ -23,7 +26,7 @@
 #include "LineWalk.h"
 #include "MovingExciter.h"
 #include "ObjectKinds.h"
-#include "SmoothDrop.h"
+#include "SmoothSource.h"
 #include "UTarvoRippleTankProcedures.h"
 
 namespace {
@@ -81,41 +84,39 @@ void FillScaledSquare(tRippleTank& tank, const tVector2f& position, int32_t widt
              SquareCells(base, tank.SizeY, position.y, width, tank.SizeY), value);
 }
 
-// How much more a faithful source adds per cell on this grid than on the
-// 100-cell grid, so that it puts the same volume of water per step into the
-// tank and so makes a wave of the same height: the ratio of the area its
-// cells covered on the 100-cell grid to the area they cover here. For a
-// square, `side100` and `side` are its cells per side on the two grids.
-double SourceGain(double side100, double side, double cellsPerUnit) {
-  const double areaRatio = side100 / (side / cellsPerUnit);
-  return areaRatio * areaRatio;
+// A faithful source of `value` per cell of a block 2 Width + 1 tank units
+// wide (the classic square or drop block at `cellsPerUnit` cells per unit,
+// whose side then counts (2 Width + 1) cellsPerUnit cells): a bump of
+// `radius` cells around (x, y), in cells, with the block's volume, so that it
+// puts the same water into the tank per step. A negative Width covers no cell.
+void PlaceBlockAsBump(tRippleTank& tank, double x, double y, int32_t width, double cellsPerUnit,
+                      double radius, float value) {
+  if (width < 0) return;
+  const double side = (2.0 * width + 1.0) * cellsPerUnit;
+  PlaceSmoothBump(tank, x, y, radius, value * side * side);
 }
 
-// The faithful point exciter: `value` added to the covered cells of the
-// active area (the rim is never stepped, so nothing is added there).
-void AddToScaledSquare(tRippleTank& tank, const tVector2f& position, int32_t width, float value) {
-  const bool base = IsBaseGrid(tank);
-  if (!base && width >= 0) {
-    const double side = 2.0 * ScaledLength(width, tank.SizeX) + 1.0;
-    value = static_cast<float>(value * SourceGain(2.0 * width + 1.0, side, CellsPerUnit(tank)));
-  }
-  const std::vector<int32_t> rows =
-      SquareCells(base, tank.SizeY, position.y, width, tank.SizeY - 1);
-  for (int32_t cx : SquareCells(base, tank.SizeX, position.x, width, tank.SizeX - 1)) {
-    float* source = FaithfulSourceRow(tank, cx);
-    for (int32_t cy : rows) source[cy] += value;
-  }
+// The faithful point exciter: a bump around its tank position (x N / 100
+// cells, as the walls map), with the volume of the classic square.
+void AddPointSource(tRippleTank& tank, const tVector2f& position, int32_t width, float value) {
+  const double cellsPerUnit = CellsPerUnit(tank);
+  PlaceBlockAsBump(tank, FaithfulCellOf(position.x, tank.SizeX),
+                   FaithfulCellOf(position.y, tank.SizeY), width, cellsPerUnit,
+                   PointSourceRadius(width, cellsPerUnit), value);
 }
 
-// The faithful line exciter: `value` added along the line walk, active area only.
+// The faithful line exciter: a band along its exact line (ends at x N / 100
+// cells, as the walls map), across it the profile of a point exciter of
+// Width 0, carrying `value` per cell of the 100-cell grid along its length:
+// value N / 100 per cell of length here, as much water per unit of length as
+// a line one cell thick on the 100-cell grid.
 void AddAlongLine(tRippleTank& tank, const tObjects& exciter, float value) {
-  const int32_t n = tank.SizeX;  // the grid is square
-  // One cell thick is 100 / n tank units: the gain keeps the volume per unit of length.
-  if (!IsBaseGrid(tank)) value = static_cast<float>(value * CellsPerUnit(tank));
-  WalkLine(LineEndToCell(exciter.Position1.x, n), LineEndToCell(exciter.Position1.y, n),
-           LineEndToCell(exciter.Position2.x, n), LineEndToCell(exciter.Position2.y, n),
-           tank.SizeX - 1, tank.SizeY - 1,
-           [&](int32_t x, int32_t y) { FaithfulSourceRow(tank, x)[y] += value; });
+  const double cellsPerUnit = CellsPerUnit(tank);
+  PlaceSmoothBand(tank, FaithfulCellOf(exciter.Position1.x, tank.SizeX),
+                  FaithfulCellOf(exciter.Position1.y, tank.SizeY),
+                  FaithfulCellOf(exciter.Position2.x, tank.SizeX),
+                  FaithfulCellOf(exciter.Position2.y, tank.SizeY),
+                  PointSourceRadius(0, cellsPerUnit), value * cellsPerUnit);
 }
 
 // Phase advance by Frequency degrees (one wrap at 360 at most), then the value
@@ -156,13 +157,10 @@ int32_t RandomAlong(tRandomGenerator& random, float extent) {
   return random.Random(static_cast<int32_t>(std::clamp<int64_t>(n, 0, INT32_MAX)));
 }
 
-// A faithful drop of `value` whose block would be 2 Width + 1 tank units wide
-// at `cellsPerUnit` cells per unit: a bump with the block's impulse.
-void PlaceFaithfulDrop(tRippleTank& tank, double x, double y, int32_t width, double cellsPerUnit,
-                       float value) {
-  if (width < 0) return;  // the block would cover no cell
-  const double side = (2.0 * width + 1.0) * cellsPerUnit;
-  PlaceSmoothDrop(tank, x, y, SmoothDropRadius(width, cellsPerUnit), value * side * side);
+// A faithful drop or rain drop of `value` at (x, y), in cells.
+void PlaceFaithfulDrop(tRippleTank& tank, double x, double y, int32_t width, float value) {
+  const double cellsPerUnit = CellsPerUnit(tank);
+  PlaceBlockAsBump(tank, x, y, width, cellsPerUnit, SmoothDropRadius(width, cellsPerUnit), value);
 }
 
 void ApplyDrop(tRippleTank& tank, const tObjects& drop) {
@@ -170,10 +168,8 @@ void ApplyDrop(tRippleTank& tank, const tObjects& drop) {
     FillScaledSquare(tank, drop.Position1, drop.Width, DropValue(drop));
     return;
   }
-  const double scaleX = (tank.SizeX - 1) / 100.0;
-  const double scaleY = (tank.SizeY - 1) / 100.0;
-  PlaceFaithfulDrop(tank, scaleX * drop.Position1.x, scaleY * drop.Position1.y, drop.Width, scaleX,
-                    DropValue(drop));
+  PlaceFaithfulDrop(tank, FaithfulCellOf(drop.Position1.x, tank.SizeX),
+                    FaithfulCellOf(drop.Position1.y, tank.SizeY), drop.Width, DropValue(drop));
 }
 
 void ApplyRain(tRippleTank& tank, const tObjects& rain, tRandomGenerator& random) {
@@ -185,6 +181,13 @@ void ApplyRain(tRippleTank& tank, const tObjects& rain, tRandomGenerator& random
   const int32_t ry = RandomAlong(random, q.y - p.y);
   const int64_t px = RoundToCell(p.x + sx * rx);
   const int64_t py = RoundToCell(p.y + sy * ry);
+  if (tank.PhysicsMode == tPhysicsMode::Faithful) {
+    // Where the drop point lies in the tank, mapped as the walls map.
+    PlaceFaithfulDrop(tank, FaithfulCellOf(static_cast<double>(px), tank.SizeX),
+                      FaithfulCellOf(static_cast<double>(py), tank.SizeY), rain.Width,
+                      DropValue(rain));
+    return;
+  }
   // The drop point's tank coordinates serve as cell indices, unscaled on the
   // 100-cell grid; on others they and the square's half-width scale by n / 100.
   const bool base = IsBaseGrid(tank);
@@ -193,10 +196,6 @@ void ApplyRain(tRippleTank& tank, const tObjects& rain, tRandomGenerator& random
       base ? static_cast<double>(px) : static_cast<double>(RoundToCell(px * cellsPerUnit));
   const double cy =
       base ? static_cast<double>(py) : static_cast<double>(RoundToCell(py * cellsPerUnit));
-  if (tank.PhysicsMode == tPhysicsMode::Faithful) {
-    PlaceFaithfulDrop(tank, cx, cy, rain.Width, cellsPerUnit, DropValue(rain));
-    return;
-  }
   const int32_t width = base ? rain.Width : ScaledLength(rain.Width, tank.SizeX);
   FillSquare(tank, CoveredCells(1.0, cx, width, tank.SizeX),
              CoveredCells(1.0, cy, width, tank.SizeY), DropValue(rain));
@@ -224,7 +223,7 @@ void ApplyExciters(tRippleTank& tank, tObjectTable& objects,
       case tObjectKind::SingleExciter: {
         const tVector2f at = ActingPosition(object);
         if (faithful) {
-          AddToScaledSquare(tank, at, object.Width, AdvancePhase(object));
+          AddPointSource(tank, at, object.Width, AdvancePhase(object));
         } else {
           FillScaledSquare(tank, at, object.Width, AdvancePhase(object));
         }
@@ -252,10 +251,85 @@ void ApplyExciters(tRippleTank& tank, tObjectTable& objects,
   }
 }
 
+namespace {
+
+// The cell of `cells` (not empty) nearest to (x, y), in cells.
+tGridCell NearestCell(const std::vector<tGridCell>& cells, double x, double y) {
+  return *std::min_element(cells.begin(), cells.end(), [&](const tGridCell& a, const tGridCell& b) {
+    return std::hypot(a.x - x, a.y - y) < std::hypot(b.x - x, b.y - y);
+  });
+}
+
+// Where a faithful point exciter or drop acts: the cells its bump covers and
+// the tank position it stands at (a moving exciter where it is now).
+tExciterReach FaithfulBumpReach(const tRippleTank& tank, const tObjects& exciter) {
+  tExciterReach reach;
+  if (exciter.Width < 0) return reach;  // no block, no bump
+  const tVector2f at = ActingPosition(exciter);
+  const double cellsPerUnit = CellsPerUnit(tank);
+  const double radius = KindOf(exciter) == tObjectKind::SingleExciter
+                            ? PointSourceRadius(exciter.Width, cellsPerUnit)
+                            : SmoothDropRadius(exciter.Width, cellsPerUnit);
+  const double x = FaithfulCellOf(at.x, tank.SizeX), y = FaithfulCellOf(at.y, tank.SizeY);
+  reach.Cells = SmoothBumpCells(tank, x, y, radius);
+  if (reach.Cells.empty()) return reach;
+  reach.Centre = at;
+  reach.Middle = NearestCell(reach.Cells, x, y);
+  return reach;
+}
+
+// The part of the segment from a to b inside the tank (0..100 on both axes),
+// as the parameters t0 <= t1 along it; t0 > t1 when it misses the tank. Each
+// edge keeps the t where p t <= q (Liang and Barsky's clipping).
+std::pair<double, double> InsideTank(tVector2f a, tVector2f b) {
+  const double dx = static_cast<double>(b.x) - a.x, dy = static_cast<double>(b.y) - a.y;
+  const double p[] = {-dx, dx, -dy, dy};
+  const double q[] = {a.x, 100.0 - a.x, a.y, 100.0 - a.y};
+  double t0 = 0.0, t1 = 1.0;
+  for (int edge = 0; edge < 4; ++edge) {
+    if (p[edge] == 0.0) {
+      if (q[edge] < 0.0) return {1.0, 0.0};  // parallel to the edge, outside it
+    } else if (p[edge] < 0.0) {
+      t0 = std::max(t0, q[edge] / p[edge]);
+    } else {
+      t1 = std::min(t1, q[edge] / p[edge]);
+    }
+  }
+  return {t0, t1};
+}
+
+// Where a faithful line exciter acts: the cells its band covers, and the
+// middle of its part inside the tank (of the whole line when none is).
+tExciterReach FaithfulBandReach(const tRippleTank& tank, const tObjects& exciter) {
+  tExciterReach reach;
+  const tVector2f a = exciter.Position1, b = exciter.Position2;
+  reach.Cells =
+      SmoothBandCells(tank, FaithfulCellOf(a.x, tank.SizeX), FaithfulCellOf(a.y, tank.SizeY),
+                      FaithfulCellOf(b.x, tank.SizeX), FaithfulCellOf(b.y, tank.SizeY),
+                      PointSourceRadius(0, CellsPerUnit(tank)));
+  if (reach.Cells.empty()) return reach;
+  auto [t0, t1] = InsideTank(a, b);
+  if (t0 > t1) t0 = 0.0, t1 = 1.0;
+  const double t = 0.5 * (t0 + t1);
+  const double x = a.x + t * (static_cast<double>(b.x) - a.x);
+  const double y = a.y + t * (static_cast<double>(b.y) - a.y);
+  reach.Centre = {static_cast<float>(x), static_cast<float>(y)};
+  reach.Middle =
+      NearestCell(reach.Cells, FaithfulCellOf(x, tank.SizeX), FaithfulCellOf(y, tank.SizeY));
+  return reach;
+}
+
+}  // namespace
+
 tExciterReach ExciterReach(const tRippleTank& tank, const tObjects& exciter) {
   tExciterReach reach;
   if (!HasValidTankSize(tank)) return reach;
   const tObjectKind kind = KindOf(exciter);
+  if (tank.PhysicsMode == tPhysicsMode::Faithful) {
+    if (kind == tObjectKind::SingleExciter || kind == tObjectKind::DropExciter)
+      return FaithfulBumpReach(tank, exciter);
+    if (kind == tObjectKind::ParallelExciter) return FaithfulBandReach(tank, exciter);
+  }
   if (kind == tObjectKind::SingleExciter || kind == tObjectKind::DropExciter) {
     const bool base = IsBaseGrid(tank);
     const tVector2f at = ActingPosition(exciter);  // a moving exciter where it is now
@@ -271,6 +345,7 @@ tExciterReach ExciterReach(const tRippleTank& tank, const tObjects& exciter) {
              });
   }
   if (reach.Cells.empty()) return reach;
+  reach.Middle = reach.Cells[reach.Cells.size() / 2];
   // The middle of the cells' extent: the square's centre, the line's midpoint.
   const auto [minX, maxX] =
       std::minmax_element(reach.Cells.begin(), reach.Cells.end(),

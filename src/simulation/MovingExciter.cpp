@@ -5,6 +5,7 @@
 
 #include "CellRounding.h"
 #include "GridScale.h"
+#include "SmoothSource.h"
 #include "UTarvoRippleTankProcedures.h"
 
 tVector2f ActingPosition(const tObjects& exciter) {
@@ -34,8 +35,11 @@ bool StandsForLackOfWave(const tRippleTank& tank, const tObjects& exciter) {
 bool SquareInsideTank(const tRippleTank& tank, tVector2f position, int32_t width) {
   if (!HasValidTankSize(tank)) return false;
   const int64_t half = width > 0 ? ScaledLength(width, tank.SizeX) : 0;
-  const auto inside = [half](float p, int32_t n) {
-    const int64_t centre = RoundToCell(static_cast<double>(p) * (n - 1) / 100.0);
+  const bool faithful = tank.PhysicsMode == tPhysicsMode::Faithful;
+  const auto inside = [half, faithful](float p, int32_t n) {
+    // Its cell as the mode's step maps it.
+    const double cell = faithful ? FaithfulCellOf(p, n) : static_cast<double>(p) * (n - 1) / 100.0;
+    const int64_t centre = RoundToCell(cell);
     return centre - half >= 0 && centre + half <= n - 1;
   };
   return inside(position.x, tank.SizeX) && inside(position.y, tank.SizeY);

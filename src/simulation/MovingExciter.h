@@ -28,7 +28,8 @@ std::optional<tVector2f> MotionPerStep(const tRippleTank& tank, const tObjects& 
 bool StandsForLackOfWave(const tRippleTank& tank, const tObjects& exciter);
 
 // Whether the square of half-width ScaledLength(width) cells around the cell
-// of `position` (Round(p (N - 1) / 100) on each axis) lies in the active area.
+// of `position` lies in the active area: Round(p (N - 1) / 100) on each axis
+// in the classic mode, Round(p N / 100) (where its bump stands) in the faithful one.
 bool SquareInsideTank(const tRippleTank& tank, tVector2f position, int32_t width);
 
 // One step of motion, after the exciter drove the water: CurrentPosition

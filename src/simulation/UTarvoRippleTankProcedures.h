@@ -5,7 +5,7 @@
 // outside 1..500 (see HasValidTankSize) is left untouched by every procedure. The tank's
 // PhysicsMode chooses the classic or the faithful step. Implemented in TankGrid.cpp (grids,
 // surface, speed map), TankStep.cpp (the classic step and the choice of mode), FaithfulStep.cpp
-// (the faithful step), Exciters.cpp and SmoothDrop.cpp (the exciters), WaveResolution.cpp (the
+// (the faithful step), Exciters.cpp and SmoothSource.cpp (the exciters), WaveResolution.cpp (the
 // resolution hint), ObstacleMaps.cpp and Screens.cpp.
 
 #include <cstdint>
@@ -90,8 +90,10 @@ float GetVertexZ(const tRippleTank& tank, int32_t x, int32_t y);
 // decide whether a drop falls. A later exciter wins a shared cell. In the
 // faithful mode the exciters add their value to the step's source instead
 // (FaithfulSourceRow: the velocity gains it over the coming step; shared cells
-// get the sum, the rim nothing), and a drop adds a smooth bump with the impulse
-// of the classic block (SmoothDrop.h).
+// get the sum, the rim nothing), at the objects' tank positions (cell x N /
+// 100): a point exciter, a drop or a rain drop as a smooth bump with the water
+// of the classic block, a line exciter as a smooth band along its line
+// (SmoothSource.h).
 void ApplyExciters(tRippleTank& tank, tObjectTable& objects,
                    const tExciterEnvironment& environment);
 
@@ -100,18 +102,23 @@ void ApplyExciters(tRippleTank& tank, tObjectTable& objects,
 void DrawLineExciter(tRippleTank& tank, const tObjectTable& objects, int32_t objectIndex,
                      float value);
 
-// Where an exciter acts: the cells of the active area it drives, as the step
-// drives them, and their middle in tank coordinates (cell c lies at
-// c x 100 / N, as walls map). Point exciters and drops drive the cells around
+// Where an exciter acts in the tank's mode: the cells of the active area it
+// drives, as the step drives them, their middle in tank coordinates (cell c
+// lies at c x 100 / N, as walls map) and the cell of Cells at that middle.
+// In the classic mode point exciters and drops drive the cells around
 // Round(x (N - 1) / 100), so "Zwei punktförmige Erreger" at x = 45 and 55
-// drive cells 45 and 54 on the 100-cell grid; a line exciter drives its line
-// walk; a moving point exciter (MovingExciter.h) drives the square around
-// where it is now. Every measurement and drawing against the waves uses this. No cells
+// drive cells 45 and 54 on the 100-cell grid, and a line exciter drives its
+// line walk. In the faithful mode a point exciter or a drop acts at its tank
+// position itself (the centre of its bump, SmoothSource.h), a line exciter
+// along its exact line from the middle of its part inside the tank, and Cells
+// are those its bump or band covers. A moving point exciter (MovingExciter.h) acts where it is
+// now. Every measurement and drawing against the waves uses this. No cells
 // for other kinds, for rain (its drops fall anywhere in its area) and for an
-// exciter off the grid; the centre is then (0, 0).
+// exciter off the grid; the centre and the middle cell are then (0, 0).
 struct tExciterReach {
   std::vector<tGridCell> Cells;
   tVector2f Centre{};
+  tGridCell Middle{};  // of Cells: where the exciter reads the water's speed
 };
 tExciterReach ExciterReach(const tRippleTank& tank, const tObjects& exciter);
 

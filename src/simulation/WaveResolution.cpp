@@ -118,8 +118,8 @@ std::optional<double> ExciterWavelength(const tRippleTank& tank, const tObjects&
   if (!IsPeriodicExciterKind(kind)) return std::nullopt;
   const tExciterReach reach = ExciterReach(tank, exciter);
   if (reach.Cells.empty()) return std::nullopt;
-  const tGridCell middle = reach.Cells[reach.Cells.size() / 2];
-  return AxisWavelength(tank, mode, exciter.Frequency, tank.SpeedMap[middle.x][middle.y]);
+  return AxisWavelength(tank, mode, exciter.Frequency,
+                        tank.SpeedMap[reach.Middle.x][reach.Middle.y]);
 }
 
 tExciterWave ExciterWave(const tRippleTank& tank, const tObjects& exciter, tPhysicsMode mode) {
@@ -129,8 +129,7 @@ tExciterWave ExciterWave(const tRippleTank& tank, const tObjects& exciter, tPhys
     return {};
   const tExciterReach reach = ExciterReach(tank, exciter);
   if (reach.Cells.empty()) return {};
-  const tGridCell middle = reach.Cells[reach.Cells.size() / 2];
-  const float raw = tank.SpeedMap[middle.x][middle.y];
+  const float raw = tank.SpeedMap[reach.Middle.x][reach.Middle.y];
   const float s = mode == tPhysicsMode::Faithful ? FaithfulCellSpeed(raw) : raw;
   if (!(s > 0.0f)) return {};
   const double dt = mode == tPhysicsMode::Faithful ? 1.0 / FaithfulSubsteps(tank) : 1.0;
