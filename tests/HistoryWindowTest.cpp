@@ -54,7 +54,7 @@ class HistoryTest : public tWindowFixture {
     slider->setSliderDown(false);
     QApplication::processEvents();
   }
-  int Steps() const { return window->Document().History().count(); }
+  int Steps() const { return window->Document().History().Count(); }
 
   tRandomGenerator random{5};
   int asked = 0;

@@ -213,7 +213,7 @@ TEST_F(ProbesTest, TheToolPlacesUpToFourThatAreDraggedAndRemovedFromTheirMenu) {
 
   // Nothing of this is a change of the project.
   EXPECT_FALSE(window->Document().IsModified());
-  EXPECT_EQ(window->Document().History().count(), 0);
+  EXPECT_EQ(window->Document().History().Count(), 0);
 }
 
 TEST_F(ProbesTest, EveryStepIsRecordedAndResetClearsTheGraphsButKeepsTheProbes) {

@@ -110,7 +110,7 @@ TEST_F(RulerTest, TheToolDrawsARulerThatReadsItsLengthAndEscapeRemovesIt) {
   // A drag is no click: nothing was selected, and the project is untouched.
   EXPECT_EQ(window->SelectedObject(), -1);
   EXPECT_FALSE(window->Document().IsModified());
-  EXPECT_EQ(window->Document().History().count(), 0);
+  EXPECT_EQ(window->Document().History().Count(), 0);
 
   Key(Qt::Key_Escape);
   EXPECT_FALSE(Line());

@@ -301,7 +301,7 @@ TEST_F(SettingsTest, ThePropagationModeIsAProgramSettingNotAnEdit) {
   EXPECT_EQ(Panel()->PhysicsModeList()->currentText(), "wellengetreu");
   EXPECT_EQ(data.RippleTank->PhysicsMode, tPhysicsMode::Faithful);
   EXPECT_EQ(data.RippleTank->Height[50][50], height);  // the water goes on as it is
-  EXPECT_EQ(window->Document().History().count(), 0);
+  EXPECT_EQ(window->Document().History().Count(), 0);
   EXPECT_FALSE(window->Document().IsModified());
   window->ResetProgram();  // "Neu" keeps it
   EXPECT_EQ(data.RippleTank->PhysicsMode, tPhysicsMode::Faithful);
@@ -350,8 +350,8 @@ TEST_F(SettingsTest, TheGridSizeIsAnEditThatRestartsTheWater) {
   int walls = 0;
   for (int x = 0; x < 300; ++x) walls += data.RippleTank->WallMap[x][Scaled300(17)];
   EXPECT_GT(walls, 200);  // the slit wall across the finer grid
-  EXPECT_EQ(window->Document().History().count(), 1);
-  EXPECT_EQ(window->Document().History().undoText(), "Auflösung ändern");
+  EXPECT_EQ(window->Document().History().Count(), 1);
+  EXPECT_EQ(window->Document().History().UndoText(), u"Auflösung ändern");
   EXPECT_TRUE(window->Document().IsModified());
   // The classic mode on a finer grid: the hint suggests the faithful mode.
   EXPECT_TRUE(Panel()->ResolutionHint()->text().contains("wellengetreu"));
@@ -417,7 +417,7 @@ TEST_F(SettingsTest, AGridSizeFromTheFileShowsAsItIs) {
   EXPECT_EQ(sizes->currentText(), "137 (aus der Datei)");
   EXPECT_EQ(sizes->count(), 6);
   EXPECT_EQ(data.RippleTank->SizeX, 137);
-  EXPECT_EQ(window->Document().History().count(), 0);
+  EXPECT_EQ(window->Document().History().Count(), 0);
   EXPECT_FALSE(window->Document().IsModified());
   sizes->setCurrentIndex(sizes->findData(200));
   EXPECT_EQ(data.RippleTank->SizeX, 200);
@@ -433,7 +433,7 @@ TEST_F(SettingsTest, TheFastForwardIsAProgramSettingNotAnEdit) {
   EXPECT_EQ(speeds->currentText(), "1×");
   speeds->setCurrentIndex(speeds->findData(8));
   EXPECT_EQ(window->Pump().StepsPerTick(), 8);
-  EXPECT_EQ(window->Document().History().count(), 0);
+  EXPECT_EQ(window->Document().History().Count(), 0);
   window->ResetProgram();
   EXPECT_EQ(window->Pump().StepsPerTick(), 8);
 
@@ -455,7 +455,7 @@ TEST_F(SettingsTest, TheWaterDisplayIsAProgramSettingNotAnEdit) {
   display->setCurrentIndex(1);
   EXPECT_EQ(display->currentText(), "Intensität");
   EXPECT_EQ(window->View()->WaterDisplay, tWaterDisplay::Intensity);
-  EXPECT_EQ(window->Document().History().count(), 0);
+  EXPECT_EQ(window->Document().History().Count(), 0);
   EXPECT_FALSE(window->Document().IsModified());
   window->ResetProgram();
   EXPECT_EQ(window->View()->WaterDisplay, tWaterDisplay::Intensity);

@@ -179,7 +179,7 @@ TEST_F(TheoryTest, TheSwitchIsAStoredProgramSettingOffAtFirst) {
   EXPECT_FALSE(window->Theory().Shown());
   TheorySwitch()->click();
   EXPECT_TRUE(window->Theory().Shown());
-  EXPECT_EQ(window->Document().History().count(), 0);
+  EXPECT_EQ(window->Document().History().Count(), 0);
   EXPECT_FALSE(window->Document().IsModified());
   window->ResetProgram();  // "Neu" keeps it
   EXPECT_TRUE(window->Theory().Shown());

@@ -48,7 +48,7 @@ tFormVelmora::tFormVelmora(tProgramData& data, QWidget* parent)
     QMessageBox::warning(this, QStringLiteral("Velmora3D"), ToQString(text));
   });
   Ask = DialogQuestions(this);
-  document_ = std::make_unique<tProjectDocument>(data_);
+  document_ = std::make_unique<tProjectDocument>(data_, tMapRasters{imageWalls_, imagePrism_});
   pump_ = std::make_unique<tPump>(data_, [this] { view_->update(); });
   BuildLayout();
   probes_ = std::make_unique<tProbeControl>(*leftColumn_->ProbeButton(), *TankView(),
@@ -74,7 +74,7 @@ tFormVelmora::tFormVelmora(tProgramData& data, QWidget* parent)
     UpdateWaveReadout();
     RequestFrame();
   };
-  SetCaption(tText::Verbatim(std::string("Velmora3D - []")));
+  ShowCaption();
   playControls_->ShowPlayState(data_.RippleTank->Paused);
 }
 
@@ -158,10 +158,7 @@ void tFormVelmora::resizeEvent(QResizeEvent* event) {
   if (caption3D_) caption3D_->setGeometry(view_->rect());
 }
 
-void tFormVelmora::SetCaption(const tText& caption) {
-  document_->SetCaption(caption);
-  setWindowTitle(Shown(caption));
-}
+void tFormVelmora::ShowCaption() { setWindowTitle(Shown(document_->Caption())); }
 
 // ---- Start-up and projects ----
 
@@ -196,24 +193,19 @@ void tFormVelmora::FormShow(const QString& projectPath) {
 }
 
 bool tFormVelmora::OpenProjectFile(const QString& path) {
-  std::optional<tLoadResult> result;
-  if (!RunShowingError(Ask.ShowError, [&] { result = OpenProject(data_, path.toStdString()); }) ||
-      !result)
+  if (path.isEmpty()) return false;
+  const std::string file = path.toStdString();
+  if (!RunShowingError(Ask.ShowError, [&] { document_->Open(ReadWholeFile(file), file); }))
     return false;
-  SetCaption(result->Caption);
   ruler_->Remove();
-  UpdateProjectAfterLoading();
+  document_->Fill([this] { UpdateProjectAfterLoading(); });
   probes_->RemoveAll();  // the probes were the old project's view
-  document_->StartNew(path);
   hints_->ProjectOpened();
   mainMenu_->Recent()->Add(path);
   return true;
 }
 
-void tFormVelmora::BuildObstacleMaps() {
-  BuildWallMap(*data_.RippleTank, data_.Objects, imageWalls_);
-  BuildPrismMap(*data_.RippleTank, data_.Objects, imagePrism_);
-}
+void tFormVelmora::BuildObstacleMaps() { RebuildObstacleMaps(data_, {imageWalls_, imagePrism_}); }
 
 // ---- Play controls ----
 

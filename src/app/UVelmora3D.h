@@ -91,6 +91,7 @@ class tFormVelmora final : public QMainWindow {
   void Info1Click();  // the about box
   void ResetProgram();
   void UpdateProjectAfterLoading();
+  void ShowNewProject();
 
   // ---- The exports ----
   void MenuItemSavePictureClick();     // "Bild speichern ...": the view as PNG
@@ -199,8 +200,8 @@ class tFormVelmora final : public QMainWindow {
   void WireProbes();
 
   void RequestFrame() { pump_->RequestFrame(); }
-  // The window's title; shown again in a new language.
-  void SetCaption(const tText& caption);
+  // The window's title, the document's caption; shown again in a new language.
+  void ShowCaption();
   void BuildObstacleMaps();
   void UpdateObjectActions();
   bool SaveTo(const QString& path);
@@ -211,8 +212,9 @@ class tFormVelmora final : public QMainWindow {
   // The selected periodic exciter's panel reads out its wave for the
   // frequency, tank speed, grid and mode in force.
   void UpdateWaveReadout();
-  // After a grid size change (chosen, undone or redone): water, maps and objects restart.
-  void RestartOnGrid();
+  // After a grid size change (chosen, undone or redone; the document restarted
+  // the water, the maps and the objects): the top view, the hints, the readout.
+  void ShowNewGrid();
   QString SuggestedExportPath(const QString& suffix) const;
   void AfterFrame();
 

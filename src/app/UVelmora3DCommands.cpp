@@ -176,10 +176,15 @@ void tFormVelmora::MenuItemNewClick() {
 
 void tFormVelmora::ResetProgram() {
   probes_->RemoveAll();
-  SetDefaults(data_);
+  document_->New();
   ruler_->Remove();
-  SetCaption(tText::Verbatim(std::string("Velmora3D - []")));
-  SpeedButtonResetClick();
+  document_->Fill([this] { ShowNewProject(); });
+  hints_->ProjectOpened();
+}
+
+// A new project's refresh: lists, top view and maps, no panel, no handles,
+// the tank section and the display settings of the defaults, paused, 3D.
+void tFormVelmora::ShowNewProject() {
   UpdateObjectList();
   UpdateVirtualTank();
   BuildObstacleMaps();
@@ -190,8 +195,6 @@ void tFormVelmora::ResetProgram() {
   settingsPanel_->ShowScene(data_.Scene);
   playControls_->ShowPlayState(data_.RippleTank->Paused);
   playControls_->Switch3D()->setChecked(true);
-  document_->StartNew();
-  hints_->ProjectOpened();
   UpdateObjectActions();
   RequestFrame();
 }
@@ -213,17 +216,13 @@ void tFormVelmora::ItemLoadExampleClick(int index) {
 }
 
 void tFormVelmora::MenuLoadExample(const std::string& resourceName) {
-  std::optional<tLoadResult> result;
-  if (!RunShowingError(
-          Ask.ShowError,
-          [&] { result = OpenExampleProject(data_, resourceName, ExampleResources()); }) ||
-      !result)
+  if (resourceName.empty()) return;
+  if (!RunShowingError(Ask.ShowError,
+                       [&] { document_->OpenExample(resourceName, ExampleResources()); }))
     return;
-  SetCaption(result->Caption);
   ruler_->Remove();
-  UpdateProjectAfterLoading();
-  probes_->RemoveAll();   // the probes were the old project's view
-  document_->StartNew();  // an example has no file: "Speichern" asks where
+  document_->Fill([this] { UpdateProjectAfterLoading(); });
+  probes_->RemoveAll();  // the probes were the old project's view
   hints_->ProjectOpened();
 }
 
@@ -252,7 +251,7 @@ void tFormVelmora::UpdateProjectAfterLoading() {
 bool tFormVelmora::MenuItemSaveClick() {
   // A project that came from a file goes back there; a new one or an
   // example asks where.
-  if (!document_->File().isEmpty()) return SaveTo(document_->File());
+  if (!document_->File().empty()) return SaveTo(QString::fromStdString(document_->File()));
   return MenuItemSaveAsClick();
 }
 
@@ -263,13 +262,12 @@ bool tFormVelmora::MenuItemSaveAsClick() {
 }
 
 bool tFormVelmora::SaveTo(const QString& path) {
-  document_->EndGesture();  // what is saved is a step of its own
-  if (!RunShowingError(Ask.ShowError, [&] { SaveProject(data_, path.toStdString()); }))
+  const std::string file = path.toStdString();
+  // What is saved is a step of its own: Save ends an open gesture.
+  if (!RunShowingError(Ask.ShowError, [&] { WriteFileAtomically(file, document_->Save()); }))
     return false;
-  data_.ProjectFileName = FromQString(path);
-  document_->MarkSaved(path);  // undoing back to here means nothing is unsaved
+  document_->MarkSaved(file);  // undoing back to here means nothing is unsaved
   mainMenu_->Recent()->Add(path);
-  SetCaption(Verbatim(QStringLiteral("Velmora3D - [") + path + QStringLiteral("]")));
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 
 #include "LeftColumn.h"
+#include "QtStrings.h"
 #include "TankView.h"
 #include "UTarvoObjectProcedures.h"
 #include "UTarvoRippleTankProcedures.h"
@@ -18,17 +19,18 @@ void tFormVelmora::WireHistory() {
     if (change.Selection) CheckListBoxObjectListClick();
     if (change.Restored) ShowRestoredState(change);
     if (change.History) ShowHistoryState();
+    if (change.File) ShowCaption();
   });
   ShowHistoryState();
 }
 
 void tFormVelmora::ShowHistoryState() {
-  const QUndoStack& history = document_->History();
+  const tSnapshotHistory& history = document_->History();
   QAction* undo = actions_.File.Undo;
   QAction* redo = actions_.File.Redo;
-  undo->setEnabled(history.canUndo());
-  redo->setEnabled(history.canRedo());
-  const QString undoText = history.undoText(), redoText = history.redoText();
+  undo->setEnabled(history.CanUndo());
+  redo->setEnabled(history.CanRedo());
+  const QString undoText = ToQString(history.UndoText()), redoText = ToQString(history.RedoText());
   undo->setText(undoText.isEmpty()
                     ? QCoreApplication::translate("History", "Rückgängig")
                     : QCoreApplication::translate("History", "Rückgängig: %1").arg(undoText));
@@ -53,7 +55,7 @@ void tFormVelmora::ShowRestoredState(const tDocumentChange& change) {
     leftColumn_->DeleteButton()->hide();
   }
   if (change.Effects.GridChanged) {
-    RestartOnGrid();
+    ShowNewGrid();
   } else if (change.Effects.PhaseChanged) {
     SpeedButtonResetClick();
   }

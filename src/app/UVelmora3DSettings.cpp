@@ -77,7 +77,7 @@ void tFormVelmora::WireSettings() {
   // The grid size is the project's: a step of the history.
   panel->OnGridSize = [this](int32_t size) {
     document_->SetGridSize(size);
-    RestartOnGrid();
+    ShowNewGrid();
   };
   // The display of the water is the program's, like the mode.
   panel->OnWaterDisplay = [this](tWaterDisplay display) {
@@ -98,14 +98,8 @@ void tFormVelmora::WireSettings() {
   };
 }
 
-// The water, the maps and the objects on a grid of a new size: flat water,
-// open water of the tank's speed, the maps drawn for the new grid, every
-// object restarted; the objects stay where they are in the tank.
-void tFormVelmora::RestartOnGrid() {
-  tRippleTank& tank = *data_.RippleTank;
-  FillSpeedMap(tank, tank.Speed);
-  BuildObstacleMaps();
-  ResetSimulation(tank, data_.Objects);
+// The water, the maps and the objects restarted on a grid of a new size.
+void tFormVelmora::ShowNewGrid() {
   UpdateVirtualTank();
   UpdateResolutionHint();
   UpdateWaveReadout();
@@ -211,7 +205,7 @@ void tFormVelmora::SetComponentColors() {
 void tFormVelmora::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) {
     RetranslateCommandActions(this);
-    SetCaption(document_->Caption());
+    ShowCaption();
     document_->RetranslateHistory();  // the steps' names, then the undo and redo commands
     UpdateResolutionHint();
     UpdateWaveReadout();

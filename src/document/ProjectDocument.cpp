@@ -1,53 +1,24 @@
 #include "ProjectDocument.h"
 
-#include <QUndoCommand>
 #include <utility>
 
-#include "QtStrings.h"
+#include "TarvoStrings.h"
 #include "UTarvoObjectProcedures.h"
+#include "UTarvoRippleTankProcedures.h"
 
-// One step of the history: the edit state before and after a change of the
-// user. Pushed after the change was made, so its first redo does nothing.
-class tHistoryStep final : public QUndoCommand {
- public:
-  tHistoryStep(tProjectDocument& document, tEditState before, tEditState after,
-               tProjectDocument::tStepText text, tString name)
-      : QUndoCommand(text()),
-        document_(document),
-        before_(std::move(before)),
-        after_(std::move(after)),
-        text_(std::move(text)),
-        name_(std::move(name)) {}
+namespace {
 
-  void Retranslate() { setText(text_()); }
+// The caption of a project that has no file and is no example.
+tText NewProjectCaption() { return tText::Verbatim(std::string("Velmora3D - []")); }
 
-  void undo() override { document_.Restore(after_, before_, name_); }
-  void redo() override {
-    if (pushed_) document_.Restore(before_, after_, name_);
-    pushed_ = true;
-  }
+}  // namespace
 
- private:
-  tProjectDocument& document_;
-  tEditState before_, after_;
-  tProjectDocument::tStepText text_;
-  tString name_;
-  bool pushed_ = false;
-};
-
-tProjectDocument::tProjectDocument(tProgramData& data)
-    : data_(data), committed_(CaptureEditState(data)) {
-  history_.setUndoLimit(MaxHistorySteps);
-  const auto historyMoved = [this] { Notify(&tDocumentChange::History); };
-  QObject::connect(&history_, &QUndoStack::indexChanged, historyMoved);
-  QObject::connect(&history_, &QUndoStack::cleanChanged, historyMoved);
+tProjectDocument::tProjectDocument(tProgramData& data, tMapRasters rasters)
+    : data_(data),
+      rasters_(rasters),
+      committed_(CaptureEditState(data)),
+      caption_(NewProjectCaption()) {
   list_.OnClick = [this] { Notify(&tDocumentChange::Selection); };
-}
-
-// The steps refer to the document: they go before it does.
-tProjectDocument::~tProjectDocument() {
-  listeners_.clear();
-  history_.clear();
 }
 
 void tProjectDocument::Notify(const tDocumentChange& change) {
@@ -60,53 +31,96 @@ void tProjectDocument::Notify(bool tDocumentChange::*what) {
   Notify(change);
 }
 
+void tProjectDocument::NotifyHistory() {
+  tDocumentChange change;
+  change.History = change.Modified = true;
+  Notify(change);
+}
+
 // ---- The project as a whole ----
 
-void tProjectDocument::StartNew(const QString& file) {
+void tProjectDocument::New() {
+  SetDefaults(data_);
+  ResetSimulation(*data_.RippleTank, data_.Objects);
+  Started(std::string(), NewProjectCaption());
+}
+
+void tProjectDocument::Open(const tBytes& bytes, const std::string& file) {
+  // Everything is read and checked before the project is touched.
+  tProjectData project = ParseProject(bytes, file);
+  ApplyProject(data_, std::move(project), FromUtf8(file));
+  Started(file, ProjectCaption(file));
+}
+
+void tProjectDocument::OpenExample(const std::string& resourceName, const tExampleSource& source) {
+  const std::optional<tLoadResult> result = OpenExampleProject(data_, resourceName, source);
+  if (!result) return;  // no name: nothing opened
+  // An example has no file: "Speichern" asks where.
+  Started(std::string(), result->Caption);
+}
+
+void tProjectDocument::StartNew() { Started(std::string(), NewProjectCaption()); }
+
+void tProjectDocument::Started(const std::string& file, tText caption) {
   pendingText_ = nullptr;
   displayChanged_ = false;
   file_ = file;
-  history_.clear();
+  caption_ = std::move(caption);
+  history_.Clear();
   committed_ = CaptureEditState(data_);
-  Notify(&tDocumentChange::History);
+  tDocumentChange change;
+  change.Opened = change.Objects = change.Geometry = change.Tank = change.Grid = change.File =
+      change.Modified = change.History = true;
+  // The listeners' refresh (lists, panels, maps) writes nothing of the user's.
+  Fill([&] { Notify(change); });
 }
 
-void tProjectDocument::MarkSaved(const QString& file) {
+tBytes tProjectDocument::Save() {
+  EndGesture();
+  return SerializeProject(CaptureProject(data_));
+}
+
+void tProjectDocument::MarkSaved(const std::string& file) {
   EndGesture();
   file_ = file;
+  data_.ProjectFileName = FromUtf8(file);
+  caption_ = ProjectCaption(file);
   displayChanged_ = false;
-  history_.setClean();
-  Notify(&tDocumentChange::History);
+  history_.SetClean();
+  tDocumentChange change;
+  change.File = change.Modified = change.History = true;
+  Notify(change);
 }
 
 bool tProjectDocument::IsModified() const {
-  return !history_.isClean() || GestureOpen() || displayChanged_;
+  return !history_.IsClean() || GestureOpen() || displayChanged_;
 }
 
 void tProjectDocument::DisplaySettingChanged() {
   if (Filling() || displayChanged_) return;
   displayChanged_ = true;
-  Notify(&tDocumentChange::History);
+  NotifyHistory();
 }
 
 // ---- The history ----
 
 void tProjectDocument::Undo() {
   EndGesture();
-  history_.undo();
+  if (const tHistoryStep* step = history_.Undo()) {
+    Restore(step->After, step->Before, step->Name);
+    NotifyHistory();
+  }
 }
 
 void tProjectDocument::Redo() {
   EndGesture();
-  history_.redo();
+  if (const tHistoryStep* step = history_.Redo()) {
+    Restore(step->Before, step->After, step->Name);
+    NotifyHistory();
+  }
 }
 
-void tProjectDocument::RetranslateHistory() {
-  // The stack holds only our steps; it hands them out const, though they are ours.
-  for (int i = 0; i < history_.count(); ++i)
-    static_cast<tHistoryStep*>(const_cast<QUndoCommand*>(history_.command(i)))->Retranslate();
-  Notify(&tDocumentChange::History);
-}
+void tProjectDocument::RetranslateHistory() { Notify(&tDocumentChange::History); }
 
 void tProjectDocument::Record(const tStepText& text, const tString& name, bool held) {
   if (Filling()) return;  // the program's own doing
@@ -133,12 +147,13 @@ void tProjectDocument::PushPending() {
   tEditState after = CaptureEditState(data_);
   const tStepText text = std::exchange(pendingText_, nullptr);
   // A change that changes nothing (a slider moved and back) is no step.
-  if (!(after == committed_)) {
-    tEditState before = std::exchange(committed_, after);
-    history_.push(new tHistoryStep(*this, std::move(before), std::move(after), text, pendingName_));
-  } else {
+  if (after == committed_) {
     committed_ = std::move(after);
+    return;
   }
+  tEditState before = std::exchange(committed_, after);
+  history_.Push({std::move(before), std::move(after), text, pendingName_});
+  NotifyHistory();
 }
 
 void tProjectDocument::Fill(const std::function<void()>& fill) {
@@ -155,7 +170,9 @@ void tProjectDocument::Restore(const tEditState& from, const tEditState& to, con
   tDocumentChange change;
   change.Objects = change.Tank = change.Restored = true;
   change.Effects = RestoreEffects(from, to);
+  change.Grid = change.Effects.GridChanged;
   change.Select = name;
+  if (change.Grid) RestartOnGrid(data_, rasters_);
   // The listeners' refresh (lists, panels, maps) writes nothing of the user's.
   Fill([&] { Notify(change); });
 }
