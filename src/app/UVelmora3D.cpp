@@ -24,6 +24,7 @@
 #include "ShowingErrors.h"
 #include "TankView.h"
 #include "TheoryDisplay.h"
+#include "TopView.h"
 #include "UTarvoDiskProcedures.h"
 #include "UTarvoRippleTankProcedures.h"
 #include "UTarvoSceneProcedures.h"
@@ -37,8 +38,7 @@ const QColor GlyphColor(27, 27, 27);
 
 }  // namespace
 
-tFormVelmora::tFormVelmora(tProgramData& data, QWidget* parent)
-    : QMainWindow(parent), data_(data), colors_(FormColors(false)) {
+tFormVelmora::tFormVelmora(tProgramData& data, QWidget* parent) : QMainWindow(parent), data_(data) {
   setObjectName("FormVelmora");
   // Start-up: defaults, then a still tank; the device's creation (when the 3D
   // view first gets its context) runs the reset command.
@@ -90,10 +90,17 @@ void tFormVelmora::BuildLayout() {
 
   leftColumn_ = new tLeftColumn(central);
   row->addWidget(leftColumn_);
+  topView_ = new tTopView(*document_, theme_, *leftColumn_->TankView());
 
   view_ = new tView3D(data_, central);
   view_->SelectedObject = [this] { return SelectedObject(); };
-  view_->ScreenGraph = {&imageScreen_, ScreenGraphColors(colors_, topViewColors_.colorGridLine)};
+  view_->ScreenGraph = {&imageScreen_,
+                        ScreenGraphColors(theme_.Colors(), topView_->Colors().colorGridLine)};
+  // The screen graph's frame takes the grid line colour of the top view's last drawing.
+  topView_->OnDrawn = [this] {
+    view_->ScreenGraph.Colors =
+        ScreenGraphColors(theme_.Colors(), topView_->Colors().colorGridLine);
+  };
   view_->OnDeviceCreated = [this] { SpeedButtonResetClick(); };
   view_->OnCameraInput = [this] { RequestFrame(); };
   view_->OnFrameDrawn = [this] { AfterFrame(); };
@@ -180,9 +187,7 @@ void tFormVelmora::FormShow(const QString& projectPath) {
   settingsPanel_->ShowTheorySwitch(theory_->Shown());
   pump_->SetStepsPerTick(StoredFastForward());
   settingsPanel_->ShowScene(data_.Scene);
-  BuildObstacleMaps();
   UpdateObjectList();
-  UpdateVirtualTank();
   ShowRippleTankProperties();
   playControls_->Place();
   caption3D_->setGeometry(view_->rect());
@@ -204,8 +209,6 @@ bool tFormVelmora::OpenProjectFile(const QString& path) {
   mainMenu_->Recent()->Add(path);
   return true;
 }
-
-void tFormVelmora::BuildObstacleMaps() { RebuildObstacleMaps(data_, {imageWalls_, imagePrism_}); }
 
 // ---- Play controls ----
 

@@ -32,6 +32,7 @@
 #include "Pump.h"
 #include "RecordingControl.h"
 #include "SettingsRules.h"
+#include "Theme.h"
 #include "UTarvoCanvasProcedures.h"
 #include "UTarvoData.h"
 #include "UserQuestions.h"
@@ -47,6 +48,7 @@ class tProbeControl;
 class tSettingsPanel;
 class tLeftColumn;
 class tTankView;
+class tTopView;
 class tPropertyPanelWidget;
 class tRulerTool;
 class tTheoryDisplay;
@@ -149,7 +151,7 @@ class tFormVelmora final : public QMainWindow {
   // Applies a theme to the whole window; `store` keeps the choice for the
   // next start (a change by the user).
   void SetTheme(bool dark, bool store);
-  bool IsDarkMode() const { return isDarkMode_; }
+  bool IsDarkMode() const { return theme_.Dark(); }
 
   // ---- The parts ----
   tProjectDocument& Document() { return *document_; }
@@ -161,6 +163,8 @@ class tFormVelmora final : public QMainWindow {
   tPlayControls* PlayControls() { return playControls_; }
   tLeftColumn* LeftColumn() { return leftColumn_; }
   tTankView* TankView();
+  // The top view's picture, drawn whenever what it shows changes.
+  tTopView& TopView() { return *topView_; }
   // The measuring ruler on the top view (view state, never saved); its
   // Line() is what other views draw of it.
   tRulerTool* Ruler() { return ruler_; }
@@ -202,7 +206,6 @@ class tFormVelmora final : public QMainWindow {
   void RequestFrame() { pump_->RequestFrame(); }
   // The window's title, the document's caption; shown again in a new language.
   void ShowCaption();
-  void BuildObstacleMaps();
   void UpdateObjectActions();
   bool SaveTo(const QString& path);
   void ShowObjectEditMenu(QPoint globalPosition);
@@ -237,15 +240,13 @@ class tFormVelmora final : public QMainWindow {
   std::unique_ptr<tProjectHints> hints_;
   tCommandActions actions_{};
 
-  // The rasters behind the tank: the obstacle maps, the top view, the screen graph.
+  // The rasters behind the tank: the obstacle maps (the document draws
+  // them), the screen graph.
   tImageCanvas imageWalls_{100, 100};
   tImageCanvas imagePrism_{100, 100};
-  tImageCanvas virtualTank_{315, 315};
   tImageCanvas imageScreen_{313, 177};
-  tTopViewFilters filters_;
-  tTopViewColors topViewColors_{};
-  bool isDarkMode_ = false;
-  tFormColors colors_;
+  tTheme theme_;
+  tTopView* topView_ = nullptr;          // the tank view's
   std::vector<int32_t> clickedObjects_;  // ClickedObjects: the last click's picks
 
   tLeftColumn* leftColumn_ = nullptr;

@@ -108,8 +108,6 @@ void tFormVelmora::AddObject(tObjectKind kind) {
 void tFormVelmora::SpeedButtonDeleteObjectClick() {
   document_->DeleteSelected();
   UpdateObjectList();
-  UpdateVirtualTank();
-  BuildObstacleMaps();
   ShowComponentsInVirtualTank(-1);
   HideObjectPanels();
   leftColumn_->DeleteButton()->hide();
@@ -186,8 +184,6 @@ void tFormVelmora::ResetProgram() {
 // the tank section and the display settings of the defaults, paused, 3D.
 void tFormVelmora::ShowNewProject() {
   UpdateObjectList();
-  UpdateVirtualTank();
-  BuildObstacleMaps();
   ShowComponentsInVirtualTank(-1);
   HideSettingsPanel();
   HideObjectPanels();
@@ -232,10 +228,8 @@ void tFormVelmora::MenuLoadExample(const std::string& resourceName) {
 // stored mode. The load itself already flattened the water and restarted
 // the objects.
 void tFormVelmora::UpdateProjectAfterLoading() {
-  SetTheme(isDarkMode_, false);
+  SetTheme(theme_.Dark(), false);
   UpdateObjectList();
-  UpdateVirtualTank();
-  BuildObstacleMaps();
   HideSettingsPanel();
   HideObjectPanels();
   leftColumn_->DeleteButton()->hide();
@@ -272,8 +266,8 @@ bool tFormVelmora::SaveTo(const QString& path) {
 }
 
 void tFormVelmora::Info1Click() {
-  dialogInfo_->SetTheme(isDarkMode_, colors_);
-  SetTheme(isDarkMode_, false);
+  dialogInfo_->SetTheme(theme_.Dark(), theme_.Colors());
+  SetTheme(theme_.Dark(), false);
   dialogInfo_->open();  // modal for the window, without blocking the pump
 }
 

@@ -15,6 +15,7 @@
 #include "SettingsPanel.h"
 #include "TankView.h"
 #include "TheoryDisplay.h"
+#include "TopView.h"
 #include "UTarvoObjectProcedures.h"
 #include "UTarvoRippleTankProcedures.h"
 #include "UVelmora3D.h"
@@ -31,7 +32,7 @@ bool IsExciterPanel(tPropertyPanel panel) {
 
 void tFormVelmora::WireEditor() {
   tTankView* tank = TankView();
-  tank->SetHandleColors(colors_.colorPanelEquation, colors_.colorNormalLabel);
+  tank->SetHandleColors(theme_.Colors().colorPanelEquation, theme_.Colors().colorNormalLabel);
   // With the probe tool down a click places a probe instead of picking.
   tank->OnClick = [this](QPoint pixel) {
     if (!probes_->Click(pixel)) ImageVirtualTankClick(pixel);
@@ -82,12 +83,10 @@ void tFormVelmora::UpdateObjectList() {
 
 void tFormVelmora::UpdateObjectListAndSelectObjectByName(const tString& name) {
   UpdateObjectList();
-  UpdateVirtualTank();
   tObjectList& list = document_->List();
   for (int32_t row = 0; row < list.Count(); ++row)
     if (list.Row(row).Text == name) list.SetSelectedRow(row);
   CheckListBoxObjectListClick();
-  BuildObstacleMaps();
   leftColumn_->DeleteButton()->show();
 }
 
@@ -107,7 +106,6 @@ void tFormVelmora::CheckListBoxObjectListClick() {
         ShowObjectProperties(*panel, index);
       }
     }
-    UpdateVirtualTank();
     ShowComponentsInVirtualTank(index);
     UpdateObjectActions();
     probes_->UpdatePanel();  // an object's panel takes the probes' place
@@ -121,23 +119,14 @@ void tFormVelmora::CheckListBoxObjectListClickCheck(int32_t row, bool checked) {
   list.SetChecked(row, checked);
   const int32_t index = GetObjectIndexByName(data_.Objects, list.Row(row).Text);
   if (row > 0 && index >= 0) document_->SetObjectEnabled(index, checked);
-  BuildObstacleMaps();
   list.SetChecked(0, true);  // the tank row cannot be switched off
   UpdateObjectActions();
-  // The top view and the 3D view show the object's new state at once.
-  UpdateVirtualTank();
-  RequestFrame();
+  RequestFrame();  // the 3D view shows the object's new state at once
 }
 
 // ---- The tank view ----
 
-void tFormVelmora::UpdateVirtualTank() {
-  DrawVirtualTank(virtualTank_, *data_.RippleTank, data_.Objects, isDarkMode_, true, filters_,
-                  topViewColors_);
-  TankView()->SetPicture(virtualTank_.Image());
-  // The screen graph's frame takes the grid line colour of this redraw.
-  view_->ScreenGraph.Colors = ScreenGraphColors(colors_, topViewColors_.colorGridLine);
-}
+void tFormVelmora::UpdateVirtualTank() { topView_->Draw(); }
 
 void tFormVelmora::ShowComponentsInVirtualTank(int32_t objectNr) {
   const bool valid = objectNr >= 0 && objectNr < static_cast<int32_t>(data_.Objects.size());
@@ -145,8 +134,9 @@ void tFormVelmora::ShowComponentsInVirtualTank(int32_t objectNr) {
 }
 
 void tFormVelmora::ImageVirtualTankClick(QPoint pixel) {
-  clickedObjects_ = PickObjects(data_.Objects, ImageToTankX(virtualTank_, pixel.x()),
-                                ImageToTankY(virtualTank_, pixel.y()));
+  const tImageCanvas& picture = topView_->Raster();
+  clickedObjects_ = PickObjects(data_.Objects, ImageToTankX(picture, pixel.x()),
+                                ImageToTankY(picture, pixel.y()));
   if (clickedObjects_.empty()) {
     ClearObjectListSelection(document_->List());
     HideObjectPanels();
@@ -174,14 +164,11 @@ void tFormVelmora::MoveShapeInVirtualTankAndSetObjectPosition(int32_t handle, QP
   tTankView* tank = TankView();
   if (!document_->MoveHandle(handle, {pixel.x(), pixel.y()}, tank->Size(), tank->Corners())) return;
   tank->MoveHandles();
-  // The drawing follows at once; the waves see the change on mouse-up.
-  UpdateVirtualTank();
-  RequestFrame();
+  RequestFrame();  // the top view follows at once; the waves see the change on mouse-up
 }
 
 void tFormVelmora::ShapeVirtualTankPosition1BackMouseUp() {
-  document_->EndGesture();
-  BuildObstacleMaps();
+  document_->EndGesture();  // the drag's step; the maps follow it
   RequestFrame();
 }
 
@@ -196,10 +183,6 @@ void tFormVelmora::ShowObjectProperties(tPropertyPanel panel, int32_t objectNr) 
   // What filling writes back is the program's doing, not the user's.
   document_->Fill([&] { Panel(panel)->Apply(FillSteps(panel, data_.Objects[objectNr])); });
   if (LayoutOf(panel).Readout) Panel(panel)->ShowWaveOf(*data_.RippleTank, data_.Objects[objectNr]);
-  if (panel == tPropertyPanel::Prism) {
-    UpdateVirtualTank();
-    BuildPrismMap(*data_.RippleTank, data_.Objects, imagePrism_);
-  }
 }
 
 void tFormVelmora::UpdateWaveReadout() {
@@ -218,8 +201,6 @@ void tFormVelmora::PropertySliderChanged(const tSliderRow& row, int32_t position
     switch (row.Field) {
       case tSliderField::Gap:
       case tSliderField::Barrier:
-        BuildWallMap(*data_.RippleTank, data_.Objects, imageWalls_);
-        UpdateVirtualTank();
         break;
       case tSliderField::Stretch:
         if (own == tPropertyPanel::Screen) ShowObjectProperties(*own, index);

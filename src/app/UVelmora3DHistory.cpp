@@ -40,16 +40,13 @@ void tFormVelmora::ShowHistoryState() {
 }
 
 // Runs inside the document's fill: nothing the refresh writes is a new step.
-// A changed speed reaches the speed map through the tank section's fill (its
-// slider always shows the tank's speed), so the map is filled once.
+// The document drew the maps of the state put back.
 void tFormVelmora::ShowRestoredState(const tDocumentChange& change) {
   UpdateObjectList();
   ShowRippleTankProperties();
   if (GetObjectIndexByName(data_.Objects, change.Select) >= 0) {
     UpdateObjectListAndSelectObjectByName(change.Select);  // reselected, panel filled, maps rebuilt
   } else {
-    UpdateVirtualTank();
-    BuildObstacleMaps();
     HideObjectPanels();
     ShowComponentsInVirtualTank(-1);
     leftColumn_->DeleteButton()->hide();

@@ -100,7 +100,6 @@ void tFormVelmora::WireSettings() {
 
 // The water, the maps and the objects restarted on a grid of a new size.
 void tFormVelmora::ShowNewGrid() {
-  UpdateVirtualTank();
   UpdateResolutionHint();
   UpdateWaveReadout();
   RequestFrame();
@@ -111,22 +110,17 @@ void tFormVelmora::ShowNewGrid() {
 // value, and what shows the setting follows. The slider always shows the
 // tank's speed, so every change of the speed passes here and fills the map.
 void tFormVelmora::TankSettingChanged(const tTankRow& row, int32_t value, bool held) {
-  document_->SetTankSetting(row, value, held);
-  tRippleTank& tank = *data_.RippleTank;
+  document_->SetTankSetting(row, value, held);  // a new speed: the document fills the maps
   switch (row.Field) {
     case tTankField::Speed:
-      FillSpeedMap(tank, tank.Speed);
-      BuildPrismMap(tank, data_.Objects, imagePrism_);  // the prisms over the new speed
       UpdateWaveReadout();
       RequestFrame();
       break;
     case tTankField::Damping:
-      UpdateVirtualTank();
       ShowRippleTankProperties();
       RequestFrame();
       break;
     case tTankField::BorderWidth:
-      UpdateVirtualTank();
       RequestFrame();
       break;
     case tTankField::Fluidity:
@@ -151,7 +145,7 @@ void tFormVelmora::SpeedButtonSettingClick() {
     settingsPanel_->show();
     settingsPanel_->raise();
     UpdateResolutionHint();
-    settingsPanel_->SetDarkModeSwitch(isDarkMode_);
+    settingsPanel_->SetDarkModeSwitch(theme_.Dark());
   } else {
     settingsPanel_->hide();
   }
@@ -163,7 +157,7 @@ void tFormVelmora::HideSettingsPanel() {
 }
 
 void tFormVelmora::SetTheme(bool dark, bool store) {
-  isDarkMode_ = dark;
+  theme_.Set(dark);  // the top view draws in its colours
   const int32_t level = dark ? 0 : 255;
   SetBackgroundColor(data_.Scene, level, level, level, 1);  // applied at the next camera tick
   QApplication::setPalette(ThemePalette(dark));             // menus and dialogs follow too
@@ -178,16 +172,16 @@ void tFormVelmora::SetTheme(bool dark, bool store) {
 }
 
 void tFormVelmora::SetComponentColors() {
-  colors_ = FormColors(isDarkMode_);
+  const tFormColors& colors = theme_.Colors();
   for (tFramedPanel* frame : std::initializer_list<tFramedPanel*>{
            leftColumn_, playControls_, playControls_->Separator(), settingsPanel_})
-    frame->SetFrameColor(colors_.colorPanelBorder);
-  if (comfort_) comfort_->Card()->SetFrameColor(colors_.colorPanelBorder);
+    frame->SetFrameColor(colors.colorPanelBorder);
+  if (comfort_) comfort_->Card()->SetFrameColor(colors.colorPanelBorder);
   for (QToolButton* button : findChildren<QToolButton*>())
-    SetGlyphColor(button, colors_.colorNormalLabel);
-  SetGlyphColor(leftColumn_->DeleteButton(), colors_.colorDeleteLabel);
-  TankView()->SetHandleColors(colors_.colorPanelEquation, colors_.colorNormalLabel);
-  view_->isDarkMode = isDarkMode_;
+    SetGlyphColor(button, colors.colorNormalLabel);
+  SetGlyphColor(leftColumn_->DeleteButton(), colors.colorDeleteLabel);
+  TankView()->SetHandleColors(colors.colorPanelEquation, colors.colorNormalLabel);
+  view_->isDarkMode = theme_.Dark();
   // After a theme change the keyboard focus rests on the last slider that can
   // take it, in the window's order: the property panels, then the settings panel.
   QSlider* focus = nullptr;
@@ -195,7 +189,6 @@ void tFormVelmora::SetComponentColors() {
     if (QSlider* last = LastFocusable(panel->Sliders())) focus = last;
   if (QSlider* last = LastFocusable(settingsPanel_->Sliders())) focus = last;
   if (focus) focus->setFocus();
-  UpdateVirtualTank();  // the top view in its own colours, the screen graph's too
 }
 
 // On QEvent::LanguageChange the window makes again the texts it makes from
@@ -209,7 +202,6 @@ void tFormVelmora::changeEvent(QEvent* event) {
     document_->RetranslateHistory();  // the steps' names, then the undo and redo commands
     UpdateResolutionHint();
     UpdateWaveReadout();
-    UpdateVirtualTank();
     if (comfort_) comfort_->Retranslate();
     RequestFrame();
   }

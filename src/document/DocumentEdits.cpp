@@ -1,10 +1,19 @@
 // The document's edits: each changes the project and records one step of
-// the history, named for the user ("Wand hinzufügen", "Amplitude ändern").
+// the history, named for the user ("Wand hinzufügen", "Amplitude ändern"),
+// and keeps the obstacle maps in step.
 
 #include "ProjectDocument.h"
 #include "UTarvoObjectProcedures.h"
+#include "UTarvoRippleTankProcedures.h"
 
 namespace {
+
+// Objects and maps changed.
+tDocumentChange ObjectsAndMaps() {
+  tDocumentChange change;
+  change.Objects = change.Geometry = true;
+  return change;
+}
 
 // A step's name made from a pattern of the history's texts and an object's name.
 tStepText AboutObject(tTextSource pattern, tString name) {
@@ -19,7 +28,8 @@ tString tProjectDocument::AddObject(tObjectKind kind, tRandomGenerator& random) 
   const tString name = AddDefaultObject(data_.Objects, kind, random);
   if (name.empty()) return name;
   Record(AboutObject(VELMORA_TEXT("History", "%1 hinzufügen"), name), name, false);
-  Notify(&tDocumentChange::Objects);
+  RedrawMaps();
+  Notify(ObjectsAndMaps());
   return name;
 }
 
@@ -30,7 +40,8 @@ tString tProjectDocument::DuplicateSelected() {
   if (name.empty()) return name;  // nothing selected: nothing made
   Record(AboutObject(VELMORA_TEXT("History", "%1 duplizieren"), data_.Objects[index].Name), name,
          false);
-  Notify(&tDocumentChange::Objects);
+  RedrawMaps();
+  Notify(ObjectsAndMaps());
   return name;
 }
 
@@ -40,7 +51,8 @@ bool tProjectDocument::DeleteSelected() {
   const tString name = index >= 0 ? data_.Objects[index].Name : tString();
   if (!DeleteObject(data_.Objects, index)) return false;
   Record(AboutObject(VELMORA_TEXT("History", "%1 löschen"), name), name, false);
-  Notify(&tDocumentChange::Objects);
+  RedrawMaps();
+  Notify(ObjectsAndMaps());
   return true;
 }
 
@@ -53,7 +65,8 @@ void tProjectDocument::SetObjectEnabled(int32_t index, bool on) {
                         : VELMORA_TEXT("History", "%1 ausschalten"),
                      name),
          name, false);
-  Notify(&tDocumentChange::Objects);
+  RedrawMaps();
+  Notify(ObjectsAndMaps());
 }
 
 bool tProjectDocument::MoveHandle(int32_t handle, tPoint mouse, tViewSize view,
@@ -63,6 +76,7 @@ bool tProjectDocument::MoveHandle(int32_t handle, tPoint mouse, tViewSize view,
   const tString name = data_.Objects[index].Name;
   Edit(AboutObject(VELMORA_TEXT("History", "%1 verschieben"), name), name, true,
        [&] { DragHandle(data_.Objects, index, handle, mouse, view, corners); });
+  pendingMaps_ = GestureOpen();  // drawn when the drag ends
   Notify(&tDocumentChange::Objects);
   return true;
 }
@@ -73,7 +87,18 @@ bool tProjectDocument::SetProperty(const tSliderRow& row, int32_t position, bool
   tObjects& object = data_.Objects[index];
   Edit([label = row.Label] { return EditName(label); }, object.Name, held,
        [&] { WriteSlider(object, row, position); });
-  Notify(&tDocumentChange::Objects);
+  // The walls' gaps and barriers and a prism's speed show in the waves at
+  // once, also while the thumb is held.
+  tDocumentChange change;
+  change.Objects = true;
+  if (row.Field == tSliderField::Gap || row.Field == tSliderField::Barrier) {
+    BuildWallMap(*data_.RippleTank, data_.Objects, rasters_.Walls);
+    change.Geometry = true;
+  } else if (row.Field == tSliderField::Amplitude && FamilyOf(object) == tObjectFamily::Prism) {
+    RedrawPrismMap();
+    change.Geometry = true;
+  }
+  Notify(change);
   return true;
 }
 
@@ -101,5 +126,14 @@ void tProjectDocument::SetTankSetting(const tTankRow& row, int32_t value, bool h
   // The step names the selected object, which undo selects again.
   Edit([row, value] { return TankEditName(row, value); }, SelectedName(), held,
        [&] { WriteTank(data_.RippleTank->Settings(), row, value); });
-  Notify(&tDocumentChange::Tank);
+  tDocumentChange change;
+  change.Tank = true;
+  if (row.Field == tTankField::Speed) {
+    // The open water of the new speed, the prisms over it.
+    tRippleTank& tank = *data_.RippleTank;
+    FillSpeedMap(tank, tank.Speed);
+    RedrawPrismMap();
+    change.Geometry = true;
+  }
+  Notify(change);
 }

@@ -63,6 +63,8 @@ void tProjectDocument::StartNew() { Started(std::string(), NewProjectCaption());
 
 void tProjectDocument::Started(const std::string& file, tText caption) {
   pendingText_ = nullptr;
+  pendingMaps_ = false;
+  RedrawMaps();
   displayChanged_ = false;
   file_ = file;
   caption_ = std::move(caption);
@@ -144,6 +146,7 @@ void tProjectDocument::EndGesture() {
 }
 
 void tProjectDocument::PushPending() {
+  if (std::exchange(pendingMaps_, false)) RedrawMaps();
   tEditState after = CaptureEditState(data_);
   const tStepText text = std::exchange(pendingText_, nullptr);
   // A change that changes nothing (a slider moved and back) is no step.
@@ -168,13 +171,23 @@ void tProjectDocument::Fill(const std::function<void()>& fill) {
 void tProjectDocument::Restore(const tEditState& from, const tEditState& to, const tString& name) {
   RestoreEditState(data_, to);
   tDocumentChange change;
-  change.Objects = change.Tank = change.Restored = true;
+  change.Objects = change.Geometry = change.Tank = change.Restored = true;
   change.Effects = RestoreEffects(from, to);
   change.Grid = change.Effects.GridChanged;
   change.Select = name;
-  if (change.Grid) RestartOnGrid(data_, rasters_);
+  if (change.Grid) {
+    RestartOnGrid(data_, rasters_);
+  } else {
+    RedrawMaps();
+  }
   // The listeners' refresh (lists, panels, maps) writes nothing of the user's.
   Fill([&] { Notify(change); });
+}
+
+void tProjectDocument::RedrawMaps() { RebuildObstacleMaps(data_, rasters_); }
+
+void tProjectDocument::RedrawPrismMap() {
+  BuildPrismMap(*data_.RippleTank, data_.Objects, rasters_.Prisms);
 }
 
 // ---- The selection ----

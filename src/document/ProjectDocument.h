@@ -13,6 +13,10 @@
 // The program's own writes (filling panels after a load, a selection or an
 // undo) run inside a Fill and make no step. After every operation the
 // listeners hear what changed.
+//
+// The document keeps the obstacle maps in step with the project: an edit
+// that moves or changes a wall or a prism draws the maps anew at once, but
+// a handle drag only when it ends (the waves see the change on mouse-up).
 // Implemented in ProjectDocument.cpp (the project as a whole, the history,
 // the selection) and DocumentEdits.cpp (the edits).
 
@@ -167,6 +171,9 @@ class tProjectDocument {
   void Edit(const tStepText& text, const tString& name, bool held,
             const std::function<void()>& change);
   void PushPending();
+  // The maps anew, for a change of walls and prisms, or only of prisms.
+  void RedrawMaps();
+  void RedrawPrismMap();
   void Restore(const tEditState& from, const tEditState& to, const tString& name);
   // A new project in the data: a fresh history, `file` and `caption`, and
   // every listener told that all of it changed.
@@ -184,6 +191,7 @@ class tProjectDocument {
   tEditState committed_;   // the state the last step (or fill) ended in
   tStepText pendingText_;  // the step of an open gesture; empty for none
   tString pendingName_;
+  bool pendingMaps_ = false;  // the open gesture moved a handle: the maps follow at its end
   bool displayChanged_ = false;
   int filling_ = 0;
   std::string file_;
