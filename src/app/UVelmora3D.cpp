@@ -8,6 +8,7 @@
 #include <QWheelEvent>
 
 #include "ChoiceMenu.h"
+#include "CommandStates.h"
 #include "LeftColumn.h"
 #include "MainMenu.h"
 #include "Messages.h"
@@ -54,6 +55,7 @@ tFormVelmora::tFormVelmora(tProgramData& data, QWidget* parent) : QMainWindow(pa
   probes_ = std::make_unique<tProbeControl>(*leftColumn_->ProbeButton(), *TankView(),
                                             *leftColumn_->ProbePanel(), *this);
   actions_ = MakeCommandActions(this);
+  commandStates_ = std::make_unique<tCommandStates>(*document_, actions_);
   recording_ = std::make_unique<tRecordingControl>(
       *view_, *playControls_, *actions_.File.StartRecording, *actions_.File.StopRecording);
   recording_->ChooseFilmPath = [this](const QString& suggested) {
@@ -67,6 +69,9 @@ tFormVelmora::tFormVelmora(tProgramData& data, QWidget* parent) : QMainWindow(pa
   WireHistory();
   WireProbes();
   comfort_ = std::make_unique<tWindowComfort>(*this, data_);
+  document_->AddListener([this](const tDocumentChange& change) {
+    if (change.Objects || change.Restored) comfort_->ObjectsChanged();  // the first-start card
+  });
   pump_->OnPaceNote = [this](const std::optional<tText>& pace) { playControls_->ShowPace(pace); };
   hints_ = std::make_unique<tProjectHints>(data_, *document_, *settingsPanel_, view_);
   hints_->OnModeChanged = [this] {

@@ -49,6 +49,7 @@ class tSettingsPanel;
 class tLeftColumn;
 class tTankView;
 class tTopView;
+class tCommandStates;
 class tPropertyPanelWidget;
 class tRulerTool;
 class tTheoryDisplay;
@@ -206,7 +207,6 @@ class tFormVelmora final : public QMainWindow {
   void RequestFrame() { pump_->RequestFrame(); }
   // The window's title, the document's caption; shown again in a new language.
   void ShowCaption();
-  void UpdateObjectActions();
   bool SaveTo(const QString& path);
   void ShowObjectEditMenu(QPoint globalPosition);
   void SetComponentColors();
@@ -228,7 +228,6 @@ class tFormVelmora final : public QMainWindow {
   void TankSettingChanged(const tTankRow& row, int32_t value, bool held);
   // Undo or redo put a state back: lists, panels, maps and selection follow.
   void ShowRestoredState(const tDocumentChange& change);
-  void ShowHistoryState();  // the undo and redo commands' texts
 
   tProgramData& data_;
   std::unique_ptr<tProjectDocument> document_;
@@ -239,6 +238,7 @@ class tFormVelmora final : public QMainWindow {
   std::unique_ptr<tWindowComfort> comfort_;
   std::unique_ptr<tProjectHints> hints_;
   tCommandActions actions_{};
+  std::unique_ptr<tCommandStates> commandStates_;  // what the commands show of the project
 
   // The rasters behind the tank: the obstacle maps (the document draws
   // them), the screen graph.

@@ -77,20 +77,6 @@ void tFormVelmora::WireCommands() {
 
   dialogInfo_ = new tDialogInfo(this);
   setAcceptDrops(true);
-  UpdateObjectActions();
-}
-
-// The commands on the selected object are there only while one is selected;
-// "Objekt aktiv" shows its state.
-void tFormVelmora::UpdateObjectActions() {
-  if (!actions_.Active) return;  // before the commands exist
-  const int32_t index = SelectedObject();
-  const bool selected = index >= 0;
-  for (QAction* action : {actions_.Duplicate, actions_.Active, actions_.Remove})
-    action->setEnabled(selected);
-  actions_.Active->setChecked(selected && ShowsEnabled(data_.Objects[index]));
-  actions_.File.ExportScreen->setEnabled(selected &&
-                                         KindOf(data_.Objects[index]) == tObjectKind::Screen);
 }
 
 // ---- Objects ----
@@ -101,24 +87,20 @@ void tFormVelmora::SpeedButtonAddObjectClick() {
 }
 
 void tFormVelmora::AddObject(tObjectKind kind) {
-  const tString name = document_->AddObject(kind, pump_->Random());
-  if (!name.empty()) UpdateObjectListAndSelectObjectByName(name);
+  // The new object is selected, its panel and handles show.
+  if (!document_->AddObject(kind, pump_->Random()).empty()) leftColumn_->DeleteButton()->show();
 }
 
 void tFormVelmora::SpeedButtonDeleteObjectClick() {
-  document_->DeleteSelected();
-  UpdateObjectList();
-  ShowComponentsInVirtualTank(-1);
+  document_->DeleteSelected();  // nothing selected: the handles go
   HideObjectPanels();
   leftColumn_->DeleteButton()->hide();
-  UpdateObjectActions();
   RequestFrame();
 }
 
 void tFormVelmora::MenuItemDuplicateClick() {
-  const tString name = document_->DuplicateSelected();
-  // Nothing selected: nothing made, nothing changes.
-  if (!name.empty()) UpdateObjectListAndSelectObjectByName(name);
+  // Nothing selected: nothing made, nothing changes; else the copy is selected.
+  if (!document_->DuplicateSelected().empty()) leftColumn_->DeleteButton()->show();
 }
 
 void tFormVelmora::SetSelectedObjectActive(bool on) {
@@ -139,7 +121,6 @@ void tFormVelmora::FocusSelectedObject() {
 void tFormVelmora::ShowObjectEditMenu(QPoint globalPosition) {
   TankView()->EndDrags();  // the menu takes the mouse
   if (SelectedObject() < 0) return;
-  UpdateObjectActions();
   editMenu_->Open(globalPosition, !data_.RippleTank->Mode2D);
 }
 
@@ -191,7 +172,6 @@ void tFormVelmora::ShowNewProject() {
   settingsPanel_->ShowScene(data_.Scene);
   playControls_->ShowPlayState(data_.RippleTank->Paused);
   playControls_->Switch3D()->setChecked(true);
-  UpdateObjectActions();
   RequestFrame();
 }
 
@@ -238,7 +218,6 @@ void tFormVelmora::UpdateProjectAfterLoading() {
   ShowComponentsInVirtualTank(-1);
   playControls_->ShowPlayState(data_.RippleTank->Paused);
   playControls_->Switch3D()->setChecked(!data_.RippleTank->Mode2D);
-  UpdateObjectActions();
   RequestFrame();
 }
 

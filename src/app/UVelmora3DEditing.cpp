@@ -107,7 +107,6 @@ void tFormVelmora::CheckListBoxObjectListClick() {
       }
     }
     ShowComponentsInVirtualTank(index);
-    UpdateObjectActions();
     probes_->UpdatePanel();  // an object's panel takes the probes' place
   });
   RequestFrame();  // the screen graph follows the selection
@@ -120,8 +119,7 @@ void tFormVelmora::CheckListBoxObjectListClickCheck(int32_t row, bool checked) {
   const int32_t index = GetObjectIndexByName(data_.Objects, list.Row(row).Text);
   if (row > 0 && index >= 0) document_->SetObjectEnabled(index, checked);
   list.SetChecked(0, true);  // the tank row cannot be switched off
-  UpdateObjectActions();
-  RequestFrame();  // the 3D view shows the object's new state at once
+  RequestFrame();            // the 3D view shows the object's new state at once
 }
 
 // ---- The tank view ----

@@ -8,10 +8,11 @@
 
 namespace {
 
-// Objects and maps changed.
-tDocumentChange ObjectsAndMaps() {
+// Objects and maps changed; with `listed`, the list was rebuilt too.
+tDocumentChange ObjectsAndMaps(bool listed = false) {
   tDocumentChange change;
   change.Objects = change.Geometry = true;
+  change.Selection = listed;
   return change;
 }
 
@@ -29,7 +30,8 @@ tString tProjectDocument::AddObject(tObjectKind kind, tRandomGenerator& random) 
   if (name.empty()) return name;
   Record(AboutObject(VELMORA_TEXT("History", "%1 hinzufügen"), name), name, false);
   RedrawMaps();
-  Notify(ObjectsAndMaps());
+  RebuildList(name);
+  Notify(ObjectsAndMaps(true));
   return name;
 }
 
@@ -41,7 +43,8 @@ tString tProjectDocument::DuplicateSelected() {
   Record(AboutObject(VELMORA_TEXT("History", "%1 duplizieren"), data_.Objects[index].Name), name,
          false);
   RedrawMaps();
-  Notify(ObjectsAndMaps());
+  RebuildList(name);
+  Notify(ObjectsAndMaps(true));
   return name;
 }
 
@@ -52,7 +55,8 @@ bool tProjectDocument::DeleteSelected() {
   if (!DeleteObject(data_.Objects, index)) return false;
   Record(AboutObject(VELMORA_TEXT("History", "%1 löschen"), name), name, false);
   RedrawMaps();
-  Notify(ObjectsAndMaps());
+  RebuildList(tString());
+  Notify(ObjectsAndMaps(true));
   return true;
 }
 

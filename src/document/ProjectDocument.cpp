@@ -71,8 +71,9 @@ void tProjectDocument::Started(const std::string& file, tText caption) {
   history_.Clear();
   committed_ = CaptureEditState(data_);
   tDocumentChange change;
+  RebuildList(tString());
   change.Opened = change.Objects = change.Geometry = change.Tank = change.Grid = change.File =
-      change.Modified = change.History = true;
+      change.Modified = change.History = change.Selection = true;
   // The listeners' refresh (lists, panels, maps) writes nothing of the user's.
   Fill([&] { Notify(change); });
 }
@@ -171,7 +172,7 @@ void tProjectDocument::Fill(const std::function<void()>& fill) {
 void tProjectDocument::Restore(const tEditState& from, const tEditState& to, const tString& name) {
   RestoreEditState(data_, to);
   tDocumentChange change;
-  change.Objects = change.Geometry = change.Tank = change.Restored = true;
+  change.Objects = change.Geometry = change.Tank = change.Restored = change.Selection = true;
   change.Effects = RestoreEffects(from, to);
   change.Grid = change.Effects.GridChanged;
   change.Select = name;
@@ -180,6 +181,7 @@ void tProjectDocument::Restore(const tEditState& from, const tEditState& to, con
   } else {
     RedrawMaps();
   }
+  RebuildList(name);
   // The listeners' refresh (lists, panels, maps) writes nothing of the user's.
   Fill([&] { Notify(change); });
 }
@@ -191,6 +193,13 @@ void tProjectDocument::RedrawPrismMap() {
 }
 
 // ---- The selection ----
+
+void tProjectDocument::RebuildList(const tString& select) {
+  UpdateObjectList(list_, data_.Objects);
+  if (select.empty()) return;
+  for (int32_t row = list_.Count() - 1; row >= 0; --row)
+    if (list_.Row(row).Text == select) return list_.SetSelectedRow(row);
+}
 
 int32_t tProjectDocument::SelectedIndex() const {
   return GetSelectedObjectIndex(list_, data_.Objects);

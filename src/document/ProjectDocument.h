@@ -131,7 +131,11 @@ class tProjectDocument {
   // ---- The selection ----
   // The object list holds the selection: the object whose name the selected
   // row shows. A click on it (SelectObjectInList and friends) tells the
-  // listeners with Selection set.
+  // listeners with Selection set. The document rebuilds the list when the
+  // table changes shape: another project (nothing selected), an object added
+  // or duplicated (the new one selected), deleted (nothing selected), or a
+  // state put back (the step's object selected again when it is there); the
+  // announcement then has Selection set.
   tObjectList& List() { return list_; }
   const tObjectList& List() const { return list_; }
   int32_t SelectedIndex() const;  // -1 for none (or the tank row)
@@ -174,6 +178,9 @@ class tProjectDocument {
   // The maps anew, for a change of walls and prisms, or only of prisms.
   void RedrawMaps();
   void RedrawPrismMap();
+  // The list of the table as it is, with the object `select` selected when
+  // there is one of that name.
+  void RebuildList(const tString& select);
   void Restore(const tEditState& from, const tEditState& to, const tString& name);
   // A new project in the data: a fresh history, `file` and `caption`, and
   // every listener told that all of it changed.
