@@ -197,7 +197,6 @@ void tFormVelmora::FormShow(const QString& projectPath) {
   playControls_->Place();
   caption3D_->setGeometry(view_->rect());
   document_->StartNew();
-  hints_->ProjectOpened();
   if (!projectPath.isEmpty()) OpenProjectFile(projectPath);
   RequestFrame();
 }
@@ -207,10 +206,6 @@ bool tFormVelmora::OpenProjectFile(const QString& path) {
   const std::string file = path.toStdString();
   if (!RunShowingError(Ask.ShowError, [&] { document_->Open(ReadWholeFile(file), file); }))
     return false;
-  ruler_->Remove();
-  document_->Fill([this] { UpdateProjectAfterLoading(); });
-  probes_->RemoveAll();  // the probes were the old project's view
-  hints_->ProjectOpened();
   mainMenu_->Recent()->Add(path);
   return true;
 }

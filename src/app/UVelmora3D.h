@@ -94,7 +94,7 @@ class tFormVelmora final : public QMainWindow {
   void Info1Click();  // the about box
   void ResetProgram();
   void UpdateProjectAfterLoading();
-  void ShowNewProject();
+  void ShowOpenedProject();
 
   // ---- The exports ----
   void MenuItemSavePictureClick();     // "Bild speichern ...": the view as PNG

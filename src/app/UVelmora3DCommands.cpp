@@ -87,20 +87,17 @@ void tFormVelmora::SpeedButtonAddObjectClick() {
 }
 
 void tFormVelmora::AddObject(tObjectKind kind) {
-  // The new object is selected, its panel and handles show.
-  if (!document_->AddObject(kind, pump_->Random()).empty()) leftColumn_->DeleteButton()->show();
+  document_->AddObject(kind, pump_->Random());  // the new object selected, its panel shows
 }
 
 void tFormVelmora::SpeedButtonDeleteObjectClick() {
-  document_->DeleteSelected();  // nothing selected: the handles go
-  HideObjectPanels();
-  leftColumn_->DeleteButton()->hide();
+  document_->DeleteSelected();  // nothing selected: the panel and the handles go
   RequestFrame();
 }
 
 void tFormVelmora::MenuItemDuplicateClick() {
   // Nothing selected: nothing made, nothing changes; else the copy is selected.
-  if (!document_->DuplicateSelected().empty()) leftColumn_->DeleteButton()->show();
+  document_->DuplicateSelected();
 }
 
 void tFormVelmora::SetSelectedObjectActive(bool on) {
@@ -150,30 +147,9 @@ bool tFormVelmora::ConfirmDropChanges() {
 void tFormVelmora::MenuItemNewClick() {
   if (!ConfirmDropChanges()) return;
   ResetProgram();
-  leftColumn_->DeleteButton()->hide();
 }
 
-void tFormVelmora::ResetProgram() {
-  probes_->RemoveAll();
-  document_->New();
-  ruler_->Remove();
-  document_->Fill([this] { ShowNewProject(); });
-  hints_->ProjectOpened();
-}
-
-// A new project's refresh: lists, top view and maps, no panel, no handles,
-// the tank section and the display settings of the defaults, paused, 3D.
-void tFormVelmora::ShowNewProject() {
-  UpdateObjectList();
-  ShowComponentsInVirtualTank(-1);
-  HideSettingsPanel();
-  HideObjectPanels();
-  ShowRippleTankProperties();
-  settingsPanel_->ShowScene(data_.Scene);
-  playControls_->ShowPlayState(data_.RippleTank->Paused);
-  playControls_->Switch3D()->setChecked(true);
-  RequestFrame();
-}
+void tFormVelmora::ResetProgram() { document_->New(); }
 
 void tFormVelmora::MenuItemOpenClick() {
   if (!ConfirmDropChanges()) return;
@@ -196,26 +172,27 @@ void tFormVelmora::MenuLoadExample(const std::string& resourceName) {
   if (!RunShowingError(Ask.ShowError,
                        [&] { document_->OpenExample(resourceName, ExampleResources()); }))
     return;
-  ruler_->Remove();
-  document_->Fill([this] { UpdateProjectAfterLoading(); });
-  probes_->RemoveAll();  // the probes were the old project's view
-  hints_->ProjectOpened();
 }
 
-// After a load (or a cancelled open): the theme again, lists, top view and
-// maps, no panel, no handles, the tank section and the display settings as
-// loaded, the play buttons for the paused tank and the view button for the
-// stored mode. The load itself already flattened the water and restarted
-// the objects.
+// A cancelled open: the theme again, nothing selected, and the refresh of a
+// project just opened, for the project as it is.
 void tFormVelmora::UpdateProjectAfterLoading() {
   SetTheme(theme_.Dark(), false);
-  UpdateObjectList();
+  ClearObjectListSelection(document_->List());
+  ShowOpenedProject();
+}
+
+// Another project (new, loaded, an example, the start's): no settings panel
+// and no object panel, the tank section and the display settings as the
+// project has them, the play buttons for the paused tank and the view button
+// for its mode. The document already flattened the water, restarted the
+// objects, drew the maps and rebuilt the list; the selection, the top view,
+// the ruler and the probes follow by themselves.
+void tFormVelmora::ShowOpenedProject() {
   HideSettingsPanel();
   HideObjectPanels();
-  leftColumn_->DeleteButton()->hide();
   ShowRippleTankProperties();
   settingsPanel_->ShowScene(data_.Scene);
-  ShowComponentsInVirtualTank(-1);
   playControls_->ShowPlayState(data_.RippleTank->Paused);
   playControls_->Switch3D()->setChecked(!data_.RippleTank->Mode2D);
   RequestFrame();

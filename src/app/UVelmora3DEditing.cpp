@@ -51,6 +51,7 @@ void tFormVelmora::WireEditor() {
     return PickObjects(data_.Objects, at.x, at.y).empty();
   };
   ruler_->OnChanged = [this] { RequestFrame(); };
+  ruler_->Follow(*document_);
   // The right clicks (add menu, edit menu) are the project commands' to answer.
   choiceMenu_->OnChoose = [this](const QString& name) { PopupItemSelectObject(name); };
   for (tPropertyPanelWidget* panel : leftColumn_->Panels()) {
@@ -86,8 +87,7 @@ void tFormVelmora::UpdateObjectListAndSelectObjectByName(const tString& name) {
   tObjectList& list = document_->List();
   for (int32_t row = 0; row < list.Count(); ++row)
     if (list.Row(row).Text == name) list.SetSelectedRow(row);
-  CheckListBoxObjectListClick();
-  leftColumn_->DeleteButton()->show();
+  list.Click();  // the selection shows
 }
 
 // What the selection's refresh writes back through the panel is the
@@ -105,8 +105,11 @@ void tFormVelmora::CheckListBoxObjectListClick() {
         leftColumn_->ShowOnlyPanel(*panel);
         ShowObjectProperties(*panel, index);
       }
+    } else {
+      HideObjectPanels();
     }
     ShowComponentsInVirtualTank(index);
+    leftColumn_->DeleteButton()->setVisible(index >= 0);
     probes_->UpdatePanel();  // an object's panel takes the probes' place
   });
   RequestFrame();  // the screen graph follows the selection
@@ -137,11 +140,8 @@ void tFormVelmora::ImageVirtualTankClick(QPoint pixel) {
                                 ImageToTankY(picture, pixel.y()));
   if (clickedObjects_.empty()) {
     ClearObjectListSelection(document_->List());
-    HideObjectPanels();
-    leftColumn_->DeleteButton()->hide();
   } else if (clickedObjects_.size() == 1) {
     SelectObjectInList(document_->List(), data_.Objects, clickedObjects_.front());
-    leftColumn_->DeleteButton()->show();
   } else {
     QStringList names;
     for (int32_t index : clickedObjects_) names << ToQString(data_.Objects[index].Name);
@@ -153,7 +153,6 @@ void tFormVelmora::PopupItemSelectObject(const QString& name) {
   const int32_t index = GetObjectIndexByName(data_.Objects, FromQString(name));
   if (index < 0) return;  // deleted while the menu was open
   SelectObjectInList(document_->List(), data_.Objects, index);
-  leftColumn_->DeleteButton()->show();
 }
 
 // One step of a handle drag; the whole drag is one step of the history,

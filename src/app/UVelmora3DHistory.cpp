@@ -16,6 +16,9 @@ void tFormVelmora::WireHistory() {
   connect(actions_.File.Undo, &QAction::triggered, this, [this] { document_->Undo(); });
   connect(actions_.File.Redo, &QAction::triggered, this, [this] { document_->Redo(); });
   document_->AddListener([this](const tDocumentChange& change) {
+    // A loaded project's background gives way to the theme's.
+    if (change.Loaded) SetTheme(theme_.Dark(), false);
+    if (change.Opened) ShowOpenedProject();
     if (change.Selection) CheckListBoxObjectListClick();
     if (change.Restored) ShowRestoredState(change);
     if (change.File) ShowCaption();
@@ -24,19 +27,10 @@ void tFormVelmora::WireHistory() {
 
 // Runs inside the document's fill: nothing the refresh writes is a new step.
 // The document drew the maps of the state put back.
+// The selection was shown (Selection), the tank section and a new grid are
+// the settings panel's (WireSettings).
 void tFormVelmora::ShowRestoredState(const tDocumentChange& change) {
-  ShowRippleTankProperties();
-  if (SelectedObject() >= 0) {
-    leftColumn_->DeleteButton()->show();  // reselected: its panel shows (Selection)
-  } else {
-    HideObjectPanels();
-    ShowComponentsInVirtualTank(-1);
-    leftColumn_->DeleteButton()->hide();
-  }
-  if (change.Effects.GridChanged) {
-    ShowNewGrid();
-  } else if (change.Effects.PhaseChanged) {
-    SpeedButtonResetClick();
-  }
+  // A start phase put back restarts the exciters; a new grid restarted already.
+  if (change.Effects.PhaseChanged && !change.Effects.GridChanged) SpeedButtonResetClick();
   RequestFrame();
 }

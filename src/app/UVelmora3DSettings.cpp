@@ -29,6 +29,12 @@
 void tFormVelmora::WireSettings() {
   connect(leftColumn_->SettingButton(), &QToolButton::clicked, this,
           [this] { SpeedButtonSettingClick(); });
+  // The tank section shows the tank put back by undo and redo (another
+  // project's is ShowOpenedProject's); a new grid changes the hints.
+  document_->AddListener([this](const tDocumentChange& change) {
+    if (change.Restored) ShowRippleTankProperties();
+    if (change.Grid) ShowNewGrid();
+  });
   tSettingsPanel* panel = settingsPanel_;
   tScene& scene = data_.Scene;
   // ---- The tank ----
@@ -75,10 +81,7 @@ void tFormVelmora::WireSettings() {
     hints_->ModeChosen(mode);
   };
   // The grid size is the project's: a step of the history.
-  panel->OnGridSize = [this](int32_t size) {
-    document_->SetGridSize(size);
-    ShowNewGrid();
-  };
+  panel->OnGridSize = [this](int32_t size) { document_->SetGridSize(size); };
   // The display of the water is the program's, like the mode.
   panel->OnWaterDisplay = [this](tWaterDisplay display) {
     view_->WaterDisplay = display;

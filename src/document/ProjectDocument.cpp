@@ -42,26 +42,26 @@ void tProjectDocument::NotifyHistory() {
 void tProjectDocument::New() {
   SetDefaults(data_);
   ResetSimulation(*data_.RippleTank, data_.Objects);
-  Started(std::string(), NewProjectCaption());
+  Started(std::string(), NewProjectCaption(), false);
 }
 
 void tProjectDocument::Open(const tBytes& bytes, const std::string& file) {
   // Everything is read and checked before the project is touched.
   tProjectData project = ParseProject(bytes, file);
   ApplyProject(data_, std::move(project), FromUtf8(file));
-  Started(file, ProjectCaption(file));
+  Started(file, ProjectCaption(file), true);
 }
 
 void tProjectDocument::OpenExample(const std::string& resourceName, const tExampleSource& source) {
   const std::optional<tLoadResult> result = OpenExampleProject(data_, resourceName, source);
   if (!result) return;  // no name: nothing opened
   // An example has no file: "Speichern" asks where.
-  Started(std::string(), result->Caption);
+  Started(std::string(), result->Caption, true);
 }
 
-void tProjectDocument::StartNew() { Started(std::string(), NewProjectCaption()); }
+void tProjectDocument::StartNew() { Started(std::string(), NewProjectCaption(), false); }
 
-void tProjectDocument::Started(const std::string& file, tText caption) {
+void tProjectDocument::Started(const std::string& file, tText caption, bool loaded) {
   pendingText_ = nullptr;
   pendingMaps_ = false;
   RedrawMaps();
@@ -72,6 +72,7 @@ void tProjectDocument::Started(const std::string& file, tText caption) {
   committed_ = CaptureEditState(data_);
   tDocumentChange change;
   RebuildList(tString());
+  change.Loaded = loaded;
   change.Opened = change.Objects = change.Geometry = change.Tank = change.Grid = change.File =
       change.Modified = change.History = change.Selection = true;
   // The listeners' refresh (lists, panels, maps) writes nothing of the user's.

@@ -45,6 +45,7 @@ struct tDocumentChange {
   bool Grid = false;       // the grid has another size: flat water, maps anew
   bool Selection = false;  // the object list was clicked: the selection may differ
   bool Opened = false;     // another project: new, opened or an example (all else changed too)
+  bool Loaded = false;     // with Opened: read from a file or an example, not made new
   bool File = false;       // another project, or the same under another file: the caption
   bool Modified = false;   // IsModified may differ
   bool History = false;    // a step was taken, undone or redone, or the steps renamed
@@ -184,7 +185,7 @@ class tProjectDocument {
   void Restore(const tEditState& from, const tEditState& to, const tString& name);
   // A new project in the data: a fresh history, `file` and `caption`, and
   // every listener told that all of it changed.
-  void Started(const std::string& file, tText caption);
+  void Started(const std::string& file, tText caption, bool loaded);
   void Notify(const tDocumentChange& change);
   // Tells the listeners that one kind of thing changed, e.g. &tDocumentChange::Objects.
   void Notify(bool tDocumentChange::*what);

@@ -38,6 +38,5 @@ void tCommandStates::ShowSelection() {
     action->setEnabled(selected);
   const tObjectTable& objects = document_.Objects();
   actions_.Active->setChecked(selected && ShowsEnabled(objects[index]));
-  actions_.File.ExportScreen->setEnabled(selected &&
-                                         KindOf(objects[index]) == tObjectKind::Screen);
+  actions_.File.ExportScreen->setEnabled(selected && KindOf(objects[index]) == tObjectKind::Screen);
 }

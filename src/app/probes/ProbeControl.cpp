@@ -10,6 +10,7 @@
 #include "ProbeGraph.h"
 #include "ProbePanel.h"
 #include "ProbeTable.h"
+#include "ProjectDocument.h"
 #include "TankView.h"
 
 tProbeControl::tProbeControl(QToolButton& tool, tTankView& view, tProbePanel& panel,
@@ -87,4 +88,10 @@ void tProbeControl::Changed() {
   UpdatePanel();
   if (OnCountChanged) OnCountChanged();
   if (OnMarksChanged) OnMarksChanged();
+}
+
+void tProbeControl::Follow(tProjectDocument& document) {
+  document.AddListener([this](const tDocumentChange& change) {
+    if (change.Opened) RemoveAll();
+  });
 }

@@ -20,6 +20,7 @@ class QToolButton;
 class QWidget;
 class tProbePanel;
 class tTankView;
+class tProjectDocument;
 
 class tProbeControl {
  public:
@@ -41,6 +42,9 @@ class tProbeControl {
   void UpdatePanel();
   // "Neu" and loading: every probe goes.
   void RemoveAll();
+  // From now on every probe goes when the document has another project
+  // (the probes were the old project's view).
+  void Follow(tProjectDocument& document);
   void Remove(int32_t number);
 
   const tProbes& Probes() const { return probes_; }

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <utility>
 
+#include "ProjectDocument.h"
 #include "TankView.h"
 #include "TopViewLayer.h"
 #include "UTarvoCanvasProcedures.h"
@@ -184,4 +185,10 @@ bool tRulerTool::eventFilter(QObject* watched, QEvent* event) {
   }
   if (image_->rect().contains(pixel) && IsOpenWater && IsOpenWater(TankPoint(pixel))) Remove();
   return false;  // the click goes on to the picture
+}
+
+void tRulerTool::Follow(tProjectDocument& document) {
+  document.AddListener([this](const tDocumentChange& change) {
+    if (change.Opened) Remove();
+  });
 }

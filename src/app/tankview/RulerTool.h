@@ -20,6 +20,7 @@ class QShortcut;
 class QToolButton;
 class QWidget;
 class tTankView;
+class tProjectDocument;
 
 class tRulerTool final : public QObject {
  public:
@@ -41,6 +42,8 @@ class tRulerTool final : public QObject {
 
   // No ruler any more; a drag in progress ends without one.
   void Remove();
+  // From now on the ruler goes when the document has another project.
+  void Follow(tProjectDocument& document);
   // The scene changed (exciters, selection, grid, mode): the label follows.
   void Refresh();
 
