@@ -20,6 +20,7 @@
 #include "QtStrings.h"
 #include "RecentMenu.h"
 #include "RulerTool.h"
+#include "SelectTool.h"
 #include "SettingsPanel.h"
 #include "SettingsStore.h"
 #include "ShowingErrors.h"

@@ -50,6 +50,7 @@ class tLeftColumn;
 class tTankView;
 class tTopView;
 class tCommandStates;
+class tSelectTool;
 class tPropertyPanelWidget;
 class tRulerTool;
 class tTheoryDisplay;
@@ -239,6 +240,7 @@ class tFormVelmora final : public QMainWindow {
   std::unique_ptr<tProjectHints> hints_;
   tCommandActions actions_{};
   std::unique_ptr<tCommandStates> commandStates_;  // what the commands show of the project
+  std::unique_ptr<tSelectTool> selectTool_;        // select-and-drag on the top view
 
   // The rasters behind the tank: the obstacle maps (the document draws
   // them), the screen graph.

@@ -25,6 +25,7 @@
 #include "QtStrings.h"
 #include "RecentMenu.h"
 #include "RulerTool.h"
+#include "SelectTool.h"
 #include "SettingsPanel.h"
 #include "ShowingErrors.h"
 #include "TankView.h"
@@ -60,7 +61,7 @@ void tFormVelmora::WireCommands() {
   addMenu_->OnAdd = [this](tObjectKind kind) { AddObject(kind); };
   connect(leftColumn_->AddButton(), &QToolButton::clicked, this,
           [this] { SpeedButtonAddObjectClick(); });
-  TankView()->OnRightClick = [this](QPoint at) {
+  selectTool_->OnMenu = [this](QPoint at) {
     TankView()->EndDrags();
     addMenu_->popup(at);
   };

@@ -12,6 +12,7 @@
 #include "QtStrings.h"
 #include "RulerRules.h"
 #include "RulerTool.h"
+#include "SelectTool.h"
 #include "SettingsPanel.h"
 #include "TankView.h"
 #include "TheoryDisplay.h"
@@ -33,14 +34,12 @@ bool IsExciterPanel(tPropertyPanel panel) {
 void tFormVelmora::WireEditor() {
   tTankView* tank = TankView();
   tank->SetHandleColors(theme_.Colors().colorPanelEquation, theme_.Colors().colorNormalLabel);
-  // With the probe tool down a click places a probe instead of picking.
-  tank->OnClick = [this](QPoint pixel) {
-    if (!probes_->Click(pixel)) ImageVirtualTankClick(pixel);
-  };
-  tank->OnHandleDrag = [this](int handle, QPoint pixel) {
+  selectTool_ = std::make_unique<tSelectTool>(*tank);
+  selectTool_->OnPick = [this](QPoint pixel) { ImageVirtualTankClick(pixel); };
+  selectTool_->OnDrag = [this](int handle, QPoint pixel) {
     MoveShapeInVirtualTankAndSetObjectPosition(handle, pixel);
   };
-  tank->OnHandleReleased = [this](int) { ShapeVirtualTankPosition1BackMouseUp(); };
+  selectTool_->OnDragEnd = [this] { ShapeVirtualTankPosition1BackMouseUp(); };
   theory_ = std::make_unique<tTheoryDisplay>(data_, tank->Image());
   motionLayer_ = new tMotionLayer(tank->Image());  // over the theory, under the ruler
   ruler_ = new tRulerTool(tank, leftColumn_->RulerButton(), this);
@@ -52,6 +51,11 @@ void tFormVelmora::WireEditor() {
   };
   ruler_->OnChanged = [this] { RequestFrame(); };
   ruler_->Follow(*document_);
+  // The tools on the top view, in turn: the ruler (latched, or Shift on open
+  // water), the probe tool while it is latched, select-and-drag.
+  tank->AddTool(ruler_);
+  tank->AddTool(probes_.get());
+  tank->AddTool(selectTool_.get());
   // The right clicks (add menu, edit menu) are the project commands' to answer.
   choiceMenu_->OnChoose = [this](const QString& name) { PopupItemSelectObject(name); };
   for (tPropertyPanelWidget* panel : leftColumn_->Panels()) {

@@ -42,6 +42,13 @@ bool tProbeControl::Click(QPoint pixel) {
   return true;
 }
 
+bool tProbeControl::Release(const tToolEvent& event) {
+  if (event.Button != Qt::LeftButton || !event.OnPicture) return false;
+  return Click(event.Pixel);
+}
+
+bool tProbeControl::Latched() const { return tool_.isChecked(); }
+
 void tProbeControl::Record(const tRippleTank& tank) { probes_.Record(tank); }
 
 void tProbeControl::Refresh(const tRippleTank& tank) {
