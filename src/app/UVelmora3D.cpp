@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include "AddMenu.h"
 #include "ChoiceMenu.h"
 #include "CommandStates.h"
 #include "LeftColumn.h"
@@ -69,10 +70,7 @@ tFormVelmora::tFormVelmora(tProgramData& data, QWidget* parent) : QMainWindow(pa
   WireCommands();
   WireHistory();
   WireProbes();
-  comfort_ = std::make_unique<tWindowComfort>(*this, data_);
-  document_->AddListener([this](const tDocumentChange& change) {
-    if (change.Objects || change.Restored) comfort_->ObjectsChanged();  // the first-start card
-  });
+  WireComfort();
   pump_->OnPaceNote = [this](const std::optional<tText>& pace) { playControls_->ShowPace(pace); };
   hints_ = std::make_unique<tProjectHints>(data_, *document_, *settingsPanel_, view_);
   hints_->OnModeChanged = [this] {
@@ -85,6 +83,35 @@ tFormVelmora::tFormVelmora(tProgramData& data, QWidget* parent) : QMainWindow(pa
 }
 
 tFormVelmora::~tFormVelmora() { SetMessageHook({}); }
+
+// The comfort's parts get the neighbours they work with and the commands
+// they run, the same handlers as the buttons.
+void tFormVelmora::WireComfort() {
+  tPlayCommands play;
+  play.StartPause = [this] { SpeedButtonStartClick(); };
+  play.NextStep = [this] {
+    if (data_.RippleTank->Paused) SpeedButtonNextFrameClick();  // as its button
+  };
+  play.Reset = [this] { SpeedButtonResetClick(); };
+  play.ZoomIn = [this] { SpeedButtonZoomInClick(); };
+  play.ZoomOut = [this] { SpeedButtonZoomOutClick(); };
+  play.ShowView = [this](bool in3D) {
+    QToolButton* switch3D = playControls_->Switch3D();
+    if (switch3D->isChecked() == in3D) return;
+    switch3D->setChecked(in3D);
+    SpeedButtonSwitch3DClick();
+  };
+  tComfortCommands commands{std::move(play),
+                            [this] { return ConfirmDropChanges(); },
+                            [this](const std::string& example) { MenuLoadExample(example); },
+                            [this](const QString& path) { return OpenProjectFile(path); },
+                            [this](const QString& message) { Ask.ShowError(message); },
+                            [this] { RequestFrame(); }};
+  comfort_ = std::make_unique<tWindowComfort>(
+      tComfortNeighbours{*this, actions_, *document_, *view_, *TankView(), *leftColumn_,
+                         *settingsPanel_, *playControls_, *mainMenu_, *addMenu_},
+      std::move(commands));
+}
 
 // ---- Layout ----
 

@@ -204,6 +204,7 @@ class tFormVelmora final : public QMainWindow {
   void WireCommands();
   void WireHistory();
   void WireProbes();
+  void WireComfort();
 
   void RequestFrame() { pump_->RequestFrame(); }
   // The window's title, the document's caption; shown again in a new language.
