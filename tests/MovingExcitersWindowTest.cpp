@@ -26,8 +26,7 @@ class MovingExcitersTest : public tWindowFixture {
  protected:
   // Puts the objects of the test into the list and selects object `index`.
   void Select(int index) {
-    window->UpdateObjectList();
-    window->UpdateVirtualTank();
+    window->Document().TableChanged();
     SelectObjectInList(const_cast<tObjectList&>(window->ObjectList()), data.Objects, index);
     QApplication::processEvents();
   }

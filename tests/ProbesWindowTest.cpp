@@ -157,7 +157,7 @@ std::string FileBytes(const std::string& path) {
 
 TEST_F(ProbesTest, TheToolPlacesUpToFourThatAreDraggedAndRemovedFromTheirMenu) {
   AddSingleExciter(data.Objects, u"Erreger", 2, 250, 30, 30, 40, 0, true);
-  window->UpdateObjectList();
+  window->Document().TableChanged();
   ASSERT_TRUE(Tool()->isCheckable());
   EXPECT_EQ(Tool()->toolTip(), QStringLiteral("Messpunkt setzen"));
   ASSERT_NE(ExportItem(), nullptr);

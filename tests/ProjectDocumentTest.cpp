@@ -335,6 +335,27 @@ TEST_F(DocumentTest, SavedBytesOpenAsTheSameProjectAndSavingEndsTheGesture) {
   EXPECT_EQ(data.Objects[0].Amplitude, 150);
 }
 
+TEST_F(DocumentTest, ATableFilledOutsideIsListedAndIsWhereTheNextStepStarts) {
+  Select(u"Wand");
+  AddLinearWall(data.Objects, u"Dazu", 10, 0, 0, 20, 100, 20, true);  // behind the document's back
+  tHeard heard;
+  int selections = 0;
+  document.AddListener([&](const tDocumentChange& change) {
+    heard.Take(change);
+    selections += change.Selection;
+  });
+  document.TableChanged();
+  EXPECT_EQ(document.List().Count(), 4);  // the tank row and three objects
+  EXPECT_EQ(document.SelectedIndex(), -1);
+  EXPECT_EQ(heard.Geometry, 1);
+  EXPECT_EQ(selections, 1);
+  EXPECT_EQ(Steps(), 0);
+  EXPECT_EQ(data.RippleTank->WallMap[50][20], 1);  // its wall is in the map
+  document.SetTankSetting(TankRowOf(tTankField::Speed), 3, false);
+  document.Undo();
+  EXPECT_EQ(data.Objects.size(), 3u);  // undo takes back the step, not the table
+}
+
 // ---- The grid size ----
 
 // The tank's speeds and water over the grid in force and its rim, its walls

@@ -37,10 +37,7 @@ class RulerTest : public tWindowFixture {
     ActivateForKeys();
   }
 
-  void Refresh() {
-    window->UpdateObjectList();
-    window->UpdateVirtualTank();
-  }
+  void Refresh() { window->Document().TableChanged(); }
 
   static QPoint Pixel(float x, float y) { return {TankToPixel(x, 315), TankToPixel(y, 315)}; }
 

@@ -116,7 +116,7 @@ TEST_F(SettingsTest, TheOpenPanelNeverCoversThePlayStripAndScrollsInALowView) {
 
 TEST_F(SettingsTest, DarkModeColoursTheWindowAndIsStored) {
   AddSingleExciter(data.Objects, u"E", 0, 50, 30, 30, 40, 0, true);
-  window->UpdateObjectList();
+  window->Document().TableChanged();
   OpenPanel();
   QTest::mouseClick(Switch("ToggleSwitchDarkMode"), Qt::LeftButton);
   QApplication::processEvents();
@@ -291,7 +291,7 @@ TEST_F(SettingsTest, ALoadLeavesTheTankAsTheWriteBackRuleSays) {
 
 TEST_F(SettingsTest, ThePropagationModeIsAProgramSettingNotAnEdit) {
   AddSingleExciter(data.Objects, u"E", 0, 50, 50, 50, 40, 0, true);
-  window->UpdateObjectList();
+  window->Document().TableChanged();
   Click(window->PlayControls()->NextFrame());
   Click(window->PlayControls()->NextFrame());
   const float height = data.RippleTank->Height[50][50];
@@ -317,10 +317,12 @@ TEST_F(SettingsTest, ThePropagationModeIsAProgramSettingNotAnEdit) {
 TEST_F(SettingsTest, TheHintShowsWhileTheWavesAreTooShortForTheGrid) {
   // 40 degrees per step: 5.6 cells at speed 7, 2.4 at speed 3.
   AddSingleExciter(data.Objects, u"E", 0, 50, 50, 50, 40, 0, true);
-  window->UpdateObjectList();
+  window->Document().TableChanged();
   OpenPanel();
   Frame();
-  EXPECT_TRUE(Panel()->ResolutionHint()->text().isEmpty());
+  // The line may say that the edges throw the waves back (the exciter runs
+  // without damping at the edges), but not that the waves are too short.
+  EXPECT_FALSE(Panel()->ResolutionHint()->text().contains("Die Welle ist zu kurz"));
   Slider("TrackBarPropertiesRippleTankSpeedValue")->setValue(3);
   Frame();
   EXPECT_TRUE(Panel()->ResolutionHint()->text().startsWith("Die Welle ist zu kurz"));

@@ -23,6 +23,7 @@
 #include "ToggleSwitch.h"
 #include "UTarvoCanvasProcedures.h"
 #include "UTarvoDirect3DProcedures.h"
+#include "UTarvoObjectProcedures.h"
 #include "View3D.h"
 #include "WaveReadout.h"
 #include "support/PixelCount.h"
@@ -134,7 +135,8 @@ class TheoryTest : public tWindowFixture {
 
 TEST_F(TheoryTest, ThePointExcitersPanelReadsOutItsWaveAndFollowsTheSliderAndTheMode) {
   window->MenuLoadExample("EXAMPLE_ZWEI_PUNKTFOERMIGE_ERREGER");
-  window->UpdateObjectListAndSelectObjectByName(u"Punktförmiger Erreger");
+  SelectObjectInList(window->Document().List(), data.Objects,
+                     GetObjectIndexByName(data.Objects, u"Punktförmiger Erreger"));
   ASSERT_EQ(window->SelectedObject(), 0);
   tPropertyPanelWidget* panel = window->Panel(tPropertyPanel::SingleExciter);
   ASSERT_TRUE(panel->isVisible());

@@ -17,8 +17,8 @@ class tFirstStartCard {
  public:
   // `openExample` opens the first example (after the question about unsaved
   // changes); `presenting` says whether the presentation mode is on.
-  tFirstStartCard(QWidget& view, QWidget& settingsPanel, tProjectDocument& document,
-                  QMenu& addMenu, std::function<void(const std::string&)> openExample);
+  tFirstStartCard(QWidget& view, QWidget& settingsPanel, tProjectDocument& document, QMenu& addMenu,
+                  std::function<void(const std::string&)> openExample);
 
   tWelcomeCard* Card() const { return card_; }
   std::function<bool()> Presenting;

@@ -220,7 +220,6 @@ void tFormVelmora::FormShow(const QString& projectPath) {
   settingsPanel_->ShowTheorySwitch(theory_->Shown());
   pump_->SetStepsPerTick(StoredFastForward());
   settingsPanel_->ShowScene(data_.Scene);
-  UpdateObjectList();
   ShowRippleTankProperties();
   playControls_->Place();
   caption3D_->setGeometry(view_->rect());

@@ -113,13 +113,9 @@ class tFormVelmora final : public QMainWindow {
   void SpeedButtonZoomOutClick();
 
   // ---- The object list and the selection ----
-  // Rebuilds the list; the selection is lost.
-  void UpdateObjectList();
-  // Rebuilds the list and selects the object `name` (after adding or
-  // duplicating): its panel and handles show, the maps are rebuilt.
-  void UpdateObjectListAndSelectObjectByName(const tString& name);
-  // Shows and fills the panel of the selected object, redraws the top view
-  // and places the handles.
+  // Shows and fills the panel of the selected object (the tank section for
+  // the tank row, none for no row), places the handles and shows the delete
+  // button while an object is selected: what the selection announces.
   void CheckListBoxObjectListClick();
   // Switches the object of list row `row` on or off (the tank row stays on)
   // and rebuilds both maps: the command behind the list's check marks.
@@ -130,7 +126,6 @@ class tFormVelmora final : public QMainWindow {
   const tObjectList& ObjectList() const;
 
   // ---- The tank view ----
-  void UpdateVirtualTank();
   void ShowComponentsInVirtualTank(int32_t objectNr);  // -1 hides the handles
   void ImageVirtualTankClick(QPoint pixel);            // left click on the picture
   void PopupItemSelectObject(const QString& name);     // a choice of the choice menu

@@ -81,19 +81,6 @@ tString tFormVelmora::SelectedName() const { return document_->SelectedName(); }
 
 const tObjectList& tFormVelmora::ObjectList() const { return document_->List(); }
 
-void tFormVelmora::UpdateObjectList() {
-  ::UpdateObjectList(document_->List(), data_.Objects);
-  if (comfort_) comfort_->ObjectsChanged();  // the first-start card
-}
-
-void tFormVelmora::UpdateObjectListAndSelectObjectByName(const tString& name) {
-  UpdateObjectList();
-  tObjectList& list = document_->List();
-  for (int32_t row = 0; row < list.Count(); ++row)
-    if (list.Row(row).Text == name) list.SetSelectedRow(row);
-  list.Click();  // the selection shows
-}
-
 // What the selection's refresh writes back through the panel is the
 // program's doing: no step of the history.
 void tFormVelmora::CheckListBoxObjectListClick() {
@@ -130,8 +117,6 @@ void tFormVelmora::CheckListBoxObjectListClickCheck(int32_t row, bool checked) {
 }
 
 // ---- The tank view ----
-
-void tFormVelmora::UpdateVirtualTank() { topView_->Draw(); }
 
 void tFormVelmora::ShowComponentsInVirtualTank(int32_t objectNr) {
   const bool valid = objectNr >= 0 && objectNr < static_cast<int32_t>(data_.Objects.size());

@@ -79,6 +79,15 @@ void tProjectDocument::Started(const std::string& file, tText caption, bool load
   Fill([&] { Notify(change); });
 }
 
+void tProjectDocument::TableChanged() {
+  RebuildList(tString());
+  RedrawMaps();
+  if (!GestureOpen()) committed_ = CaptureEditState(data_);
+  tDocumentChange change;
+  change.Objects = change.Geometry = change.Selection = true;
+  Notify(change);
+}
+
 tBytes tProjectDocument::Save() {
   EndGesture();
   return SerializeProject(CaptureProject(data_));

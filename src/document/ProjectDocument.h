@@ -102,6 +102,11 @@ class tProjectDocument {
   // Starts the current data afresh as the project: a fresh history, nothing
   // unsaved, the caption of a new project (the window's start).
   void StartNew();
+  // The object table was filled outside the document (a scene a test or a
+  // tool puts in): the list is rebuilt with nothing selected, the maps are
+  // drawn, and the listeners hear of the objects. No step; the history
+  // stays, and the next step starts from the table as it is now.
+  void TableChanged();
   // True when the user changed the project since it was made, loaded or
   // saved: a step away from the clean point (undoing back to it counts as
   // unchanged), an open gesture, or a display setting changed.
