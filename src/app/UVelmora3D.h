@@ -223,8 +223,8 @@ class tFormVelmora final : public QMainWindow {
   void PropertySliderChanged(const tSliderRow& row, int32_t position, bool held);
   void DropModeChosen(bool random);
   void TankSettingChanged(const tTankRow& row, int32_t value, bool held);
-  // Undo or redo put a state back: lists, panels, maps and selection follow.
-  void ShowRestoredState(const tDocumentChange& change);
+  // The panel of the selected object shows its values as they are now.
+  void ShowSelectedProperties();
 
   tProgramData& data_;
   std::unique_ptr<tProjectDocument> document_;

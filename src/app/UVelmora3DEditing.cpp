@@ -22,15 +22,6 @@
 #include "UVelmora3D.h"
 #include "WindowComfort.h"
 
-namespace {
-
-bool IsExciterPanel(tPropertyPanel panel) {
-  return panel == tPropertyPanel::SingleExciter || panel == tPropertyPanel::ParallelExciter ||
-         panel == tPropertyPanel::RainExciter || panel == tPropertyPanel::DropExciter;
-}
-
-}  // namespace
-
 void tFormVelmora::WireEditor() {
   tTankView* tank = TankView();
   tank->SetHandleColors(theme_.Colors().colorPanelEquation, theme_.Colors().colorNormalLabel);
@@ -56,6 +47,11 @@ void tFormVelmora::WireEditor() {
   tank->AddTool(ruler_);
   tank->AddTool(probes_.get());
   tank->AddTool(selectTool_.get());
+  // After every change of the objects (the selection's own filling aside)
+  // the selected object's panel shows its values.
+  document_->AddListener([this](const tDocumentChange& change) {
+    if (change.Objects && !change.Selection && !change.Restored) ShowSelectedProperties();
+  });
   // The right clicks (add menu, edit menu) are the project commands' to answer.
   choiceMenu_->OnChoose = [this](const QString& name) { PopupItemSelectObject(name); };
   for (tPropertyPanelWidget* panel : leftColumn_->Panels()) {
@@ -148,14 +144,14 @@ void tFormVelmora::PopupItemSelectObject(const QString& name) {
 // taken when the drag ends.
 void tFormVelmora::MoveShapeInVirtualTankAndSetObjectPosition(int32_t handle, QPoint pixel) {
   tTankView* tank = TankView();
-  if (!document_->MoveHandle(handle, {pixel.x(), pixel.y()}, tank->Size(), tank->Corners())) return;
-  tank->MoveHandles();
-  RequestFrame();  // the top view follows at once; the waves see the change on mouse-up
+  // The top view follows at once; the waves see the change on mouse-up.
+  if (document_->MoveHandle(handle, {pixel.x(), pixel.y()}, tank->Size(), tank->Corners()))
+    tank->MoveHandles();
 }
 
 void tFormVelmora::ShapeVirtualTankPosition1BackMouseUp() {
   document_->EndGesture();  // the drag's step; the maps follow it
-  RequestFrame();
+  RequestFrame();           // also for a drag that moved nothing
 }
 
 // ---- The property panels ----
@@ -180,37 +176,16 @@ void tFormVelmora::UpdateWaveReadout() {
 }
 
 void tFormVelmora::PropertySliderChanged(const tSliderRow& row, int32_t position, bool held) {
-  const int32_t index = SelectedObject();
-  const bool phase = row.Field == tSliderField::InitPhase;
-  if (document_->SetProperty(row, position, held)) {
-    const std::optional<tPropertyPanel> own = PanelOf(data_.Objects[index]);
-    switch (row.Field) {
-      case tSliderField::Gap:
-      case tSliderField::Barrier:
-        break;
-      case tSliderField::Stretch:
-        if (own == tPropertyPanel::Screen) ShowObjectProperties(*own, index);
-        break;
-      default:
-        // The exciter sliders refill the object's exciter panel; the
-        // amplitude slider, which the prism's speed shares, also a prism's.
-        if (own && (IsExciterPanel(*own) ||
-                    (row.Field == tSliderField::Amplitude && *own == tPropertyPanel::Prism)))
-          ShowObjectProperties(*own, index);
-        break;
-    }
-  }
-  // A new start phase restarts every exciter on flat water.
-  if (phase) SpeedButtonResetClick();
-  RequestFrame();
+  document_->SetProperty(row, position, held);  // its panel follows (ShowSelectedProperties)
 }
 
-void tFormVelmora::DropModeChosen(bool random) {
+void tFormVelmora::DropModeChosen(bool random) { document_->SetDropMode(random); }
+
+void tFormVelmora::ShowSelectedProperties() {
   const int32_t index = SelectedObject();
-  if (!document_->SetDropMode(random)) return;
+  if (index < 0) return;
   const std::optional<tPropertyPanel> own = PanelOf(data_.Objects[index]);
-  if (own == tPropertyPanel::RainExciter || own == tPropertyPanel::DropExciter)
-    ShowObjectProperties(*own, index);
+  if (own && !Panel(*own)->isHidden()) ShowObjectProperties(*own, index);
 }
 
 void tFormVelmora::AfterFrame() {

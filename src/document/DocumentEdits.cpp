@@ -102,6 +102,8 @@ bool tProjectDocument::SetProperty(const tSliderRow& row, int32_t position, bool
     RedrawPrismMap();
     change.Geometry = true;
   }
+  // A new start phase restarts every exciter on flat water.
+  if (row.Field == tSliderField::InitPhase) ResetSimulation(*data_.RippleTank, data_.Objects);
   Notify(change);
   return true;
 }

@@ -190,6 +190,7 @@ void tProjectDocument::Restore(const tEditState& from, const tEditState& to, con
     RestartOnGrid(data_, rasters_);
   } else {
     RedrawMaps();
+    if (change.Effects.PhaseChanged) ResetSimulation(*data_.RippleTank, data_.Objects);
   }
   RebuildList(name);
   // The listeners' refresh (lists, panels, maps) writes nothing of the user's.

@@ -50,8 +50,8 @@ struct tDocumentChange {
   bool Modified = false;   // IsModified may differ
   bool History = false;    // a step was taken, undone or redone, or the steps renamed
   bool Restored = false;   // undo or redo put a whole edit state back
-  // With Restored: what the restore must rebuild beyond the list, the top
-  // view and the obstacle maps, and the object to select when it exists.
+  // With Restored: what the restore rebuilt (the water restarted for a new
+  // start phase or grid), and the object it selected when it exists.
   tRestoreEffects Effects{false, false, false};
   tString Select;
 };
@@ -160,7 +160,8 @@ class tProjectDocument {
   // nothing is selected. EndGesture takes the step "<name> verschieben".
   bool MoveHandle(int32_t handle, tPoint mouse, tViewSize view, tHandleCorners& corners);
   // A slider of the selected object's panel at `position`; `held` while the
-  // user still holds the thumb. False when nothing is selected.
+  // user still holds the thumb. False when nothing is selected. A start
+  // phase restarts the water and every object (also when filling writes it).
   bool SetProperty(const tSliderRow& row, int32_t position, bool held);
   // The drop mode of the selected object; false when nothing is selected.
   bool SetDropMode(bool random);
