@@ -93,7 +93,6 @@ void tFormVelmora::AddObject(tObjectKind kind) {
 
 void tFormVelmora::SpeedButtonDeleteObjectClick() {
   document_->DeleteSelected();  // nothing selected: the panel and the handles go
-  RequestFrame();
 }
 
 void tFormVelmora::MenuItemDuplicateClick() {

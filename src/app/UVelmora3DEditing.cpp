@@ -109,7 +109,6 @@ void tFormVelmora::CheckListBoxObjectListClickCheck(int32_t row, bool checked) {
   const int32_t index = GetObjectIndexByName(data_.Objects, list.Row(row).Text);
   if (row > 0 && index >= 0) document_->SetObjectEnabled(index, checked);
   list.SetChecked(0, true);  // the tank row cannot be switched off
-  RequestFrame();            // the 3D view shows the object's new state at once
 }
 
 // ---- The tank view ----

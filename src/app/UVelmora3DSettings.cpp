@@ -34,6 +34,7 @@ void tFormVelmora::WireSettings() {
   document_->AddListener([this](const tDocumentChange& change) {
     if (change.Restored) ShowRippleTankProperties();
     if (change.Grid) ShowNewGrid();
+    if (change.Tank) UpdateWaveReadout();  // the selected exciter's wave in the new water
   });
   tSettingsPanel* panel = settingsPanel_;
   tScene& scene = data_.Scene;
@@ -110,26 +111,14 @@ void tFormVelmora::ShowNewGrid() {
 
 // A control of the tank section changed (by the user, or by filling, which
 // writes values back in the controls' resolution): the document takes the
-// value, and what shows the setting follows. The slider always shows the
-// tank's speed, so every change of the speed passes here and fills the map.
+// value (a new speed fills the maps), and what shows the tank follows its
+// announcement. The slider always shows the tank's speed, so every change of
+// the speed passes here.
 void tFormVelmora::TankSettingChanged(const tTankRow& row, int32_t value, bool held) {
-  document_->SetTankSetting(row, value, held);  // a new speed: the document fills the maps
-  switch (row.Field) {
-    case tTankField::Speed:
-      UpdateWaveReadout();
-      RequestFrame();
-      break;
-    case tTankField::Damping:
-      ShowRippleTankProperties();
-      RequestFrame();
-      break;
-    case tTankField::BorderWidth:
-      RequestFrame();
-      break;
-    case tTankField::Fluidity:
-    case tTankField::DampingFactor:
-      break;
-  }
+  document_->SetTankSetting(row, value, held);
+  // The damping switch fills the whole section again, so that its other
+  // controls show the tank as it now is.
+  if (row.Field == tTankField::Damping) ShowRippleTankProperties();
 }
 
 void tFormVelmora::UpdateResolutionHint() {
