@@ -1,21 +1,23 @@
 #pragma once
 // The main window: the editor column on the left (tank view with handles,
 // property panels) and the 3D view with its play and zoom buttons on the
-// right. The window wires its parts together and runs the handlers in the
-// order the program's behaviour needs; it holds none of their state. The
-// project with its history, modified state and selection is the document's
-// (ProjectDocument.h), the frame pump is tPump (Pump.h), the recording is
-// tRecordingControl (exports/), and the rules behind the widgets live in the
-// editor library.
+// right. The window wires its parts together; its handlers forward to the
+// document and the parts, and the parts show what the document announces.
+// The project with its history, modified state, selection, file and caption
+// is the document's (ProjectDocument.h), the top view's picture tTopView's,
+// the tools on it are tTopViewTool's (tankview/), the frame pump is tPump
+// (Pump.h), the recording is tRecordingControl (exports/), and the rules
+// behind the widgets live in the editor's rules library.
 // Implemented in UVelmora3D.cpp (layout, start, projects, play controls),
 // UVelmora3DEditing.cpp (selection, handles, property panels),
 // UVelmora3DSettings.cpp (the settings panel and the theme),
 // UVelmora3DCommands.cpp (adding, deleting, the project commands),
-// UVelmora3DHistory.cpp (undo, redo and what a restore refreshes),
-// UVelmora3DExports.cpp (the picture, the recording, the screen and probe
-// tables) and UVelmora3DProbes.cpp (the probes, which are tProbeControl's).
-// The play keys, the recent projects, the first-start card, the presentation
-// mode and the key overview are tWindowComfort's (WindowComfort.h).
+// UVelmora3DHistory.cpp (undo, redo, and what the window shows of the
+// document's announcements), UVelmora3DExports.cpp (the picture, the
+// recording, the screen and probe tables) and UVelmora3DProbes.cpp (the
+// probes, which are tProbeControl's). The play keys, the recent projects,
+// the first-start card, the presentation mode and the key overview are
+// parts of their own, gathered in tWindowComfort (WindowComfort.h).
 
 #include <QLabel>
 #include <QMainWindow>
@@ -92,9 +94,11 @@ class tFormVelmora final : public QMainWindow {
   // True when the current project may be dropped: nothing unsaved, or the
   // user saved or discarded it.
   bool ConfirmDropChanges();
-  void Info1Click();  // the about box
-  void ResetProgram();
+  void Info1Click();    // the about box
+  void ResetProgram();  // "Neu" without the question: the document's New
+  // A cancelled open: the theme again, nothing selected, the panels as after a load.
   void UpdateProjectAfterLoading();
+  // What the window shows of another project (the document announces it).
   void ShowOpenedProject();
 
   // ---- The exports ----
