@@ -132,7 +132,7 @@ TEST_F(ComfortTest, AFileThatIsGoneIsDroppedWithAMessageAfterTheUnsavedQuestion)
   EXPECT_TRUE(errors.isEmpty());
   EXPECT_EQ(window->MainMenu()->Recent()->Paths().size(), 2);
 
-  window->Document().MarkSaved(gone);  // nothing unsaved now
+  window->Document().MarkSaved(gone.toStdString());  // nothing unsaved now
   const size_t objects = data.Objects.size();
   Choose(window->MainMenu()->Recent(), QStringLiteral("gone.velmora3d"));
   ASSERT_EQ(errors.size(), 1);
@@ -160,7 +160,7 @@ TEST_F(ComfortTest, TheCardShowsForAnEmptyProjectOnlyAndKeepsClearOfThePlayStrip
   window->Document().Redo();
   QApplication::processEvents();
   EXPECT_FALSE(card->isVisible());
-  window->Document().MarkSaved(QString());
+  window->Document().MarkSaved(std::string());
   window->MenuItemNewClick();
   EXPECT_TRUE(card->isVisible());
 

@@ -125,7 +125,7 @@ TEST_F(CommandsTest, DeletingTheThirdOfFiveKeepsTheOrderAndSelectsNothing) {
 TEST_F(CommandsTest, DuplicatesKeepTheirKindAndSettings) {
   AddDropExciter(data.Objects, u"Wassertropfen", 1, 50, 30, 30, 3000, false, 10, true);
   AddEllipseWall(data.Objects, u"Ellipsenförmige Wand", 1, 0, 60, 60, 80, 70, true);
-  window->UpdateObjectList();
+  window->Document().TableChanged();
   SelectObjectInList(const_cast<tObjectList&>(window->ObjectList()), data.Objects, 0);
   Key(Qt::Key_D);
   ASSERT_EQ(data.Objects.size(), 3u);
@@ -151,7 +151,7 @@ TEST_F(CommandsTest, DuplicatesKeepTheirKindAndSettings) {
 
 TEST_F(CommandsTest, FocusingGlidesTheCameraToTheObjectIn3DOnly) {
   AddSingleExciter(data.Objects, u"E", 0, 50, 100, 100, 40, 0, true);
-  window->UpdateObjectList();
+  window->Document().TableChanged();
   SelectObjectInList(const_cast<tObjectList&>(window->ObjectList()), data.Objects, 0);
   window->EditMenu()->Open(QPoint(10, 10), true);
   EXPECT_TRUE(window->EditMenu()->Focus()->isEnabled());
@@ -353,7 +353,7 @@ TEST_F(CommandsTest, UnsavedChangesAreNeverDroppedWithoutTheUsersAnswer) {
   // What the program writes back while filling is no change of the user's:
   // a drop of 5750 ms becomes 5000 ms on selection, and nothing is asked.
   AddDropExciter(data.Objects, u"T", 1, 50, 30, 30, 5750, false, 10, true);
-  window->UpdateObjectList();
+  window->Document().TableChanged();
   SelectObjectInList(const_cast<tObjectList&>(window->ObjectList()), data.Objects, 0);
   EXPECT_EQ(data.Objects[0].Frequency, 5000);
   EXPECT_FALSE(window->Document().IsModified());

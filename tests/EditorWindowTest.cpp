@@ -34,8 +34,7 @@ class EditorTest : public tWindowFixture {
  protected:
   // After objects were put into the table by the test: list, maps, top view.
   void Refresh() {
-    window->UpdateObjectList();
-    window->UpdateVirtualTank();
+    window->Document().TableChanged();
     BuildWallMap(*data.RippleTank, data.Objects, walls_);
   }
 

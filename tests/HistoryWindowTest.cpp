@@ -54,7 +54,7 @@ class HistoryTest : public tWindowFixture {
     slider->setSliderDown(false);
     QApplication::processEvents();
   }
-  int Steps() const { return window->Document().History().count(); }
+  int Steps() const { return window->Document().History().Count(); }
 
   tRandomGenerator random{5};
   int asked = 0;
@@ -118,7 +118,7 @@ TEST_F(HistoryTest, UndoingADeleteBringsTheObjectBackSelectedWithItsPanel) {
 
 TEST_F(HistoryTest, TheProgramsOwnChangesAreNoSteps) {
   AddDropExciter(data.Objects, u"T", 1, 50, 30, 30, 5750, false, 10, true);
-  window->UpdateObjectList();
+  window->Document().TableChanged();
   SelectObjectInList(const_cast<tObjectList&>(window->ObjectList()), data.Objects, 0);
   EXPECT_EQ(data.Objects[0].Frequency, 5000);  // written back by filling
   window->SetTheme(true, false);

@@ -26,15 +26,14 @@ class MovingExcitersTest : public tWindowFixture {
  protected:
   // Puts the objects of the test into the list and selects object `index`.
   void Select(int index) {
-    window->UpdateObjectList();
-    window->UpdateVirtualTank();
+    window->Document().TableChanged();
     SelectObjectInList(const_cast<tObjectList&>(window->ObjectList()), data.Objects, index);
     QApplication::processEvents();
   }
   QSlider* Slider(const char* name) const { return window->Panel(P::SingleExciter)->Slider(name); }
   QSlider* Mach() const { return Slider("TrackBarPropertiesSingleExciterMach"); }
   QSlider* Direction() const { return Slider("TrackBarPropertiesSingleExciterDirection"); }
-  int Steps() const { return window->Document().History().count(); }
+  int Steps() const { return window->Document().History().Count(); }
   QLabel* MotionLine() const {
     return window->Panel(P::SingleExciter)->ReadoutLine("LabelPropertiesSingleExciterMotion");
   }
@@ -54,8 +53,7 @@ TEST_F(MovingExcitersTest, TheSpeedAndDirectionSlidersAreUserEdits) {
   EXPECT_EQ(data.Objects[0].Custom2Single, 0.5f);
   EXPECT_EQ(Steps(), before + 1);
   EXPECT_TRUE(window->Document().IsModified());
-  EXPECT_EQ(window->Document().History().text(before),
-            QStringLiteral("Geschwindigkeit (Mach) ändern"));
+  EXPECT_EQ(window->Document().History().Text(before), u"Geschwindigkeit (Mach) ändern");
   Direction()->setValue(90);
   EXPECT_EQ(data.Objects[0].Custom3Single, 90.0f);
   EXPECT_EQ(Steps(), before + 2);

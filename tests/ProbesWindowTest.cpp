@@ -158,7 +158,7 @@ std::string FileBytes(const std::string& path) {
 
 TEST_F(ProbesTest, TheToolPlacesUpToFourThatAreDraggedAndRemovedFromTheirMenu) {
   AddSingleExciter(data.Objects, u"Erreger", 2, 250, 30, 30, 40, 0, true);
-  window->UpdateObjectList();
+  window->Document().TableChanged();
   ASSERT_TRUE(Tool()->isCheckable());
   EXPECT_EQ(Tool()->toolTip(), QStringLiteral("Messpunkt setzen"));
   ASSERT_NE(ExportItem(), nullptr);
@@ -214,7 +214,7 @@ TEST_F(ProbesTest, TheToolPlacesUpToFourThatAreDraggedAndRemovedFromTheirMenu) {
 
   // Nothing of this is a change of the project.
   EXPECT_FALSE(window->Document().IsModified());
-  EXPECT_EQ(window->Document().History().count(), 0);
+  EXPECT_EQ(window->Document().History().Count(), 0);
 }
 
 TEST_F(ProbesTest, EveryStepIsRecordedAndResetClearsTheGraphsButKeepsTheProbes) {

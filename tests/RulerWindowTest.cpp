@@ -37,10 +37,7 @@ class RulerTest : public tWindowFixture {
     ActivateForKeys();
   }
 
-  void Refresh() {
-    window->UpdateObjectList();
-    window->UpdateVirtualTank();
-  }
+  void Refresh() { window->Document().TableChanged(); }
 
   static QPoint Pixel(float x, float y) { return {TankToPixel(x, 315), TankToPixel(y, 315)}; }
 
@@ -110,7 +107,7 @@ TEST_F(RulerTest, TheToolDrawsARulerThatReadsItsLengthAndEscapeRemovesIt) {
   // A drag is no click: nothing was selected, and the project is untouched.
   EXPECT_EQ(window->SelectedObject(), -1);
   EXPECT_FALSE(window->Document().IsModified());
-  EXPECT_EQ(window->Document().History().count(), 0);
+  EXPECT_EQ(window->Document().History().Count(), 0);
 
   Key(Qt::Key_Escape);
   EXPECT_FALSE(Line());
@@ -129,6 +126,35 @@ TEST_F(RulerTest, ShiftDragOnOpenWaterDrawsWithoutTheToolAndAClickThereRemovesIt
 
   ClickTank(Pixel(90, 10));
   EXPECT_FALSE(Line());
+}
+
+// The tools on the top view take the mouse in turn: a Shift drag on open
+// water is the ruler's even with the probe tool latched (no probe), a click on
+// open water then both removes the ruler and places a probe, and the select
+// tool, last in turn, picks nothing while the probe tool takes the clicks.
+TEST_F(RulerTest, TheRulerThenTheProbeToolThenSelectingTakeTheMouseInTurn) {
+  AddSingleExciter(data.Objects, u"E", 2, 250, 50, 50, 40, 0, true);
+  Refresh();
+  QToolButton* probeTool = window->LeftColumn()->ProbeButton();
+  QTest::mouseClick(probeTool, Qt::LeftButton);
+  ASSERT_TRUE(window->Probes().Latched());
+
+  DragOnTank(Pixel(20, 80), Pixel(60, 40), Qt::ShiftModifier);
+  ASSERT_TRUE(Line());
+  EXPECT_EQ(window->Probes().Probes().Count(), 0);
+
+  ClickTank(Pixel(90, 10));
+  EXPECT_FALSE(Line());
+  EXPECT_EQ(window->Probes().Probes().Count(), 1);
+
+  ClickTank(Pixel(50, 50));  // on the exciter's handle slot: a probe, no selection
+  EXPECT_EQ(window->Probes().Probes().Count(), 2);
+  EXPECT_EQ(window->SelectedObject(), -1);
+
+  QTest::mouseClick(probeTool, Qt::LeftButton);  // the tool released
+  ClickTank(Pixel(50, 50));
+  EXPECT_EQ(window->SelectedObject(), 0);
+  EXPECT_EQ(window->Probes().Probes().Count(), 2);
 }
 
 // Without a selection two exciters leave the wavelength open; selecting one

@@ -121,7 +121,7 @@ TEST_F(SettingsTest, TheOpenPanelNeverCoversThePlayStripAndScrollsInALowView) {
 
 TEST_F(SettingsTest, DarkModeColoursTheWindowAndIsStored) {
   AddSingleExciter(data.Objects, u"E", 0, 50, 30, 30, 40, 0, true);
-  window->UpdateObjectList();
+  window->Document().TableChanged();
   OpenPanel();
   QTest::mouseClick(Switch("ToggleSwitchDarkMode"), Qt::LeftButton);
   QApplication::processEvents();
@@ -296,7 +296,7 @@ TEST_F(SettingsTest, ALoadLeavesTheTankAsTheWriteBackRuleSays) {
 
 TEST_F(SettingsTest, ThePropagationModeIsAProgramSettingNotAnEdit) {
   AddSingleExciter(data.Objects, u"E", 0, 50, 50, 50, 40, 0, true);
-  window->UpdateObjectList();
+  window->Document().TableChanged();
   Click(window->PlayControls()->NextFrame());
   Click(window->PlayControls()->NextFrame());
   const float height = data.RippleTank->Height[50][50];
@@ -306,7 +306,7 @@ TEST_F(SettingsTest, ThePropagationModeIsAProgramSettingNotAnEdit) {
   EXPECT_EQ(Panel()->PhysicsModeList()->currentText(), "wellengetreu");
   EXPECT_EQ(data.RippleTank->PhysicsMode, tPhysicsMode::Faithful);
   EXPECT_EQ(data.RippleTank->Height[50][50], height);  // the water goes on as it is
-  EXPECT_EQ(window->Document().History().count(), 0);
+  EXPECT_EQ(window->Document().History().Count(), 0);
   EXPECT_FALSE(window->Document().IsModified());
   window->ResetProgram();  // "Neu" keeps it
   EXPECT_EQ(data.RippleTank->PhysicsMode, tPhysicsMode::Faithful);
@@ -322,10 +322,12 @@ TEST_F(SettingsTest, ThePropagationModeIsAProgramSettingNotAnEdit) {
 TEST_F(SettingsTest, TheHintShowsWhileTheWavesAreTooShortForTheGrid) {
   // 40 degrees per step: 5.6 cells at speed 7, 2.4 at speed 3.
   AddSingleExciter(data.Objects, u"E", 0, 50, 50, 50, 40, 0, true);
-  window->UpdateObjectList();
+  window->Document().TableChanged();
   OpenPanel();
   Frame();
-  EXPECT_TRUE(Panel()->ResolutionHint()->text().isEmpty());
+  // The line may say that the edges throw the waves back (the exciter runs
+  // without damping at the edges), but not that the waves are too short.
+  EXPECT_FALSE(Panel()->ResolutionHint()->text().contains("Die Welle ist zu kurz"));
   Slider("TrackBarPropertiesRippleTankSpeedValue")->setValue(3);
   Frame();
   EXPECT_TRUE(Panel()->ResolutionHint()->text().startsWith("Die Welle ist zu kurz"));
@@ -355,8 +357,8 @@ TEST_F(SettingsTest, TheGridSizeIsAnEditThatRestartsTheWater) {
   int walls = 0;
   for (int x = 0; x < 300; ++x) walls += data.RippleTank->WallMap[x][Scaled300(17)];
   EXPECT_GT(walls, 200);  // the slit wall across the finer grid
-  EXPECT_EQ(window->Document().History().count(), 1);
-  EXPECT_EQ(window->Document().History().undoText(), "Auflösung ändern");
+  EXPECT_EQ(window->Document().History().Count(), 1);
+  EXPECT_EQ(window->Document().History().UndoText(), u"Auflösung ändern");
   EXPECT_TRUE(window->Document().IsModified());
   // The classic mode on a finer grid: the hint suggests the faithful mode.
   EXPECT_TRUE(Panel()->ResolutionHint()->text().contains("wellengetreu"));
@@ -422,7 +424,7 @@ TEST_F(SettingsTest, AGridSizeFromTheFileShowsAsItIs) {
   EXPECT_EQ(sizes->currentText(), "137 (aus der Datei)");
   EXPECT_EQ(sizes->count(), 6);
   EXPECT_EQ(data.RippleTank->SizeX, 137);
-  EXPECT_EQ(window->Document().History().count(), 0);
+  EXPECT_EQ(window->Document().History().Count(), 0);
   EXPECT_FALSE(window->Document().IsModified());
   sizes->setCurrentIndex(sizes->findData(200));
   EXPECT_EQ(data.RippleTank->SizeX, 200);
@@ -438,7 +440,7 @@ TEST_F(SettingsTest, TheFastForwardIsAProgramSettingNotAnEdit) {
   EXPECT_EQ(speeds->currentText(), "1×");
   speeds->setCurrentIndex(speeds->findData(8));
   EXPECT_EQ(window->Pump().StepsPerTick(), 8);
-  EXPECT_EQ(window->Document().History().count(), 0);
+  EXPECT_EQ(window->Document().History().Count(), 0);
   window->ResetProgram();
   EXPECT_EQ(window->Pump().StepsPerTick(), 8);
 
@@ -530,7 +532,7 @@ TEST_F(SettingsTest, SlowMotionStepsOnEverySecondOrFourthTick) {
   const uint64_t before = data.RippleTank->StepsSinceRestart;
   Pump(8);
   EXPECT_EQ(data.RippleTank->StepsSinceRestart, before + 2);
-  EXPECT_EQ(window->Document().History().count(), 0);
+  EXPECT_EQ(window->Document().History().Count(), 0);
 }
 
 // "Anzeige" is a program setting too: the view shows the intensity at once,
@@ -543,7 +545,7 @@ TEST_F(SettingsTest, TheWaterDisplayIsAProgramSettingNotAnEdit) {
   display->setCurrentIndex(1);
   EXPECT_EQ(display->currentText(), "Intensität");
   EXPECT_EQ(window->View()->WaterDisplay, tWaterDisplay::Intensity);
-  EXPECT_EQ(window->Document().History().count(), 0);
+  EXPECT_EQ(window->Document().History().Count(), 0);
   EXPECT_FALSE(window->Document().IsModified());
   window->ResetProgram();
   EXPECT_EQ(window->View()->WaterDisplay, tWaterDisplay::Intensity);

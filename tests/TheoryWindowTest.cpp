@@ -23,6 +23,7 @@
 #include "ToggleSwitch.h"
 #include "UTarvoCanvasProcedures.h"
 #include "UTarvoDirect3DProcedures.h"
+#include "UTarvoObjectProcedures.h"
 #include "View3D.h"
 #include "WaveReadout.h"
 #include "support/PixelCount.h"
@@ -134,7 +135,8 @@ class TheoryTest : public tWindowFixture {
 
 TEST_F(TheoryTest, ThePointExcitersPanelReadsOutItsWaveAndFollowsTheSliderAndTheMode) {
   window->MenuLoadExample("EXAMPLE_ZWEI_PUNKTFOERMIGE_ERREGER");
-  window->UpdateObjectListAndSelectObjectByName(u"Punktförmiger Erreger");
+  SelectObjectInList(window->Document().List(), data.Objects,
+                     GetObjectIndexByName(data.Objects, u"Punktförmiger Erreger"));
   ASSERT_EQ(window->SelectedObject(), 0);
   tPropertyPanelWidget* panel = window->Panel(tPropertyPanel::SingleExciter);
   ASSERT_TRUE(panel->isVisible());
@@ -179,7 +181,7 @@ TEST_F(TheoryTest, TheSwitchIsAStoredProgramSettingOffAtFirst) {
   EXPECT_FALSE(window->Theory().Shown());
   TheorySwitch()->click();
   EXPECT_TRUE(window->Theory().Shown());
-  EXPECT_EQ(window->Document().History().count(), 0);
+  EXPECT_EQ(window->Document().History().Count(), 0);
   EXPECT_FALSE(window->Document().IsModified());
   window->ResetProgram();  // "Neu" keeps it
   EXPECT_TRUE(window->Theory().Shown());

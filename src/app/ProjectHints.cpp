@@ -11,7 +11,11 @@ tProjectHints::tProjectHints(tProgramData& data, tProjectDocument& document, tSe
       notice_(new tViewNotice(view)),
       mode_(data.RippleTank->PhysicsMode) {
   document.AddListener([this](const tDocumentChange& change) {
-    if (change.Objects || change.Tank || change.Restored) ProjectChanged();
+    if (change.Opened) {
+      ProjectOpened();
+    } else if (change.Objects || change.Tank || change.Restored) {
+      ProjectChanged();
+    }
   });
 }
 

@@ -7,7 +7,9 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include "AddMenu.h"
 #include "ChoiceMenu.h"
+#include "CommandStates.h"
 #include "LeftColumn.h"
 #include "MainMenu.h"
 #include "Messages.h"
@@ -19,11 +21,13 @@
 #include "QtStrings.h"
 #include "RecentMenu.h"
 #include "RulerTool.h"
+#include "SelectTool.h"
 #include "SettingsPanel.h"
 #include "SettingsStore.h"
 #include "ShowingErrors.h"
 #include "TankView.h"
 #include "TheoryDisplay.h"
+#include "TopView.h"
 #include "UTarvoDiskProcedures.h"
 #include "UTarvoRippleTankProcedures.h"
 #include "UTarvoSceneProcedures.h"
@@ -37,8 +41,7 @@ const QColor GlyphColor(27, 27, 27);
 
 }  // namespace
 
-tFormVelmora::tFormVelmora(tProgramData& data, QWidget* parent)
-    : QMainWindow(parent), data_(data), colors_(FormColors(false)) {
+tFormVelmora::tFormVelmora(tProgramData& data, QWidget* parent) : QMainWindow(parent), data_(data) {
   setObjectName("FormVelmora");
   // Start-up: defaults, then a still tank; the device's creation (when the 3D
   // view first gets its context) runs the reset command.
@@ -48,12 +51,13 @@ tFormVelmora::tFormVelmora(tProgramData& data, QWidget* parent)
     QMessageBox::warning(this, QStringLiteral("Velmora3D"), ToQString(text));
   });
   Ask = DialogQuestions(this);
-  document_ = std::make_unique<tProjectDocument>(data_);
+  document_ = std::make_unique<tProjectDocument>(data_, tMapRasters{imageWalls_, imagePrism_});
   pump_ = std::make_unique<tPump>(data_, [this] { view_->update(); });
   BuildLayout();
   probes_ = std::make_unique<tProbeControl>(*leftColumn_->ProbeButton(), *TankView(),
                                             *leftColumn_->ProbePanel(), *this);
   actions_ = MakeCommandActions(this);
+  commandStates_ = std::make_unique<tCommandStates>(*document_, actions_);
   recording_ = std::make_unique<tRecordingControl>(
       *view_, *playControls_, *actions_.File.StartRecording, *actions_.File.StopRecording);
   recording_->ChooseFilmPath = [this](const QString& suggested) {
@@ -66,7 +70,7 @@ tFormVelmora::tFormVelmora(tProgramData& data, QWidget* parent)
   WireCommands();
   WireHistory();
   WireProbes();
-  comfort_ = std::make_unique<tWindowComfort>(*this, data_);
+  WireComfort();
   pump_->OnPaceNote = [this](const std::optional<tText>& pace) { playControls_->ShowPace(pace); };
   hints_ = std::make_unique<tProjectHints>(data_, *document_, *settingsPanel_, view_);
   hints_->OnModeChanged = [this] {
@@ -74,11 +78,47 @@ tFormVelmora::tFormVelmora(tProgramData& data, QWidget* parent)
     UpdateWaveReadout();
     RequestFrame();
   };
-  SetCaption(tText::Verbatim(std::string("Velmora3D - []")));
+  ShowCaption();
   playControls_->ShowPlayState(data_.RippleTank->Paused);
 }
 
 tFormVelmora::~tFormVelmora() { SetMessageHook({}); }
+
+// The comfort's parts get the neighbours they work with and the commands
+// they run, the same handlers as the buttons.
+void tFormVelmora::WireComfort() {
+  tPlayCommands play;
+  play.StartPause = [this] { SpeedButtonStartClick(); };
+  play.NextStep = [this] {
+    if (data_.RippleTank->Paused) SpeedButtonNextFrameClick();  // as its button
+  };
+  play.Reset = [this] { SpeedButtonResetClick(); };
+  play.ZoomIn = [this] { SpeedButtonZoomInClick(); };
+  play.ZoomOut = [this] { SpeedButtonZoomOutClick(); };
+  play.ResetView = [this] {
+    ResetView(*data_.RippleTank, *data_.Camera);
+    RequestFrame();
+  };
+  // The strip's button runs its key's action, as the key does.
+  connect(playControls_->ResetView(), &QToolButton::clicked,
+          actions_.PlayAction(tPlayCommand::ResetView), &QAction::trigger);
+  play.ShowView = [this](bool in3D) {
+    QToolButton* switch3D = playControls_->Switch3D();
+    if (switch3D->isChecked() == in3D) return;
+    switch3D->setChecked(in3D);
+    SpeedButtonSwitch3DClick();
+  };
+  tComfortCommands commands{std::move(play),
+                            [this] { return ConfirmDropChanges(); },
+                            [this](const std::string& example) { MenuLoadExample(example); },
+                            [this](const QString& path) { return OpenProjectFile(path); },
+                            [this](const QString& message) { Ask.ShowError(message); },
+                            [this] { RequestFrame(); }};
+  comfort_ = std::make_unique<tWindowComfort>(
+      tComfortNeighbours{*this, actions_, *document_, *view_, *TankView(), *leftColumn_,
+                         *settingsPanel_, *playControls_, *mainMenu_, *addMenu_},
+      std::move(commands));
+}
 
 // ---- Layout ----
 
@@ -90,10 +130,17 @@ void tFormVelmora::BuildLayout() {
 
   leftColumn_ = new tLeftColumn(central);
   row->addWidget(leftColumn_);
+  topView_ = new tTopView(*document_, theme_, *leftColumn_->TankView());
 
   view_ = new tView3D(data_, central);
   view_->SelectedObject = [this] { return SelectedObject(); };
-  view_->ScreenGraph = {&imageScreen_, ScreenGraphColors(colors_, topViewColors_.colorGridLine)};
+  view_->ScreenGraph = {&imageScreen_,
+                        ScreenGraphColors(theme_.Colors(), topView_->Colors().colorGridLine)};
+  // The screen graph's frame takes the grid line colour of the top view's last drawing.
+  topView_->OnDrawn = [this] {
+    view_->ScreenGraph.Colors =
+        ScreenGraphColors(theme_.Colors(), topView_->Colors().colorGridLine);
+  };
   view_->OnDeviceCreated = [this] { SpeedButtonResetClick(); };
   view_->OnCameraInput = [this] { RequestFrame(); };
   view_->OnFrameDrawn = [this] { AfterFrame(); };
@@ -159,10 +206,7 @@ void tFormVelmora::resizeEvent(QResizeEvent* event) {
   if (caption3D_) caption3D_->setGeometry(view_->rect());
 }
 
-void tFormVelmora::SetCaption(const tText& caption) {
-  document_->SetCaption(caption);
-  setWindowTitle(Shown(caption));
-}
+void tFormVelmora::ShowCaption() { setWindowTitle(Shown(document_->Caption())); }
 
 // ---- Start-up and projects ----
 
@@ -186,36 +230,21 @@ void tFormVelmora::FormShow(const QString& projectPath) {
   settingsPanel_->ShowFitTank(view_->FitTank);
   pump_->SetFastForward(StoredFastForward());
   settingsPanel_->ShowScene(data_.Scene);
-  BuildObstacleMaps();
-  UpdateObjectList();
-  UpdateVirtualTank();
   ShowRippleTankProperties();
   playControls_->Place();
   caption3D_->setGeometry(view_->rect());
   document_->StartNew();
-  hints_->ProjectOpened();
   if (!projectPath.isEmpty()) OpenProjectFile(projectPath);
   RequestFrame();
 }
 
 bool tFormVelmora::OpenProjectFile(const QString& path) {
-  std::optional<tLoadResult> result;
-  if (!RunShowingError(Ask.ShowError, [&] { result = OpenProject(data_, path.toStdString()); }) ||
-      !result)
+  if (path.isEmpty()) return false;
+  const std::string file = path.toStdString();
+  if (!RunShowingError(Ask.ShowError, [&] { document_->Open(ReadWholeFile(file), file); }))
     return false;
-  SetCaption(result->Caption);
-  ruler_->Remove();
-  UpdateProjectAfterLoading();
-  probes_->RemoveAll();  // the probes were the old project's view
-  document_->StartNew(path);
-  hints_->ProjectOpened();
   mainMenu_->Recent()->Add(path);
   return true;
-}
-
-void tFormVelmora::BuildObstacleMaps() {
-  BuildWallMap(*data_.RippleTank, data_.Objects, imageWalls_);
-  BuildPrismMap(*data_.RippleTank, data_.Objects, imagePrism_);
 }
 
 // ---- Play controls ----

@@ -1,21 +1,23 @@
 #pragma once
 // The main window: the editor column on the left (tank view with handles,
 // property panels) and the 3D view with its play and zoom buttons on the
-// right. The window wires its parts together and runs the handlers in the
-// order the program's behaviour needs; it holds none of their state. The
-// project with its history, modified state and selection is the document's
-// (ProjectDocument.h), the frame pump is tPump (Pump.h), the recording is
-// tRecordingControl (exports/), and the rules behind the widgets live in the
-// editor library.
+// right. The window wires its parts together; its handlers forward to the
+// document and the parts, and the parts show what the document announces.
+// The project with its history, modified state, selection, file and caption
+// is the document's (ProjectDocument.h), the top view's picture tTopView's,
+// the tools on it are tTopViewTool's (tankview/), the frame pump is tPump
+// (Pump.h), the recording is tRecordingControl (exports/), and the rules
+// behind the widgets live in the editor's rules library.
 // Implemented in UVelmora3D.cpp (layout, start, projects, play controls),
 // UVelmora3DEditing.cpp (selection, handles, property panels),
 // UVelmora3DSettings.cpp (the settings panel and the theme),
 // UVelmora3DCommands.cpp (adding, deleting, the project commands),
-// UVelmora3DHistory.cpp (undo, redo and what a restore refreshes),
-// UVelmora3DExports.cpp (the picture, the recording, the screen and probe
-// tables) and UVelmora3DProbes.cpp (the probes, which are tProbeControl's).
-// The play keys, the recent projects, the first-start card, the presentation
-// mode and the key overview are tWindowComfort's (WindowComfort.h).
+// UVelmora3DHistory.cpp (undo, redo, and what the window shows of the
+// document's announcements), UVelmora3DExports.cpp (the picture, the
+// recording, the screen and probe tables) and UVelmora3DProbes.cpp (the
+// probes, which are tProbeControl's). The play keys, the recent projects,
+// the first-start card, the presentation mode and the key overview are
+// parts of their own, gathered in tWindowComfort (WindowComfort.h).
 
 #include <QLabel>
 #include <QMainWindow>
@@ -34,6 +36,7 @@
 #include "RasterImage.h"
 #include "RecordingControl.h"
 #include "SettingsRules.h"
+#include "Theme.h"
 #include "UTarvoCanvasProcedures.h"
 #include "UTarvoData.h"
 #include "UserQuestions.h"
@@ -49,6 +52,9 @@ class tProbeControl;
 class tSettingsPanel;
 class tLeftColumn;
 class tTankView;
+class tTopView;
+class tCommandStates;
+class tSelectTool;
 class tPropertyPanelWidget;
 class tRulerTool;
 class tTheoryDisplay;
@@ -90,9 +96,12 @@ class tFormVelmora final : public QMainWindow {
   // True when the current project may be dropped: nothing unsaved, or the
   // user saved or discarded it.
   bool ConfirmDropChanges();
-  void Info1Click();  // the about box
-  void ResetProgram();
+  void Info1Click();    // the about box
+  void ResetProgram();  // "Neu" without the question: the document's New
+  // A cancelled open: the theme again, nothing selected, the panels as after a load.
   void UpdateProjectAfterLoading();
+  // What the window shows of another project (the document announces it).
+  void ShowOpenedProject();
 
   // ---- The exports ----
   void MenuItemSavePictureClick();     // "Bild speichern ...": the view as PNG
@@ -110,13 +119,9 @@ class tFormVelmora final : public QMainWindow {
   void SpeedButtonZoomOutClick();
 
   // ---- The object list and the selection ----
-  // Rebuilds the list; the selection is lost.
-  void UpdateObjectList();
-  // Rebuilds the list and selects the object `name` (after adding or
-  // duplicating): its panel and handles show, the maps are rebuilt.
-  void UpdateObjectListAndSelectObjectByName(const tString& name);
-  // Shows and fills the panel of the selected object, redraws the top view
-  // and places the handles.
+  // Shows and fills the panel of the selected object (the tank section for
+  // the tank row, none for no row), places the handles and shows the delete
+  // button while an object is selected: what the selection announces.
   void CheckListBoxObjectListClick();
   // Switches the object of list row `row` on or off (the tank row stays on)
   // and rebuilds both maps: the command behind the list's check marks.
@@ -127,7 +132,6 @@ class tFormVelmora final : public QMainWindow {
   const tObjectList& ObjectList() const;
 
   // ---- The tank view ----
-  void UpdateVirtualTank();
   void ShowComponentsInVirtualTank(int32_t objectNr);  // -1 hides the handles
   void ImageVirtualTankClick(QPoint pixel);            // left click on the picture
   void PopupItemSelectObject(const QString& name);     // a choice of the choice menu
@@ -150,7 +154,7 @@ class tFormVelmora final : public QMainWindow {
   // Applies a theme to the whole window; `store` keeps the choice for the
   // next start (a change by the user).
   void SetTheme(bool dark, bool store);
-  bool IsDarkMode() const { return isDarkMode_; }
+  bool IsDarkMode() const { return theme_.Dark(); }
 
   // ---- The parts ----
   tProjectDocument& Document() { return *document_; }
@@ -162,6 +166,8 @@ class tFormVelmora final : public QMainWindow {
   tPlayControls* PlayControls() { return playControls_; }
   tLeftColumn* LeftColumn() { return leftColumn_; }
   tTankView* TankView();
+  // The top view's picture, drawn whenever what it shows changes.
+  tTopView& TopView() { return *topView_; }
   // The measuring ruler on the top view (view state, never saved); its
   // Line() is what other views draw of it.
   tRulerTool* Ruler() { return ruler_; }
@@ -199,12 +205,11 @@ class tFormVelmora final : public QMainWindow {
   void WireCommands();
   void WireHistory();
   void WireProbes();
+  void WireComfort();
 
   void RequestFrame() { pump_->RequestFrame(); }
-  // The window's title; shown again in a new language.
-  void SetCaption(const tText& caption);
-  void BuildObstacleMaps();
-  void UpdateObjectActions();
+  // The window's title, the document's caption; shown again in a new language.
+  void ShowCaption();
   bool SaveTo(const QString& path);
   void ShowObjectEditMenu(QPoint globalPosition);
   void SetComponentColors();
@@ -213,8 +218,9 @@ class tFormVelmora final : public QMainWindow {
   // The selected periodic exciter's panel reads out its wave for the
   // frequency, tank speed, grid and mode in force.
   void UpdateWaveReadout();
-  // After a grid size change (chosen, undone or redone): water, maps and objects restart.
-  void RestartOnGrid();
+  // After a grid size change (chosen, undone or redone; the document restarted
+  // the water, the maps and the objects): the top view, the hints, the readout.
+  void ShowNewGrid();
   QString SuggestedExportPath(const QString& suffix) const;
   void AfterFrame();
 
@@ -223,9 +229,8 @@ class tFormVelmora final : public QMainWindow {
   void PropertySliderChanged(const tSliderRow& row, int32_t position, bool held);
   void DropModeChosen(bool random);
   void TankSettingChanged(const tTankRow& row, int32_t value, bool held);
-  // Undo or redo put a state back: lists, panels, maps and selection follow.
-  void ShowRestoredState(const tDocumentChange& change);
-  void ShowHistoryState();  // the undo and redo commands' texts
+  // The panel of the selected object shows its values as they are now.
+  void ShowSelectedProperties();
 
   tProgramData& data_;
   std::unique_ptr<tProjectDocument> document_;
@@ -236,16 +241,16 @@ class tFormVelmora final : public QMainWindow {
   std::unique_ptr<tWindowComfort> comfort_;
   std::unique_ptr<tProjectHints> hints_;
   tCommandActions actions_{};
+  std::unique_ptr<tCommandStates> commandStates_;  // what the commands show of the project
+  std::unique_ptr<tSelectTool> selectTool_;        // select-and-drag on the top view
 
-  // The rasters behind the tank: the obstacle maps, the top view, the screen graph.
+  // The rasters behind the tank: the obstacle maps (the document draws
+  // them on the core's raster, as every shell does), the screen graph.
   tRasterCanvas imageWalls_{100, 100};
   tRasterCanvas imagePrism_{100, 100};
-  tImageCanvas virtualTank_{315, 315};
   tRasterCanvas imageScreen_{313, 177};
-  tTopViewFilters filters_;
-  tTopViewColors topViewColors_{};
-  bool isDarkMode_ = false;
-  tFormColors colors_;
+  tTheme theme_;
+  tTopView* topView_ = nullptr;          // the tank view's
   std::vector<int32_t> clickedObjects_;  // ClickedObjects: the last click's picks
 
   tLeftColumn* leftColumn_ = nullptr;

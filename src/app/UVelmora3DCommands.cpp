@@ -25,6 +25,7 @@
 #include "QtStrings.h"
 #include "RecentMenu.h"
 #include "RulerTool.h"
+#include "SelectTool.h"
 #include "SettingsPanel.h"
 #include "ShowingErrors.h"
 #include "TankView.h"
@@ -60,7 +61,7 @@ void tFormVelmora::WireCommands() {
   addMenu_->OnAdd = [this](tObjectKind kind) { AddObject(kind); };
   connect(leftColumn_->AddButton(), &QToolButton::clicked, this,
           [this] { SpeedButtonAddObjectClick(); });
-  TankView()->OnRightClick = [this](QPoint at) {
+  selectTool_->OnMenu = [this](QPoint at) {
     TankView()->EndDrags();
     addMenu_->popup(at);
   };
@@ -77,20 +78,6 @@ void tFormVelmora::WireCommands() {
 
   dialogInfo_ = new tDialogInfo(this);
   setAcceptDrops(true);
-  UpdateObjectActions();
-}
-
-// The commands on the selected object are there only while one is selected;
-// "Objekt aktiv" shows its state.
-void tFormVelmora::UpdateObjectActions() {
-  if (!actions_.Active) return;  // before the commands exist
-  const int32_t index = SelectedObject();
-  const bool selected = index >= 0;
-  for (QAction* action : {actions_.Duplicate, actions_.Active, actions_.Remove})
-    action->setEnabled(selected);
-  actions_.Active->setChecked(selected && ShowsEnabled(data_.Objects[index]));
-  actions_.File.ExportScreen->setEnabled(selected &&
-                                         KindOf(data_.Objects[index]) == tObjectKind::Screen);
 }
 
 // ---- Objects ----
@@ -101,26 +88,16 @@ void tFormVelmora::SpeedButtonAddObjectClick() {
 }
 
 void tFormVelmora::AddObject(tObjectKind kind) {
-  const tString name = document_->AddObject(kind, pump_->Random());
-  if (!name.empty()) UpdateObjectListAndSelectObjectByName(name);
+  document_->AddObject(kind, pump_->Random());  // the new object selected, its panel shows
 }
 
 void tFormVelmora::SpeedButtonDeleteObjectClick() {
-  document_->DeleteSelected();
-  UpdateObjectList();
-  UpdateVirtualTank();
-  BuildObstacleMaps();
-  ShowComponentsInVirtualTank(-1);
-  HideObjectPanels();
-  leftColumn_->DeleteButton()->hide();
-  UpdateObjectActions();
-  RequestFrame();
+  document_->DeleteSelected();  // nothing selected: the panel and the handles go
 }
 
 void tFormVelmora::MenuItemDuplicateClick() {
-  const tString name = document_->DuplicateSelected();
-  // Nothing selected: nothing made, nothing changes.
-  if (!name.empty()) UpdateObjectListAndSelectObjectByName(name);
+  // Nothing selected: nothing made, nothing changes; else the copy is selected.
+  document_->DuplicateSelected();
 }
 
 void tFormVelmora::SetSelectedObjectActive(bool on) {
@@ -141,7 +118,6 @@ void tFormVelmora::FocusSelectedObject() {
 void tFormVelmora::ShowObjectEditMenu(QPoint globalPosition) {
   TankView()->EndDrags();  // the menu takes the mouse
   if (SelectedObject() < 0) return;
-  UpdateObjectActions();
   editMenu_->Open(globalPosition, !data_.RippleTank->Mode2D);
 }
 
@@ -171,30 +147,9 @@ bool tFormVelmora::ConfirmDropChanges() {
 void tFormVelmora::MenuItemNewClick() {
   if (!ConfirmDropChanges()) return;
   ResetProgram();
-  leftColumn_->DeleteButton()->hide();
 }
 
-void tFormVelmora::ResetProgram() {
-  probes_->RemoveAll();
-  SetDefaults(data_);
-  ruler_->Remove();
-  SetCaption(tText::Verbatim(std::string("Velmora3D - []")));
-  SpeedButtonResetClick();
-  UpdateObjectList();
-  UpdateVirtualTank();
-  BuildObstacleMaps();
-  ShowComponentsInVirtualTank(-1);
-  HideSettingsPanel();
-  HideObjectPanels();
-  ShowRippleTankProperties();
-  settingsPanel_->ShowScene(data_.Scene);
-  playControls_->ShowPlayState(data_.RippleTank->Paused);
-  playControls_->Switch3D()->setChecked(true);
-  document_->StartNew();
-  hints_->ProjectOpened();
-  UpdateObjectActions();
-  RequestFrame();
-}
+void tFormVelmora::ResetProgram() { document_->New(); }
 
 void tFormVelmora::MenuItemOpenClick() {
   if (!ConfirmDropChanges()) return;
@@ -213,46 +168,40 @@ void tFormVelmora::ItemLoadExampleClick(int index) {
 }
 
 void tFormVelmora::MenuLoadExample(const std::string& resourceName) {
-  std::optional<tLoadResult> result;
-  if (!RunShowingError(
-          Ask.ShowError,
-          [&] { result = OpenExampleProject(data_, resourceName, ExampleResources()); }) ||
-      !result)
+  if (resourceName.empty()) return;
+  if (!RunShowingError(Ask.ShowError,
+                       [&] { document_->OpenExample(resourceName, ExampleResources()); }))
     return;
-  SetCaption(result->Caption);
-  ruler_->Remove();
-  UpdateProjectAfterLoading();
-  probes_->RemoveAll();   // the probes were the old project's view
-  document_->StartNew();  // an example has no file: "Speichern" asks where
-  hints_->ProjectOpened();
 }
 
-// After a load (or a cancelled open): the theme again, lists, top view and
-// maps, no panel, no handles, the tank section and the display settings as
-// loaded, the play buttons for the paused tank and the view button for the
-// stored mode. The load itself already flattened the water and restarted
-// the objects.
+// A cancelled open: the theme again, nothing selected, and the refresh of a
+// project just opened, for the project as it is.
 void tFormVelmora::UpdateProjectAfterLoading() {
-  SetTheme(isDarkMode_, false);
-  UpdateObjectList();
-  UpdateVirtualTank();
-  BuildObstacleMaps();
+  SetTheme(theme_.Dark(), false);
+  ClearObjectListSelection(document_->List());
+  ShowOpenedProject();
+}
+
+// Another project (new, loaded, an example, the start's): no settings panel
+// and no object panel, the tank section and the display settings as the
+// project has them, the play buttons for the paused tank and the view button
+// for its mode. The document already flattened the water, restarted the
+// objects, drew the maps and rebuilt the list; the selection, the top view,
+// the ruler and the probes follow by themselves.
+void tFormVelmora::ShowOpenedProject() {
   HideSettingsPanel();
   HideObjectPanels();
-  leftColumn_->DeleteButton()->hide();
   ShowRippleTankProperties();
   settingsPanel_->ShowScene(data_.Scene);
-  ShowComponentsInVirtualTank(-1);
   playControls_->ShowPlayState(data_.RippleTank->Paused);
   playControls_->Switch3D()->setChecked(!data_.RippleTank->Mode2D);
-  UpdateObjectActions();
   RequestFrame();
 }
 
 bool tFormVelmora::MenuItemSaveClick() {
   // A project that came from a file goes back there; a new one or an
   // example asks where.
-  if (!document_->File().isEmpty()) return SaveTo(document_->File());
+  if (!document_->File().empty()) return SaveTo(QString::fromStdString(document_->File()));
   return MenuItemSaveAsClick();
 }
 
@@ -263,19 +212,18 @@ bool tFormVelmora::MenuItemSaveAsClick() {
 }
 
 bool tFormVelmora::SaveTo(const QString& path) {
-  document_->EndGesture();  // what is saved is a step of its own
-  if (!RunShowingError(Ask.ShowError, [&] { SaveProject(data_, path.toStdString()); }))
+  const std::string file = path.toStdString();
+  // What is saved is a step of its own: Save ends an open gesture.
+  if (!RunShowingError(Ask.ShowError, [&] { WriteFileAtomically(file, document_->Save()); }))
     return false;
-  data_.ProjectFileName = FromQString(path);
-  document_->MarkSaved(path);  // undoing back to here means nothing is unsaved
+  document_->MarkSaved(file);  // undoing back to here means nothing is unsaved
   mainMenu_->Recent()->Add(path);
-  SetCaption(Verbatim(QStringLiteral("Velmora3D - [") + path + QStringLiteral("]")));
   return true;
 }
 
 void tFormVelmora::Info1Click() {
-  dialogInfo_->SetTheme(isDarkMode_, colors_);
-  SetTheme(isDarkMode_, false);
+  dialogInfo_->SetTheme(theme_.Dark(), theme_.Colors());
+  SetTheme(theme_.Dark(), false);
   dialogInfo_->open();  // modal for the window, without blocking the pump
 }
 

@@ -12,34 +12,25 @@
 #include "QtStrings.h"
 #include "RulerRules.h"
 #include "RulerTool.h"
+#include "SelectTool.h"
 #include "SettingsPanel.h"
 #include "TankView.h"
 #include "TheoryDisplay.h"
+#include "TopView.h"
 #include "UTarvoObjectProcedures.h"
 #include "UTarvoRippleTankProcedures.h"
 #include "UVelmora3D.h"
 #include "WindowComfort.h"
 
-namespace {
-
-bool IsExciterPanel(tPropertyPanel panel) {
-  return panel == tPropertyPanel::SingleExciter || panel == tPropertyPanel::ParallelExciter ||
-         panel == tPropertyPanel::RainExciter || panel == tPropertyPanel::DropExciter;
-}
-
-}  // namespace
-
 void tFormVelmora::WireEditor() {
   tTankView* tank = TankView();
-  tank->SetHandleColors(colors_.colorPanelEquation, colors_.colorNormalLabel);
-  // With the probe tool down a click places a probe instead of picking.
-  tank->OnClick = [this](QPoint pixel) {
-    if (!probes_->Click(pixel)) ImageVirtualTankClick(pixel);
-  };
-  tank->OnHandleDrag = [this](int handle, QPoint pixel) {
+  tank->SetHandleColors(theme_.Colors().colorPanelEquation, theme_.Colors().colorNormalLabel);
+  selectTool_ = std::make_unique<tSelectTool>(*tank);
+  selectTool_->OnPick = [this](QPoint pixel) { ImageVirtualTankClick(pixel); };
+  selectTool_->OnDrag = [this](int handle, QPoint pixel) {
     MoveShapeInVirtualTankAndSetObjectPosition(handle, pixel);
   };
-  tank->OnHandleReleased = [this](int) { ShapeVirtualTankPosition1BackMouseUp(); };
+  selectTool_->OnDragEnd = [this] { ShapeVirtualTankPosition1BackMouseUp(); };
   theory_ = std::make_unique<tTheoryDisplay>(data_, tank->Image());
   motionLayer_ = new tMotionLayer(tank->Image());  // over the theory, under the ruler
   ruler_ = new tRulerTool(tank, leftColumn_->RulerButton(), this);
@@ -50,6 +41,17 @@ void tFormVelmora::WireEditor() {
     return PickObjects(data_.Objects, at.x, at.y).empty();
   };
   ruler_->OnChanged = [this] { RequestFrame(); };
+  ruler_->Follow(*document_);
+  // The tools on the top view, in turn: the ruler (latched, or Shift on open
+  // water), the probe tool while it is latched, select-and-drag.
+  tank->AddTool(ruler_);
+  tank->AddTool(probes_.get());
+  tank->AddTool(selectTool_.get());
+  // After every change of the objects (the selection's own filling aside)
+  // the selected object's panel shows its values.
+  document_->AddListener([this](const tDocumentChange& change) {
+    if (change.Objects && !change.Selection && !change.Restored) ShowSelectedProperties();
+  });
   // The right clicks (add menu, edit menu) are the project commands' to answer.
   choiceMenu_->OnChoose = [this](const QString& name) { PopupItemSelectObject(name); };
   for (tPropertyPanelWidget* panel : leftColumn_->Panels()) {
@@ -75,22 +77,6 @@ tString tFormVelmora::SelectedName() const { return document_->SelectedName(); }
 
 const tObjectList& tFormVelmora::ObjectList() const { return document_->List(); }
 
-void tFormVelmora::UpdateObjectList() {
-  ::UpdateObjectList(document_->List(), data_.Objects);
-  if (comfort_) comfort_->ObjectsChanged();  // the first-start card
-}
-
-void tFormVelmora::UpdateObjectListAndSelectObjectByName(const tString& name) {
-  UpdateObjectList();
-  UpdateVirtualTank();
-  tObjectList& list = document_->List();
-  for (int32_t row = 0; row < list.Count(); ++row)
-    if (list.Row(row).Text == name) list.SetSelectedRow(row);
-  CheckListBoxObjectListClick();
-  BuildObstacleMaps();
-  leftColumn_->DeleteButton()->show();
-}
-
 // What the selection's refresh writes back through the panel is the
 // program's doing: no step of the history.
 void tFormVelmora::CheckListBoxObjectListClick() {
@@ -106,10 +92,11 @@ void tFormVelmora::CheckListBoxObjectListClick() {
         leftColumn_->ShowOnlyPanel(*panel);
         ShowObjectProperties(*panel, index);
       }
+    } else {
+      HideObjectPanels();
     }
-    UpdateVirtualTank();
     ShowComponentsInVirtualTank(index);
-    UpdateObjectActions();
+    leftColumn_->DeleteButton()->setVisible(index >= 0);
     probes_->UpdatePanel();  // an object's panel takes the probes' place
   });
   RequestFrame();  // the screen graph follows the selection
@@ -121,23 +108,10 @@ void tFormVelmora::CheckListBoxObjectListClickCheck(int32_t row, bool checked) {
   list.SetChecked(row, checked);
   const int32_t index = GetObjectIndexByName(data_.Objects, list.Row(row).Text);
   if (row > 0 && index >= 0) document_->SetObjectEnabled(index, checked);
-  BuildObstacleMaps();
   list.SetChecked(0, true);  // the tank row cannot be switched off
-  UpdateObjectActions();
-  // The top view and the 3D view show the object's new state at once.
-  UpdateVirtualTank();
-  RequestFrame();
 }
 
 // ---- The tank view ----
-
-void tFormVelmora::UpdateVirtualTank() {
-  DrawVirtualTank(virtualTank_, *data_.RippleTank, data_.Objects, isDarkMode_, true, filters_,
-                  topViewColors_);
-  TankView()->SetPicture(virtualTank_.Image());
-  // The screen graph's frame takes the grid line colour of this redraw.
-  view_->ScreenGraph.Colors = ScreenGraphColors(colors_, topViewColors_.colorGridLine);
-}
 
 void tFormVelmora::ShowComponentsInVirtualTank(int32_t objectNr) {
   const bool valid = objectNr >= 0 && objectNr < static_cast<int32_t>(data_.Objects.size());
@@ -145,15 +119,13 @@ void tFormVelmora::ShowComponentsInVirtualTank(int32_t objectNr) {
 }
 
 void tFormVelmora::ImageVirtualTankClick(QPoint pixel) {
-  clickedObjects_ = PickObjects(data_.Objects, ImageToTankX(virtualTank_, pixel.x()),
-                                ImageToTankY(virtualTank_, pixel.y()));
+  const tImageCanvas& picture = topView_->Raster();
+  clickedObjects_ = PickObjects(data_.Objects, ImageToTankX(picture, pixel.x()),
+                                ImageToTankY(picture, pixel.y()));
   if (clickedObjects_.empty()) {
     ClearObjectListSelection(document_->List());
-    HideObjectPanels();
-    leftColumn_->DeleteButton()->hide();
   } else if (clickedObjects_.size() == 1) {
     SelectObjectInList(document_->List(), data_.Objects, clickedObjects_.front());
-    leftColumn_->DeleteButton()->show();
   } else {
     QStringList names;
     for (int32_t index : clickedObjects_) names << ToQString(data_.Objects[index].Name);
@@ -165,24 +137,20 @@ void tFormVelmora::PopupItemSelectObject(const QString& name) {
   const int32_t index = GetObjectIndexByName(data_.Objects, FromQString(name));
   if (index < 0) return;  // deleted while the menu was open
   SelectObjectInList(document_->List(), data_.Objects, index);
-  leftColumn_->DeleteButton()->show();
 }
 
 // One step of a handle drag; the whole drag is one step of the history,
 // taken when the drag ends.
 void tFormVelmora::MoveShapeInVirtualTankAndSetObjectPosition(int32_t handle, QPoint pixel) {
   tTankView* tank = TankView();
-  if (!document_->MoveHandle(handle, {pixel.x(), pixel.y()}, tank->Size(), tank->Corners())) return;
-  tank->MoveHandles();
-  // The drawing follows at once; the waves see the change on mouse-up.
-  UpdateVirtualTank();
-  RequestFrame();
+  // The top view follows at once; the waves see the change on mouse-up.
+  if (document_->MoveHandle(handle, {pixel.x(), pixel.y()}, tank->Size(), tank->Corners()))
+    tank->MoveHandles();
 }
 
 void tFormVelmora::ShapeVirtualTankPosition1BackMouseUp() {
-  document_->EndGesture();
-  BuildObstacleMaps();
-  RequestFrame();
+  document_->EndGesture();  // the drag's step; the maps follow it
+  RequestFrame();           // also for a drag that moved nothing
 }
 
 // ---- The property panels ----
@@ -196,10 +164,6 @@ void tFormVelmora::ShowObjectProperties(tPropertyPanel panel, int32_t objectNr) 
   // What filling writes back is the program's doing, not the user's.
   document_->Fill([&] { Panel(panel)->Apply(FillSteps(panel, data_.Objects[objectNr])); });
   if (LayoutOf(panel).Readout) Panel(panel)->ShowWaveOf(*data_.RippleTank, data_.Objects[objectNr]);
-  if (panel == tPropertyPanel::Prism) {
-    UpdateVirtualTank();
-    BuildPrismMap(*data_.RippleTank, data_.Objects, imagePrism_);
-  }
 }
 
 void tFormVelmora::UpdateWaveReadout() {
@@ -211,39 +175,16 @@ void tFormVelmora::UpdateWaveReadout() {
 }
 
 void tFormVelmora::PropertySliderChanged(const tSliderRow& row, int32_t position, bool held) {
-  const int32_t index = SelectedObject();
-  const bool phase = row.Field == tSliderField::InitPhase;
-  if (document_->SetProperty(row, position, held)) {
-    const std::optional<tPropertyPanel> own = PanelOf(data_.Objects[index]);
-    switch (row.Field) {
-      case tSliderField::Gap:
-      case tSliderField::Barrier:
-        BuildWallMap(*data_.RippleTank, data_.Objects, imageWalls_);
-        UpdateVirtualTank();
-        break;
-      case tSliderField::Stretch:
-        if (own == tPropertyPanel::Screen) ShowObjectProperties(*own, index);
-        break;
-      default:
-        // The exciter sliders refill the object's exciter panel; the
-        // amplitude slider, which the prism's speed shares, also a prism's.
-        if (own && (IsExciterPanel(*own) ||
-                    (row.Field == tSliderField::Amplitude && *own == tPropertyPanel::Prism)))
-          ShowObjectProperties(*own, index);
-        break;
-    }
-  }
-  // A new start phase restarts every exciter on flat water.
-  if (phase) SpeedButtonResetClick();
-  RequestFrame();
+  document_->SetProperty(row, position, held);  // its panel follows (ShowSelectedProperties)
 }
 
-void tFormVelmora::DropModeChosen(bool random) {
+void tFormVelmora::DropModeChosen(bool random) { document_->SetDropMode(random); }
+
+void tFormVelmora::ShowSelectedProperties() {
   const int32_t index = SelectedObject();
-  if (!document_->SetDropMode(random)) return;
+  if (index < 0) return;
   const std::optional<tPropertyPanel> own = PanelOf(data_.Objects[index]);
-  if (own == tPropertyPanel::RainExciter || own == tPropertyPanel::DropExciter)
-    ShowObjectProperties(*own, index);
+  if (own && !Panel(*own)->isHidden()) ShowObjectProperties(*own, index);
 }
 
 void tFormVelmora::AfterFrame() {

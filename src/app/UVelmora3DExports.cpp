@@ -18,7 +18,7 @@
 #include "UVelmora3D.h"
 
 QString tFormVelmora::SuggestedExportPath(const QString& suffix) const {
-  const bool fromFile = !document_->File().isEmpty();
+  const bool fromFile = !document_->File().empty();
   return QDir(ExportFolder(data_, fromFile)).filePath(ExportBaseName(data_, fromFile) + suffix);
 }
 

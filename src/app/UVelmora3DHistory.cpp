@@ -1,11 +1,12 @@
 // The window's side of the document: the undo and redo commands act on it
-// and show the names of the steps they would take; a click on the object
-// list shows the selected object; when a step is undone or redone the window
-// shows the state put back.
+// (their names are tCommandStates'); another project, the selection and the
+// caption show what the document announces; every announcement asks for a
+// frame.
 
 #include <QCoreApplication>
 
 #include "LeftColumn.h"
+#include "QtStrings.h"
 #include "TankView.h"
 #include "UTarvoObjectProcedures.h"
 #include "UTarvoRippleTankProcedures.h"
@@ -14,49 +15,15 @@
 void tFormVelmora::WireHistory() {
   connect(actions_.File.Undo, &QAction::triggered, this, [this] { document_->Undo(); });
   connect(actions_.File.Redo, &QAction::triggered, this, [this] { document_->Redo(); });
+  document_->AddListener([this](const tDocumentChange&) { RequestFrame(); });
   document_->AddListener([this](const tDocumentChange& change) {
+    // A loaded project's background gives way to the theme's.
+    if (change.Loaded) SetTheme(theme_.Dark(), false);
+    if (change.Opened) ShowOpenedProject();
     if (change.Selection) CheckListBoxObjectListClick();
-    if (change.Restored) ShowRestoredState(change);
-    if (change.History) ShowHistoryState();
+    if (change.File) ShowCaption();
   });
-  ShowHistoryState();
-}
-
-void tFormVelmora::ShowHistoryState() {
-  const QUndoStack& history = document_->History();
-  QAction* undo = actions_.File.Undo;
-  QAction* redo = actions_.File.Redo;
-  undo->setEnabled(history.canUndo());
-  redo->setEnabled(history.canRedo());
-  const QString undoText = history.undoText(), redoText = history.redoText();
-  undo->setText(undoText.isEmpty()
-                    ? QCoreApplication::translate("History", "Rückgängig")
-                    : QCoreApplication::translate("History", "Rückgängig: %1").arg(undoText));
-  redo->setText(redoText.isEmpty()
-                    ? QCoreApplication::translate("History", "Wiederholen")
-                    : QCoreApplication::translate("History", "Wiederholen: %1").arg(redoText));
 }
 
 // Runs inside the document's fill: nothing the refresh writes is a new step.
-// A changed speed reaches the speed map through the tank section's fill (its
-// slider always shows the tank's speed), so the map is filled once.
-void tFormVelmora::ShowRestoredState(const tDocumentChange& change) {
-  UpdateObjectList();
-  ShowRippleTankProperties();
-  if (GetObjectIndexByName(data_.Objects, change.Select) >= 0) {
-    UpdateObjectListAndSelectObjectByName(change.Select);  // reselected, panel filled, maps rebuilt
-  } else {
-    UpdateVirtualTank();
-    BuildObstacleMaps();
-    HideObjectPanels();
-    ShowComponentsInVirtualTank(-1);
-    leftColumn_->DeleteButton()->hide();
-  }
-  if (change.Effects.GridChanged) {
-    RestartOnGrid();
-  } else if (change.Effects.PhaseChanged) {
-    SpeedButtonResetClick();
-  }
-  UpdateObjectActions();
-  RequestFrame();
-}
+// The document drew the maps of the state put back.

@@ -2,7 +2,7 @@
 // the main menu's "Messdaten exportieren ..." is there while a probe stands.
 // Placing, dragging, removing and the panel are the control's
 // (ProbeControl.h); the window calls it where its handlers need it (a click
-// on the tank view, the selection, a frame, "Neu" and loading).
+// on the tank view, the selection, a frame); another project removes them.
 
 #include "ProbeControl.h"
 #include "UVelmora3D.h"
@@ -16,5 +16,6 @@ void tFormVelmora::WireProbes() {
   };
   probes_->OnCountChanged = followCount;
   probes_->OnMarksChanged = [this] { RequestFrame(); };
+  probes_->Follow(*document_);
   followCount();
 }

@@ -29,6 +29,13 @@
 void tFormVelmora::WireSettings() {
   connect(leftColumn_->SettingButton(), &QToolButton::clicked, this,
           [this] { SpeedButtonSettingClick(); });
+  // The tank section shows the tank put back by undo and redo (another
+  // project's is ShowOpenedProject's); a new grid changes the hints.
+  document_->AddListener([this](const tDocumentChange& change) {
+    if (change.Restored) ShowRippleTankProperties();
+    if (change.Grid) ShowNewGrid();
+    if (change.Tank) UpdateWaveReadout();  // the selected exciter's wave in the new water
+  });
   tSettingsPanel* panel = settingsPanel_;
   tScene& scene = data_.Scene;
   // ---- The tank ----
@@ -75,10 +82,7 @@ void tFormVelmora::WireSettings() {
     hints_->ModeChosen(mode);
   };
   // The grid size is the project's: a step of the history.
-  panel->OnGridSize = [this](int32_t size) {
-    document_->SetGridSize(size);
-    RestartOnGrid();
-  };
+  panel->OnGridSize = [this](int32_t size) { document_->SetGridSize(size); };
   // The display of the water is the program's, like the mode.
   panel->OnWaterDisplay = [this](tWaterDisplay display) {
     view_->WaterDisplay = display;
@@ -104,15 +108,8 @@ void tFormVelmora::WireSettings() {
   };
 }
 
-// The water, the maps and the objects on a grid of a new size: flat water,
-// open water of the tank's speed, the maps drawn for the new grid, every
-// object restarted; the objects stay where they are in the tank.
-void tFormVelmora::RestartOnGrid() {
-  tRippleTank& tank = *data_.RippleTank;
-  FillSpeedMap(tank, tank.Speed);
-  BuildObstacleMaps();
-  ResetSimulation(tank, data_.Objects);
-  UpdateVirtualTank();
+// The water, the maps and the objects restarted on a grid of a new size.
+void tFormVelmora::ShowNewGrid() {
   UpdateResolutionHint();
   UpdateWaveReadout();
   RequestFrame();
@@ -120,31 +117,14 @@ void tFormVelmora::RestartOnGrid() {
 
 // A control of the tank section changed (by the user, or by filling, which
 // writes values back in the controls' resolution): the document takes the
-// value, and what shows the setting follows. The slider always shows the
-// tank's speed, so every change of the speed passes here and fills the map.
+// value (a new speed fills the maps), and what shows the tank follows its
+// announcement. The slider always shows the tank's speed, so every change of
+// the speed passes here.
 void tFormVelmora::TankSettingChanged(const tTankRow& row, int32_t value, bool held) {
   document_->SetTankSetting(row, value, held);
-  tRippleTank& tank = *data_.RippleTank;
-  switch (row.Field) {
-    case tTankField::Speed:
-      FillSpeedMap(tank, tank.Speed);
-      BuildPrismMap(tank, data_.Objects, imagePrism_);  // the prisms over the new speed
-      UpdateWaveReadout();
-      RequestFrame();
-      break;
-    case tTankField::Damping:
-      UpdateVirtualTank();
-      ShowRippleTankProperties();
-      RequestFrame();
-      break;
-    case tTankField::BorderWidth:
-      UpdateVirtualTank();
-      RequestFrame();
-      break;
-    case tTankField::Fluidity:
-    case tTankField::DampingFactor:
-      break;
-  }
+  // The damping switch fills the whole section again, so that its other
+  // controls show the tank as it now is.
+  if (row.Field == tTankField::Damping) ShowRippleTankProperties();
 }
 
 void tFormVelmora::UpdateResolutionHint() {
@@ -163,7 +143,7 @@ void tFormVelmora::SpeedButtonSettingClick() {
     settingsPanel_->show();
     settingsPanel_->raise();
     UpdateResolutionHint();
-    settingsPanel_->SetDarkModeSwitch(isDarkMode_);
+    settingsPanel_->SetDarkModeSwitch(theme_.Dark());
   } else {
     settingsPanel_->hide();
   }
@@ -175,7 +155,7 @@ void tFormVelmora::HideSettingsPanel() {
 }
 
 void tFormVelmora::SetTheme(bool dark, bool store) {
-  isDarkMode_ = dark;
+  theme_.Set(dark);  // the top view draws in its colours
   const int32_t level = dark ? 0 : 255;
   SetBackgroundColor(data_.Scene, level, level, level, 1);  // applied at the next camera tick
   QApplication::setPalette(ThemePalette(dark));             // menus and dialogs follow too
@@ -190,16 +170,16 @@ void tFormVelmora::SetTheme(bool dark, bool store) {
 }
 
 void tFormVelmora::SetComponentColors() {
-  colors_ = FormColors(isDarkMode_);
+  const tFormColors& colors = theme_.Colors();
   for (tFramedPanel* frame : std::initializer_list<tFramedPanel*>{
            leftColumn_, playControls_, playControls_->Separator(), settingsPanel_})
-    frame->SetFrameColor(colors_.colorPanelBorder);
-  if (comfort_) comfort_->Card()->SetFrameColor(colors_.colorPanelBorder);
+    frame->SetFrameColor(colors.colorPanelBorder);
+  if (comfort_) comfort_->Card()->SetFrameColor(colors.colorPanelBorder);
   for (QToolButton* button : findChildren<QToolButton*>())
-    SetGlyphColor(button, colors_.colorNormalLabel);
-  SetGlyphColor(leftColumn_->DeleteButton(), colors_.colorDeleteLabel);
-  TankView()->SetHandleColors(colors_.colorPanelEquation, colors_.colorNormalLabel);
-  view_->isDarkMode = isDarkMode_;
+    SetGlyphColor(button, colors.colorNormalLabel);
+  SetGlyphColor(leftColumn_->DeleteButton(), colors.colorDeleteLabel);
+  TankView()->SetHandleColors(colors.colorPanelEquation, colors.colorNormalLabel);
+  view_->isDarkMode = theme_.Dark();
   // After a theme change the keyboard focus rests on the last slider that can
   // take it, in the window's order: the property panels, then the settings panel.
   QSlider* focus = nullptr;
@@ -207,7 +187,6 @@ void tFormVelmora::SetComponentColors() {
     if (QSlider* last = LastFocusable(panel->Sliders())) focus = last;
   if (QSlider* last = LastFocusable(settingsPanel_->Sliders())) focus = last;
   if (focus) focus->setFocus();
-  UpdateVirtualTank();  // the top view in its own colours, the screen graph's too
 }
 
 // On QEvent::LanguageChange the window makes again the texts it makes from
@@ -217,11 +196,10 @@ void tFormVelmora::SetComponentColors() {
 void tFormVelmora::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) {
     RetranslateCommandActions(this);
-    SetCaption(document_->Caption());
+    ShowCaption();
     document_->RetranslateHistory();  // the steps' names, then the undo and redo commands
     UpdateResolutionHint();
     UpdateWaveReadout();
-    UpdateVirtualTank();
     if (comfort_) comfort_->Retranslate();
     RequestFrame();
   }

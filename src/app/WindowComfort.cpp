@@ -1,143 +1,81 @@
 #include "WindowComfort.h"
 
-#include <QFileInfo>
+#include <QMainWindow>
 
-#include "AddMenu.h"
+#include "FirstStartCard.h"
 #include "KeyFocus.h"
-#include "Language.h"
 #include "LeftColumn.h"
 #include "MainMenu.h"
 #include "PlayControls.h"
 #include "PresentationMode.h"
 #include "RecentMenu.h"
-#include "SettingsPanel.h"
+#include "RecentProjects.h"
 #include "ShortcutHelp.h"
-#include "TankView.h"
-#include "UTarvoSceneProcedures.h"
-#include "UVelmora3D.h"
-#include "WelcomeCard.h"
+#include "View3D.h"
 
-namespace {
+tWindowComfort::tWindowComfort(const tComfortNeighbours& neighbours, tComfortCommands commands)
+    : actions_(neighbours.Actions),
+      window_(neighbours.Window),
+      playControls_(neighbours.PlayControls),
+      leftColumn_(neighbours.LeftColumn),
+      commands_(std::move(commands)) {
+  card_ = std::make_unique<tFirstStartCard>(neighbours.View, neighbours.SettingsPanel,
+                                            neighbours.Document, neighbours.AddMenu,
+                                            [this](const std::string& example) {
+                                              if (commands_.ConfirmDropChanges())
+                                                commands_.LoadExample(example);
+                                            });
 
-// The example the first-start card opens.
-constexpr const char* FirstExample = "EXAMPLE_DOPPELSPALT";
+  recent_ =
+      std::make_unique<tRecentProjects>(*neighbours.MainMenu.Recent(), commands_.ConfirmDropChanges,
+                                        commands_.OpenProjectFile, commands_.ShowError);
 
-// Pixels between the play strip and the card.
-constexpr int CardTop = tPlayControls::Height + 16;
-
-}  // namespace
-
-tWindowComfort::tWindowComfort(tFormVelmora& window, const tProgramData& data)
-    : window_(window), data_(data) {
-  // ---- The first-start card, under the settings panel when both show ----
-  card_ = new tWelcomeCard(window.View());
-  card_->stackUnder(window.SettingsPanel());
-  QObject::connect(card_->OpenExample(), &QPushButton::clicked, &window_, [this] {
-    if (window_.ConfirmDropChanges()) window_.MenuLoadExample(FirstExample);
-  });
-  QObject::connect(card_->AddObject(), &QPushButton::clicked, &window_, [this] {
-    QPushButton* button = card_->AddObject();
-    window_.AddMenu()->popup(button->mapToGlobal(QPoint(0, button->height())));
-  });
-
-  // ---- "Zuletzt geöffnet" ----
-  window.MainMenu()->Recent()->OnChoose = [this](const QString& path) { OpenRecentProject(path); };
-
-  // ---- The presentation mode ----
-  const tCommandActions& actions = window.Commands();
   presentation_ = std::make_unique<tPresentationMode>(
-      window, std::vector<QWidget*>{window.LeftColumn(), window.SettingsPanel()},
-      *actions.PlayAction(tPlayCommand::EndPresentation));
-  presentation_->OnChanged = [this] {
-    keyFocus_->SetPresenting(presentation_->On());
-    window_.View()->Presenting = presentation_->On();
-    ObjectsChanged();
-    window_.PlayControls()->Place();
-    window_.Pump().RequestFrame();
-  };
+      window_, std::vector<QWidget*>{&leftColumn_, &neighbours.SettingsPanel},
+      *actions_.PlayAction(tPlayCommand::EndPresentation));
+  card_->Presenting = [this] { return presentation_->On(); };
 
-  WireKeys();
+  tPlayCommands play = commands_.Play;
+  play.TogglePresentation = [this] { presentation_->Toggle(); };
+  play.EndPresentation = [this] { presentation_->Leave(); };
+  keys_ = std::make_unique<tPlayKeys>(
+      actions_, std::move(play), neighbours.MainMenu, *leftColumn_.MainMenuButton(), window_,
+      std::vector<QWidget*>{&neighbours.View, &neighbours.TankView});
+  tView3D* view = &neighbours.View;
+  presentation_->OnChanged = [this, view] {
+    keys_->Focus().SetPresenting(presentation_->On());
+    view->Presenting = presentation_->On();
+    card_->Update();
+    playControls_.Place();
+    commands_.RequestFrame();
+  };
+  QObject::connect(actions_.File.Shortcuts, &QAction::triggered, &window_,
+                   [this] { ShowShortcutHelp(); });
+
   Retranslate();
-  ObjectsChanged();
+  card_->Update();
 }
 
 tWindowComfort::~tWindowComfort() = default;
 
-void tWindowComfort::WireKeys() {
-  const tCommandActions& actions = window_.Commands();
-  const auto on = [&](tPlayCommand command, auto handler) {
-    QObject::connect(actions.PlayAction(command), &QAction::triggered, &window_, handler);
-  };
-  // The same handlers as the buttons.
-  on(tPlayCommand::StartPause, [this] { window_.SpeedButtonStartClick(); });
-  on(tPlayCommand::NextStep, [this] {
-    if (data_.RippleTank->Paused) window_.SpeedButtonNextFrameClick();  // as its button
-  });
-  on(tPlayCommand::Reset, [this] { window_.SpeedButtonResetClick(); });
-  on(tPlayCommand::ZoomIn, [this] { window_.SpeedButtonZoomInClick(); });
-  on(tPlayCommand::ZoomOut, [this] { window_.SpeedButtonZoomOutClick(); });
-  on(tPlayCommand::View2D, [this] { ShowView(false); });
-  on(tPlayCommand::View3D, [this] { ShowView(true); });
-  on(tPlayCommand::Presentation, [this] { presentation_->Toggle(); });
-  on(tPlayCommand::EndPresentation, [this] { presentation_->Leave(); });
-  on(tPlayCommand::ResetView, [this] {
-    ::ResetView(*data_.RippleTank, *data_.Camera);
-    window_.Pump().RequestFrame();
-  });
-  QObject::connect(window_.PlayControls()->ResetView(), &QToolButton::clicked,
-                   actions.PlayAction(tPlayCommand::ResetView), &QAction::trigger);
-  on(tPlayCommand::MainMenu, [this] {
-    QToolButton* button = window_.LeftColumn()->MainMenuButton();
-    if (button->isVisible())
-      window_.MainMenu()->popup(button->mapToGlobal(QPoint(0, button->height())));
-  });
-  QObject::connect(actions.File.Shortcuts, &QAction::triggered, &window_,
-                   [this] { ShowShortcutHelp(); });
-  // A slider or switch the user chose keeps its own keys; the views take them back.
-  keyFocus_ = new tKeyFocusFilter(&window_, {window_.View(), window_.TankView()});
-}
+tWelcomeCard* tWindowComfort::Card() const { return card_->Card(); }
 
-void tWindowComfort::ShowView(bool in3D) {
-  QToolButton* switch3D = window_.PlayControls()->Switch3D();
-  if (switch3D->isChecked() == in3D) return;
-  switch3D->setChecked(in3D);
-  window_.SpeedButtonSwitch3DClick();
-}
+void tWindowComfort::ObjectsChanged() { card_->Update(); }
 
-void tWindowComfort::ObjectsChanged() {
-  card_->ShowFor(data_.Objects.empty(), presentation_->On());
-  Place();
-}
-
-void tWindowComfort::Place() { card_->Place(CardTop); }
+void tWindowComfort::Place() { card_->Place(); }
 
 void tWindowComfort::Retranslate() {
-  window_.PlayControls()->ShowKeys(window_.Commands());
-  window_.LeftColumn()->ShowKeys(window_.Commands());
+  playControls_.ShowKeys(actions_);
+  leftColumn_.ShowKeys(actions_);
   if (shortcutHelp_) shortcutHelp_->Fill();
-}
-
-void tWindowComfort::OpenRecentProject(const QString& path) {
-  if (!window_.ConfirmDropChanges()) return;
-  if (!QFileInfo(path).isFile()) {
-    window_.MainMenu()->Recent()->Remove(path);
-    window_.Ask.ShowError(Shown(tText(VELMORA_TEXT("MainMenu",
-                                                   "Die Datei „%1“ gibt es nicht mehr. Sie "
-                                                   "wurde aus der Liste „Zuletzt geöffnet“ "
-                                                   "entfernt."),
-                                      {Verbatim(QFileInfo(path).fileName())})));
-    return;
-  }
-  window_.OpenProjectFile(path);
 }
 
 void tWindowComfort::ShowShortcutHelp() {
   if (!shortcutHelp_) {
-    const tCommandActions& actions = window_.Commands();
-    std::vector<const QAction*> listed(actions.Play.begin(), actions.Play.end());
-    const tMainMenuActions& file = actions.File;
+    std::vector<const QAction*> listed(actions_.Play.begin(), actions_.Play.end());
+    const tMainMenuActions& file = actions_.File;
     for (const QAction* action : {file.New, file.Open, file.Save, file.SaveAs, file.Undo, file.Redo,
-                                  actions.Duplicate, actions.Remove})
+                                  actions_.Duplicate, actions_.Remove})
       listed.push_back(action);
     shortcutHelp_ = new tShortcutHelp(listed, &window_);
   }

@@ -1,35 +1,69 @@
 #pragma once
-// The window's everyday comfort, a part of its own: the keys of the play
-// controls (with the filter that lets a focused control keep its keys), the
-// list "Zuletzt geöffnet", the first-start card, the presentation mode and
-// the key overview. None of it is part of a project or of the history; it
-// drives the window through the window's public commands.
+// The window's everyday comfort, each piece a part of its own with the
+// neighbours it needs: the keys of the play controls (PlayKeys.h), the list
+// "Zuletzt geöffnet" (RecentProjects.h), the first-start card
+// (FirstStartCard.h), the presentation mode (PresentationMode.h) and the key
+// overview. None of it is part of a project or of the history.
 // Implemented in WindowComfort.cpp.
 
 #include <QString>
+#include <functional>
 #include <memory>
 
-#include "UTarvoData.h"
+#include "CommandActions.h"
+#include "PlayKeys.h"
+#include "ProjectDocument.h"
 
+class QMainWindow;
+class QMenu;
 class QWidget;
-class tFormVelmora;
-class tKeyFocusFilter;
+class tFirstStartCard;
+class tLeftColumn;
+class tView3D;
+class tMainMenu;
+class tPlayControls;
 class tPresentationMode;
+class tRecentProjects;
 class tShortcutHelp;
 class tWelcomeCard;
 
+// The parts of the window the comfort works with.
+struct tComfortNeighbours {
+  QMainWindow& Window;  // full screen in the presentation mode; the dialogs' parent
+  const tCommandActions& Actions;
+  tProjectDocument& Document;
+  tView3D& View;  // the 3D view: the card lies on it; it frames the presentation
+  QWidget& TankView;
+  tLeftColumn& LeftColumn;
+  QWidget& SettingsPanel;
+  tPlayControls& PlayControls;
+  tMainMenu& MainMenu;
+  QMenu& AddMenu;
+};
+
+// What the comfort runs of the window: the play commands (but the
+// presentation mode's, which is the comfort's), the question about unsaved
+// changes, opening an example and a project file, a message, a new frame.
+struct tComfortCommands {
+  tPlayCommands Play;
+  std::function<bool()> ConfirmDropChanges;
+  std::function<void(const std::string& resourceName)> LoadExample;
+  std::function<bool(const QString& path)> OpenProjectFile;
+  std::function<void(const QString& message)> ShowError;
+  std::function<void()> RequestFrame;
+};
+
 class tWindowComfort {
  public:
-  // Wires itself to the window's actions, menus and play strip, which must
-  // exist; `data` is the program's, for the objects and the play state.
-  tWindowComfort(tFormVelmora& window, const tProgramData& data);
+  // Wires itself to the neighbours, which must exist.
+  tWindowComfort(const tComfortNeighbours& neighbours, tComfortCommands commands);
   ~tWindowComfort();
 
-  tWelcomeCard* Card() const { return card_; }
+  tWelcomeCard* Card() const;
   tPresentationMode& Presentation() const { return *presentation_; }
   tShortcutHelp* ShortcutHelp() const { return shortcutHelp_; }  // after its first showing
 
-  // The objects changed: the card shows while there are none.
+  // The objects changed behind the document's back: the card shows while there are none.
   void ObjectsChanged();
   // The view changed size: the card stays centred below the play strip.
   void Place();
@@ -38,18 +72,16 @@ class tWindowComfort {
 
   // "Tastenkürzel": the key overview, made on its first showing.
   void ShowShortcutHelp();
-  // An item of "Zuletzt geöffnet": asks about unsaved changes first; a file
-  // that is gone leaves the list with a message.
-  void OpenRecentProject(const QString& path);
 
  private:
-  void WireKeys();
-  void ShowView(bool in3D);  // the keys "2" and "3": the switch follows
-
-  tFormVelmora& window_;
-  const tProgramData& data_;
-  tWelcomeCard* card_;
+  const tCommandActions& actions_;
+  QMainWindow& window_;
+  tPlayControls& playControls_;
+  tLeftColumn& leftColumn_;
+  tComfortCommands commands_;
+  std::unique_ptr<tFirstStartCard> card_;
   std::unique_ptr<tPresentationMode> presentation_;
+  std::unique_ptr<tPlayKeys> keys_;
+  std::unique_ptr<tRecentProjects> recent_;
   tShortcutHelp* shortcutHelp_ = nullptr;
-  tKeyFocusFilter* keyFocus_ = nullptr;  // owned by the window
 };

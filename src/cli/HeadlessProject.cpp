@@ -5,6 +5,7 @@
 
 #include "ExampleResources.h"
 #include "FloatText.h"
+#include "ProjectMaps.h"
 #include "RasterCanvas.h"
 #include "TarvoStrings.h"
 #include "ToolText.h"
@@ -12,13 +13,6 @@
 #include "UTarvoRippleTankProcedures.h"
 
 namespace {
-
-// The maps the window rebuilds after every load, from two small rasters.
-void RebuildObstacleMaps(tProgramData& data) {
-  tRasterCanvas walls, prisms;
-  BuildWallMap(*data.RippleTank, data.Objects, walls);
-  BuildPrismMap(*data.RippleTank, data.Objects, prisms);
-}
 
 // A setting's value for a message: whole numbers as they are, the factors
 // as the shortest text of their single with the language's decimal sign,
@@ -55,9 +49,12 @@ std::unique_ptr<tProgramData> LoadHeadless(const tProjectSource& source,
   // write back what they cannot show; the tool runs the same values.
   const std::vector<tTankChange> changes = WriteBackTank(data->RippleTank->Settings());
   if (tankChanges) *tankChanges = changes;
-  // A new grid starts flat; the objects restart with it, as after loading.
-  if (gridCells && SetGridSize(*data->RippleTank, *gridCells)) ResetObjectStates(data->Objects);
-  RebuildObstacleMaps(*data);  // over open water of the speed written back
+  // The maps the window rebuilds after every load, over open water of the
+  // speed written back; a grid of another size restarts as in the window.
+  tRasterCanvas walls, prisms;
+  const tMapRasters rasters{walls, prisms};
+  if (!gridCells || !ChangeGridSize(*data, *gridCells, rasters))
+    RebuildObstacleMaps(*data, rasters);
   return data;
 }
 

@@ -1,22 +1,37 @@
 // The document's edits: each changes the project and records one step of
-// the history, named for the user ("Wand hinzufügen", "Amplitude ändern").
-
-#include <QCoreApplication>
+// the history, named for the user ("Wand hinzufügen", "Amplitude ändern"),
+// and keeps the obstacle maps in step.
 
 #include "ProjectDocument.h"
-#include "QtStrings.h"
 #include "UTarvoObjectProcedures.h"
+#include "UTarvoRippleTankProcedures.h"
+
+namespace {
+
+// Objects and maps changed; with `listed`, the list was rebuilt too.
+tDocumentChange ObjectsAndMaps(bool listed = false) {
+  tDocumentChange change;
+  change.Objects = change.Geometry = true;
+  change.Selection = listed;
+  return change;
+}
+
+// A step's name made from a pattern of the history's texts and an object's name.
+tStepText AboutObject(tTextSource pattern, tString name) {
+  return
+      [pattern, name = std::move(name)] { return tText(pattern, {tText::Verbatim(name)}).Shown(); };
+}
+
+}  // namespace
 
 tString tProjectDocument::AddObject(tObjectKind kind, tRandomGenerator& random) {
   EndGesture();
   const tString name = AddDefaultObject(data_.Objects, kind, random);
   if (name.empty()) return name;
-  Record(
-      [name] {
-        return QCoreApplication::translate("History", "%1 hinzufügen").arg(ToQString(name));
-      },
-      name, false);
-  Notify(&tDocumentChange::Objects);
+  Record(AboutObject(VELMORA_TEXT("History", "%1 hinzufügen"), name), name, false);
+  RedrawMaps();
+  RebuildList(name);
+  Notify(ObjectsAndMaps(true));
   return name;
 }
 
@@ -25,12 +40,11 @@ tString tProjectDocument::DuplicateSelected() {
   const int32_t index = SelectedIndex();
   const tString name = DuplicateObject(data_.Objects, index);
   if (name.empty()) return name;  // nothing selected: nothing made
-  Record(
-      [original = data_.Objects[index].Name] {
-        return QCoreApplication::translate("History", "%1 duplizieren").arg(ToQString(original));
-      },
-      name, false);
-  Notify(&tDocumentChange::Objects);
+  Record(AboutObject(VELMORA_TEXT("History", "%1 duplizieren"), data_.Objects[index].Name), name,
+         false);
+  RedrawMaps();
+  RebuildList(name);
+  Notify(ObjectsAndMaps(true));
   return name;
 }
 
@@ -39,10 +53,10 @@ bool tProjectDocument::DeleteSelected() {
   const int32_t index = SelectedIndex();
   const tString name = index >= 0 ? data_.Objects[index].Name : tString();
   if (!DeleteObject(data_.Objects, index)) return false;
-  Record(
-      [name] { return QCoreApplication::translate("History", "%1 löschen").arg(ToQString(name)); },
-      name, false);
-  Notify(&tDocumentChange::Objects);
+  Record(AboutObject(VELMORA_TEXT("History", "%1 löschen"), name), name, false);
+  RedrawMaps();
+  RebuildList(tString());
+  Notify(ObjectsAndMaps(true));
   return true;
 }
 
@@ -51,14 +65,12 @@ void tProjectDocument::SetObjectEnabled(int32_t index, bool on) {
   EndGesture();
   ::SetObjectEnabled(data_.Objects, index, on);
   const tString& name = data_.Objects[index].Name;
-  Record(
-      [on, name] {
-        return (on ? QCoreApplication::translate("History", "%1 einschalten")
-                   : QCoreApplication::translate("History", "%1 ausschalten"))
-            .arg(ToQString(name));
-      },
-      name, false);
-  Notify(&tDocumentChange::Objects);
+  Record(AboutObject(on ? VELMORA_TEXT("History", "%1 einschalten")
+                        : VELMORA_TEXT("History", "%1 ausschalten"),
+                     name),
+         name, false);
+  RedrawMaps();
+  Notify(ObjectsAndMaps());
 }
 
 bool tProjectDocument::MoveHandle(int32_t handle, tPoint mouse, tViewSize view,
@@ -66,11 +78,9 @@ bool tProjectDocument::MoveHandle(int32_t handle, tPoint mouse, tViewSize view,
   const int32_t index = SelectedIndex();
   if (index < 0) return false;
   const tString name = data_.Objects[index].Name;
-  Edit(
-      [name] {
-        return QCoreApplication::translate("History", "%1 verschieben").arg(ToQString(name));
-      },
-      name, true, [&] { DragHandle(data_.Objects, index, handle, mouse, view, corners); });
+  Edit(AboutObject(VELMORA_TEXT("History", "%1 verschieben"), name), name, true,
+       [&] { DragHandle(data_.Objects, index, handle, mouse, view, corners); });
+  pendingMaps_ = GestureOpen();  // drawn when the drag ends
   Notify(&tDocumentChange::Objects);
   return true;
 }
@@ -79,9 +89,22 @@ bool tProjectDocument::SetProperty(const tSliderRow& row, int32_t position, bool
   const int32_t index = SelectedIndex();
   if (index < 0) return false;
   tObjects& object = data_.Objects[index];
-  Edit([label = row.Label] { return ToQString(EditName(label)); }, object.Name, held,
+  Edit([label = row.Label] { return EditName(label); }, object.Name, held,
        [&] { WriteSlider(object, row, position); });
-  Notify(&tDocumentChange::Objects);
+  // The walls' gaps and barriers and a prism's speed show in the waves at
+  // once, also while the thumb is held.
+  tDocumentChange change;
+  change.Objects = true;
+  if (row.Field == tSliderField::Gap || row.Field == tSliderField::Barrier) {
+    BuildWallMap(*data_.RippleTank, data_.Objects, rasters_.Walls);
+    change.Geometry = true;
+  } else if (row.Field == tSliderField::Amplitude && FamilyOf(object) == tObjectFamily::Prism) {
+    RedrawPrismMap();
+    change.Geometry = true;
+  }
+  // A new start phase restarts every exciter on flat water.
+  if (row.Field == tSliderField::InitPhase) ResetSimulation(*data_.RippleTank, data_.Objects);
+  Notify(change);
   return true;
 }
 
@@ -89,7 +112,7 @@ bool tProjectDocument::SetDropMode(bool random) {
   const int32_t index = SelectedIndex();
   if (index < 0) return false;
   tObjects& object = data_.Objects[index];
-  Edit([] { return QCoreApplication::translate("History", "Tropfenmodus ändern"); }, object.Name,
+  Edit([] { return tText(VELMORA_TEXT("History", "Tropfenmodus ändern")).Shown(); }, object.Name,
        false, [&] { object.DropRandom = random ? 1 : 0; });
   Notify(&tDocumentChange::Objects);
   return true;
@@ -98,14 +121,25 @@ bool tProjectDocument::SetDropMode(bool random) {
 void tProjectDocument::SetGridSize(int32_t n) {
   tTankSettings& tank = data_.RippleTank->Settings();
   if (n < 1 || n > MaxGridSize || (tank.SizeX == n && tank.SizeY == n)) return;
-  Edit([] { return ToQString(GridSizeEditName()); }, SelectedName(), false,
-       [&] { tank.SizeX = tank.SizeY = n; });
-  Notify(&tDocumentChange::Tank);
+  Edit([] { return GridSizeEditName(); }, SelectedName(), false,
+       [&] { ChangeGridSize(data_, n, rasters_); });
+  tDocumentChange change;
+  change.Tank = change.Grid = change.Geometry = true;
+  Notify(change);
 }
 
 void tProjectDocument::SetTankSetting(const tTankRow& row, int32_t value, bool held) {
   // The step names the selected object, which undo selects again.
-  Edit([row, value] { return ToQString(TankEditName(row, value)); }, SelectedName(), held,
+  Edit([row, value] { return TankEditName(row, value); }, SelectedName(), held,
        [&] { WriteTank(data_.RippleTank->Settings(), row, value); });
-  Notify(&tDocumentChange::Tank);
+  tDocumentChange change;
+  change.Tank = true;
+  if (row.Field == tTankField::Speed) {
+    // The open water of the new speed, the prisms over it.
+    tRippleTank& tank = *data_.RippleTank;
+    FillSpeedMap(tank, tank.Speed);
+    RedrawPrismMap();
+    change.Geometry = true;
+  }
+  Notify(change);
 }

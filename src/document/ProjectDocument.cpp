@@ -1,53 +1,24 @@
 #include "ProjectDocument.h"
 
-#include <QUndoCommand>
 #include <utility>
 
-#include "QtStrings.h"
+#include "TarvoStrings.h"
 #include "UTarvoObjectProcedures.h"
+#include "UTarvoRippleTankProcedures.h"
 
-// One step of the history: the edit state before and after a change of the
-// user. Pushed after the change was made, so its first redo does nothing.
-class tHistoryStep final : public QUndoCommand {
- public:
-  tHistoryStep(tProjectDocument& document, tEditState before, tEditState after,
-               tProjectDocument::tStepText text, tString name)
-      : QUndoCommand(text()),
-        document_(document),
-        before_(std::move(before)),
-        after_(std::move(after)),
-        text_(std::move(text)),
-        name_(std::move(name)) {}
+namespace {
 
-  void Retranslate() { setText(text_()); }
+// The caption of a project that has no file and is no example.
+tText NewProjectCaption() { return tText::Verbatim(std::string("Velmora3D - []")); }
 
-  void undo() override { document_.Restore(after_, before_, name_); }
-  void redo() override {
-    if (pushed_) document_.Restore(before_, after_, name_);
-    pushed_ = true;
-  }
+}  // namespace
 
- private:
-  tProjectDocument& document_;
-  tEditState before_, after_;
-  tProjectDocument::tStepText text_;
-  tString name_;
-  bool pushed_ = false;
-};
-
-tProjectDocument::tProjectDocument(tProgramData& data)
-    : data_(data), committed_(CaptureEditState(data)) {
-  history_.setUndoLimit(MaxHistorySteps);
-  const auto historyMoved = [this] { Notify(&tDocumentChange::History); };
-  QObject::connect(&history_, &QUndoStack::indexChanged, historyMoved);
-  QObject::connect(&history_, &QUndoStack::cleanChanged, historyMoved);
+tProjectDocument::tProjectDocument(tProgramData& data, tMapRasters rasters)
+    : data_(data),
+      rasters_(rasters),
+      committed_(CaptureEditState(data)),
+      caption_(NewProjectCaption()) {
   list_.OnClick = [this] { Notify(&tDocumentChange::Selection); };
-}
-
-// The steps refer to the document: they go before it does.
-tProjectDocument::~tProjectDocument() {
-  listeners_.clear();
-  history_.clear();
 }
 
 void tProjectDocument::Notify(const tDocumentChange& change) {
@@ -60,53 +31,109 @@ void tProjectDocument::Notify(bool tDocumentChange::*what) {
   Notify(change);
 }
 
-// ---- The project as a whole ----
-
-void tProjectDocument::StartNew(const QString& file) {
-  pendingText_ = nullptr;
-  displayChanged_ = false;
-  file_ = file;
-  history_.clear();
-  committed_ = CaptureEditState(data_);
-  Notify(&tDocumentChange::History);
+void tProjectDocument::NotifyHistory() {
+  tDocumentChange change;
+  change.History = change.Modified = true;
+  Notify(change);
 }
 
-void tProjectDocument::MarkSaved(const QString& file) {
+// ---- The project as a whole ----
+
+void tProjectDocument::New() {
+  SetDefaults(data_);
+  ResetSimulation(*data_.RippleTank, data_.Objects);
+  Started(std::string(), NewProjectCaption(), false);
+}
+
+void tProjectDocument::Open(const tBytes& bytes, const std::string& file) {
+  // Everything is read and checked before the project is touched.
+  tProjectData project = ParseProject(bytes, file);
+  ApplyProject(data_, std::move(project), FromUtf8(file));
+  Started(file, ProjectCaption(file), true);
+}
+
+void tProjectDocument::OpenExample(const std::string& resourceName, const tExampleSource& source) {
+  const std::optional<tLoadResult> result = OpenExampleProject(data_, resourceName, source);
+  if (!result) return;  // no name: nothing opened
+  // An example has no file: "Speichern" asks where.
+  Started(std::string(), result->Caption, true);
+}
+
+void tProjectDocument::StartNew() { Started(std::string(), NewProjectCaption(), false); }
+
+void tProjectDocument::Started(const std::string& file, tText caption, bool loaded) {
+  pendingText_ = nullptr;
+  pendingMaps_ = false;
+  RedrawMaps();
+  displayChanged_ = false;
+  file_ = file;
+  caption_ = std::move(caption);
+  history_.Clear();
+  committed_ = CaptureEditState(data_);
+  tDocumentChange change;
+  RebuildList(tString());
+  change.Loaded = loaded;
+  change.Opened = change.Objects = change.Geometry = change.Tank = change.Grid = change.File =
+      change.Modified = change.History = change.Selection = true;
+  // The listeners' refresh (lists, panels, maps) writes nothing of the user's.
+  Fill([&] { Notify(change); });
+}
+
+void tProjectDocument::TableChanged() {
+  RebuildList(tString());
+  RedrawMaps();
+  if (!GestureOpen()) committed_ = CaptureEditState(data_);
+  tDocumentChange change;
+  change.Objects = change.Geometry = change.Selection = true;
+  Notify(change);
+}
+
+tBytes tProjectDocument::Save() {
+  EndGesture();
+  return SerializeProject(CaptureProject(data_));
+}
+
+void tProjectDocument::MarkSaved(const std::string& file) {
   EndGesture();
   file_ = file;
+  data_.ProjectFileName = FromUtf8(file);
+  caption_ = ProjectCaption(file);
   displayChanged_ = false;
-  history_.setClean();
-  Notify(&tDocumentChange::History);
+  history_.SetClean();
+  tDocumentChange change;
+  change.File = change.Modified = change.History = true;
+  Notify(change);
 }
 
 bool tProjectDocument::IsModified() const {
-  return !history_.isClean() || GestureOpen() || displayChanged_;
+  return !history_.IsClean() || GestureOpen() || displayChanged_;
 }
 
 void tProjectDocument::DisplaySettingChanged() {
   if (Filling() || displayChanged_) return;
   displayChanged_ = true;
-  Notify(&tDocumentChange::History);
+  NotifyHistory();
 }
 
 // ---- The history ----
 
 void tProjectDocument::Undo() {
   EndGesture();
-  history_.undo();
+  if (const tHistoryStep* step = history_.Undo()) {
+    Restore(step->After, step->Before, step->Name);
+    NotifyHistory();
+  }
 }
 
 void tProjectDocument::Redo() {
   EndGesture();
-  history_.redo();
+  if (const tHistoryStep* step = history_.Redo()) {
+    Restore(step->Before, step->After, step->Name);
+    NotifyHistory();
+  }
 }
 
-void tProjectDocument::RetranslateHistory() {
-  // The stack holds only our steps; it hands them out const, though they are ours.
-  for (int i = 0; i < history_.count(); ++i)
-    static_cast<tHistoryStep*>(const_cast<QUndoCommand*>(history_.command(i)))->Retranslate();
-  Notify(&tDocumentChange::History);
-}
+void tProjectDocument::RetranslateHistory() { Notify(&tDocumentChange::History); }
 
 void tProjectDocument::Record(const tStepText& text, const tString& name, bool held) {
   if (Filling()) return;  // the program's own doing
@@ -130,15 +157,17 @@ void tProjectDocument::EndGesture() {
 }
 
 void tProjectDocument::PushPending() {
+  if (std::exchange(pendingMaps_, false)) RedrawMaps();
   tEditState after = CaptureEditState(data_);
   const tStepText text = std::exchange(pendingText_, nullptr);
   // A change that changes nothing (a slider moved and back) is no step.
-  if (!(after == committed_)) {
-    tEditState before = std::exchange(committed_, after);
-    history_.push(new tHistoryStep(*this, std::move(before), std::move(after), text, pendingName_));
-  } else {
+  if (after == committed_) {
     committed_ = std::move(after);
+    return;
   }
+  tEditState before = std::exchange(committed_, after);
+  history_.Push({std::move(before), std::move(after), text, pendingName_});
+  NotifyHistory();
 }
 
 void tProjectDocument::Fill(const std::function<void()>& fill) {
@@ -153,14 +182,35 @@ void tProjectDocument::Fill(const std::function<void()>& fill) {
 void tProjectDocument::Restore(const tEditState& from, const tEditState& to, const tString& name) {
   RestoreEditState(data_, to);
   tDocumentChange change;
-  change.Objects = change.Tank = change.Restored = true;
+  change.Objects = change.Geometry = change.Tank = change.Restored = change.Selection = true;
   change.Effects = RestoreEffects(from, to);
+  change.Grid = change.Effects.GridChanged;
   change.Select = name;
+  if (change.Grid) {
+    RestartOnGrid(data_, rasters_);
+  } else {
+    RedrawMaps();
+    if (change.Effects.PhaseChanged) ResetSimulation(*data_.RippleTank, data_.Objects);
+  }
+  RebuildList(name);
   // The listeners' refresh (lists, panels, maps) writes nothing of the user's.
   Fill([&] { Notify(change); });
 }
 
+void tProjectDocument::RedrawMaps() { RebuildObstacleMaps(data_, rasters_); }
+
+void tProjectDocument::RedrawPrismMap() {
+  BuildPrismMap(*data_.RippleTank, data_.Objects, rasters_.Prisms);
+}
+
 // ---- The selection ----
+
+void tProjectDocument::RebuildList(const tString& select) {
+  UpdateObjectList(list_, data_.Objects);
+  if (select.empty()) return;
+  for (int32_t row = list_.Count() - 1; row >= 0; --row)
+    if (list_.Row(row).Text == select) return list_.SetSelectedRow(row);
+}
 
 int32_t tProjectDocument::SelectedIndex() const {
   return GetSelectedObjectIndex(list_, data_.Objects);

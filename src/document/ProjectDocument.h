@@ -1,20 +1,27 @@
 #pragma once
-// The project document behind the window: the project's data with its edit
-// history, the modified state and its clean point, the selection (by name,
-// through the object list) and the file the project came from. It holds no
-// widgets, so tests drive it without a window.
+// The project document: the project's data with its edit history, the
+// modified state and its clean point, the selection (by name, through the
+// object list), the file the project came from and the window's caption.
+// New, open, the examples and save go through it, and so does every edit of
+// the user. It holds no widgets and needs no Qt, so every shell (the window,
+// the headless tool, tests) drives it alike.
 //
 // Every change the user makes is a named operation on the document and one
 // step of the history. A held slider thumb or a handle drag is one gesture
 // and one step, taken when the gesture ends; every other operation, undo,
 // redo and the question before unsaved changes end an open gesture first.
 // The program's own writes (filling panels after a load, a selection or an
-// undo) run inside a Fill and make no step. Listeners hear what changed.
-// Implemented in ProjectDocument.cpp and DocumentEdits.cpp.
+// undo) run inside a Fill and make no step. After every operation the
+// listeners hear what changed.
+//
+// The document keeps the obstacle maps in step with the project: an edit
+// that moves or changes a wall or a prism draws the maps anew at once, but
+// a handle drag only when it ends (the waves see the change on mouse-up).
+// Implemented in ProjectDocument.cpp (the project as a whole, the history,
+// the selection) and DocumentEdits.cpp (the edits).
 
-#include <QString>
-#include <QUndoStack>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "EditState.h"
@@ -22,20 +29,29 @@
 #include "ObjectKinds.h"
 #include "ObjectList.h"
 #include "PanelRules.h"
+#include "ProjectMaps.h"
 #include "SettingsRules.h"
+#include "SnapshotHistory.h"
 #include "TarvoRandom.h"
 #include "UTarvoData.h"
+#include "UTarvoDiskProcedures.h"
 #include "UserTexts.h"
 
-// What a change touched; listeners refresh what shows it.
+// What an operation changed; listeners refresh what shows it.
 struct tDocumentChange {
   bool Objects = false;    // the object table
+  bool Geometry = false;   // the obstacle maps were drawn anew
   bool Tank = false;       // the tank's settings
+  bool Grid = false;       // the grid has another size: flat water, maps anew
   bool Selection = false;  // the object list was clicked: the selection may differ
-  bool History = false;    // a step was taken, undone or redone; the modified state may differ
+  bool Opened = false;     // another project: new, opened or an example (all else changed too)
+  bool Loaded = false;     // with Opened: read from a file or an example, not made new
+  bool File = false;       // another project, or the same under another file: the caption
+  bool Modified = false;   // IsModified may differ
+  bool History = false;    // a step was taken, undone or redone, or the steps renamed
   bool Restored = false;   // undo or redo put a whole edit state back
-  // With Restored: what the restore must rebuild beyond the list, the top
-  // view and the obstacle maps, and the object to select when it exists.
+  // With Restored: what the restore rebuilt (the water restarted for a new
+  // start phase or grid), and the object it selected when it exists.
   tRestoreEffects Effects{false, false, false};
   tString Select;
 };
@@ -44,8 +60,9 @@ class tProjectDocument {
  public:
   static constexpr int MaxHistorySteps = 200;
 
-  explicit tProjectDocument(tProgramData& data);
-  ~tProjectDocument();
+  // Works on `data`, the program's one project, which the renderer and the
+  // pump read too; the obstacle maps are drawn on `rasters`.
+  tProjectDocument(tProgramData& data, tMapRasters rasters);
   tProjectDocument(const tProjectDocument&) = delete;
   tProjectDocument& operator=(const tProjectDocument&) = delete;
 
@@ -58,19 +75,38 @@ class tProjectDocument {
   void AddListener(tListener listener) { listeners_.push_back(std::move(listener)); }
 
   // ---- The project as a whole ----
-  // A new, loaded or reset project: a fresh history, nothing unsaved. `file`
-  // names the file it came from; empty for a new project or an example.
-  void StartNew(const QString& file = QString());
-  // The project was written to `file`: that is now the clean state.
-  void MarkSaved(const QString& file);
+  // A fresh project: the program's defaults, flat water, no objects, no
+  // file, a fresh history.
+  void New();
+  // Makes the project file `bytes` the project, read from `file` (UTF-8
+  // path): all or nothing, a tProjectError (German, naming the file) for
+  // bytes that are no project, with the project as it was.
+  void Open(const tBytes& bytes, const std::string& file);
+  // Opens the example `resourceName` from `source`; it has no file, so
+  // "Speichern" asks where. Throws tProjectError and changes nothing for an
+  // unknown name or broken data.
+  void OpenExample(const std::string& resourceName, const tExampleSource& source);
+  // The project as its file holds it; an open gesture is ended first, so
+  // that what is saved is a step of its own.
+  tBytes Save();
+  // The project's bytes were written to `file` (UTF-8 path): that is now
+  // its file and the clean state.
+  void MarkSaved(const std::string& file);
   // The file the project came from or was last saved to; empty for a new
-  // project or an example (whose "Speichern" then asks where).
-  const QString& File() const { return file_; }
-  // The project's name in the window's title, "Velmora3D - [<file>]" or
-  // "Velmora3D - [Beispielprojekt]": kept as a text, so that it can be shown
-  // again in another language.
-  void SetCaption(tText caption) { caption_ = std::move(caption); }
+  // project or an example.
+  const std::string& File() const { return file_; }
+  // The project's name in the window's title, "Velmora3D - [<file>]",
+  // "Velmora3D - [Beispielprojekt]" or "Velmora3D - []": a text, so that it
+  // can be shown again in another language.
   const tText& Caption() const { return caption_; }
+  // Starts the current data afresh as the project: a fresh history, nothing
+  // unsaved, the caption of a new project (the window's start).
+  void StartNew();
+  // The object table was filled outside the document (a scene a test or a
+  // tool puts in): the list is rebuilt with nothing selected, the maps are
+  // drawn, and the listeners hear of the objects. No step; the history
+  // stays, and the next step starts from the table as it is now.
+  void TableChanged();
   // True when the user changed the project since it was made, loaded or
   // saved: a step away from the clean point (undoing back to it counts as
   // unchanged), an open gesture, or a display setting changed.
@@ -81,15 +117,15 @@ class tProjectDocument {
   void DisplaySettingChanged();
 
   // ---- The history ----
-  const QUndoStack& History() const { return history_; }
+  const tSnapshotHistory& History() const { return history_; }
   void Undo();
   void Redo();
   // Takes the step of an open gesture (a held thumb, a handle drag); nothing
   // when none is open. Safe to call at any time.
   void EndGesture();
   bool GestureOpen() const { return static_cast<bool>(pendingText_); }
-  // Names every step again in the language now in force (the steps keep how
-  // their names are made, not the words) and tells the listeners.
+  // The steps' names are made in the language in force whenever they are
+  // read; this tells the listeners that the language changed.
   void RetranslateHistory();
 
   // ---- The program's own writes ----
@@ -101,7 +137,11 @@ class tProjectDocument {
   // ---- The selection ----
   // The object list holds the selection: the object whose name the selected
   // row shows. A click on it (SelectObjectInList and friends) tells the
-  // listeners with Selection set.
+  // listeners with Selection set. The document rebuilds the list when the
+  // table changes shape: another project (nothing selected), an object added
+  // or duplicated (the new one selected), deleted (nothing selected), or a
+  // state put back (the step's object selected again when it is there); the
+  // announcement then has Selection set.
   tObjectList& List() { return list_; }
   const tObjectList& List() const { return list_; }
   int32_t SelectedIndex() const;  // -1 for none (or the tank row)
@@ -120,20 +160,19 @@ class tProjectDocument {
   // nothing is selected. EndGesture takes the step "<name> verschieben".
   bool MoveHandle(int32_t handle, tPoint mouse, tViewSize view, tHandleCorners& corners);
   // A slider of the selected object's panel at `position`; `held` while the
-  // user still holds the thumb. False when nothing is selected.
+  // user still holds the thumb. False when nothing is selected. A start
+  // phase restarts the water and every object (also when filling writes it).
   bool SetProperty(const tSliderRow& row, int32_t position, bool held);
   // The drop mode of the selected object; false when nothing is selected.
   bool SetDropMode(bool random);
   // A control of the tank section at `value`; `held` while its thumb is held.
   void SetTankSetting(const tTankRow& row, int32_t value, bool held);
-  // The grid becomes n x n cells (1..500; another n changes nothing): the
-  // settings only, the window restarts the water and rebuilds the maps.
+  // The grid becomes n x n cells (1..500; another n, or the size in force,
+  // changes nothing): one step, and the water restarts on the new grid with
+  // its maps (RestartOnGrid).
   void SetGridSize(int32_t n);
 
  private:
-  friend class tHistoryStep;
-  // How a step's name is made, in the language in force when it is called.
-  using tStepText = std::function<QString()>;
   // A change of the user named `text`, about the object `name`, just made:
   // one step, unless the program made it (a fill) or it is part of a gesture
   // still open (`held`), whose step waits for EndGesture. Callers end an
@@ -143,20 +182,33 @@ class tProjectDocument {
   void Edit(const tStepText& text, const tString& name, bool held,
             const std::function<void()>& change);
   void PushPending();
+  // The maps anew, for a change of walls and prisms, or only of prisms.
+  void RedrawMaps();
+  void RedrawPrismMap();
+  // The list of the table as it is, with the object `select` selected when
+  // there is one of that name.
+  void RebuildList(const tString& select);
   void Restore(const tEditState& from, const tEditState& to, const tString& name);
+  // A new project in the data: a fresh history, `file` and `caption`, and
+  // every listener told that all of it changed.
+  void Started(const std::string& file, tText caption, bool loaded);
   void Notify(const tDocumentChange& change);
-  // Tells the listeners that one kind of thing changed, e.g. &tDocumentChange::History.
+  // Tells the listeners that one kind of thing changed, e.g. &tDocumentChange::Objects.
   void Notify(bool tDocumentChange::*what);
+  // The history moved: the names of undo and redo and the modified state.
+  void NotifyHistory();
 
   tProgramData& data_;
+  tMapRasters rasters_;
   tObjectList list_;
-  QUndoStack history_;
+  tSnapshotHistory history_{MaxHistorySteps};
   tEditState committed_;   // the state the last step (or fill) ended in
   tStepText pendingText_;  // the step of an open gesture; empty for none
   tString pendingName_;
+  bool pendingMaps_ = false;  // the open gesture moved a handle: the maps follow at its end
   bool displayChanged_ = false;
   int filling_ = 0;
-  QString file_;
-  tText caption_ = tText::Verbatim(std::string("Velmora3D - []"));
+  std::string file_;
+  tText caption_;
   std::vector<tListener> listeners_;
 };

@@ -145,13 +145,17 @@ void ApplyProject(tProgramData& data, tProjectData project, const tString& name)
   ResetSimulation(tank, data.Objects);
 }
 
+tText ProjectCaption(const std::string& fileName) {
+  return tText::Verbatim(u"Velmora3D - [" + FromUtf8(fileName) + u"]");
+}
+
 std::optional<tLoadResult> OpenProject(tProgramData& data, const std::string& fileName) {
   if (fileName.empty()) return std::nullopt;
   // Everything is read and checked before the program's data is touched.
   tProjectData project = ParseProject(ReadWholeFile(fileName), fileName);
   const tString name = FromUtf8(fileName);
   ApplyProject(data, std::move(project), name);
-  return tLoadResult{tText::Verbatim(u"Velmora3D - [" + name + u"]")};
+  return tLoadResult{ProjectCaption(fileName)};
 }
 
 std::optional<tLoadResult> OpenExampleProject(tProgramData& data, const std::string& resourceName,

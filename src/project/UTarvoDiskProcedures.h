@@ -84,6 +84,10 @@ struct tLoadResult {
 // each can be selected; only saving writes the new names.
 void ApplyProject(tProgramData& data, tProjectData project, const tString& name);
 
+// The window's caption for the project of the file `fileName` (UTF-8 path):
+// "Velmora3D - [<fileName>]", the same in every language.
+tText ProjectCaption(const std::string& fileName);
+
 // Reads the file `fileName` (UTF-8 path) and applies it. An empty name does
 // nothing and returns no result. On any failure nothing of `data` changes and
 // a tProjectError is thrown.

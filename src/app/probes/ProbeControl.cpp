@@ -10,6 +10,7 @@
 #include "ProbeGraph.h"
 #include "ProbePanel.h"
 #include "ProbeTable.h"
+#include "ProjectDocument.h"
 #include "TankView.h"
 
 tProbeControl::tProbeControl(QToolButton& tool, tTankView& view, tProbePanel& panel,
@@ -40,6 +41,13 @@ bool tProbeControl::Click(QPoint pixel) {
   Changed();
   return true;
 }
+
+bool tProbeControl::Release(const tToolEvent& event) {
+  if (event.Button != Qt::LeftButton || !event.OnPicture) return false;
+  return Click(event.Pixel);
+}
+
+bool tProbeControl::Latched() const { return tool_.isChecked(); }
 
 void tProbeControl::Record(const tRippleTank& tank) { probes_.Record(tank); }
 
@@ -87,4 +95,10 @@ void tProbeControl::Changed() {
   UpdatePanel();
   if (OnCountChanged) OnCountChanged();
   if (OnMarksChanged) OnMarksChanged();
+}
+
+void tProbeControl::Follow(tProjectDocument& document) {
+  document.AddListener([this](const tDocumentChange& change) {
+    if (change.Opened) RemoveAll();
+  });
 }

@@ -13,6 +13,7 @@
 
 #include "ProbeMarkers.h"
 #include "Probes.h"
+#include "TopViewTool.h"
 
 class QAction;
 class QMenu;
@@ -20,8 +21,9 @@ class QToolButton;
 class QWidget;
 class tProbePanel;
 class tTankView;
+class tProjectDocument;
 
-class tProbeControl {
+class tProbeControl final : public tTopViewTool {
  public:
   // `window` parents the menu and the hint.
   tProbeControl(QToolButton& tool, tTankView& view, tProbePanel& panel, QWidget& window);
@@ -31,6 +33,9 @@ class tProbeControl {
   // latched a new probe stands there (past the fourth a hint says why not),
   // and the click is taken (true); else it is left to the objects (false).
   bool Click(QPoint pixel);
+  // The probe tool on the top view: a left click on the picture is Click's.
+  bool Release(const tToolEvent& event) override;
+  bool Latched() const override;
 
   // After every step of the tank.
   void Record(const tRippleTank& tank);
@@ -41,6 +46,9 @@ class tProbeControl {
   void UpdatePanel();
   // "Neu" and loading: every probe goes.
   void RemoveAll();
+  // From now on every probe goes when the document has another project
+  // (the probes were the old project's view).
+  void Follow(tProjectDocument& document);
   void Remove(int32_t number);
 
   const tProbes& Probes() const { return probes_; }

@@ -1,7 +1,6 @@
 #include "RulerTool.h"
 
 #include <QFontMetricsF>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QShortcut>
 #include <QToolButton>
@@ -9,6 +8,7 @@
 #include <cmath>
 #include <utility>
 
+#include "ProjectDocument.h"
 #include "TankView.h"
 #include "TopViewLayer.h"
 #include "UTarvoCanvasProcedures.h"
@@ -85,7 +85,6 @@ tRulerTool::tRulerTool(tTankView* view, QToolButton* button, QWidget* window)
   auto* overlay = new tRulerOverlay(image_);
   overlay->Line = [this] { return Line(); };
   overlay_ = overlay;
-  image_->installEventFilter(this);
   connect(button_, &QToolButton::toggled, this, [this](bool on) {
     if (on) {
       image_->setCursor(Qt::CrossCursor);
@@ -141,47 +140,45 @@ void tRulerTool::Changed() {
   if (OnChanged) OnChanged();
 }
 
-bool tRulerTool::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != image_) return false;
-  const auto type = event->type();
-  if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
-      type != QEvent::MouseButtonRelease)
+bool tRulerTool::Press(const tToolEvent& event) {
+  if (event.Button != Qt::LeftButton) {
+    gesture_.reset();  // another button ends a ruler drag where it is
     return false;
-  const auto* mouse = static_cast<QMouseEvent*>(event);
-  const QPoint pixel = mouse->position().toPoint();
-
-  if (type == QEvent::MouseButtonPress) {
-    if (mouse->button() != Qt::LeftButton) {
-      gesture_.reset();  // another button ends a ruler drag where it is
-      return false;
-    }
-    const bool shift = mouse->modifiers().testFlag(Qt::ShiftModifier);
-    const tVector2f at = TankPoint(pixel);
-    if (Latched() || (shift && IsOpenWater && IsOpenWater(at))) gesture_ = tGesture{at, pixel};
-    return false;  // the picture does nothing with a left press
   }
+  const bool shift = event.Modifiers.testFlag(Qt::ShiftModifier);
+  const tVector2f at = TankPoint(event.Pixel);
+  if (Latched() || (shift && IsOpenWater && IsOpenWater(at))) gesture_ = tGesture{at, event.Pixel};
+  return false;  // the other tools do nothing with a left press
+}
 
-  if (type == QEvent::MouseMove) {
-    if (!gesture_) return false;
-    if (!mouse->buttons().testFlag(Qt::LeftButton)) {
-      gesture_.reset();  // the release went elsewhere: the ruler stays as drawn
-      return false;
-    }
-    if (gesture_->Cancelled) return true;
-    if (!gesture_->Dragging && (pixel - gesture_->PressPixel).manhattanLength() < DragDistance)
-      return true;
-    gesture_->Dragging = true;
-    SetEnds(gesture_->From, TankPoint(pixel));
+bool tRulerTool::Move(const tToolEvent& event) {
+  if (!gesture_) return false;
+  if (!event.Buttons.testFlag(Qt::LeftButton)) {
+    gesture_.reset();  // the release went elsewhere: the ruler stays as drawn
+    return false;
+  }
+  if (gesture_->Cancelled) return true;
+  if (!gesture_->Dragging && (event.Pixel - gesture_->PressPixel).manhattanLength() < DragDistance)
     return true;
-  }
+  gesture_->Dragging = true;
+  SetEnds(gesture_->From, TankPoint(event.Pixel));
+  return true;
+}
 
-  // The left button's release: the end of a ruler drag, or a plain click.
-  if (mouse->button() != Qt::LeftButton) return false;
+// The left button's release: the end of a ruler drag, or a plain click.
+bool tRulerTool::Release(const tToolEvent& event) {
+  if (event.Button != Qt::LeftButton) return false;
   const std::optional<tGesture> gesture = std::exchange(gesture_, std::nullopt);
   if (gesture && (gesture->Dragging || gesture->Cancelled)) {
-    if (!gesture->Cancelled) SetEnds(gesture->From, TankPoint(pixel));
+    if (!gesture->Cancelled) SetEnds(gesture->From, TankPoint(event.Pixel));
     return true;  // a drag is no click
   }
-  if (image_->rect().contains(pixel) && IsOpenWater && IsOpenWater(TankPoint(pixel))) Remove();
-  return false;  // the click goes on to the picture
+  if (event.OnPicture && IsOpenWater && IsOpenWater(TankPoint(event.Pixel))) Remove();
+  return false;  // the click goes on to the other tools
+}
+
+void tRulerTool::Follow(tProjectDocument& document) {
+  document.AddListener([this](const tDocumentChange& change) {
+    if (change.Opened) Remove();
+  });
 }

@@ -15,15 +15,18 @@
 #include <optional>
 
 #include "RulerRules.h"
+#include "TopViewTool.h"
 
 class QShortcut;
 class QToolButton;
 class QWidget;
 class tTankView;
+class tProjectDocument;
 
-class tRulerTool final : public QObject {
+class tRulerTool final : public QObject, public tTopViewTool {
  public:
-  // Listens to `view`'s picture and to `button`; Escape works anywhere in `window`.
+  // A tool of `view`'s picture (the caller adds it), latched by `button`;
+  // Escape works anywhere in `window`.
   tRulerTool(tTankView* view, QToolButton* button, QWidget* window);
 
   // The line and label of a ruler between two tank points, for the scene as
@@ -37,15 +40,22 @@ class tRulerTool final : public QObject {
   // The ruler with its label as the scene reads it now; nothing without one.
   // A ruler being dragged is already there.
   std::optional<tRulerLine> Line() const;
-  bool Latched() const;
 
   // No ruler any more; a drag in progress ends without one.
   void Remove();
+  // From now on the ruler goes when the document has another project.
+  void Follow(tProjectDocument& document);
   // The scene changed (exciters, selection, grid, mode): the label follows.
   void Refresh();
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  // A left press (latched, or with Shift on open water) may become a ruler
+  // once the mouse moves a few pixels; its release ends it there. A plain
+  // click on open water removes the ruler and goes on to the next tool.
+  bool Press(const tToolEvent& event) override;
+  bool Move(const tToolEvent& event) override;
+  bool Release(const tToolEvent& event) override;
+  void Cancel() override { gesture_.reset(); }  // the ruler stays as drawn
+  bool Latched() const override;
 
  private:
   // A press that may become a ruler: from here, once the mouse moves far enough.

@@ -3,50 +3,41 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace {
-
-// The picture: paints the top view and reports clicks in picture pixels.
+// The picture: paints the top view and hands its mouse events to the view's tools.
 class tTankImage final : public QWidget {
  public:
-  explicit tTankImage(QWidget* parent) : QWidget(parent) {
+  explicit tTankImage(tTankView& view) : QWidget(&view), view_(view) {
     setObjectName("ImageVirtualTank");
     setFixedSize(tTankView::ImageSize, tTankView::ImageSize);
   }
   QImage Picture;
-  std::function<void(QPoint)> OnClick;
-  std::function<void(QPoint)> OnRightClick;
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     painter.drawImage(0, 0, Picture);
   }
-  void mousePressEvent(QMouseEvent* event) override {
-    // A right click never picks: it opens the add menu where the mouse is.
-    if (event->button() == Qt::RightButton && OnRightClick)
-      OnRightClick(event->globalPosition().toPoint());
+  void mousePressEvent(QMouseEvent* event) override { Hand(&tTopViewTool::Press, *event); }
+  void mouseReleaseEvent(QMouseEvent* event) override { Hand(&tTopViewTool::Release, *event); }
+  void mouseMoveEvent(QMouseEvent* event) override {
+    // A move no tool takes goes on to the parents, as a picture's own would.
+    if (!Hand(&tTopViewTool::Move, *event)) event->ignore();
   }
-  void mouseReleaseEvent(QMouseEvent* event) override {
-    // A click is a left press and release on the picture.
-    if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint())) return;
-    if (OnClick) OnClick(event->position().toPoint());
-  }
-};
 
-}  // namespace
+ private:
+  bool Hand(bool (tTopViewTool::*handler)(const tToolEvent&), const QMouseEvent& event) {
+    const QPoint pixel = event.position().toPoint();
+    return view_.ToTools(handler, {pixel, event.globalPosition().toPoint(), event.button(),
+                                   event.buttons(), event.modifiers(), rect().contains(pixel)});
+  }
+  tTankView& view_;
+};
 
 tTankView::tTankView(QWidget* parent) : QWidget(parent) {
   setObjectName("PanelVirtualTank");
   setFixedSize(ImageSize + 2 * Margin, ImageSize + 2 * Margin);
-  auto* image = new tTankImage(this);
-  image->move(Margin, Margin);
-  image->OnClick = [this](QPoint p) {
-    if (OnClick) OnClick(p);
-  };
-  image->OnRightClick = [this](QPoint p) {
-    if (OnRightClick) OnRightClick(p);
-  };
-  image_ = image;
+  image_ = new tTankImage(*this);
+  image_->move(Margin, Margin);
   for (int k = 1; k <= HandleCount; ++k) {
     auto* handle = new tTankHandle(k, this);
     handle->hide();
@@ -91,7 +82,18 @@ void tTankView::MoveHandles() {
   }
 }
 
+bool tTankView::ToTools(bool (tTopViewTool::*handler)(const tToolEvent&), const tToolEvent& event) {
+  for (tTopViewTool* tool : tools_)
+    if ((tool->*handler)(event)) return true;
+  return false;
+}
+
 void tTankView::EndDrags() {
+  for (tTopViewTool* tool : tools_) tool->Cancel();
+  EndHandleDrags();  // also before the select tool is added
+}
+
+void tTankView::EndHandleDrags() {
   for (tTankHandle* handle : handles_) handle->EndDrag();
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // The tank view of the left column: the 315 x 315 top view `ImageVirtualTank`
 // and the five round handles `ShapeVirtualTankPosition1` to `...5` lying on
-// it. The view only shows and reports: a left click on the picture, a right
-// click on the picture (the add menu) or on a handle (the edit menu), and a
-// handle dragged with the left button. What these do is the window's; the
-// rules behind them are in HandlePlacement.h.
+// it. The view only shows and reports: the picture's mouse events go to its
+// tools (TopViewTool.h: the ruler, the probes, select-and-drag) in the order
+// they were added; a right click on a handle (the edit menu) and a handle
+// dragged with the left button go to the callbacks. What these do is the
+// tools' and the window's; the rules behind them are in HandlePlacement.h.
 // Implemented in TankView.cpp.
 
 #include <QImage>
@@ -12,9 +13,11 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "HandlePlacement.h"
 #include "TarvoRecords.h"
+#include "TopViewTool.h"
 
 class tTankHandle;
 
@@ -39,20 +42,29 @@ class tTankView final : public QWidget {
   tHandleCorners& Corners() { return corners_; }
   void MoveHandles();
   tTankHandle* Handle(int number) const { return handles_[number - 1]; }
-  // Ends every handle drag in progress (before a menu or dialog takes the mouse).
+  // The picture's mouse events go to `tool` after the tools added before it;
+  // the view does not own it.
+  void AddTool(tTopViewTool* tool) { tools_.push_back(tool); }
+  // Ends every tool's drag in progress (before a menu or dialog takes the mouse).
   void EndDrags();
+  // Ends the handles' drags (select-and-drag's).
+  void EndHandleDrags();
 
   // The colours of the handles: fill and outline.
   void SetHandleColors(const QColor& fill, const QColor& outline);
 
-  std::function<void(QPoint pixel)> OnClick;  // left click on the picture
-  std::function<void(QPoint globalPosition)> OnRightClick;
   std::function<void(int handle, QPoint globalPosition)> OnHandleRightClick;
   std::function<void(int handle, QPoint pixel)> OnHandleDrag;  // left button held
   std::function<void(int handle)> OnHandleReleased;
 
  private:
+  friend class tTankImage;
+  // Hands one mouse event of the picture to the tools until one takes it;
+  // false when none did.
+  bool ToTools(bool (tTopViewTool::*handler)(const tToolEvent&), const tToolEvent& event);
+
   QWidget* image_ = nullptr;
+  std::vector<tTopViewTool*> tools_;
   std::array<tTankHandle*, HandleCount> handles_{};
   tHandleCorners corners_{};
 };
