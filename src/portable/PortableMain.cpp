@@ -1,8 +1,9 @@
-// velmora3d-portable: runs every built-in example on the core alone and
+// velmora3d-portable: opens every built-in example through the document on
+// the core alone, edits it (a point exciter added, undone and redone), and
 // prints what it computed, one line per example and mode:
 //   NAME MODE HEIGHT-HASH VELOCITY-HASH PROJECT-HASH
 // (FNV-1a over the bits of the fields after the steps and over the bytes of
-// the project saved after loading). The same source built by another
+// the project saved after the edit). The same source built by another
 // compiler (em++ for the browser, mingw-w64) must print the same lines:
 // scripts/portable-core.sh compares them with the native build's.
 //
@@ -20,6 +21,7 @@
 
 #include "ExampleProjects.h"
 #include "PhysicsMode.h"
+#include "ProjectDocument.h"
 #include "RasterCanvas.h"
 #include "TarvoClock.h"
 #include "TarvoRandom.h"
@@ -52,15 +54,25 @@ uint64_t FieldHash(const tTankGrid<float>& field, const tRippleTank& tank) {
 
 // Loads `name` as the window does, runs `steps` steps with a clock and random
 // numbers fixed by the run, and prints its line.
+// Opens `name` through the document, as every shell does (the maps drawn on
+// the core's raster), and takes an edit through its history and back: a
+// point exciter added, undone and redone. The project saved after that.
+tBytes OpenAndEdit(tProjectDocument& document, const std::string& name) {
+  document.OpenExample(name, BuiltExampleBytes);
+  tRandomGenerator random(7);
+  document.AddObject(tObjectKind::SingleExciter, random);
+  document.Undo();
+  document.Redo();
+  return document.Save();
+}
+
 bool RunExample(const std::string& name, tPhysicsMode mode, uint64_t steps, const char* folder) {
   auto data = std::make_unique<tProgramData>();
   SetDefaults(*data);
   ClearTank(*data->RippleTank);
-  if (!OpenExampleProject(*data, name, BuiltExampleBytes)) {
-    std::fprintf(stderr, "%s: cannot be opened\n", name.c_str());
-    return false;
-  }
-  const tBytes saved = SerializeProject(CaptureProject(*data));
+  tRasterCanvas walls, prisms;  // the maps as every shell draws them
+  tProjectDocument document(*data, tMapRasters{walls, prisms});
+  const tBytes saved = OpenAndEdit(document, name);
   if (folder && mode == PhysicsModes.front()) {
     // Written over what an earlier run left, and read back: the file layer
     // must replace files and read every byte as written on each system.
@@ -72,9 +84,6 @@ bool RunExample(const std::string& name, tPhysicsMode mode, uint64_t steps, cons
     }
   }
   data->RippleTank->PhysicsMode = mode;
-  tRasterCanvas walls, prisms;  // the maps as every shell draws them
-  BuildWallMap(*data->RippleTank, data->Objects, walls);
-  BuildPrismMap(*data->RippleTank, data->Objects, prisms);
   tManualClock clock(1000000);
   tRandomGenerator random(1);
   const tExciterEnvironment environment{clock, random};
