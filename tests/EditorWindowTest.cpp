@@ -14,6 +14,7 @@
 #include <QSlider>
 #include <QTest>
 
+#include "AddMenu.h"
 #include "AppStyle.h"
 #include "ChoiceMenu.h"
 #include "FormColors.h"
@@ -86,6 +87,39 @@ TEST_F(EditorTest, ClickNearOneObjectSelectsItAndOnOpenWaterClearsTheSelection) 
   EXPECT_FALSE(AnyPanelVisible());
   EXPECT_FALSE(DeleteButton()->isVisible());
   EXPECT_EQ(HandlesVisible(), std::vector<bool>(5, false));
+}
+
+// A click in the middle of a long wall, far from its handles, selects it;
+// a little further off it is open water.
+TEST_F(EditorTest, AClickAnywhereAlongAStraightWallSelectsIt) {
+  AddLinearWall(data.Objects, u"Wand", 10, 0, 10, 50, 90, 50, true);
+  Refresh();
+  ClickTank(Pixel(50, 50) + QPoint(0, 5));  // 5 pixels below its middle
+  EXPECT_EQ(window->SelectedObject(), 0);
+  ClickTank(Pixel(50, 50) + QPoint(0, 12));
+  EXPECT_EQ(window->SelectedObject(), -1);
+}
+
+// A right click on the top view opens the add menu; the object chosen there
+// lies at the click, in one step of the history; "+" keeps the random place.
+TEST_F(EditorTest, AnObjectAddedFromARightClickLiesAtTheClick) {
+  QWidget* picture = window->TankView()->Image();
+  QTest::mousePress(picture, Qt::RightButton, Qt::NoModifier, Pixel(30, 70));
+  QTest::mouseRelease(picture, Qt::RightButton, Qt::NoModifier, Pixel(30, 70));
+  ASSERT_TRUE(window->AddMenu()->isVisible());
+  const QList<QAction*> items = window->AddMenu()->actions();
+  items.front()->trigger();  // "Punktförmiger Erreger"
+  window->AddMenu()->close();
+  ASSERT_EQ(data.Objects.size(), 1u);
+  EXPECT_NEAR(data.Objects[0].Position1.x, 30, 0.5);
+  EXPECT_NEAR(data.Objects[0].Position1.y, 70, 0.5);
+  EXPECT_EQ(window->Document().History().Count(), 1);
+
+  // The menu opened by "+" has no place: the add command's random one.
+  QTest::mouseClick(window->LeftColumn()->AddButton(), Qt::LeftButton);
+  ASSERT_TRUE(window->AddMenu()->isVisible());
+  EXPECT_FALSE(window->AddMenu()->Place().has_value());
+  window->AddMenu()->close();
 }
 
 TEST_F(EditorTest, ClickNearTwoObjectsOffersBothInTableOrder) {

@@ -61,9 +61,9 @@ void tFormVelmora::WireCommands() {
   addMenu_->OnAdd = [this](tObjectKind kind) { AddObject(kind); };
   connect(leftColumn_->AddButton(), &QToolButton::clicked, this,
           [this] { SpeedButtonAddObjectClick(); });
-  selectTool_->OnMenu = [this](QPoint at) {
+  selectTool_->OnMenu = [this](QPoint at, QPoint pixel) {
     TankView()->EndDrags();
-    addMenu_->popup(at);
+    addMenu_->PopupAt(at, SlotAtPixel(TankView()->Size(), {pixel.x(), pixel.y()}));
   };
 
   connect(actions_.Duplicate, &QAction::triggered, this, [this] { MenuItemDuplicateClick(); });
@@ -88,7 +88,8 @@ void tFormVelmora::SpeedButtonAddObjectClick() {
 }
 
 void tFormVelmora::AddObject(tObjectKind kind) {
-  document_->AddObject(kind, pump_->Random());  // the new object selected, its panel shows
+  // The new object selected, its panel shows; at the right click that opened the menu.
+  document_->AddObject(kind, pump_->Random(), addMenu_->Place());
 }
 
 void tFormVelmora::SpeedButtonDeleteObjectClick() {

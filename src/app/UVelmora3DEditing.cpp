@@ -120,8 +120,10 @@ void tFormVelmora::ShowComponentsInVirtualTank(int32_t objectNr) {
 
 void tFormVelmora::ImageVirtualTankClick(QPoint pixel) {
   const tImageCanvas& picture = topView_->Raster();
+  // A line is taken anywhere along it within a few pixels.
+  const float lineTolerance = LinePickPixels * 100.0f / static_cast<float>(picture.Width());
   clickedObjects_ = PickObjects(data_.Objects, ImageToTankX(picture, pixel.x()),
-                                ImageToTankY(picture, pixel.y()));
+                                ImageToTankY(picture, pixel.y()), lineTolerance);
   if (clickedObjects_.empty()) {
     ClearObjectListSelection(document_->List());
   } else if (clickedObjects_.size() == 1) {

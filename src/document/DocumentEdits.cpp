@@ -2,6 +2,7 @@
 // the history, named for the user ("Wand hinzufügen", "Amplitude ändern"),
 // and keeps the obstacle maps in step.
 
+#include "ObjectPlacement.h"
 #include "ProjectDocument.h"
 #include "UTarvoObjectProcedures.h"
 #include "UTarvoRippleTankProcedures.h"
@@ -24,10 +25,12 @@ tStepText AboutObject(tTextSource pattern, tString name) {
 
 }  // namespace
 
-tString tProjectDocument::AddObject(tObjectKind kind, tRandomGenerator& random) {
+tString tProjectDocument::AddObject(tObjectKind kind, tRandomGenerator& random,
+                                    std::optional<tVector2f> place) {
   EndGesture();
   const tString name = AddDefaultObject(data_.Objects, kind, random);
   if (name.empty()) return name;
+  if (place) PlaceAtClick(data_.Objects.back(), kind, *place);
   Record(AboutObject(VELMORA_TEXT("History", "%1 hinzufügen"), name), name, false);
   RedrawMaps();
   RebuildList(name);

@@ -21,6 +21,7 @@
 // the selection) and DocumentEdits.cpp (the edits).
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -149,7 +150,9 @@ class tProjectDocument {
 
   // ---- Edits: each one step of the history ----
   // Adds an object of `kind` with its defaults; its name (empty when none was made).
-  tString AddObject(tObjectKind kind, tRandomGenerator& random);
+  // At `place` (a right click on the top view, PlaceAtClick) where given.
+  tString AddObject(tObjectKind kind, tRandomGenerator& random,
+                    std::optional<tVector2f> place = std::nullopt);
   // Duplicates the selected object; the copy's name (empty when none is selected).
   tString DuplicateSelected();
   // Deletes the selected object; false when none is selected.

@@ -44,7 +44,18 @@ tAddMenu::tAddMenu(QWidget* parent) : QMenu(parent) {
     });
     if (item.SeparatorAfter) addSeparator();
   }
+  // Every opening but PopupAt's forgets the place of the last right click.
+  connect(this, &QMenu::aboutToShow, this, [this] {
+    if (!placing_) place_.reset();
+    placing_ = false;
+  });
   Retranslate();
+}
+
+void tAddMenu::PopupAt(QPoint global, tVector2f tankPoint) {
+  place_ = tankPoint;
+  placing_ = true;
+  popup(global);
 }
 
 void tAddMenu::Retranslate() {

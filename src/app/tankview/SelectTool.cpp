@@ -14,7 +14,7 @@ tSelectTool::tSelectTool(tTankView& view) : view_(view) {
 bool tSelectTool::Press(const tToolEvent& event) {
   // A right press never picks: it opens the add menu where the mouse is.
   if (event.Button != Qt::RightButton) return false;
-  if (OnMenu) OnMenu(event.Global);
+  if (OnMenu) OnMenu(event.Global, event.Pixel);
   return true;
 }
 

@@ -16,8 +16,9 @@ class tSelectTool final : public tTopViewTool {
   // Takes the drags of `view`'s handles.
   explicit tSelectTool(tTankView& view);
 
-  std::function<void(QPoint pixel)> OnPick;           // a left click on the picture
-  std::function<void(QPoint globalPosition)> OnMenu;  // a right press on the picture
+  std::function<void(QPoint pixel)> OnPick;  // a left click on the picture
+  // A right press on the picture: where on the screen and on the picture.
+  std::function<void(QPoint globalPosition, QPoint pixel)> OnMenu;
   std::function<void(int handle, QPoint pixel)> OnDrag;
   std::function<void()> OnDragEnd;  // once per drag, however it ends
 
