@@ -96,6 +96,11 @@ TEST(RasterMaps, TheMapTestsFiguresHaveThePainterMapsAtEveryGridSize) {
          AddLinearWall(o, u"S", 1, 7, 20, 0, 20, 100, true);
          AddLinearWall(o, u"D", 2, 3, 10, 90, 90, 40, true);
        }},
+      {"dashed walls reaching far outside",
+       [](tObjectTable& o) {
+         AddLinearWall(o, u"W", 2, 4, -100000, 50, 100, 50, true);  // drawn solid
+         AddLinearWall(o, u"S", 2, 4, -20000, 20, 100, 20, true);   // still dashed
+       }},
       {"a wall of one point",
        [](tObjectTable& o) { AddLinearWall(o, u"W", 11, 4, 40, 40, 40, 40, true); }},
       {"solid walls",
