@@ -107,6 +107,11 @@ TEST(RasterMaps, TheMapTestsFiguresHaveThePainterMapsAtEveryGridSize) {
          AddCircleWall(o, u"E", 0, 0, 200, 200, 400, 400, true);
        }},
       {"pool", [](tObjectTable& o) { AddEllipseWall(o, u"P", 1, 0, 0, 0, 100, 100, true); }},
+      {"ellipse walls",
+       [](tObjectTable& o) {
+         AddEllipseWall(o, u"A", 1, 0, 10, 17, 76, 66, true);
+         AddEllipseWall(o, u"B", 1, 0, 14, 25, 86, 58, true);
+       }},
       {"square prism",
        [](tObjectTable& o) { Add4SidedPrism(o, u"P", 5, true, 30, 30, 30, 70, 70, 70, 70, 30); }},
       {"triangle and a disabled prism",
