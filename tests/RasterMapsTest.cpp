@@ -19,21 +19,12 @@
 
 namespace {
 
-// Which cells may differ between the canvases, and why; none by default.
-struct tKnownDifference {
-  const char* reason = nullptr;
-  std::function<bool(int x, int y)> covers = [](int, int) { return false; };
-};
-
-// The cells of the active area where the two tanks' maps differ, as "x,y",
-// but for those a known difference covers.
-std::vector<std::string> DifferentCells(const tRippleTank& a, const tRippleTank& b,
-                                        const tKnownDifference& known) {
+// The cells of the active area where the two tanks' maps differ, as "x,y".
+std::vector<std::string> DifferentCells(const tRippleTank& a, const tRippleTank& b) {
   std::vector<std::string> cells;
   for (int x = 0; x < a.SizeX; ++x)
     for (int y = 0; y < a.SizeY; ++y)
-      if ((a.WallMap[x][y] != b.WallMap[x][y] || a.SpeedMap[x][y] != b.SpeedMap[x][y]) &&
-          !known.covers(x, y))
+      if (a.WallMap[x][y] != b.WallMap[x][y] || a.SpeedMap[x][y] != b.SpeedMap[x][y])
         cells.push_back(std::to_string(x) + "," + std::to_string(y));
   return cells;
 }
@@ -58,13 +49,12 @@ std::unique_ptr<tRippleTank> Maps(const tTankSettings& settings, int n, const tO
 // The cells where the maps drawn by the two canvases differ; the painter's
 // maps are the reference.
 std::vector<std::string> CanvasDifferences(const tTankSettings& settings, int n,
-                                           const tObjectTable& objects,
-                                           const tKnownDifference& known = {}) {
+                                           const tObjectTable& objects) {
   tImageCanvas painter;
   tRasterCanvas raster;
   const auto reference = Maps(settings, n, objects, painter);
   const auto ours = Maps(settings, n, objects, raster);
-  return DifferentCells(*reference, *ours, known);
+  return DifferentCells(*reference, *ours);
 }
 
 }  // namespace
@@ -83,8 +73,6 @@ TEST(RasterMaps, TheMapTestsFiguresHaveThePainterMapsAtEveryGridSize) {
   struct tFigure {
     const char* name;
     std::function<void(tObjectTable&)> add;
-    // Where the painter's map cannot be matched: the grid sizes and their cells.
-    std::vector<std::pair<int, tKnownDifference>> known = {};
   };
   const tFigure figures[] = {
       {"single slit",
@@ -95,6 +83,11 @@ TEST(RasterMaps, TheMapTestsFiguresHaveThePainterMapsAtEveryGridSize) {
          AddLinearWall(o, u"W", 3, 5, 0, 30, 100, 30, true);
          AddLinearWall(o, u"S", 1, 7, 20, 0, 20, 100, true);
          AddLinearWall(o, u"D", 2, 3, 10, 90, 90, 40, true);
+       }},
+      {"dashed walls reaching far outside",
+       [](tObjectTable& o) {
+         AddLinearWall(o, u"W", 2, 4, -100000, 50, 100, 50, true);  // drawn solid
+         AddLinearWall(o, u"S", 2, 4, -20000, 20, 100, 20, true);   // still dashed
        }},
       {"a wall of one point",
        [](tObjectTable& o) { AddLinearWall(o, u"W", 11, 4, 40, 40, 40, 40, true); }},
@@ -113,16 +106,12 @@ TEST(RasterMaps, TheMapTestsFiguresHaveThePainterMapsAtEveryGridSize) {
          AddLinearWall(o, u"D", 10, 0, -500, -500, -400, -300, true);
          AddCircleWall(o, u"E", 0, 0, 200, 200, 400, 400, true);
        }},
-      {"pool",
-       [](tObjectTable& o) { AddEllipseWall(o, u"P", 1, 0, 0, 0, 100, 100, true); },
-       {{200,
-         {"one pixel a fifth of a pixel inside the ring's outer edge, where the painter's "
-          "offset curve runs a little further in than ours",
-          [](int x, int y) { return x == 143 && y == 191; }}},
-        {500,
-         {"one pixel at the ring's inner edge, where the painter's offset curve runs a little "
-          "further out than ours",
-          [](int x, int y) { return x == 439 && y == 404; }}}}},
+      {"pool", [](tObjectTable& o) { AddEllipseWall(o, u"P", 1, 0, 0, 0, 100, 100, true); }},
+      {"ellipse walls",
+       [](tObjectTable& o) {
+         AddEllipseWall(o, u"A", 1, 0, 10, 17, 76, 66, true);
+         AddEllipseWall(o, u"B", 1, 0, 14, 25, 86, 58, true);
+       }},
       {"square prism",
        [](tObjectTable& o) { Add4SidedPrism(o, u"P", 5, true, 30, 30, 30, 70, 70, 70, 70, 30); }},
       {"triangle and a disabled prism",
@@ -155,10 +144,7 @@ TEST(RasterMaps, TheMapTestsFiguresHaveThePainterMapsAtEveryGridSize) {
       SCOPED_TRACE(std::string(figure.name) + " at " + std::to_string(n));
       tObjectTable objects;
       figure.add(objects);
-      tKnownDifference known;
-      for (const auto& [size, difference] : figure.known)
-        if (size == n) known = difference;
-      const std::vector<std::string> cells = CanvasDifferences(tTankSettings{}, n, objects, known);
+      const std::vector<std::string> cells = CanvasDifferences(tTankSettings{}, n, objects);
       EXPECT_TRUE(cells.empty()) << cells.size() << " cells:" << Joined(cells);
     }
   }

@@ -1,9 +1,11 @@
 #pragma once
-// Which pixels a filled polygon covers, without antialiasing. Corners are
-// rounded to 1/64 pixel; a pixel is covered when its sample point, a hair
-// above and left of its centre, lies inside the polygon (even-odd rule). So
-// an edge through pixel centres takes the pixels on its right and lower side,
-// and two figures that share an edge never both cover a pixel on it.
+// Which pixels a filled area covers, without antialiasing. Corners are
+// snapped to 1/64 pixel; a pixel is covered when its sample point, a hair
+// above and left of its centre, lies inside the area. So an edge through
+// pixel centres takes the pixels on its right and lower side, and two figures
+// that share an edge never both cover a pixel on it. Where a corner of the
+// outline lies exactly on a pixel's centre, the samples 1/64 pixel above and
+// below decide (see CoverOutlines).
 // Implemented in RasterCoverage.cpp.
 
 #include <cstdint>

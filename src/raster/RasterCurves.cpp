@@ -28,18 +28,24 @@ tPointF PointAt(const tCubic& c, double t) {
   return Mix(Mix(a, b, t), Mix(b, d, t), t);
 }
 
+// Splits `c` at t: `left` gets the part before, `c` keeps the part after.
+void SplitLeft(tCubic& c, double t, tCubic& left) {
+  left.p0 = c.p0;
+  left.p1 = {c.p0.x + t * (c.p1.x - c.p0.x), c.p0.y + t * (c.p1.y - c.p0.y)};
+  left.p2 = {c.p1.x + t * (c.p2.x - c.p1.x), c.p1.y + t * (c.p2.y - c.p1.y)};  // held here
+  c.p2 = {c.p2.x + t * (c.p3.x - c.p2.x), c.p2.y + t * (c.p3.y - c.p2.y)};
+  c.p1 = {left.p2.x + t * (c.p2.x - left.p2.x), left.p2.y + t * (c.p2.y - left.p2.y)};
+  left.p2 = {left.p1.x + t * (left.p2.x - left.p1.x), left.p1.y + t * (left.p2.y - left.p1.y)};
+  left.p3 = c.p0 = {left.p2.x + t * (c.p1.x - left.p2.x), left.p2.y + t * (c.p1.y - left.p2.y)};
+}
+
 // The part of the curve between the parameters t0 < t1.
-tCubic Interval(const tCubic& c, double t0, double t1) {
-  // Cut at t1, then cut the first part at t0 / t1.
-  const tPointF a = Mix(c.p0, c.p1, t1), b = Mix(c.p1, c.p2, t1), d = Mix(c.p2, c.p3, t1);
-  const tPointF ab = Mix(a, b, t1), bd = Mix(b, d, t1);
-  const tCubic first{c.p0, a, ab, Mix(ab, bd, t1)};
-  if (t0 <= 0) return first;
-  const double s = t0 / t1;
-  const tPointF e = Mix(first.p0, first.p1, s), f = Mix(first.p1, first.p2, s),
-                g = Mix(first.p2, first.p3, s);
-  const tPointF ef = Mix(e, f, s), fg = Mix(f, g, s);
-  return {Mix(ef, fg, s), fg, g, first.p3};
+tCubic Interval(const tCubic& curve, double t0, double t1) {
+  if (t0 == 0 && t1 == 1) return curve;
+  tCubic c = curve, result;
+  SplitLeft(c, t0, result);
+  SplitLeft(c, (t1 - t0) / (1 - t0), result);
+  return result;
 }
 
 // The four quarter curves of the ellipse, counter-clockwise on screen from 3 o'clock.
@@ -59,19 +65,23 @@ tQuarters QuartersOf(double left, double top, double width, double height) {
 }
 
 // The parameter of a quarter curve (of the unit circle) at the angle
-// `degrees` (0..90) from its start: found by bisection on the curve's angle.
+// `degrees` (0..90) from its start: two Newton steps on the curve's x for the
+// cosine and two on its y for the sine, averaged.
 double ParameterAtAngle(double degrees) {
-  if (degrees <= 0) return 0;
-  if (degrees >= 90) return 1;
-  const tCubic unit{{1, 0}, {1, Kappa}, {Kappa, 1}, {0, 1}};
-  const double wanted = degrees * std::numbers::pi / 180;
-  double lo = 0, hi = 1;
-  for (int i = 0; i < 60; ++i) {
-    const double mid = (lo + hi) / 2;
-    const tPointF p = PointAt(unit, mid);
-    (std::atan2(p.y, p.x) < wanted ? lo : hi) = mid;
-  }
-  return (lo + hi) / 2;
+  if (std::abs(degrees) < 1e-12) return 0;
+  if (std::abs(degrees - 90) < 1e-12 * 90) return 1;
+  const double radians = degrees * (std::numbers::pi / 180);
+  const double cosAngle = std::cos(radians), sinAngle = std::sin(radians);
+  const double k = Kappa;
+  double tc = degrees / 90;
+  for (int i = 0; i < 2; ++i)
+    tc -= ((((2 - 3 * k) * tc + 3 * (k - 1)) * tc) * tc + 1 - cosAngle) /
+          (((6 - 9 * k) * tc + 6 * (k - 1)) * tc);
+  double ts = tc;
+  for (int i = 0; i < 2; ++i)
+    ts -= ((((3 * k - 2) * ts - 6 * k + 3) * ts + 3 * k) * ts - sinAngle) /
+          (((9 * k - 6) * ts + 12 * k - 6) * ts + 3 * k);
+  return 0.5 * (tc + ts);
 }
 
 tPointF UnitNormal(const tPointF& from, const tPointF& to) {

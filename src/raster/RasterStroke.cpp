@@ -31,7 +31,10 @@ std::vector<std::vector<tPointF>> DashPieces(const std::vector<tPointF>& path,
                                              const tDashes& dashes) {
   std::vector<std::vector<tPointF>> pieces;
   const double period = dashes.on + dashes.off;
-  if (path.empty() || !(dashes.on > 0) || !(dashes.off > 0) || !std::isfinite(period)) {
+  double total = 0;
+  for (size_t i = 1; i < path.size(); ++i) total += Distance(path[i - 1], path[i]);
+  if (path.empty() || !(dashes.on > 0) || !(dashes.off > 0) || !std::isfinite(period) ||
+      total / period > DashRepetitionLimit) {
     if (!path.empty()) pieces.push_back(path);
     return pieces;
   }
@@ -124,7 +127,8 @@ std::vector<tPolygonF> DashedLineOutlines(tPointF a, tPointF b, double width,
   const double period = dashes.on + dashes.off;
   double length = std::hypot(b.x - a.x, b.y - a.y);
   if (!(length > 0)) return StrokeOutlines({a}, width);
-  if (!(dashes.on > 0) || !(dashes.off > 0) || !std::isfinite(period))
+  if (!(dashes.on > 0) || !(dashes.off > 0) || !std::isfinite(period) ||
+      length / (period * width) > DashRepetitionLimit)
     return LineOutline(a, b, width / length);
   // Where in the pattern the line starts.
   int index = 0;

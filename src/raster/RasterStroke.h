@@ -15,7 +15,11 @@ using tPolygonF = std::vector<tPointF>;
 
 // A dash pattern along the path, in pixels: `on` drawn, then `off` open,
 // repeating; the path starts `phase` pixels into the pattern. The caps of
-// each dash reach half a pen width beyond its `on` length at both ends.
+// each dash reach half a pen width beyond its `on` length at both ends. A
+// path that would repeat the pattern more than DashRepetitionLimit times is
+// drawn solid, as the painter draws it (and so that no path costs more than
+// that many dashes).
+inline constexpr double DashRepetitionLimit = 10000;
 struct tDashes {
   double on = 0;
   double off = 0;
