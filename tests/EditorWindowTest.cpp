@@ -25,6 +25,7 @@
 #include "UTarvoCanvasProcedures.h"
 #include "UTarvoDiskProcedures.h"
 #include "UTarvoObjectProcedures.h"
+#include "View3D.h"
 #include "support/WindowFixture.h"
 
 namespace {
@@ -120,6 +121,37 @@ TEST_F(EditorTest, AnObjectAddedFromARightClickLiesAtTheClick) {
   ASSERT_TRUE(window->AddMenu()->isVisible());
   EXPECT_FALSE(window->AddMenu()->Place().has_value());
   window->AddMenu()->close();
+}
+
+// Ctrl + click lets a drop fall where the mouse points, on the top view and
+// on the water of the 3D view: a ring starts at that cell in the next step,
+// and the project stays as it was (no object, no step of the history).
+TEST_F(EditorTest, CtrlClickLetsADropFallWithoutChangingTheProject) {
+  tRippleTank& tank = *data.RippleTank;
+  QTest::mouseClick(window->TankView()->Image(), Qt::LeftButton, Qt::ControlModifier,
+                    Pixel(30, 70));
+  ASSERT_EQ(tank.LooseDrops.size(), 1u);
+  EXPECT_NEAR(tank.LooseDrops[0].x, 30, 0.5);
+  EXPECT_NEAR(tank.LooseDrops[0].y, 70, 0.5);
+  window->SpeedButtonNextFrameClick();
+  EXPECT_NE(tank.Height[30][70], 0.0f);
+  EXPECT_EQ(tank.Height[70][30], 0.0f);
+  EXPECT_TRUE(data.Objects.empty());
+  EXPECT_FALSE(window->Document().IsModified());
+  EXPECT_EQ(window->Document().History().Count(), 0);
+  EXPECT_EQ(window->SelectedObject(), -1);
+
+  // The 3D view: the middle of the view from the start-up camera shows the
+  // water somewhere near the tank's middle.
+  tView3D* view = window->View();
+  view->repaint();
+  QTest::mouseClick(view, Qt::LeftButton, Qt::ControlModifier, view->rect().center());
+  ASSERT_EQ(tank.LooseDrops.size(), 1u);
+  EXPECT_NEAR(tank.LooseDrops[0].x, 50, 5);
+  EXPECT_GT(tank.LooseDrops[0].y, 0);
+  EXPECT_LT(tank.LooseDrops[0].y, 100);
+  EXPECT_FALSE(data.Camera->IsMoving());  // no orbit began
+  EXPECT_FALSE(window->Document().IsModified());
 }
 
 TEST_F(EditorTest, ClickNearTwoObjectsOffersBothInTableOrder) {

@@ -418,3 +418,41 @@ TEST(WavelengthLaw, FollowsTheModeTheGridAndTheFrequency) {
   ASSERT_TRUE(own);
   EXPECT_DOUBLE_EQ(*own, *AxisWavelength(*coarse, tPhysicsMode::Faithful, 40, 3.0f));
 }
+
+// A loose drop (Ctrl + click) falls in the next step exactly as a new drop
+// exciter's drop at that point would, in both modes, and once only; the
+// object table stays as it was, and a reset forgets drops not yet fallen.
+TEST(LooseDrop, FallsOnceAsANewDropExcitersDropWouldWithoutAnObject) {
+  tRandomGenerator random(3);
+  tObjectTable reference;
+  AddDefaultDropExciter(reference, random);
+  reference[0].Position1 = {30, 70};
+  ASSERT_EQ(reference[0].Width, LooseDropWidth);
+  ASSERT_EQ(reference[0].Amplitude, LooseDropStrength);
+  for (const tPhysicsMode mode : {tPhysicsMode::Classic, tPhysicsMode::Faithful}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    auto loose = MakeTank(100), byObject = MakeTank(100);
+    loose->PhysicsMode = byObject->PhysicsMode = mode;
+    tObjectTable none;
+    LetDropFall(*loose, {30, 70});
+    tTestEnvironment environment;
+    StepTank(*loose, none, environment.Get());
+    // The drop exciter's own drop: applied alone, then the same step.
+    tObjectTable drops = reference;
+    drops[0].DropRandom = 1;
+    drops[0].DropProbability = 100;  // falls in this step
+    StepTank(*byObject, drops, environment.Get());
+    EXPECT_TRUE(none.empty());
+    EXPECT_TRUE(loose->LooseDrops.empty());
+    for (int x = 0; x <= 100; ++x)
+      for (int y = 0; y <= 100; ++y)
+        ASSERT_EQ(loose->Height[x][y], byObject->Height[x][y]) << x << "," << y;
+    EXPECT_NE(loose->Height[30][70], 0.0f);
+  }
+  auto reset = MakeTank(100);
+  LetDropFall(*reset, {50, 50});
+  ClearTank(*reset);
+  tObjectTable none;
+  StepTank(*reset, none, tTestEnvironment().Get());
+  EXPECT_EQ(reset->Height[50][50], 0.0f);
+}

@@ -31,6 +31,10 @@ tNdcBox TankOnScreen(const tMatrix& look, const tMatrix& projection) {
   return box;
 }
 
+struct tPixel {
+  double x, y;
+};
+
 struct tCamera3 {
   tVector3f Eye, Look;
 };
@@ -92,3 +96,54 @@ TEST(ViewFraming, FittingFillsTheRoomWithTheTank) {
 }
 
 }  // namespace
+
+namespace {
+
+// The pixel a tank point on the water at rest is drawn at (y downwards).
+tPixel PixelOf(tVector2f p, const tMatrix& look, const tMatrix& projection, int w, int h) {
+  const tVector4f c = TransformPoint({-10 + p.x / 100 * 19.8f, -10 + p.y / 100 * 19.8f, 0},
+                                     MatrixMultiply(look, projection));
+  return {(c.x / c.w + 1) / 2 * w - 0.5, (1 - c.y / c.w) / 2 * h - 0.5};
+}
+
+}  // namespace
+
+// A click on the 3D view finds the tank point drawn under it: from every
+// camera, framed or not, back to where the point lies (the Ctrl + click's
+// drop), and nothing off the water.
+TEST(ViewPick, TheTankPointUnderAPixelIsTheOneDrawnThere) {
+  const tFraming water{0, false, -10, 9.8f, -10, 9.8f};
+  struct tCase {
+    tCamera3 Camera;
+    int Width, Height;
+    tFraming Framing;
+  };
+  tFraming fitted = water;
+  fitted.FitTank = true;
+  const tCase cases[] = {
+      {{StartupEye, StartupLook}, 1280, 800, water},
+      {{{0, 0.001f, 25}, {0, 0, 0}}, 940, 780, tFraming{43, false, -10, 9.8f, -10, 9.8f}},
+      {{{6, 14, 9}, {1, 2, 0}}, 1280, 800, fitted},
+  };
+  for (const tCase& c : cases) {
+    SCOPED_TRACE(c.Width);
+    const tMatrix look = MatrixLookAtLH(c.Camera.Eye, c.Camera.Look, {0, 0, 1});
+    const tMatrix projection =
+        FramedProjection(look, MatrixPerspectiveFovLH(Fov, float(c.Width) / c.Height, 1, 1000),
+                         c.Width, c.Height, c.Framing);
+    for (const tVector2f p : {tVector2f{30, 70}, {50, 50}, {5, 95}, {90, 12}}) {
+      const tPixel pixel = PixelOf(p, look, projection, c.Width, c.Height);
+      if (pixel.x < 0 || pixel.y < 0 || pixel.x >= c.Width || pixel.y >= c.Height) continue;
+      const std::optional<tVector2f> back =
+          TankPointAtPixel(look, projection, c.Width, c.Height, pixel.x, pixel.y, c.Framing);
+      ASSERT_TRUE(back) << p.x << "," << p.y;
+      EXPECT_NEAR(back->x, p.x, 0.01);
+      EXPECT_NEAR(back->y, p.y, 0.01);
+    }
+    // The sky above the start-up camera's tank shows no water.
+    if (c.Camera.Eye == StartupEye) {
+      EXPECT_FALSE(
+          TankPointAtPixel(look, projection, c.Width, c.Height, c.Width / 2.0, 0, c.Framing));
+    }
+  }
+}

@@ -852,6 +852,14 @@ Exit status: 0 success, 1 faulty file or faulty value,
         <source>Ansicht zurücksetzen</source>
         <translation>Reset view</translation>
     </message>
+    <message>
+        <source>Strg + Klick</source>
+        <translation>Ctrl + click</translation>
+    </message>
+    <message>
+        <source>Ein Tropfen fällt auf das Wasser (Draufsicht oder 3D-Ansicht)</source>
+        <translation>A drop falls on the water (top view or 3D view)</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>

@@ -10,6 +10,7 @@
 #include "AddMenu.h"
 #include "ChoiceMenu.h"
 #include "CommandStates.h"
+#include "DropTool.h"
 #include "LeftColumn.h"
 #include "MainMenu.h"
 #include "Messages.h"
@@ -143,6 +144,10 @@ void tFormVelmora::BuildLayout() {
   };
   view_->OnDeviceCreated = [this] { SpeedButtonResetClick(); };
   view_->OnCameraInput = [this] { RequestFrame(); };
+  view_->OnDropAt = [this](tVector2f at) {
+    LetDropFall(*data_.RippleTank, at);
+    RequestFrame();
+  };
   view_->OnFrameDrawn = [this] { AfterFrame(); };
   view_->FillOverlay = [this](tOverlay& overlay) {
     FillViewOverlay(data_,

@@ -55,6 +55,7 @@ class tTankView;
 class tTopView;
 class tCommandStates;
 class tSelectTool;
+class tDropTool;
 class tPropertyPanelWidget;
 class tRulerTool;
 class tTheoryDisplay;
@@ -243,6 +244,7 @@ class tFormVelmora final : public QMainWindow {
   tCommandActions actions_{};
   std::unique_ptr<tCommandStates> commandStates_;  // what the commands show of the project
   std::unique_ptr<tSelectTool> selectTool_;        // select-and-drag on the top view
+  std::unique_ptr<tDropTool> dropTool_;            // Ctrl + click: a drop
 
   // The rasters behind the tank: the obstacle maps (the document draws
   // them on the core's raster, as every shell does), the screen graph.

@@ -4,6 +4,7 @@
 // procedures in the order the program's behaviour needs.
 
 #include "ChoiceMenu.h"
+#include "DropTool.h"
 #include "LeftColumn.h"
 #include "MotionLayer.h"
 #include "ObjectKinds.h"
@@ -42,8 +43,15 @@ void tFormVelmora::WireEditor() {
   };
   ruler_->OnChanged = [this] { RequestFrame(); };
   ruler_->Follow(*document_);
-  // The tools on the top view, in turn: the ruler (latched, or Shift on open
-  // water), the probe tool while it is latched, select-and-drag.
+  // The tools on the top view, in turn: a drop (Ctrl + click), the ruler
+  // (latched, or Shift on open water), the probe tool while it is latched,
+  // select-and-drag.
+  dropTool_ = std::make_unique<tDropTool>();
+  dropTool_->OnDrop = [this, tank](QPoint pixel) {
+    LetDropFall(*data_.RippleTank, SlotAtPixel(tank->Size(), {pixel.x(), pixel.y()}));
+    RequestFrame();
+  };
+  tank->AddTool(dropTool_.get());
   tank->AddTool(ruler_);
   tank->AddTool(probes_.get());
   tank->AddTool(selectTool_.get());

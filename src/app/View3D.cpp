@@ -109,6 +109,18 @@ QImage tView3D::ReadDrawnFrame() {
 
 // Any button starts an orbit (outside the 2D view); the release always ends it.
 void tView3D::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && (event->modifiers() & Qt::ControlModifier)) {
+    // A drop where the mouse points at the water, as the last frame shows it.
+    if (!renderer_ || !OnDropAt) return;
+    const tOverlayView& shown = renderer_->LastView();
+    const qreal ratio = devicePixelRatioF();
+    const QPointF p = event->position() * ratio;
+    if (const std::optional<tVector2f> at =
+            TankPointAtPixel(shown.View, shown.Projection, shown.Width, shown.Height, p.x(), p.y(),
+                             renderer_->LastFraming()))
+      OnDropAt(*at);
+    return;
+  }
   if (!data_.RippleTank->Mode2D) {
     const QPoint p = event->position().toPoint();
     data_.Camera->StartManualRotation(p.x(), p.y());

@@ -29,6 +29,8 @@ class tView3D final : public QOpenGLWidget {
   std::function<void()> OnDeviceCreated;
   // Runs after input moved the camera, so the window schedules a frame.
   std::function<void()> OnCameraInput;
+  // Ctrl + click on the water: the tank point under the mouse.
+  std::function<void(tVector2f at)> OnDropAt;
 
   // The renderer; nullptr until the OpenGL context exists.
   tRenderer* Renderer() { return renderer_.get(); }

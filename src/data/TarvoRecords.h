@@ -171,6 +171,10 @@ struct tRippleTank : tTankSettings {
   uint64_t StepsSinceRestart = 0;
   // A step has changed the heights since Vertices was last built.
   bool SurfaceStale = false;
+  // Run-time only: drops the user let fall (Ctrl + click, tank points), each
+  // falling in the next step as a drop exciter's default drop would, then
+  // gone. A disturbance of the water, no object of the project.
+  std::vector<tVector2f> LooseDrops;
 
   // A tank with default settings, still water, speed 7 everywhere, no walls.
   tRippleTank();

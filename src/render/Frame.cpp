@@ -86,6 +86,8 @@ void tRenderer::DrawScene(int32_t width, int32_t height) {
       FramedProjection(look, MatrixPerspectiveFovLH(FieldOfView, aspect, NearPlane, FarPlane),
                        width, height, framing),
       width, height};
+  lastView_ = view;
+  lastFraming_ = framing;
   device_.SetTransform(tTransformType::View, view.View);
   device_.SetTransform(tTransformType::Projection, view.Projection);
 

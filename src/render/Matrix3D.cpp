@@ -100,3 +100,30 @@ tVector4f TransformPoint(const tVector3f& p, const tMatrix& m) {
     for (int k = 0; k < 4; ++k) out[j] += in[k] * m.m[k][j];
   return {out[0], out[1], out[2], out[3]};
 }
+
+std::optional<tMatrix> MatrixInverse(const tMatrix& m) {
+  double a[4][8];
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 4; ++c) {
+      a[r][c] = m.m[r][c];
+      a[r][c + 4] = r == c ? 1.0 : 0.0;
+    }
+  for (int c = 0; c < 4; ++c) {
+    int pivot = c;
+    for (int r = c + 1; r < 4; ++r)
+      if (std::fabs(a[r][c]) > std::fabs(a[pivot][c])) pivot = r;
+    if (std::fabs(a[pivot][c]) < 1e-12) return std::nullopt;
+    for (int k = 0; k < 8; ++k) std::swap(a[c][k], a[pivot][k]);
+    const double scale = a[c][c];
+    for (int k = 0; k < 8; ++k) a[c][k] /= scale;
+    for (int r = 0; r < 4; ++r) {
+      if (r == c) continue;
+      const double f = a[r][c];
+      for (int k = 0; k < 8; ++k) a[r][k] -= f * a[c][k];
+    }
+  }
+  tMatrix inverse;
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 4; ++c) inverse.m[r][c] = static_cast<float>(a[r][c + 4]);
+  return inverse;
+}

@@ -4,6 +4,8 @@
 // first. Left-handed coordinates; the translation sits in the last row.
 // Implemented in Matrix3D.cpp.
 
+#include <optional>
+
 #include "TarvoMath.h"
 
 struct tMatrix {
@@ -19,6 +21,9 @@ tMatrix MatrixRotationX(float angle);
 tMatrix MatrixRotationZ(float angle);
 // a * b: a applied first.
 tMatrix MatrixMultiply(const tMatrix& a, const tMatrix& b);
+// The inverse of m (Gauss-Jordan in double precision); nothing for a
+// matrix that has none.
+std::optional<tMatrix> MatrixInverse(const tMatrix& m);
 // Left-handed perspective projection: field of view in y (radians), aspect
 // width / height, near and far plane distances; depth 0 at near, 1 at far.
 tMatrix MatrixPerspectiveFovLH(float fovY, float aspect, float zNear, float zFar);

@@ -20,6 +20,7 @@
 #include "MeshVertices.h"
 #include "RenderPasses.h"
 #include "UTarvoData.h"
+#include "ViewFraming.h"
 
 // The colour of the water vertex of cell (x, y) by the scene's colour scheme
 // and contrast, alpha WaterAlpha, each component clamped to 0..255, from the
@@ -50,6 +51,10 @@ class tRenderer {
   // Fills the view with the tank (ViewFraming.h); the window's setting
   // "Wanne einpassen" asks for it in the presentation, pictures and films.
   bool FitTank = false;
+  // The view and projection of the last frame drawn, and where its water
+  // lies: what a click on the view is measured against.
+  const tOverlayView& LastView() const { return lastView_; }
+  const tFraming& LastFraming() const { return lastFraming_; }
 
   // Renders and presents one frame for a view of width x height pixels.
   void RenderFrame(int32_t width, int32_t height);
@@ -98,5 +103,7 @@ class tRenderer {
   tWaterMesh water_;
   tObjectMeshes objects_;
   tTextTextures texts_;
+  tOverlayView lastView_;
+  tFraming lastFraming_;
   tDecorations decorations_;
 };

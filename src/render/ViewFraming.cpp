@@ -63,3 +63,28 @@ tMatrix FramedProjection(const tMatrix& view, const tMatrix& projection, int32_t
   const auto s = static_cast<float>((top + 1) / 2);
   return MatrixMultiply(projection, ClipTransform(s, s, 0.0f, s - 1.0f));
 }
+
+std::optional<tVector2f> TankPointAtPixel(const tMatrix& view, const tMatrix& projection,
+                                          int32_t width, int32_t height, double px, double py,
+                                          const tFraming& framing) {
+  if (width <= 0 || height <= 0) return std::nullopt;
+  const std::optional<tMatrix> inverse = MatrixInverse(MatrixMultiply(view, projection));
+  if (!inverse) return std::nullopt;
+  const float nx = static_cast<float>(2 * (px + 0.5) / width - 1);
+  const float ny = static_cast<float>(1 - 2 * (py + 0.5) / height);
+  // The pixel's ray from the near plane (depth 0) to the far one (depth 1).
+  const auto world = [&](float depth) {
+    const tVector4f p = TransformPoint({nx, ny, depth}, *inverse);
+    return tVector3f{p.x / p.w, p.y / p.w, p.z / p.w};
+  };
+  const tVector3f near = world(0), far = world(1);
+  if (!(std::fabs(far.z - near.z) > 1e-9f)) return std::nullopt;  // along the water
+  const float t = near.z / (near.z - far.z);
+  if (!(t >= 0 && t <= 1)) return std::nullopt;  // the water lies behind the eye
+  const float wx = near.x + t * (far.x - near.x), wy = near.y + t * (far.y - near.y);
+  // World -10..Right is tank 0..100 (TankWorld.h).
+  const float x = (wx - framing.Left) / (framing.Right - framing.Left) * 100;
+  const float y = (wy - framing.Near) / (framing.Far - framing.Near) * 100;
+  if (!(x >= 0 && x <= 100 && y >= 0 && y <= 100)) return std::nullopt;
+  return tVector2f{x, y};
+}

@@ -10,6 +10,7 @@
 // Implemented in ViewFraming.cpp.
 
 #include <cstdint>
+#include <optional>
 
 #include "Matrix3D.h"
 
@@ -28,3 +29,11 @@ struct tFraming {
 // fitting, and also when the tank is not in front of the camera.
 tMatrix FramedProjection(const tMatrix& view, const tMatrix& projection, int32_t width,
                          int32_t height, const tFraming& framing);
+
+// The tank point (0..100 on both axes) on the water at rest under pixel
+// (px, py) of a view of width x height pixels drawn with `view` and
+// `projection` (a frame's own), the water's corners as in `framing`;
+// nothing where the pixel shows no water.
+std::optional<tVector2f> TankPointAtPixel(const tMatrix& view, const tMatrix& projection,
+                                          int32_t width, int32_t height, double px, double py,
+                                          const tFraming& framing);

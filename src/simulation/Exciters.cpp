@@ -163,6 +163,15 @@ void PlaceFaithfulDrop(tRippleTank& tank, double x, double y, int32_t width, flo
   PlaceBlockAsBump(tank, x, y, width, cellsPerUnit, SmoothDropRadius(width, cellsPerUnit), value);
 }
 
+// The drop a new drop exciter lets fall (its width and strength), at `at`.
+tObjects LooseDrop(tVector2f at) {
+  tObjects drop;
+  drop.Position1 = {std::clamp(at.x, 0.0f, 100.0f), std::clamp(at.y, 0.0f, 100.0f)};
+  drop.Width = LooseDropWidth;
+  drop.Amplitude = LooseDropStrength;
+  return drop;
+}
+
 void ApplyDrop(tRippleTank& tank, const tObjects& drop) {
   if (tank.PhysicsMode != tPhysicsMode::Faithful) {
     FillScaledSquare(tank, drop.Position1, drop.Width, DropValue(drop));
@@ -249,6 +258,10 @@ void ApplyExciters(tRippleTank& tank, tObjectTable& objects,
         break;
     }
   }
+  // The drops the user let fall, after the objects: a later source wins a
+  // shared cell in the classic mode, as among the objects.
+  for (const tVector2f& at : tank.LooseDrops) ApplyDrop(tank, LooseDrop(at));
+  tank.LooseDrops.clear();
 }
 
 namespace {
@@ -356,6 +369,11 @@ tExciterReach ExciterReach(const tRippleTank& tank, const tObjects& exciter) {
   reach.Centre = {static_cast<float>((minX->x + maxX->x) / 2.0 * 100.0 / tank.SizeX),
                   static_cast<float>((minY->y + maxY->y) / 2.0 * 100.0 / tank.SizeY)};
   return reach;
+}
+
+void LetDropFall(tRippleTank& tank, tVector2f at) {
+  if (!std::isfinite(at.x) || !std::isfinite(at.y)) return;
+  tank.LooseDrops.push_back(at);
 }
 
 void ResetObjectStates(tObjectTable& objects) {

@@ -13,6 +13,7 @@ void ClearTank(tRippleTank& tank) {
   ClearIntensity(tank);
   ClearFaithfulSource(tank);
   tank.StepsSinceRestart = 0;
+  tank.LooseDrops.clear();  // a reset lets none fall any more
   for (int32_t x = 0; x <= tank.SizeX; ++x) {
     std::fill_n(tank.Velocity[x], tank.SizeY + 1, 0.0f);
     std::fill_n(tank.Height[x], tank.SizeY + 1, 0.0f);

@@ -97,6 +97,13 @@ float GetVertexZ(const tRippleTank& tank, int32_t x, int32_t y);
 void ApplyExciters(tRippleTank& tank, tObjectTable& objects,
                    const tExciterEnvironment& environment);
 
+// One drop falls at tank point `at` (0..100, clamped into the tank) in the
+// next step, of a new drop exciter's width and strength, in the tank's mode
+// (tRippleTank::LooseDrops): what a Ctrl + click on the water lets fall.
+void LetDropFall(tRippleTank& tank, tVector2f at);
+// A new drop exciter's width and strength (amplitude units), the loose drop's.
+inline constexpr int32_t LooseDropWidth = 1, LooseDropStrength = 50;
+
 // Writes `value` into Velocity along the line of the parallel exciter
 // `objectIndex`, one cell thick, skipping cells outside the grid.
 void DrawLineExciter(tRippleTank& tank, const tObjectTable& objects, int32_t objectIndex,

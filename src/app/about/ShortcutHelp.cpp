@@ -23,6 +23,8 @@ const std::vector<std::pair<tTextSource, tTextSource>>& MouseRows() {
        VELMORA_TEXT("Keys", "Messlineal auf der Draufsicht")},
       {VELMORA_TEXT("Keys", "Esc"), VELMORA_TEXT("Keys", "Messlineal entfernen")},
       {VELMORA_TEXT("Keys", "Mausrad"), VELMORA_TEXT("Keys", "Vergrößern und verkleinern")},
+      {VELMORA_TEXT("Keys", "Strg + Klick"),
+       VELMORA_TEXT("Keys", "Ein Tropfen fällt auf das Wasser (Draufsicht oder 3D-Ansicht)")},
   };
   return rows;
 }
