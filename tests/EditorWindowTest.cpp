@@ -21,6 +21,7 @@
 #include "LeftColumn.h"
 #include "PropertyPanel.h"
 #include "SettingsPanel.h"
+#include "SliderValue.h"
 #include "TankView.h"
 #include "UTarvoCanvasProcedures.h"
 #include "UTarvoDiskProcedures.h"
@@ -152,6 +153,45 @@ TEST_F(EditorTest, CtrlClickLetsADropFallWithoutChangingTheProject) {
   EXPECT_LT(tank.LooseDrops[0].y, 100);
   EXPECT_FALSE(data.Camera->IsMoving());  // no orbit began
   EXPECT_FALSE(window->Document().IsModified());
+}
+
+// Each slider shows its value with its unit beside it; a click on it opens a
+// field: Enter sets the typed value as one step of the history, clamped as
+// the slider clamps; Escape leaves everything as it was.
+TEST_F(EditorTest, AValueTypedBesideASliderIsOneStepOfTheHistory) {
+  AddSingleExciter(data.Objects, u"Erreger", 0, 50, 30, 30, 40, 0, true);
+  Refresh();
+  ClickTank(30, 30);
+  tSliderValue* amplitude =
+      window->Panel(P::SingleExciter)->Value("TrackBarPropertiesSingleExciterAmplitude");
+  tSliderValue* frequency =
+      window->Panel(P::SingleExciter)->Value("TrackBarPropertiesSingleExciterFrequency");
+  EXPECT_EQ(amplitude->Shown()->text(), "50 AE");
+  EXPECT_EQ(frequency->Shown()->text(), "40° je Schritt = 4,27 Hz");
+  const int steps = window->Document().History().Count();
+
+  QTest::mouseClick(amplitude->Shown(), Qt::LeftButton);
+  ASSERT_EQ(amplitude->currentWidget(), amplitude->Field());
+  amplitude->Field()->setText("75");
+  QTest::keyClick(amplitude->Field(), Qt::Key_Return);
+  EXPECT_EQ(data.Objects[0].Amplitude, 75);
+  EXPECT_EQ(amplitude->Shown()->text(), "75 AE");
+  EXPECT_EQ(amplitude->currentWidget(), amplitude->Shown());
+  EXPECT_EQ(window->Document().History().Count(), steps + 1);
+  window->Document().Undo();
+  EXPECT_EQ(data.Objects[0].Amplitude, 50);
+
+  amplitude->OpenField();
+  amplitude->Field()->setText("900 AE");  // beyond the slider: clamped
+  QTest::keyClick(amplitude->Field(), Qt::Key_Return);
+  EXPECT_EQ(data.Objects[0].Amplitude, 200);
+  EXPECT_EQ(amplitude->Shown()->text(), "200 AE");
+
+  amplitude->OpenField();
+  amplitude->Field()->setText("12");
+  QTest::keyClick(amplitude->Field(), Qt::Key_Escape);
+  EXPECT_EQ(data.Objects[0].Amplitude, 200);
+  EXPECT_EQ(amplitude->currentWidget(), amplitude->Shown());
 }
 
 TEST_F(EditorTest, ClickNearTwoObjectsOffersBothInTableOrder) {

@@ -13,6 +13,10 @@ inline constexpr int PanelTitleHeight = 30;
 inline constexpr int PanelRowHeight = 40;
 inline constexpr int PanelLabelWidth = 170;
 inline constexpr int PanelLabelPixels = 13;
+// The value beside a slider: its column, and its text's height (two lines
+// fit a row: "40° je Schritt =" above "4,27 Hz").
+inline constexpr int SliderValueWidth = 84;
+inline constexpr int SliderValuePixels = 11;
 inline constexpr int PanelTitlePixels = 15;
 
 inline QFont PixelFont(int pixels, bool bold = false) {

@@ -13,6 +13,7 @@
 #include "Language.h"
 #include "PanelLook.h"
 #include "QtStrings.h"
+#include "SliderValue.h"
 #include "ValueSlider.h"
 
 namespace {
@@ -127,8 +128,20 @@ void tPropertyPanelWidget::AddSliderRow(const tSliderRow& row) {
   auto* slider = new tValueSlider(row.Min, row.Max, row.TickInterval, line);
   slider->setObjectName(QString::fromStdString(row.Control));
   slider->ValueText = [row](int value) { return ToQString(SliderValueText(row, value)); };
+  // Its value with the unit beside it, typed on a click.
+  auto* value = new tSliderValue(
+      slider, slider->ValueText,
+      [row](const QString& typed) -> std::optional<int> {
+        return TypedSliderPosition(row, typed.toStdU16String());
+      },
+      line);
+  value->setFixedWidth(SliderValueWidth);
+  value->Shown()->setFont(PixelFont(SliderValuePixels));
+  value->Shown()->setContentsMargins(6, 0, 0, 0);
   line->layout()->addWidget(label);
   line->layout()->addWidget(slider);
+  line->layout()->addWidget(value);
+  values_[row.Control] = value;
   sliders_[row.Control] = slider;
   const tSliderRow* rowInLayout = &row;
   ReportValues(

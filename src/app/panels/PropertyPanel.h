@@ -20,6 +20,7 @@
 class QButtonGroup;
 class QLabel;
 class QRadioButton;
+class tSliderValue;
 class QSlider;
 
 class tPropertyPanelWidget final : public QFrame {
@@ -54,6 +55,8 @@ class tPropertyPanelWidget final : public QFrame {
   std::function<void(bool random)> OnDropModeChosen;
 
   QSlider* Slider(const std::string& control) const;
+  // The value shown beside that slider, and the field to type it.
+  tSliderValue* Value(const std::string& control) const { return values_.at(control); }
   std::vector<QSlider*> Sliders() const;  // in row order
 
  protected:
@@ -74,6 +77,7 @@ class tPropertyPanelWidget final : public QFrame {
 
   tPanelLayout layout_;
   std::map<std::string, QSlider*> sliders_;
+  std::map<std::string, tSliderValue*> values_;
   std::map<std::string, QWidget*> rows_;
   std::map<std::string, QRadioButton*> radios_;
   QButtonGroup* radioGroup_ = nullptr;

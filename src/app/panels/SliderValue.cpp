@@ -1,0 +1,66 @@
+#include "SliderValue.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+tSliderValue::tSliderValue(QSlider* slider, std::function<QString(int)> text,
+                           std::function<std::optional<int>(const QString&)> typed,
+                           QWidget* parent)
+    : QStackedWidget(parent), slider_(slider), text_(std::move(text)), typed_(std::move(typed)) {
+  shown_ = new QLabel(this);
+  shown_->setObjectName(slider->objectName() + "Value");
+  shown_->setWordWrap(true);  // "40° je Schritt = 4,27 Hz" takes two lines
+  shown_->setCursor(Qt::IBeamCursor);
+  shown_->installEventFilter(this);
+  field_ = new QLineEdit(this);
+  field_->setObjectName(slider->objectName() + "Field");
+  field_->installEventFilter(this);
+  addWidget(shown_);
+  addWidget(field_);
+  connect(slider, &QSlider::valueChanged, this, [this] { Refresh(); });
+  connect(field_, &QLineEdit::returnPressed, this, [this] { Commit(); });
+  Refresh();
+}
+
+void tSliderValue::Refresh() { shown_->setText(text_(slider_->value())); }
+
+void tSliderValue::OpenField() {
+  field_->setText(QString::number(slider_->value()));
+  setCurrentWidget(field_);
+  field_->setFocus(Qt::MouseFocusReason);
+  field_->selectAll();
+}
+
+void tSliderValue::Commit() {
+  if (const std::optional<int> position = typed_(field_->text())) {
+    // A keyboard step of the slider: one change, not a held drag.
+    slider_->setValue(*position);
+  }
+  Close();
+}
+
+void tSliderValue::Close() {
+  setCurrentWidget(shown_);
+  Refresh();  // the clamped value, or the value as it was
+}
+
+void tSliderValue::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) Refresh();
+  QStackedWidget::changeEvent(event);
+}
+
+bool tSliderValue::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == shown_ && event->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && slider_->isEnabled()) {
+    OpenField();
+    return true;
+  }
+  if (watched == field_ && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    Close();
+    return true;
+  }
+  if (watched == field_ && event->type() == QEvent::FocusOut && currentWidget() == field_) Close();
+  return QStackedWidget::eventFilter(watched, event);
+}
