@@ -22,6 +22,7 @@
 #include "PresentationMode.h"
 #include "SettingsPanel.h"
 #include "SettingsStore.h"
+#include "SliderValue.h"
 #include "TankView.h"
 #include "ToggleSwitch.h"
 #include "UTarvoDiskProcedures.h"
@@ -434,6 +435,29 @@ TEST_F(SettingsTest, AGridSizeFromTheFileShowsAsItIs) {
 }
 
 // The fast-forward is a program setting: stored, kept by "Neu", no step.
+// The settings panel's sliders show their values beside them too; a typed
+// damping factor is read as the factor, a border width in cells, each one
+// step of the history, clamped to the slider's range.
+TEST_F(SettingsTest, TheTankSlidersShowAndTakeTypedValues) {
+  OpenPanel();
+  tSliderValue* factor = Panel()->Value("TrackBarPropertiesRippleTankBorderDampingValue");
+  tSliderValue* width = Panel()->Value("TrackBarPropertiesRippleTankBorderWidthValue");
+  EXPECT_EQ(width->Shown()->text(), "10 Zellen");
+  EXPECT_EQ(Panel()->Value("TrackBarContrast")->Shown()->text(), "50");
+  const int steps = window->Document().History().Count();
+  factor->OpenField();
+  factor->Field()->setText("1,5");
+  QTest::keyClick(factor->Field(), Qt::Key_Return);
+  EXPECT_FLOAT_EQ(data.RippleTank->BorderDampingFactor, 1.5f);
+  EXPECT_EQ(factor->Shown()->text(), "1,5");
+  width->OpenField();
+  width->Field()->setText("80");
+  QTest::keyClick(width->Field(), Qt::Key_Return);
+  EXPECT_EQ(data.RippleTank->BorderWidth, 50);
+  EXPECT_EQ(width->Shown()->text(), "50 Zellen");
+  EXPECT_EQ(window->Document().History().Count(), steps + 2);
+}
+
 TEST_F(SettingsTest, TheFastForwardIsAProgramSettingNotAnEdit) {
   OpenPanel();
   QComboBox* speeds = Panel()->FastForwardList();

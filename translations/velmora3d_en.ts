@@ -1156,6 +1156,10 @@ Exit status: 0 success, 1 faulty file or faulty value,
         <source>Mach %1</source>
         <translation>Mach %1</translation>
     </message>
+    <message>
+        <source>%1 Zellen</source>
+        <translation>%1 cells</translation>
+    </message>
 </context>
 <context>
     <name>PlayControls</name>

@@ -328,6 +328,18 @@ std::u16string SliderValueText(const tSliderRow& row, int32_t position) {
 }
 
 std::optional<int32_t> TypedSliderPosition(const tSliderRow& row, const std::u16string& typed) {
+  std::optional<double> value = TypedNumber(typed);
+  if (!value) return std::nullopt;
+  if (row.Scale == tSliderScale::Hundredths) *value *= 100;
+  if (row.Field == tSliderField::Mach) *value *= MachSteps;
+  return SliderPositionOf(*value, row.Min, row.Max);
+}
+
+int32_t SliderPositionOf(double value, int32_t min, int32_t max) {
+  return RoundHalfEven(std::clamp(value, static_cast<double>(min), static_cast<double>(max)));
+}
+
+std::optional<double> TypedNumber(const std::u16string& typed) {
   std::string number;
   size_t i = 0;
   while (i < typed.size() && typed[i] == u' ') ++i;
@@ -347,11 +359,7 @@ std::optional<int32_t> TypedSliderPosition(const tSliderRow& row, const std::u16
     }
   }
   if (!digits) return std::nullopt;
-  double value = std::strtod(number.c_str(), nullptr);
-  if (row.Scale == tSliderScale::Hundredths) value *= 100;
-  if (row.Field == tSliderField::Mach) value *= MachSteps;
-  value = std::clamp(value, static_cast<double>(row.Min), static_cast<double>(row.Max));
-  return RoundHalfEven(value);
+  return std::strtod(number.c_str(), nullptr);
 }
 
 std::u16string LabelName(const std::u16string& label) {

@@ -137,6 +137,13 @@ std::u16string SliderValueText(const tSliderRow& row, int32_t position);
 // `typed` holds no number.
 std::optional<int32_t> TypedSliderPosition(const tSliderRow& row, const std::u16string& typed);
 
+// The first number of a typed value (a decimal comma or point, blanks before
+// it; what follows is ignored); nothing when it starts with none.
+std::optional<double> TypedNumber(const std::u16string& typed);
+
+// `value` rounded half to even and clamped to min..max: a slider's position.
+int32_t SliderPositionOf(double value, int32_t min, int32_t max);
+
 // The name of the setting a control labelled `label` sets, in the current
 // language: "     Randbreite:" -> "Randbreite" (blanks and the colon dropped).
 std::u16string LabelName(const std::u16string& label);

@@ -36,6 +36,25 @@ const std::vector<tTankRow>& TankRows() {
   return rows;
 }
 
+std::u16string TankValueText(const tTankRow& row, int32_t position) {
+  switch (row.Field) {
+    case tTankField::DampingFactor:
+      return tText::Decimal(DampingFactorOf(position), 1).Shown();
+    case tTankField::BorderWidth:
+      return tText(VELMORA_TEXT("Panels", "%1 Zellen"), {tText::Verbatim(std::to_string(position))})
+          .Shown();
+    default:
+      return tText::Verbatim(std::to_string(position)).Shown();
+  }
+}
+
+std::optional<int32_t> TypedTankPosition(const tTankRow& row, const std::u16string& typed) {
+  std::optional<double> value = TypedNumber(typed);
+  if (!value) return std::nullopt;
+  if (row.Field == tTankField::DampingFactor) *value *= 10;
+  return SliderPositionOf(*value, row.Min, row.Max);
+}
+
 const tTankRow& TankRowOf(tTankField field) {
   for (const tTankRow& row : TankRows())
     if (row.Field == field) return row;

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,14 @@ struct tTankRow {
 // The rows in the order the section shows them: speed, fluidity, damping,
 // damping factor, border width.
 const std::vector<tTankRow>& TankRows();
+
+// What a tank slider shows beside itself for `position`, in the current
+// language: the speed and the fluidity as their numbers, the damping factor
+// as the factor ("1,2"), the band's width in cells ("10 Zellen").
+std::u16string TankValueText(const tTankRow& row, int32_t position);
+// The position a value typed there asks for (the factor for the damping
+// factor), clamped to the row's range; nothing without a number.
+std::optional<int32_t> TypedTankPosition(const tTankRow& row, const std::u16string& typed);
 const tTankRow& TankRowOf(tTankField field);
 
 // What the control shows for the settings (TankSectionValues).

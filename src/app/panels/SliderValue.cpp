@@ -5,8 +5,7 @@
 #include <QMouseEvent>
 
 tSliderValue::tSliderValue(QSlider* slider, std::function<QString(int)> text,
-                           std::function<std::optional<int>(const QString&)> typed,
-                           QWidget* parent)
+                           std::function<std::optional<int>(const QString&)> typed, QWidget* parent)
     : QStackedWidget(parent), slider_(slider), text_(std::move(text)), typed_(std::move(typed)) {
   shown_ = new QLabel(this);
   shown_->setObjectName(slider->objectName() + "Value");
@@ -19,11 +18,17 @@ tSliderValue::tSliderValue(QSlider* slider, std::function<QString(int)> text,
   addWidget(shown_);
   addWidget(field_);
   connect(slider, &QSlider::valueChanged, this, [this] { Refresh(); });
+  // A value set with the slider's signals blocked (filling a panel) still
+  // repaints the slider: the value follows then.
+  slider->installEventFilter(this);
   connect(field_, &QLineEdit::returnPressed, this, [this] { Commit(); });
   Refresh();
 }
 
-void tSliderValue::Refresh() { shown_->setText(text_(slider_->value())); }
+void tSliderValue::Refresh() {
+  const QString text = text_(slider_->value());
+  if (shown_->text() != text) shown_->setText(text);
+}
 
 void tSliderValue::OpenField() {
   field_->setText(QString::number(slider_->value()));
@@ -51,6 +56,7 @@ void tSliderValue::changeEvent(QEvent* event) {
 }
 
 bool tSliderValue::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == slider_ && event->type() == QEvent::Paint) Refresh();
   if (watched == shown_ && event->type() == QEvent::MouseButtonRelease &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && slider_->isEnabled()) {
     OpenField();

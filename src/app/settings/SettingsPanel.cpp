@@ -13,6 +13,7 @@
 #include "PanelLook.h"
 #include "PhysicsMode.h"
 #include "QtStrings.h"
+#include "SliderValue.h"
 #include "ToggleSwitch.h"
 #include "UTarvoRippleTankProcedures.h"
 #include "ValueSlider.h"
@@ -272,7 +273,13 @@ void tSettingsPanel::AddTankRow(const tTankRow& row) {
     return;
   }
   ReportValues(
-      NewSlider(row.Control, label, row.Min, row.Max, row.TickInterval), this,
+      NewSlider(
+          row.Control, label, row.Min, row.Max, row.TickInterval,
+          [rowInTable](int value) { return ToQString(TankValueText(*rowInTable, value)); },
+          [rowInTable](const QString& typed) {
+            return TypedTankPosition(*rowInTable, typed.toStdU16String());
+          }),
+      this,
       [this, rowInTable](int value, bool held) {
         if (OnTankChanged) OnTankChanged(*rowInTable, value, held);
       },
@@ -282,10 +289,26 @@ void tSettingsPanel::AddTankRow(const tTankRow& row) {
 }
 
 QSlider* tSettingsPanel::NewSlider(const std::string& name, tShownText label, int min, int max,
-                                   int tick) {
+                                   int tick, std::function<QString(int)> text,
+                                   std::function<std::optional<int>(const QString&)> typed) {
   auto* slider = new tValueSlider(min, max, tick, this);
   slider->setObjectName(QString::fromStdString(name));
-  AddRow(label, slider);
+  if (!text) text = [](int value) { return QString::number(value); };
+  if (!typed) {
+    typed = [min, max](const QString& value) -> std::optional<int> {
+      const std::optional<double> number = TypedNumber(value.toStdU16String());
+      if (!number) return std::nullopt;
+      return SliderPositionOf(*number, min, max);
+    };
+  }
+  slider->ValueText = text;
+  QWidget* row = AddRow(label, slider);
+  auto* value = new tSliderValue(slider, std::move(text), std::move(typed), row);
+  value->setFixedWidth(SliderValueWidth);
+  value->Shown()->setFont(PixelFont(SliderValuePixels));
+  value->Shown()->setContentsMargins(6, 0, 0, 0);
+  row->layout()->addWidget(value);
+  values_[name] = value;
   sliders_[name] = slider;
   order_.push_back(slider);
   return slider;

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ class QLabel;
 class QScrollArea;
 class QSlider;
 class tToggleSwitch;
+class tSliderValue;
 
 class tSettingsPanel final : public tFramedPanel {
  public:
@@ -91,6 +93,8 @@ class tSettingsPanel final : public tFramedPanel {
 
   // The controls by the names of their rows.
   QSlider* Slider(const std::string& name) const;
+  // The value beside that slider, and its field to type it.
+  tSliderValue* Value(const std::string& name) const { return values_.at(name); }
   tToggleSwitch* Switch(const std::string& name) const;
   tToggleSwitch* DarkModeSwitch() const { return darkMode_; }
   const std::vector<QSlider*>& Sliders() const { return order_; }  // top to bottom
@@ -113,7 +117,11 @@ class tSettingsPanel final : public tFramedPanel {
   QWidget* AddRow(tShownText label, QWidget* control, bool controlAtRightEnd = false);
   void AddTankRow(const tTankRow& row);
   // A labelled slider or switch, kept by its name (and the slider in order).
-  QSlider* NewSlider(const std::string& name, tShownText label, int min, int max, int tick);
+  // With its value beside it (`text`; the plain number without one), typed
+  // on a click (`typed`; the first number, clamped, without one).
+  QSlider* NewSlider(const std::string& name, tShownText label, int min, int max, int tick,
+                     std::function<QString(int)> text = {},
+                     std::function<std::optional<int>(const QString&)> typed = {});
   tToggleSwitch* NewSwitch(const std::string& name, tShownText label);
   // The same, reporting each change to `handler`.
   QSlider* AddSlider(const std::string& name, tShownText label, int min, int max, int tick,
@@ -150,6 +158,7 @@ class tSettingsPanel final : public tFramedPanel {
   tToggleSwitch* fitTank_ = nullptr;
   tToggleSwitch* darkMode_ = nullptr;
   std::map<std::string, QSlider*> sliders_;
+  std::map<std::string, tSliderValue*> values_;
   std::vector<QSlider*> order_;
   std::map<std::string, tToggleSwitch*> switches_;
 };
