@@ -170,7 +170,7 @@ TEST_F(KeyFocusTest, AfterADialogTheKeysGoToThePlayCommands) {
 TEST_F(KeyFocusTest, ASliderOfTheClosedSettingsPanelKeepsNoKey) {
   ToggleSettingsPanel();
   QSlider* speed = Settings()->Slider("TrackBarPropertiesRippleTankSpeedValue");
-  DragThumb(speed, -20);  // a few steps down: the slider is some 65 pixels wide
+  DragThumb(speed, -speed->width() / 4);  // a few steps down
   const int speedBefore = speed->value();
   ASSERT_GT(speedBefore, 1);
   // While it shows, the slider the user moved keeps its keys.
