@@ -99,8 +99,9 @@ struct tFaithfulScratch {
   std::vector<float> Source, PreviousSource;  // SourceSizeX x SourceSizeY, row x at x * SourceSizeY
   int32_t SourceSizeX = 0, SourceSizeY = 0;
   bool SourceUsed = false, PreviousUsed = false;  // not all 0
-  std::vector<float> BandX, BandY;  // the band's damping factor per substep along x and y
-  int32_t BandWidth = -1;           // the inputs the band factors were filled for
+  std::vector<float> BandX, BandY;            // the band's damping factor per substep along x and y
+  std::vector<float> BandBoostX, BandBoostY;  // 1 / sqrt of it: the force's is half a substep's
+  int32_t BandWidth = -1;                     // the inputs the band factors were filled for
   double BandRate = -1.0, BandDt = -1.0;
   // The band's damping rate (per step) at the cells (SigmaX: SizeX, SigmaY:
   // SizeY) and at the faces between them (FaceSigmaX: SizeX + 1, face f between

@@ -29,9 +29,10 @@ double RateAt(double depth, int32_t width, double rate) {
 
 // The rates and factors along one axis of n cells.
 void FillAxis(int32_t n, int32_t width, double rate, double dt, std::vector<float>& factor,
-              std::vector<float>& sigma, std::vector<float>& faceSigma,
+              std::vector<float>& boost, std::vector<float>& sigma, std::vector<float>& faceSigma,
               std::vector<float>& faceKeep, std::vector<float>& faceGain) {
   factor.assign(n, 1.0f);
+  boost.assign(n, 1.0f);
   sigma.assign(n, 0.0f);
   faceSigma.assign(n + 1, 0.0f);
   faceKeep.assign(n + 1, 1.0f);
@@ -41,6 +42,7 @@ void FillAxis(int32_t n, int32_t width, double rate, double dt, std::vector<floa
     const double s = RateAt(CellDepth(i, n), width, rate);
     sigma[i] = static_cast<float>(s);
     factor[i] = static_cast<float>(std::exp(-s * dt));
+    boost[i] = static_cast<float>(std::exp(0.5 * s * dt));
   }
   for (int32_t f = 0; f <= n; ++f) {
     const double s = RateAt(FaceDepth(f, n), width, rate);
@@ -65,8 +67,7 @@ inline float Across(float low, float high, int32_t wallLow, int32_t wallHigh) {
 }
 
 // The band's part of the update for cells [y0, y1) of row x.
-void BandCells(tFaithfulScratch& b, const tBandRowInput& in, int32_t y0, int32_t y1,
-               float* extra) {
+void BandCells(tFaithfulScratch& b, const tBandRowInput& in, int32_t y0, int32_t y1, float* extra) {
   const int32_t sizeX = b.SizeX, n = b.SizeY, x = in.x;
   const float* oldX = b.FluxX[b.FluxGrid].data();
   const float* oldY = b.FluxY[b.FluxGrid].data();
@@ -76,20 +77,20 @@ void BandCells(tFaithfulScratch& b, const tBandRowInput& in, int32_t y0, int32_t
   const size_t rowY = static_cast<size_t>(x) * (n + 1);
   const float sigmaX = b.SigmaX[x];
   for (int32_t y = y0; y < y1; ++y) {
-    const float xLow = NewFlux(oldX[lowX + y], b.FaceKeepX[x], b.FaceGainX[x], b.SigmaY[y] - b.FaceSigmaX[x],
-                               Across(in.up[y], in.mid[y], in.wallUp[y], in.wall[y]));
-    const float xHigh =
-        NewFlux(oldX[highX + y], b.FaceKeepX[x + 1], b.FaceGainX[x + 1],
-                b.SigmaY[y] - b.FaceSigmaX[x + 1],
-                Across(in.mid[y], in.down[y], in.wall[y], in.wallDown[y]));
+    const float xLow =
+        NewFlux(oldX[lowX + y], b.FaceKeepX[x], b.FaceGainX[x], b.SigmaY[y] - b.FaceSigmaX[x],
+                Across(in.up[y], in.mid[y], in.wallUp[y], in.wall[y]));
+    const float xHigh = NewFlux(oldX[highX + y], b.FaceKeepX[x + 1], b.FaceGainX[x + 1],
+                                b.SigmaY[y] - b.FaceSigmaX[x + 1],
+                                Across(in.mid[y], in.down[y], in.wall[y], in.wallDown[y]));
     const int32_t wallBefore = y > 0 ? in.wall[y - 1] : 0;
     const int32_t wallAfter = y + 1 < n ? in.wall[y + 1] : 0;
-    const float yLow = NewFlux(oldY[rowY + y], b.FaceKeepY[y], b.FaceGainY[y], sigmaX - b.FaceSigmaY[y],
-                               Across(in.mid[y - 1], in.mid[y], wallBefore, in.wall[y]));
-    const float yHigh =
-        NewFlux(oldY[rowY + y + 1], b.FaceKeepY[y + 1], b.FaceGainY[y + 1],
-                sigmaX - b.FaceSigmaY[y + 1],
-                Across(in.mid[y], in.mid[y + 1], in.wall[y], wallAfter));
+    const float yLow =
+        NewFlux(oldY[rowY + y], b.FaceKeepY[y], b.FaceGainY[y], sigmaX - b.FaceSigmaY[y],
+                Across(in.mid[y - 1], in.mid[y], wallBefore, in.wall[y]));
+    const float yHigh = NewFlux(oldY[rowY + y + 1], b.FaceKeepY[y + 1], b.FaceGainY[y + 1],
+                                sigmaX - b.FaceSigmaY[y + 1],
+                                Across(in.mid[y], in.mid[y + 1], in.wall[y], wallAfter));
     // The divergence at the substep's middle: the mean of before and after.
     const float divergence = 0.5f * ((xHigh + oldX[highX + y]) - (xLow + oldX[lowX + y]) +
                                      (yHigh + oldY[rowY + y + 1]) - (yLow + oldY[rowY + y]));
@@ -113,8 +114,10 @@ void FitFaithfulBand(tFaithfulScratch& b, const tRippleTank& tank, double dt) {
   // BorderWidth counts cells of the 100-cell grid.
   const int32_t width = ScaledLength(tank.BorderWidth, tank.SizeX);
   if (b.BandWidth == width && b.BandRate == rate && b.BandDt == dt) return;
-  FillAxis(tank.SizeX, width, rate, dt, b.BandX, b.SigmaX, b.FaceSigmaX, b.FaceKeepX, b.FaceGainX);
-  FillAxis(tank.SizeY, width, rate, dt, b.BandY, b.SigmaY, b.FaceSigmaY, b.FaceKeepY, b.FaceGainY);
+  FillAxis(tank.SizeX, width, rate, dt, b.BandX, b.BandBoostX, b.SigmaX, b.FaceSigmaX, b.FaceKeepX,
+           b.FaceGainX);
+  FillAxis(tank.SizeY, width, rate, dt, b.BandY, b.BandBoostY, b.SigmaY, b.FaceSigmaY, b.FaceKeepY,
+           b.FaceGainY);
   b.BandWidth = width;
   b.BandRate = rate;
   b.BandDt = dt;

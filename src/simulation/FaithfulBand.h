@@ -13,7 +13,8 @@
 // wherever its rate is well above their frequency: they came back from it.
 //
 // In the step (velocity form, H_t = -s V): the damping is the factor
-// exp(-(sx + sy) dt) on V (BandX, BandY); the rest is what FaithfulBandRow
+// exp(-(sx + sy) dt) on V (BandX, BandY) and half of it on the force
+// (BandBoostX, BandBoostY undo the other half); the rest is what FaithfulBandRow
 // adds to V per substep, -kappa^2 dt s div(p) + dt sx sy H / s, with the
 // fields p on the faces between cells (central differences, a wall's face
 // carries nothing, the tank's edge reads height 0) updated per substep as

@@ -234,23 +234,29 @@ __attribute__((target_clones("avx512f", "avx2", "default"))) void SweepB(
 }
 
 // The update of one row: u = S t2,
-// V := damping (V + dt q + kappa^2 dt s u + band), q = from + w (to - from)
+// V := damping (V + boost (dt q + kappa^2 dt s u + band)), q = from + w (to - from)
 // the source of this substep, band what the absorbing layer adds
-// (FaithfulBandRow), clamped from above like the classic step (NaN too), 0 on
-// walls; the new heights H - dt s V (0 on walls) go to `height` (the old ones
-// come from `oldHeight`).
+// (FaithfulBandRow), boost exp(rate dt / 2) of the band's damping rate, so
+// that in the band the force is damped by half a substep and V by a whole
+// one (the exponential midpoint rule, which the layer's fields match), clamped from above like the
+// classic step (NaN too), 0 on walls; the new heights H - dt s V (0 on walls) go to `height` (the
+// old ones come from `oldHeight`).
 __attribute__((target_clones("avx512f", "avx2", "default"))) void UpdateRow(
     const float* __restrict__ up, const float* __restrict__ mid, const float* __restrict__ down,
     const float* __restrict__ speed, const int32_t* __restrict__ wall,
     const float* __restrict__ centre, const float* __restrict__ bandY,
-    const float* __restrict__ band, const float* from, const float* to, float w, float rowDamping,
-    float gainPerSpeed, float dt, int32_t sizeY, float* __restrict__ velocity,
-    const float* __restrict__ oldHeight, float* __restrict__ height) {
+    const float* __restrict__ boostY, const float* __restrict__ band, const float* from,
+    const float* to, float w, float rowDamping, float rowBoost, float gainPerSpeed, float dt,
+    int32_t sizeY, float* __restrict__ velocity, const float* __restrict__ oldHeight,
+    float* __restrict__ height) {
   for (int32_t y = 0; y < sizeY; ++y) {
     const float s = Speed(speed[y]);
     const float u = Stencil(up, mid, down, centre[y], y);
     const float q = from[y] + w * (to[y] - from[y]);
-    float v = ((velocity[y] + dt * q) + gainPerSpeed * s * u + band[y]) * (rowDamping * bandY[y]);
+    const float boost = rowBoost * boostY[y];  // 1 outside the band
+    float v =
+        ((velocity[y] + (dt * q) * boost) + (gainPerSpeed * s * u) * boost + band[y] * boost) *
+        (rowDamping * bandY[y]);
     v = (v <= VelocityLimit) ? v : VelocityLimit;
     v = wall[y] != 0 ? 0.0f : v;
     velocity[y] = v;
@@ -327,10 +333,10 @@ void SweepStrip(tRippleTank& tank, const tSubstep& step, int32_t stripIndex, tRo
                                     step.dt};
       const float* band = FaithfulBandRow(b, bandInput, bandRow);
       UpdateRow(rings.Read(RingT2, x - 1), rings.Read(RingT2, x), rings.Read(RingT2, x + 1),
-                tank.SpeedMap[x], tank.WallMap[x], CentreRow(b, x), b.BandY.data(), band,
-                step.source.From(x), step.source.To(x), step.source.Weight(),
-                step.fluidity * b.BandX[x], step.gainPerSpeed, step.dt, sizeY, tank.Velocity[x],
-                PaddedRow(b, step.grid, x),
+                tank.SpeedMap[x], tank.WallMap[x], CentreRow(b, x), b.BandY.data(),
+                b.BandBoostY.data(), band, step.source.From(x), step.source.To(x),
+                step.source.Weight(), step.fluidity * b.BandX[x], b.BandBoostX[x],
+                step.gainPerSpeed, step.dt, sizeY, tank.Velocity[x], PaddedRow(b, step.grid, x),
                 step.last ? tank.Height[x] : PaddedRow(b, 1 - step.grid, x));
       if (step.lastOfTankStep)  // the step's new heights, while they are in the cache
         AverageIntensityRow(tank, x);
