@@ -202,7 +202,8 @@ TEST(FaithfulWallEnergy, IsKeptWithWallsAndSpeedJumps) {
       const bool lone = x == 35 && y == 12;
       SetWallCell(*tank, x, y, (barrier || diagonal || lone) ? 1 : 0);
       const double r2 = (x - 28.0) * (x - 28.0) + (y - 18.0) * (y - 18.0);
-      tank->Height[x][y] = tank->WallMap[x][y] != 0 ? 0.0f : static_cast<float>(1000.0 * std::exp(-r2 / 8.0));
+      tank->Height[x][y] =
+          tank->WallMap[x][y] != 0 ? 0.0f : static_cast<float>(1000.0 * std::exp(-r2 / 8.0));
     }
   ASSERT_EQ(FaithfulSubsteps(*tank), 1);
   std::vector<double> before = Heights(*tank);

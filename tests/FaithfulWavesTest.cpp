@@ -14,6 +14,7 @@
 #include "FaithfulScheme.h"
 #include "UTarvoObjectProcedures.h"
 #include "UTarvoRippleTankProcedures.h"
+#include "support/BandMeasurements.h"
 #include "support/TankFixture.h"
 #include "support/WaveMeasurements.h"
 
@@ -110,46 +111,6 @@ TEST(FaithfulWaves, Speed7At40DegreesHasTheClassicWavelength) {
 
 namespace {
 
-// A plane wave from a line exciter across the whole width of an n-cell tank
-// at y = 30, running towards the band at the far side (the defaults: width
-// 10, factor 1.2, switched on; no other loss), locked in.
-struct tPlaneWave {
-  int32_t n;
-  tLockedField field;
-  int32_t Cells(double units) const { return static_cast<int32_t>(std::lround(units * n / 100.0)); }
-  // Along the middle column from 6 tank units past the exciter to 3 before the band.
-  int32_t Row() const { return static_cast<int32_t>(std::lround(30.0 * (n - 1) / 100.0)); }
-  int32_t From() const { return Cells(6); }
-  int32_t To() const { return n - Cells(10) - Cells(3) - Row(); }
-  double Reflection() const {
-    return RayReflection(field, n / 2, Row(), 0, 1, From(), To(), false);
-  }
-  // The wavelength in tank units.
-  double Wavelength() const {
-    return 2.0 * Pi / RayWavenumber(field, n / 2, Row(), 0, 1, From(), To()) * 100.0 / n;
-  }
-};
-
-// `channel`: between two walls along y at the inner edges of the band along x,
-// which mirror it, the wave is plane however long it is (otherwise it is a
-// beam 80 units wide, and a long one spreads from its sides).
-tPlaneWave PlaneWave(tPhysicsMode mode, int32_t degreesPerStep, int32_t n, int32_t speed = 7,
-                     bool channel = false) {
-  auto tank = MakeTank(n);
-  tank->PhysicsMode = mode;
-  FillSpeedMap(*tank, speed);
-  const int32_t band = static_cast<int32_t>(std::lround(10.0 * n / 100.0));
-  for (int32_t y = 0; channel && y < n; ++y) {
-    SetWallCell(*tank, band, y, 1);
-    SetWallCell(*tank, n - 1 - band, y, 1);
-  }
-  tank->Fluidity = 1.0f;
-  tank->BorderDamping = true;
-  tObjectTable objects;
-  AddParallelExciter(objects, u"L", 0, 20, 0, 30, 100, 30, degreesPerStep, 0, true);
-  return {n, LockIn(*tank, objects, degreesPerStep, 600, 4)};
-}
-
 double BandReflection(tPhysicsMode mode, int32_t degreesPerStep) {
   return PlaneWave(mode, degreesPerStep, 101).Reflection();
 }
@@ -189,68 +150,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, FaithfulBandLongWaves,
                                            tLongWaveCase{12, 10}, tLongWaveCase{12, 20},
                                            tLongWaveCase{12, 40}));
 
-namespace {
-
-// The largest reflection of a pulse at two points 3 cells before the band
-// along y = 0 of a 100-cell tank (the band's defaults): below the pulse
-// (normal incidence) and where the path by the tank's edge meets it at 45
-// degrees. The pulse is a smooth bump (its spectrum mostly waves longer than
-// 20 cells) at cell (20, 30). The reflection is what the tank has beyond a
-// reference: the same bump in a tank 3 times as wide without band, centred,
-// whose speed values are a third (so the same cells per step and every cell
-// steps the same way), run only until the reference's own edges could answer.
-// Each maximum over time is divided by the largest height of the reference
-// at the image point behind the tank's edge, where the reflected pulse would
-// be if the edge were a mirror.
-struct tPulseReflection {
-  double normal = 0.0, oblique = 0.0;
-};
-
-tPulseReflection PulseReflection(int32_t speed) {
-  constexpr int32_t n = 100, scale = 3, shift = n;  // tank cell (x, y) is (x + shift, y + shift)
-  auto tank = MakeTank(n);
-  auto reference = MakeTank(scale * n);
-  for (auto* t : {tank.get(), reference.get()}) {
-    t->PhysicsMode = tPhysicsMode::Faithful;
-    t->Fluidity = 1.0f;
-  }
-  tank->BorderDamping = true;
-  FillSpeedMap(*tank, speed);
-  for (int32_t x = 0; x < scale * n; ++x)
-    for (int32_t y = 0; y < scale * n; ++y)
-      reference->SpeedMap[x][y] = static_cast<float>(speed) / scale;
-  for (int32_t x = 0; x < n; ++x)
-    for (int32_t y = 0; y < n; ++y) {
-      const double r2 = (x - 20.0) * (x - 20.0) + (y - 30.0) * (y - 30.0);
-      tank->Height[x][y] = static_cast<float>(1000.0 * std::exp(-r2 / 18.0));
-      reference->Height[x + shift][y + shift] = tank->Height[x][y];
-    }
-  struct tPoint {
-    int32_t x, y;
-  };
-  const tPoint points[] = {{20, 13}, {64, 13}};  // the image of (x, y) is (x, -1 - y)
-  double reflected[2] = {}, image[2] = {};
-  for (int32_t t = 0; t < 210; ++t) {  // the reference's edges answer after 235 steps at Speed 12
-    StepField(*tank);
-    StepField(*reference);
-    for (int i = 0; i < 2; ++i) {
-      const tPoint p = points[i];
-      const double difference =
-          tank->Height[p.x][p.y] - reference->Height[p.x + shift][p.y + shift];
-      reflected[i] = std::max(reflected[i], std::fabs(difference));
-      image[i] =
-          std::max(image[i], std::fabs(double(reference->Height[p.x + shift][shift - 1 - p.y])));
-    }
-  }
-  return {reflected[0] / image[0], reflected[1] / image[1]};
-}
-
-}  // namespace
-
 class FaithfulBandPulse : public ::testing::TestWithParam<int32_t> {};
 
 TEST_P(FaithfulBandPulse, ReflectsUnderTwoPercentAtNormalAnd45Degrees) {
-  const tPulseReflection r = PulseReflection(GetParam());
+  const tPulseReflection r = PulseReflection(100, GetParam());
   EXPECT_LT(r.normal, 0.02);
   EXPECT_LT(r.oblique, 0.02);
 }
