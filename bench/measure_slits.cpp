@@ -34,9 +34,9 @@ constexpr double Pi = std::numbers::pi;
 constexpr int32_t N = 500;
 constexpr double CellsPerUnit = N / 100.0;
 constexpr int32_t DegreesPerStep = 51;  // 0.17 units per step at Speed 2: 1.2 units
-constexpr int32_t BarrierFrom = 150;  // the first row of wall cells: 30 units
-int32_t BarrierTo = 155;              // past the last: 1 unit thick, or as the argument says
-constexpr double Middle = 249.5;                      // x of the openings' middle, cells
+constexpr int32_t BarrierFrom = 150;    // the first row of wall cells: 30 units
+int32_t BarrierTo = 155;                // past the last: 1 unit thick, or as the argument says
+constexpr double Middle = 249.5;        // x of the openings' middle, cells
 constexpr double ArcRadius = 45.0 * CellsPerUnit;
 
 struct tGrating {
@@ -89,14 +89,16 @@ std::pair<double, double> ArcPoint(double theta) {
   return {Middle + ArcRadius * std::sin(theta), BarrierTo - 0.5 + ArcRadius * std::cos(theta)};
 }
 
+// The locked-in intensity, bilinear between the cells. (Interpolating the
+// complex field would dip between the cells: its phase turns by 60 degrees
+// from one cell to the next.)
 double WaterIntensity(const tLockedField& field, double theta) {
   const auto [px, py] = ArcPoint(theta);
   const auto x = static_cast<int32_t>(std::floor(px)), y = static_cast<int32_t>(std::floor(py));
   const double fx = px - x, fy = py - y;
-  const std::complex<double> z = (1 - fx) * (1 - fy) * field.At(x, y) +
-                                 fx * (1 - fy) * field.At(x + 1, y) +
-                                 (1 - fx) * fy * field.At(x, y + 1) + fx * fy * field.At(x + 1, y + 1);
-  return std::norm(z);
+  const auto at = [&](int32_t cx, int32_t cy) { return std::norm(field.At(cx, cy)); };
+  return (1 - fx) * (1 - fy) * at(x, y) + fx * (1 - fy) * at(x + 1, y) +
+         (1 - fx) * fy * at(x, y + 1) + fx * fy * at(x + 1, y + 1);
 }
 
 // Ideal openings: points every 1/20 cell across each, in phase, each sending
@@ -138,11 +140,13 @@ int main(int argc, char** argv) {
       {"grating of 5, d = 4, a = 0.8", 5, 4, 20, false, {0.3, 0.6, 0.9}}};
   for (const tGrating& g : gratings) {
     const tLockedField field = Water(g);
-    // The wavelength of the water in front of the barrier (the incident and
-    // the reflected wave along the middle column, 14 to 29 units).
-    const double k = RayWavenumber(field, 250, 60, 0, 1, 10, BarrierFrom - 60 - 5);
+    // The Huygens sum takes the nominal wavelength; the water's in front of
+    // the barrier (the incident and the reflected wave along the middle
+    // column, 14 to 29 units) is shown beside it.
+    const double k = 2 * Pi / (1.2 * CellsPerUnit);
+    const double measured = RayWavenumber(field, 250, 60, 0, 1, 10, BarrierFrom - 60 - 5);
     std::printf("%s: wavelength in the water %.4f units (nominal 1.2)\n", g.name,
-                2 * Pi / k / CellsPerUnit);
+                2 * Pi / measured / CellsPerUnit);
     for (size_t m = 0; m < g.textbook.size(); ++m) {
       const double textbook = g.textbook[m];
       double water = 0.0, huygens = 0.0;
@@ -151,8 +155,8 @@ int main(int argc, char** argv) {
         // near field moves it), then the water's near that one.
         const double h = Extremum([&](double t) { return HuygensIntensity(g, k, t); }, textbook,
                                   0.08, g.minima, sign);
-        const double w = Extremum([&](double t) { return WaterIntensity(field, t); }, h, 0.04,
-                                  g.minima, sign);
+        const double w =
+            Extremum([&](double t) { return WaterIntensity(field, t); }, h, 0.04, g.minima, sign);
         huygens += h / 2;
         water += w / 2;
       }

@@ -30,8 +30,8 @@ struct tLongRun {
 // A barrier with two openings, a lone wall cell and a diagonal line, scaled to n.
 bool IsWall(int32_t n, int32_t x, int32_t y) {
   const int32_t barrier = n * 6 / 10, gap = std::max(1, n / 10);
-  const bool inBarrier = y == barrier && !(x >= n / 4 && x < n / 4 + gap) &&
-                         !(x >= n / 2 && x < n / 2 + gap);
+  const bool inBarrier =
+      y == barrier && !(x >= n / 4 && x < n / 4 + gap) && !(x >= n / 2 && x < n / 2 + gap);
   const bool diagonal = x == y && x > n / 8 && x < n / 3;
   const bool lone = x == n * 3 / 4 && y == n / 4;
   return inBarrier || diagonal || lone;
@@ -85,8 +85,8 @@ int main(int argc, char** argv) {
   const int32_t steps = argc > 1 ? std::atoi(argv[1]) : 100000;
   tStepThreads threads(8);
   const tLongRun scenes[] = {{"Speed 12, no band", false, false},
-                           {"speeds 1 and 12, no band", true, false},
-                           {"speeds 1 and 12, band on", true, true}};
+                             {"speeds 1 and 12, no band", true, false},
+                             {"speeds 1 and 12, band on", true, true}};
   std::vector<int32_t> grids;
   for (int i = 2; i < argc; ++i) grids.push_back(std::atoi(argv[i]));
   if (grids.empty()) grids = {10, 100, 500};

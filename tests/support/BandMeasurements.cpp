@@ -13,7 +13,9 @@ namespace {
 
 constexpr double Pi = std::numbers::pi;
 
-int32_t Scaled(double units, int32_t n) { return static_cast<int32_t>(std::lround(units * n / 100.0)); }
+int32_t Scaled(double units, int32_t n) {
+  return static_cast<int32_t>(std::lround(units * n / 100.0));
+}
 
 std::unique_ptr<tRippleTank> LosslessTank(int32_t n) {
   auto tank = std::make_unique<tRippleTank>();
@@ -26,7 +28,9 @@ std::unique_ptr<tRippleTank> LosslessTank(int32_t n) {
 }  // namespace
 
 int32_t tPlaneWave::Cells(double units) const { return Scaled(units, n); }
-int32_t tPlaneWave::Row() const { return static_cast<int32_t>(std::lround(30.0 * (n - 1) / 100.0)); }
+int32_t tPlaneWave::Row() const {
+  return static_cast<int32_t>(std::lround(30.0 * (n - 1) / 100.0));
+}
 int32_t tPlaneWave::From() const { return Cells(6); }
 int32_t tPlaneWave::To() const { return n - Cells(10) - Cells(3) - Row(); }
 
@@ -86,7 +90,8 @@ tPulseReflection PulseReflection(int32_t n, int32_t speed) {
       const double difference =
           tank->Height[x][pointY] - reference->Height[x + shift][pointY + shift];
       reflected[i] = std::max(reflected[i], std::fabs(difference));
-      image[i] = std::max(image[i], std::fabs(double(reference->Height[x + shift][shift - 1 - pointY])));
+      image[i] =
+          std::max(image[i], std::fabs(double(reference->Height[x + shift][shift - 1 - pointY])));
     }
   }
   return {reflected[0] / image[0], reflected[1] / image[1]};
