@@ -125,30 +125,22 @@ TEST_P(FaithfulBand, ReflectsUnderThreePercentAtItsDefaults) {
 
 INSTANTIATE_TEST_SUITE_P(DegreesPerStep, FaithfulBand, ::testing::Values(30, 40, 60));
 
-struct tLongWaveCase {
-  int32_t speed, degreesPerStep;
-};
-
-void PrintTo(const tLongWaveCase& c, std::ostream* os) {
-  *os << "speed " << c.speed << " at " << c.degreesPerStep << " degrees per step";
-}
-
-class FaithfulBandLongWaves : public ::testing::TestWithParam<tLongWaveCase> {};
+class FaithfulBandLongWaves : public ::testing::TestWithParam<tPhaseSpeedCase> {};
 
 // Plane waves up to 73 units long (Speed 12 at 5 degrees per step), seven
 // times the band's width: a band that only damped would stop them like a wall.
 TEST_P(FaithfulBandLongWaves, ReflectUnderTwoPercent) {
-  const tLongWaveCase c = GetParam();
+  const tPhaseSpeedCase c = GetParam();
   const double reflection =
       PlaneWave(tPhysicsMode::Faithful, c.degreesPerStep, 100, c.speed, true).Reflection();
   EXPECT_LT(reflection, 0.02);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FaithfulBandLongWaves,
-                         ::testing::Values(tLongWaveCase{7, 5}, tLongWaveCase{7, 10},
-                                           tLongWaveCase{7, 20}, tLongWaveCase{12, 5},
-                                           tLongWaveCase{12, 10}, tLongWaveCase{12, 20},
-                                           tLongWaveCase{12, 40}));
+                         ::testing::Values(tPhaseSpeedCase{7, 5}, tPhaseSpeedCase{7, 10},
+                                           tPhaseSpeedCase{7, 20}, tPhaseSpeedCase{12, 5},
+                                           tPhaseSpeedCase{12, 10}, tPhaseSpeedCase{12, 20},
+                                           tPhaseSpeedCase{12, 40}));
 
 class FaithfulBandPulse : public ::testing::TestWithParam<int32_t> {};
 
