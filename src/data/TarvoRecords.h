@@ -115,6 +115,7 @@ struct tFaithfulScratch {
   // column y at f * SizeY + y; FluxY on the faces across y, SizeX x (SizeY + 1).
   std::vector<float> FluxX[2], FluxY[2];
   int32_t FluxGrid = 0;
+  bool FluxUsed = false;        // not all 0
   std::vector<float> BandRows;  // per strip one row of SizeY: the layer's part of the update
   // Per active cell (row x at x * SizeY) the weight of the cell itself in the
   // stencil: 20, less 4 for every wall cell beside it and 1 for every wall

@@ -132,6 +132,8 @@ void FitFaithfulBand(tFaithfulScratch& b, const tRippleTank& tank, double dt) {
 }
 
 void ClearFaithfulBand(tFaithfulScratch& b) {
+  if (!b.FluxUsed) return;
+  b.FluxUsed = false;
   for (std::vector<float>& field : b.FluxX) std::fill(field.begin(), field.end(), 0.0f);
   for (std::vector<float>& field : b.FluxY) std::fill(field.begin(), field.end(), 0.0f);
 }
@@ -151,5 +153,7 @@ const float* FaithfulBandRow(tFaithfulScratch& b, const tBandRowInput& in, float
 }
 
 void FinishFaithfulBandSubstep(tFaithfulScratch& b) {
-  if (b.BandCells != 0) b.FluxGrid = 1 - b.FluxGrid;
+  if (b.BandCells == 0) return;
+  b.FluxGrid = 1 - b.FluxGrid;
+  b.FluxUsed = true;
 }

@@ -35,7 +35,8 @@ inline constexpr double BandRatePerLogFactor = 5.0;
 // band is off with BorderDamping off, a factor of 1 or less, or width 0.
 void FitFaithfulBand(tFaithfulScratch& b, const tRippleTank& tank, double dt);
 
-// Starts the band's fields at 0 (restarted water).
+// Starts the band's fields at 0: for restarted water, and for a step in the
+// classic mode (the fields belong to the faithful water before it).
 void ClearFaithfulBand(tFaithfulScratch& b);
 
 // The rows around row x that the band's part of the update of row x reads:

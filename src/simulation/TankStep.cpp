@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "FaithfulBand.h"
 #include "GridScale.h"
 #include "Intensity.h"
 #include "StepThreads.h"
@@ -187,6 +188,7 @@ void StepField(tRippleTank& tank, tStepThreads* threads) {
   if (tank.PhysicsMode == tPhysicsMode::Faithful) {
     StepFieldFaithful(tank, threads);
   } else {
+    ClearFaithfulBand(tank.FaithfulScratch);
     AdvanceField(tank, threads);
   }
 }
@@ -200,6 +202,7 @@ void StepTank(tRippleTank& tank, tObjectTable& objects, const tExciterEnvironmen
   if (tank.PhysicsMode == tPhysicsMode::Faithful) {
     StepTankFaithfulField(tank, threads);
   } else {
+    ClearFaithfulBand(tank.FaithfulScratch);
     AdvanceField(tank, threads);
   }
   AverageScreens(tank, objects, IntensityWeight(timeConstant));
