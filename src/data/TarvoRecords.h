@@ -115,13 +115,15 @@ struct tFaithfulScratch {
   // column y at f * SizeY + y; FluxY on the faces across y, SizeX x (SizeY + 1).
   std::vector<float> FluxX[2], FluxY[2];
   int32_t FluxGrid = 0;
-  bool FluxUsed = false;        // not all 0
-  std::vector<float> BandRows;  // per strip one row of SizeY: the layer's part of the update
+  bool FluxUsed = false;  // not all 0
+  std::vector<float>
+      BandRows;  // per strip two rows of SizeY: the layer's part of the update, spare
   // Per active cell (row x at x * SizeY) the weight of the cell itself in the
   // stencil: 20, less 4 for every wall cell beside it and 1 for every wall
   // cell at a corner, so that a wall mirrors the water's own height; and the
   // maps and size it was filled for.
   std::vector<float> Centre;
+  std::vector<uint8_t> CentreRowOpen;  // per row: 1 when every cell of it has weight 20
   uint64_t CentreMapWrites = 0;
   int32_t CentreSizeX = 0, CentreSizeY = 0;
   // The substeps per step (FaithfulSubsteps) and the maps and size they were

@@ -55,54 +55,104 @@ void FillAxis(int32_t n, int32_t width, double rate, double dt, std::vector<floa
 // The new field on a face: p' = -s p + drive dH over one substep, with the
 // decay taken as the mean of before and after (Crank-Nicolson): `keep` is
 // (1 - s dt / 2) / (1 + s dt / 2), `gain` dt / (1 + s dt / 2). The exact decay
-// exp(-s dt) here let the outermost cells grow without bound.
-inline float NewFlux(float old, float keep, float gain, float drive, float difference) {
+// exp(-s dt) here let the outermost cells grow without bound. The height
+// difference dH across the face is 0 when a wall lies on either side (a
+// wall mirrors the water beside it).
+inline float NewFlux(float old, float keep, float gain, float drive, float low, float high,
+                     int32_t wallLow, int32_t wallHigh) {
+  const float difference = (wallLow | wallHigh) != 0 ? 0.0f : high - low;
   return keep * old + gain * drive * difference;
 }
 
-// The height difference across a face, 0 when a wall lies on either side
-// (a wall mirrors the water beside it).
-inline float Across(float low, float high, int32_t wallLow, int32_t wallHigh) {
-  return (wallLow | wallHigh) != 0 ? 0.0f : high - low;
+// The new fields on the faces across y of row x, faces [g0, g1) with
+// 1 <= g0 and g1 <= SizeY (face g between cells g - 1 and g).
+__attribute__((target_clones("avx512f", "avx2", "default"))) void InnerFacesY(
+    const float* __restrict__ mid, const int32_t* __restrict__ wall, const float* __restrict__ keep,
+    const float* __restrict__ gain, const float* __restrict__ faceSigma, float sigmaX,
+    const float* __restrict__ old, float* __restrict__ out, int32_t g0, int32_t g1) {
+  for (int32_t g = g0; g < g1; ++g)
+    out[g] = NewFlux(old[g], keep[g], gain[g], sigmaX - faceSigma[g], mid[g - 1], mid[g],
+                     wall[g - 1], wall[g]);
 }
 
-// The band's part of the update for cells [y0, y1) of row x.
+// The rows of one substep's band update of row x.
+struct tBandRows {
+  const float *oldLow, *oldHigh;  // faces x and x + 1 across x
+  float *newLow, *newHigh;        // newHigh the tank's far edge for the last row, else spare
+  const float *oldY, *newY;       // the faces across y of row x
+  float keepLow, keepHigh, gainLow, gainHigh, sigmaLow, sigmaHigh, sigmaX;
+};
+
+// The band's part of the update for cells [y0, y1) of row x, after the new
+// fields across y (faces y0 to y1) are in newY.
+__attribute__((target_clones("avx512f", "avx2", "default"))) void BandCellsX(
+    const tBandRows& r, const float* __restrict__ up, const float* __restrict__ mid,
+    const float* __restrict__ down, const int32_t* __restrict__ wallUp,
+    const int32_t* __restrict__ wall, const int32_t* __restrict__ wallDown,
+    const float* __restrict__ speed, const float* __restrict__ sigmaY, float gainPerSpeed, float dt,
+    int32_t y0, int32_t y1, float* __restrict__ extra) {
+  const float* __restrict__ oldLow = r.oldLow;
+  const float* __restrict__ oldHigh = r.oldHigh;
+  const float* __restrict__ oldY = r.oldY;
+  const float* __restrict__ newY = r.newY;
+  float* __restrict__ newLow = r.newLow;
+  float* __restrict__ newHigh = r.newHigh;
+  // In locals, so that the stores cannot change them (else nothing vectorises).
+  const float keepLow = r.keepLow, keepHigh = r.keepHigh, gainLow = r.gainLow;
+  const float gainHigh = r.gainHigh, sigmaLow = r.sigmaLow, sigmaHigh = r.sigmaHigh;
+  const float sigmaX = r.sigmaX;
+  for (int32_t y = y0; y < y1; ++y) {
+    const float xLow = NewFlux(oldLow[y], keepLow, gainLow, sigmaY[y] - sigmaLow, up[y], mid[y],
+                               wallUp[y], wall[y]);
+    const float xHigh = NewFlux(oldHigh[y], keepHigh, gainHigh, sigmaY[y] - sigmaHigh, mid[y],
+                                down[y], wall[y], wallDown[y]);
+    // The divergence at the substep's middle: the mean of before and after.
+    const float divergence = 0.5f * ((xHigh + oldHigh[y]) - (xLow + oldLow[y]) +
+                                     (newY[y + 1] + oldY[y + 1]) - (newY[y] + oldY[y]));
+    const float clamped = std::min(std::max(speed[y], 0.0f), FaithfulMaxSpeed);
+    const float s = clamped == clamped ? clamped : 0.0f;  // NaN counts as 0
+    const float corner = dt * sigmaX * sigmaY[y] * mid[y] / s;
+    extra[y] = (s > 0.0f ? corner : 0.0f) - gainPerSpeed * s * divergence;
+    newLow[y] = xLow;
+    newHigh[y] = xHigh;
+  }
+}
+
+// The band's part of the update for cells [y0, y1) of row x. Each row writes
+// the faces before its cells; the last ones the tank's far edges too.
 void BandCells(tFaithfulScratch& b, const tBandRowInput& in, int32_t y0, int32_t y1, float* extra) {
   const int32_t sizeX = b.SizeX, n = b.SizeY, x = in.x;
-  const float* oldX = b.FluxX[b.FluxGrid].data();
-  const float* oldY = b.FluxY[b.FluxGrid].data();
-  float* newX = b.FluxX[1 - b.FluxGrid].data();
-  float* newY = b.FluxY[1 - b.FluxGrid].data();
   const size_t lowX = static_cast<size_t>(x) * n, highX = lowX + n;  // faces x and x + 1
   const size_t rowY = static_cast<size_t>(x) * (n + 1);
+  const float* oldY = b.FluxY[b.FluxGrid].data() + rowY;
+  float* newY = b.FluxY[1 - b.FluxGrid].data() + rowY;
   const float sigmaX = b.SigmaX[x];
-  for (int32_t y = y0; y < y1; ++y) {
-    const float xLow =
-        NewFlux(oldX[lowX + y], b.FaceKeepX[x], b.FaceGainX[x], b.SigmaY[y] - b.FaceSigmaX[x],
-                Across(in.up[y], in.mid[y], in.wallUp[y], in.wall[y]));
-    const float xHigh = NewFlux(oldX[highX + y], b.FaceKeepX[x + 1], b.FaceGainX[x + 1],
-                                b.SigmaY[y] - b.FaceSigmaX[x + 1],
-                                Across(in.mid[y], in.down[y], in.wall[y], in.wallDown[y]));
-    const int32_t wallBefore = y > 0 ? in.wall[y - 1] : 0;
-    const int32_t wallAfter = y + 1 < n ? in.wall[y + 1] : 0;
-    const float yLow =
-        NewFlux(oldY[rowY + y], b.FaceKeepY[y], b.FaceGainY[y], sigmaX - b.FaceSigmaY[y],
-                Across(in.mid[y - 1], in.mid[y], wallBefore, in.wall[y]));
-    const float yHigh = NewFlux(oldY[rowY + y + 1], b.FaceKeepY[y + 1], b.FaceGainY[y + 1],
-                                sigmaX - b.FaceSigmaY[y + 1],
-                                Across(in.mid[y], in.mid[y + 1], in.wall[y], wallAfter));
-    // The divergence at the substep's middle: the mean of before and after.
-    const float divergence = 0.5f * ((xHigh + oldX[highX + y]) - (xLow + oldX[lowX + y]) +
-                                     (yHigh + oldY[rowY + y + 1]) - (yLow + oldY[rowY + y]));
-    const float s = FaithfulCellSpeed(in.speed[y]);
-    const float corner = s > 0.0f ? in.dt * sigmaX * b.SigmaY[y] * in.mid[y] / s : 0.0f;
-    extra[y] = corner - in.gainPerSpeed * s * divergence;
-    // Each row writes the faces before its cells; the last ones the tank's far edges too.
-    newX[lowX + y] = xLow;
-    if (x + 1 == sizeX) newX[highX + y] = xHigh;
-    newY[rowY + y] = yLow;
-    if (y + 1 == n) newY[rowY + y + 1] = yHigh;
-  }
+  // Faces y0 to y1 across y; those at the tank's edges read no wall beyond.
+  const auto edgeFace = [&](int32_t g) {
+    const bool first = g == 0;
+    newY[g] = NewFlux(oldY[g], b.FaceKeepY[g], b.FaceGainY[g], sigmaX - b.FaceSigmaY[g],
+                      in.mid[g - 1], in.mid[g], first ? 0 : in.wall[g - 1], first ? in.wall[g] : 0);
+  };
+  if (y0 == 0) edgeFace(0);
+  InnerFacesY(in.mid, in.wall, b.FaceKeepY.data(), b.FaceGainY.data(), b.FaceSigmaY.data(), sigmaX,
+              oldY, newY, std::max(y0, 1), std::min(y1 + 1, n));
+  if (y1 == n) edgeFace(n);
+  const bool last = x + 1 == sizeX;
+  const tBandRows rows{b.FluxX[b.FluxGrid].data() + lowX,
+                       b.FluxX[b.FluxGrid].data() + highX,
+                       b.FluxX[1 - b.FluxGrid].data() + lowX,
+                       last ? b.FluxX[1 - b.FluxGrid].data() + highX : in.spare,
+                       oldY,
+                       newY,
+                       b.FaceKeepX[x],
+                       b.FaceKeepX[x + 1],
+                       b.FaceGainX[x],
+                       b.FaceGainX[x + 1],
+                       b.FaceSigmaX[x],
+                       b.FaceSigmaX[x + 1],
+                       sigmaX};
+  BandCellsX(rows, in.up, in.mid, in.down, in.wallUp, in.wall, in.wallDown, in.speed,
+             b.SigmaY.data(), in.gainPerSpeed, in.dt, y0, y1, extra);
 }
 
 }  // namespace

@@ -52,6 +52,7 @@ struct tBandRowInput {
   int32_t x;
   float gainPerSpeed;  // kappa^2 dt
   float dt;            // in steps
+  float* spare;        // SizeY floats of the strip's own to write what no one reads
 };
 
 // The band's addition to the velocity of row x in this substep (before the

@@ -103,7 +103,7 @@ void FitScratch(tFaithfulScratch& scratch, int32_t x, int32_t y, int32_t strips)
   }
   const size_t rows = StripFloats(y) * static_cast<size_t>(strips);
   if (scratch.Rows.size() < rows) scratch.Rows.resize(rows, 0.0f);
-  const size_t bandRows = static_cast<size_t>(y) * static_cast<size_t>(strips);
+  const size_t bandRows = 2 * static_cast<size_t>(y) * static_cast<size_t>(strips);
   if (scratch.BandRows.size() < bandRows) scratch.BandRows.resize(bandRows, 0.0f);
 }
 
@@ -174,15 +174,23 @@ void FitCentre(tRippleTank& tank) {
       b.CentreSizeX == tank.SizeX && b.CentreSizeY == tank.SizeY)
     return;
   b.Centre.resize(cells);
+  b.CentreRowOpen.assign(tank.SizeX, 1);
   for (int32_t x = 0; x < tank.SizeX; ++x)
-    for (int32_t y = 0; y < tank.SizeY; ++y)
-      b.Centre[static_cast<size_t>(x) * tank.SizeY + y] = 20.0f - WallWeight(tank, x, y);
+    for (int32_t y = 0; y < tank.SizeY; ++y) {
+      const float centre = 20.0f - WallWeight(tank, x, y);
+      b.Centre[static_cast<size_t>(x) * tank.SizeY + y] = centre;
+      if (centre != 20.0f) b.CentreRowOpen[x] = 0;
+    }
   b.CentreMapWrites = tank.MapWrites;
   b.CentreSizeX = tank.SizeX;
   b.CentreSizeY = tank.SizeY;
 }
 
+// A row without walls around its cells reads one row of 20s, which stays in
+// the cache, instead of its own (a tenth of a step's time at 500 cells).
 const float* CentreRow(const tFaithfulScratch& b, int32_t x) {
+  static const std::vector<float> open(TankCapacity, 20.0f);
+  if (b.CentreRowOpen[x] != 0) return open.data();
   return b.Centre.data() + static_cast<size_t>(x) * b.CentreSizeY;
 }
 
@@ -308,7 +316,7 @@ void SweepStrip(tRippleTank& tank, const tSubstep& step, int32_t stripIndex, tRo
   const int32_t sizeX = tank.SizeX, sizeY = tank.SizeY;
   const int32_t aFirst = std::max(strip.first - 2, 0), aEnd = std::min(strip.end + 2, sizeX);
   const int32_t bFirst = std::max(strip.first - 1, 0), bEnd = std::min(strip.end + 1, sizeX);
-  float* bandRow = b.BandRows.data() + static_cast<size_t>(stripIndex) * sizeY;
+  float* bandRow = b.BandRows.data() + static_cast<size_t>(stripIndex) * 2 * sizeY;
   for (int32_t i = aFirst; i < strip.end + 2; ++i) {
     if (i < aEnd) {
       SweepA(PaddedRow(b, step.grid, i - 1), PaddedRow(b, step.grid, i),
@@ -330,7 +338,8 @@ void SweepStrip(tRippleTank& tank, const tSubstep& step, int32_t stripIndex, tRo
                                     tank.SpeedMap[x],
                                     x,
                                     step.gainPerSpeed,
-                                    step.dt};
+                                    step.dt,
+                                    bandRow + sizeY};
       const float* band = FaithfulBandRow(b, bandInput, bandRow);
       UpdateRow(rings.Read(RingT2, x - 1), rings.Read(RingT2, x), rings.Read(RingT2, x + 1),
                 tank.SpeedMap[x], tank.WallMap[x], CentreRow(b, x), b.BandY.data(),
