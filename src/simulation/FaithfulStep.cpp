@@ -241,15 +241,30 @@ __attribute__((target_clones("avx512f", "avx2", "default"))) void SweepB(
   }
 }
 
+// The rows and numbers of the update of one row (UpdateRow).
+struct tUpdateRow {
+  const float *up, *mid, *down;  // t2 of rows x - 1, x, x + 1
+  const float* speed;
+  const int32_t* wall;
+  const float *centre, *bandY, *boostY, *band, *from, *to;
+  float w, rowDamping, rowBoost, gainPerSpeed, dt;
+  int32_t sizeY;
+  float* velocity;
+  const float* oldHeight;
+  float* height;
+};
+
 // The update of one row: u = S t2,
 // V := damping (V + boost (dt q + kappa^2 dt s u + band)), q = from + w (to - from)
 // the source of this substep, band what the absorbing layer adds
 // (FaithfulBandRow), boost exp(rate dt / 2) of the band's damping rate, so
 // that in the band the force is damped by half a substep and V by a whole
-// one (the exponential midpoint rule, which the layer's fields match), clamped from above like the
-// classic step (NaN too), 0 on walls; the new heights H - dt s V (0 on walls) go to `height` (the
-// old ones come from `oldHeight`).
-__attribute__((target_clones("avx512f", "avx2", "default"))) void UpdateRow(
+// one (the exponential midpoint rule, which the layer's fields match); without
+// the band (`Band` false) boost is 1 and band 0. Clamped from above like the
+// classic step (NaN too), 0 on walls; the new heights H - dt s V (0 on walls)
+// go to `height` (the old ones come from `oldHeight`).
+template <bool Band>
+[[gnu::always_inline]] inline void UpdateCellsOf(
     const float* __restrict__ up, const float* __restrict__ mid, const float* __restrict__ down,
     const float* __restrict__ speed, const int32_t* __restrict__ wall,
     const float* __restrict__ centre, const float* __restrict__ bandY,
@@ -261,16 +276,36 @@ __attribute__((target_clones("avx512f", "avx2", "default"))) void UpdateRow(
     const float s = Speed(speed[y]);
     const float u = Stencil(up, mid, down, centre[y], y);
     const float q = from[y] + w * (to[y] - from[y]);
-    const float boost = rowBoost * boostY[y];  // 1 outside the band
-    float v =
-        ((velocity[y] + (dt * q) * boost) + (gainPerSpeed * s * u) * boost + band[y] * boost) *
-        (rowDamping * bandY[y]);
+    float v;
+    if constexpr (Band) {
+      const float boost = rowBoost * boostY[y];  // 1 outside the band
+      v = ((velocity[y] + (dt * q) * boost) + (gainPerSpeed * s * u) * boost + band[y] * boost) *
+          (rowDamping * bandY[y]);
+    } else {
+      v = ((velocity[y] + dt * q) + gainPerSpeed * s * u) * (rowDamping * bandY[y]);
+    }
     v = (v <= VelocityLimit) ? v : VelocityLimit;
     v = wall[y] != 0 ? 0.0f : v;
     velocity[y] = v;
     const float h = oldHeight[y] - dt * s * v;
     height[y] = wall[y] != 0 ? 0.0f : h;
   }
+}
+
+template <bool Band>
+[[gnu::always_inline]] inline void UpdateCells(const tUpdateRow& r) {
+  UpdateCellsOf<Band>(r.up, r.mid, r.down, r.speed, r.wall, r.centre, r.bandY, r.boostY, r.band,
+                      r.from, r.to, r.w, r.rowDamping, r.rowBoost, r.gainPerSpeed, r.dt, r.sizeY,
+                      r.velocity, r.oldHeight, r.height);
+}
+
+__attribute__((target_clones("avx512f", "avx2", "default"))) void UpdateRow(const tUpdateRow& r) {
+  UpdateCells<false>(r);
+}
+
+__attribute__((target_clones("avx512f", "avx2", "default"))) void UpdateBandRow(
+    const tUpdateRow& r) {
+  UpdateCells<true>(r);
 }
 
 // Velocity loss factor per substep from Fluidity (amplitude x sqrt(Fluidity)
@@ -341,12 +376,30 @@ void SweepStrip(tRippleTank& tank, const tSubstep& step, int32_t stripIndex, tRo
                                     step.dt,
                                     bandRow + sizeY};
       const float* band = FaithfulBandRow(b, bandInput, bandRow);
-      UpdateRow(rings.Read(RingT2, x - 1), rings.Read(RingT2, x), rings.Read(RingT2, x + 1),
-                tank.SpeedMap[x], tank.WallMap[x], CentreRow(b, x), b.BandY.data(),
-                b.BandBoostY.data(), band, step.source.From(x), step.source.To(x),
-                step.source.Weight(), step.fluidity * b.BandX[x], b.BandBoostX[x],
-                step.gainPerSpeed, step.dt, sizeY, tank.Velocity[x], PaddedRow(b, step.grid, x),
-                step.last ? tank.Height[x] : PaddedRow(b, 1 - step.grid, x));
+      const tUpdateRow row{rings.Read(RingT2, x - 1),
+                           rings.Read(RingT2, x),
+                           rings.Read(RingT2, x + 1),
+                           tank.SpeedMap[x],
+                           tank.WallMap[x],
+                           CentreRow(b, x),
+                           b.BandY.data(),
+                           b.BandBoostY.data(),
+                           band,
+                           step.source.From(x),
+                           step.source.To(x),
+                           step.source.Weight(),
+                           step.fluidity * b.BandX[x],
+                           b.BandBoostX[x],
+                           step.gainPerSpeed,
+                           step.dt,
+                           sizeY,
+                           tank.Velocity[x],
+                           PaddedRow(b, step.grid, x),
+                           step.last ? tank.Height[x] : PaddedRow(b, 1 - step.grid, x)};
+      if (b.BandCells != 0)
+        UpdateBandRow(row);
+      else
+        UpdateRow(row);
       if (step.lastOfTankStep)  // the step's new heights, while they are in the cache
         AverageIntensityRow(tank, x);
     }
