@@ -267,6 +267,30 @@ TEST(PhysicsModeSwitch, KeepsTheWaterAndGoesOnFromIt) {
   EXPECT_TRUE(std::isfinite(LargestHeight(*tank)));
 }
 
+// The band's fields hold the faithful water's past at the edge; after steps
+// in the classic mode they would hold another water's. Back in the faithful
+// mode the band starts afresh, as with a fresh scratch.
+TEST(PhysicsModeSwitch, BackInTheFaithfulModeTheBandStartsAfresh) {
+  auto tank = FaithfulTank(60);
+  tank->BorderDamping = true;
+  for (int x = 0; x < 60; ++x)
+    for (int y = 0; y < 60; ++y)
+      tank->Height[x][y] = static_cast<float>(
+          1000.0 * std::exp(-((x - 20) * (x - 20) + (y - 25) * (y - 25)) / 18.0));
+  for (int i = 0; i < 60; ++i) StepField(*tank);  // the pulse reaches the band
+  tank->PhysicsMode = tPhysicsMode::Classic;
+  for (int i = 0; i < 3; ++i) StepField(*tank);
+  tank->PhysicsMode = tPhysicsMode::Faithful;
+  auto fresh = std::make_unique<tRippleTank>(*tank);
+  fresh->FaithfulScratch = tFaithfulScratch{};
+  for (int i = 0; i < 5; ++i) {
+    StepField(*tank);
+    StepField(*fresh);
+  }
+  EXPECT_TRUE(SameBits(tank->Height, fresh->Height));
+  EXPECT_TRUE(SameBits(tank->Velocity, fresh->Velocity));
+}
+
 // ---- A new grid or restarted water ----
 
 // What happens between the steps with an exciter and the step without one.

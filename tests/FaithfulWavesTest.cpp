@@ -14,6 +14,7 @@
 #include "FaithfulScheme.h"
 #include "UTarvoObjectProcedures.h"
 #include "UTarvoRippleTankProcedures.h"
+#include "support/BandMeasurements.h"
 #include "support/TankFixture.h"
 #include "support/WaveMeasurements.h"
 
@@ -110,36 +111,6 @@ TEST(FaithfulWaves, Speed7At40DegreesHasTheClassicWavelength) {
 
 namespace {
 
-// A plane wave from a line exciter across the whole width of an n-cell tank
-// at y = 30, running towards the band at the far side (the defaults: width
-// 10, factor 1.2, switched on; no other loss), locked in.
-struct tPlaneWave {
-  int32_t n;
-  tLockedField field;
-  int32_t Cells(double units) const { return static_cast<int32_t>(std::lround(units * n / 100.0)); }
-  // Along the middle column from 6 tank units past the exciter to 3 before the band.
-  int32_t Row() const { return static_cast<int32_t>(std::lround(30.0 * (n - 1) / 100.0)); }
-  int32_t From() const { return Cells(6); }
-  int32_t To() const { return n - Cells(10) - Cells(3) - Row(); }
-  double Reflection() const {
-    return RayReflection(field, n / 2, Row(), 0, 1, From(), To(), false);
-  }
-  // The wavelength in tank units.
-  double Wavelength() const {
-    return 2.0 * Pi / RayWavenumber(field, n / 2, Row(), 0, 1, From(), To()) * 100.0 / n;
-  }
-};
-
-tPlaneWave PlaneWave(tPhysicsMode mode, int32_t degreesPerStep, int32_t n) {
-  auto tank = MakeTank(n);
-  tank->PhysicsMode = mode;
-  tank->Fluidity = 1.0f;
-  tank->BorderDamping = true;
-  tObjectTable objects;
-  AddParallelExciter(objects, u"L", 0, 20, 0, 30, 100, 30, degreesPerStep, 0, true);
-  return {n, LockIn(*tank, objects, degreesPerStep, 600, 4)};
-}
-
 double BandReflection(tPhysicsMode mode, int32_t degreesPerStep) {
   return PlaneWave(mode, degreesPerStep, 101).Reflection();
 }
@@ -153,6 +124,33 @@ TEST_P(FaithfulBand, ReflectsUnderThreePercentAtItsDefaults) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DegreesPerStep, FaithfulBand, ::testing::Values(30, 40, 60));
+
+class FaithfulBandLongWaves : public ::testing::TestWithParam<tPhaseSpeedCase> {};
+
+// Plane waves up to 73 units long (Speed 12 at 5 degrees per step), seven
+// times the band's width: a band that only damped would stop them like a wall.
+TEST_P(FaithfulBandLongWaves, ReflectUnderTwoPercent) {
+  const tPhaseSpeedCase c = GetParam();
+  const double reflection =
+      PlaneWave(tPhysicsMode::Faithful, c.degreesPerStep, 100, c.speed, true).Reflection();
+  EXPECT_LT(reflection, 0.02);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FaithfulBandLongWaves,
+                         ::testing::Values(tPhaseSpeedCase{7, 5}, tPhaseSpeedCase{7, 10},
+                                           tPhaseSpeedCase{7, 20}, tPhaseSpeedCase{12, 5},
+                                           tPhaseSpeedCase{12, 10}, tPhaseSpeedCase{12, 20},
+                                           tPhaseSpeedCase{12, 40}));
+
+class FaithfulBandPulse : public ::testing::TestWithParam<int32_t> {};
+
+TEST_P(FaithfulBandPulse, ReflectsUnderTwoPercentAtNormalAnd45Degrees) {
+  const tPulseReflection r = PulseReflection(100, GetParam());
+  EXPECT_LT(r.normal, 0.02);
+  EXPECT_LT(r.oblique, 0.02);
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, FaithfulBandPulse, ::testing::Values(7, 12));
 
 TEST(ClassicBand, ReflectsMuchMore) {
   // The fault the graded band removes (about 17 % at 40 degrees per step).

@@ -501,6 +501,20 @@ std::vector<double> ScreenMeanSquare(tExample& example, int32_t screen, int32_t 
   return sum;
 }
 
+// The profile averaged over `window` samples around each (fewer at its ends).
+std::vector<double> Smoothed(const std::vector<double>& profile, int32_t window) {
+  std::vector<double> out(profile.size());
+  const auto half = static_cast<ptrdiff_t>(window / 2);
+  const auto size = static_cast<ptrdiff_t>(profile.size());
+  for (ptrdiff_t i = 0; i < size; ++i) {
+    const ptrdiff_t from = std::max<ptrdiff_t>(0, i - half), to = std::min(size - 1, i + half);
+    double sum = 0.0;
+    for (ptrdiff_t j = from; j <= to; ++j) sum += profile[j];
+    out[i] = sum / static_cast<double>(to - from + 1);
+  }
+  return out;
+}
+
 // The drawn line of `kind` and order m that starts at the middle between the
 // openings: its start and its direction in degrees from +y towards +x.
 struct tDrawnDirection {
@@ -559,7 +573,13 @@ TEST_P(DoubleSlitTest, TheFirstMaximaLieWhereThePathsDifferByOneWavelength) {
   ASSERT_GE(exciter, 0);
   const int32_t period = WholePeriodSteps(example.Objects()[exciter].Frequency);
   example.Step(DoubleSlitSteps - period);
-  const std::vector<double> meanSquare = ScreenMeanSquare(example, screen, period);
+  // Seen as a person sees the fringes, over half a wavelength: where the
+  // walls reflect like water, the central fringe of the 500-cell tank has a
+  // flat top with a dip of 2 % between two crests 2.4 units apart.
+  const double lambda = example.Wavelength(exciter);
+  const int32_t window = 2 * static_cast<int32_t>(std::lround(lambda / 4 / example.Cell())) + 1;
+  const std::vector<double> meanSquare =
+      Smoothed(ScreenMeanSquare(example, screen, period), window);
 
   const std::optional<tFringeAngles> fringes = MeasureFringes(example, screen, exciter, meanSquare);
   ASSERT_TRUE(fringes.has_value()) << "two slits and three bright fringes";

@@ -81,13 +81,15 @@ enum class tPhysicsMode { Classic, Faithful };
 // rows are worked in more strips than before (StepThreads.h); only that step
 // reads or writes it. Nothing in it carries over from one step to the next:
 // the grids and rows are rewritten before they are read and their frames stay
-// 0, and the band factors and the substep count are refilled whenever their
-// inputs change. So a copied or a fresh scratch gives the same bits. The one
-// exception is the source: what the exciters add in a step, kept from
+// 0, and the band factors, the wall weights and the substep count are refilled
+// whenever their inputs change. So a copied or a fresh scratch gives the same
+// bits. Two exceptions: the source, what the exciters add in a step, kept from
 // ApplyExciters to the field step, which spreads it over its substeps (moving
 // linearly from the previous step's source to this one's) and keeps it as the
-// previous source. Both are dropped when the tank's size changes (every step
-// checks) and forgotten when the water restarts (ClearTank).
+// previous source; and the band's fields (FaithfulBand.h), the memory of the
+// absorbing layer. Both are dropped when the tank's size changes (every step
+// checks) and forgotten when the water restarts (ClearTank); the band's fields
+// also when the band's settings change.
 struct tFaithfulScratch {
   int32_t SizeX = 0, SizeY = 0;  // the tank size the grids are laid out for
   // The heights before a substep and after it (the next one reads them), in
@@ -97,9 +99,33 @@ struct tFaithfulScratch {
   std::vector<float> Source, PreviousSource;  // SourceSizeX x SourceSizeY, row x at x * SourceSizeY
   int32_t SourceSizeX = 0, SourceSizeY = 0;
   bool SourceUsed = false, PreviousUsed = false;  // not all 0
-  std::vector<float> BandX, BandY;  // the band's damping factor per substep along x and y
-  int32_t BandWidth = -1;           // the inputs the band factors were filled for
+  std::vector<float> BandX, BandY;            // the band's damping factor per substep along x and y
+  std::vector<float> BandBoostX, BandBoostY;  // 1 / sqrt of it: the force's is half a substep's
+  int32_t BandWidth = -1;                     // the inputs the band factors were filled for
   double BandRate = -1.0, BandDt = -1.0;
+  // The band's damping rate (per step) at the cells (SigmaX: SizeX, SigmaY:
+  // SizeY) and at the faces between them (FaceSigmaX: SizeX + 1, face f between
+  // cells f - 1 and f, the tank's edges included), and the factors of the
+  // fields' update at the faces (FaithfulBand.cpp).
+  std::vector<float> SigmaX, SigmaY, FaceSigmaX, FaceSigmaY;
+  std::vector<float> FaceKeepX, FaceKeepY, FaceGainX, FaceGainY;
+  int32_t BandCells = 0;  // cells from each edge inwards that the layer's fields reach; 0: off
+  // The layer's fields before a substep and after it, in turns (FluxGrid the
+  // current one): FluxX on the faces across x, (SizeX + 1) x SizeY, face f of
+  // column y at f * SizeY + y; FluxY on the faces across y, SizeX x (SizeY + 1).
+  std::vector<float> FluxX[2], FluxY[2];
+  int32_t FluxGrid = 0;
+  bool FluxUsed = false;  // not all 0
+  std::vector<float>
+      BandRows;  // per strip two rows of SizeY: the layer's part of the update, spare
+  // Per active cell (row x at x * SizeY) the weight of the cell itself in the
+  // stencil: 20, less 4 for every wall cell beside it and 1 for every wall
+  // cell at a corner, so that a wall mirrors the water's own height; and the
+  // maps and size it was filled for.
+  std::vector<float> Centre;
+  std::vector<uint8_t> CentreRowOpen;  // per row: 1 when every cell of it has weight 20
+  uint64_t CentreMapWrites = 0;
+  int32_t CentreSizeX = 0, CentreSizeY = 0;
   // The substeps per step (FaithfulSubsteps) and the maps and size they were
   // counted for (tRippleTank::MapWrites); 0: not counted yet. Counting scans
   // both maps, which took 15 % of a step at 500 x 500 cells.

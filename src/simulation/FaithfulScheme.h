@@ -67,9 +67,9 @@ int32_t FaithfulSubsteps(const tRippleTank& tank);
 // tank's size, all 0, when that changed. Implemented in FaithfulStep.cpp.
 float* FaithfulSourceRow(tRippleTank& tank, int32_t x);
 
-// Forgets this step's and the previous step's source (all 0 again), so that
-// the first step of restarted water spreads nothing of the water before.
-// ClearTank calls it. Implemented in FaithfulStep.cpp.
+// Forgets this step's and the previous step's source (all 0 again) and the
+// absorbing band's fields, so that the first step of restarted water spreads
+// nothing of the water before. ClearTank calls it. Implemented in FaithfulStep.cpp.
 void ClearFaithfulSource(tRippleTank& tank);
 
 // The vertex heights of the faithful mode are divided by this grid size

@@ -10,9 +10,16 @@
 // which the next substep reads (the last writes them into the tank). In each
 // substep the three sweeps and the update run row by row in one pass (sweep a
 // two rows ahead of the update, b one row), keeping only the last few rows of
-// a, t1 and t2, so the rows they share stay in the cache. Wall cells hold
-// still (velocity 0, height kept) and a and b are 0 there, so nothing leaks
-// through a wall one cell thick. The padded grids and the rows are the tank's
+// a, t1 and t2, so the rows they share stay in the cache. Walls reflect the
+// water as water would (a crest comes back as a crest, the water slides along
+// them): in every application of the stencil a wall cell beside a water cell
+// counts with the water cell's own value, so the slope across the wall is 0.
+// The wall cells themselves hold still at height 0 and velocity 0, and a, b,
+// t1 and t2 are 0 there, so that the stencil need only lower the weight of
+// the cell itself by the weights of its wall neighbours (tFaithfulScratch::
+// Centre); nothing leaks through a wall one cell thick. The tank's edge reads
+// as height 0, as in the classic step (the band, FaithfulBand.h, absorbs
+// there). The padded grids and the rows are the tank's
 // (tFaithfulScratch), kept between steps so that a step allocates nothing
 // while the size stays.
 //
@@ -31,8 +38,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "FaithfulBand.h"
 #include "FaithfulScheme.h"
-#include "GridScale.h"
 #include "Intensity.h"
 #include "Portability.h"
 #include "StepThreads.h"
@@ -46,11 +53,8 @@ constexpr float VelocityLimit = 1000000.0f;
 // The source of a row without one.
 alignas(64) const float NoSource[TankCapacity] = {};
 
-// Strength of the graded band: the damping rate (per step) in the band's
-// outermost cells for each unit of ln(BorderDampingFactor). At the default
-// factor 1.2 that is 0.91 per step; the band then reflects well under 1 % of
-// the amplitude from 30 to 60 degrees per step at Speed 7.
-constexpr double BandRatePerLogFactor = 5.0;
+// The wall row beyond the tank's edge: no walls.
+alignas(64) const int32_t NoWalls[TankCapacity] = {};
 
 // The rows a strip keeps of each of a, t1 and t2: sweep a writes row i while
 // sweep b reads t1 rows i - 2..i, and sweep b writes t2 row i - 1 while the
@@ -99,6 +103,16 @@ void FitScratch(tFaithfulScratch& scratch, int32_t x, int32_t y, int32_t strips)
   }
   const size_t rows = StripFloats(y) * static_cast<size_t>(strips);
   if (scratch.Rows.size() < rows) scratch.Rows.resize(rows, 0.0f);
+  const size_t bandRows = 2 * static_cast<size_t>(y) * static_cast<size_t>(strips);
+  if (scratch.BandRows.size() < bandRows) scratch.BandRows.resize(bandRows, 0.0f);
+}
+
+// The heights of a row as the substeps read them: 0 on walls (the stencil's
+// mirror counts on it).
+VELMORA_CPU_CLONES void CopyWaterRow(const float* __restrict__ height,
+                                     const int32_t* __restrict__ wall, int32_t sizeY,
+                                     float* __restrict__ out) {
+  for (int32_t y = 0; y < sizeY; ++y) out[y] = wall[y] != 0 ? 0.0f : height[y];
 }
 
 // One strip's rows of a, t1 and t2 (tRing). Rows outside the grid read as 0
@@ -127,11 +141,57 @@ class tStripRings {
   const float* zero_;
 };
 
-// The 9-point stencil S = -lap at y of three rows (x - 1, x, x + 1).
-inline float Stencil(const float* up, const float* mid, const float* down, int32_t y) {
+// The 9-point stencil S = -lap at y of three rows (x - 1, x, x + 1), with
+// the cell's own weight `centre` (20 in open water, less beside walls, whose
+// values are 0).
+inline float Stencil(const float* up, const float* mid, const float* down, float centre,
+                     int32_t y) {
   const float edges = (up[y] + down[y]) + (mid[y - 1] + mid[y + 1]);
   const float corners = (up[y - 1] + up[y + 1]) + (down[y - 1] + down[y + 1]);
-  return (20.0f * mid[y] - 4.0f * edges - corners) * (1.0f / 6.0f);
+  return (centre * mid[y] - 4.0f * edges - corners) * (1.0f / 6.0f);
+}
+
+// The wall cells around cell (x, y) as the stencil weighs them: 4 beside it,
+// 1 at a corner; beyond the tank's edge there are none.
+float WallWeight(const tRippleTank& tank, int32_t x, int32_t y) {
+  float weight = 0.0f;
+  for (int32_t dx = -1; dx <= 1; ++dx)
+    for (int32_t dy = -1; dy <= 1; ++dy) {
+      const int32_t nx = x + dx, ny = y + dy;
+      if ((dx == 0 && dy == 0) || nx < 0 || ny < 0 || nx >= tank.SizeX || ny >= tank.SizeY)
+        continue;
+      if (tank.WallMap[nx][ny] != 0) weight += (dx == 0 || dy == 0) ? 4.0f : 1.0f;
+    }
+  return weight;
+}
+
+// The cells' own weights (tFaithfulScratch::Centre), filled again when the
+// maps or the size have changed since.
+void FitCentre(tRippleTank& tank) {
+  tFaithfulScratch& b = tank.FaithfulScratch;
+  const size_t cells = static_cast<size_t>(tank.SizeX) * tank.SizeY;
+  if (b.Centre.size() == cells && b.CentreMapWrites == tank.MapWrites &&
+      b.CentreSizeX == tank.SizeX && b.CentreSizeY == tank.SizeY)
+    return;
+  b.Centre.resize(cells);
+  b.CentreRowOpen.assign(tank.SizeX, 1);
+  for (int32_t x = 0; x < tank.SizeX; ++x)
+    for (int32_t y = 0; y < tank.SizeY; ++y) {
+      const float centre = 20.0f - WallWeight(tank, x, y);
+      b.Centre[static_cast<size_t>(x) * tank.SizeY + y] = centre;
+      if (centre != 20.0f) b.CentreRowOpen[x] = 0;
+    }
+  b.CentreMapWrites = tank.MapWrites;
+  b.CentreSizeX = tank.SizeX;
+  b.CentreSizeY = tank.SizeY;
+}
+
+// A row without walls around its cells reads one row of 20s, which stays in
+// the cache, instead of its own (a tenth of a step's time at 500 cells).
+const float* CentreRow(const tFaithfulScratch& b, int32_t x) {
+  static const std::vector<float> open(TankCapacity, 20.0f);
+  if (b.CentreRowOpen[x] != 0) return open.data();
+  return b.Centre.data() + static_cast<size_t>(x) * b.CentreSizeY;
 }
 
 // FaithfulCellSpeed without a branch, so that it vectorises (NaN gives 0).
@@ -158,10 +218,11 @@ VELMORA_CPU_CLONES float FastestOpenSpeed(const float* __restrict__ speed,
 // a = S H (0 on walls) and t1 = K2 H + K3 a for one row.
 VELMORA_CPU_CLONES void SweepA(const float* __restrict__ up, const float* __restrict__ mid,
                                const float* __restrict__ down, const int32_t* __restrict__ wall,
-                               int32_t sizeY, float* __restrict__ a, float* __restrict__ t1) {
+                               const float* __restrict__ centre, int32_t sizeY,
+                               float* __restrict__ a, float* __restrict__ t1) {
   const float k2 = static_cast<float>(FaithfulK2), k3 = static_cast<float>(FaithfulK3);
   for (int32_t y = 0; y < sizeY; ++y) {
-    const float s = wall[y] != 0 ? 0.0f : Stencil(up, mid, down, y);
+    const float s = wall[y] != 0 ? 0.0f : Stencil(up, mid, down, centre[y], y);
     a[y] = s;
     t1[y] = k2 * mid[y] + k3 * s;
   }
@@ -171,65 +232,76 @@ VELMORA_CPU_CLONES void SweepA(const float* __restrict__ up, const float* __rest
 VELMORA_CPU_CLONES void SweepB(const float* __restrict__ up, const float* __restrict__ mid,
                                const float* __restrict__ down, const float* __restrict__ height,
                                const float* __restrict__ a, const float* __restrict__ speed,
-                               const int32_t* __restrict__ wall, float nuPerSpeed, int32_t sizeY,
-                               float* __restrict__ t2) {
+                               const int32_t* __restrict__ wall, const float* __restrict__ centre,
+                               float nuPerSpeed, int32_t sizeY, float* __restrict__ t2) {
   for (int32_t y = 0; y < sizeY; ++y) {
-    const float b = wall[y] != 0 ? 0.0f : Stencil(up, mid, down, y);
+    const float b = wall[y] != 0 ? 0.0f : Stencil(up, mid, down, centre[y], y);
     const float nu = nuPerSpeed * Speed(speed[y]);
     t2[y] = height[y] + b - nu * nu * a[y] * (1.0f / 12.0f);
   }
 }
 
-// The update of one row: u = S t2, V := damping (V + dt q + kappa^2 dt s u),
-// q = from + w (to - from) the source of this substep,
-// clamped from above like the classic step (NaN too), 0 on walls; the new
-// heights H - dt s V go to `height` (the old ones come from `oldHeight`).
-VELMORA_CPU_CLONES void UpdateRow(const float* __restrict__ up, const float* __restrict__ mid,
-                                  const float* __restrict__ down, const float* __restrict__ speed,
-                                  const int32_t* __restrict__ wall, const float* __restrict__ bandY,
-                                  const float* from, const float* to, float w, float rowDamping,
-                                  float gainPerSpeed, float dt, int32_t sizeY,
-                                  float* __restrict__ velocity, const float* __restrict__ oldHeight,
-                                  float* __restrict__ height) {
+// The rows and numbers of the update of one row (UpdateRow).
+struct tUpdateRow {
+  const float *up, *mid, *down;  // t2 of rows x - 1, x, x + 1
+  const float* speed;
+  const int32_t* wall;
+  const float *centre, *bandY, *boostY, *band, *from, *to;
+  float w, rowDamping, rowBoost, gainPerSpeed, dt;
+  int32_t sizeY;
+  float* velocity;
+  const float* oldHeight;
+  float* height;
+};
+
+// The update of one row: u = S t2,
+// V := damping (V + boost (dt q + kappa^2 dt s u + band)), q = from + w (to - from)
+// the source of this substep, band what the absorbing layer adds
+// (FaithfulBandRow), boost exp(rate dt / 2) of the band's damping rate, so
+// that in the band the force is damped by half a substep and V by a whole
+// one (the exponential midpoint rule, which the layer's fields match); without
+// the band (`Band` false) boost is 1 and band 0. Clamped from above like the
+// classic step (NaN too), 0 on walls; the new heights H - dt s V (0 on walls)
+// go to `height` (the old ones come from `oldHeight`).
+template <bool Band>
+[[gnu::always_inline]] inline void UpdateCellsOf(
+    const float* __restrict__ up, const float* __restrict__ mid, const float* __restrict__ down,
+    const float* __restrict__ speed, const int32_t* __restrict__ wall,
+    const float* __restrict__ centre, const float* __restrict__ bandY,
+    const float* __restrict__ boostY, const float* __restrict__ band, const float* from,
+    const float* to, float w, float rowDamping, float rowBoost, float gainPerSpeed, float dt,
+    int32_t sizeY, float* __restrict__ velocity, const float* __restrict__ oldHeight,
+    float* __restrict__ height) {
   for (int32_t y = 0; y < sizeY; ++y) {
     const float s = Speed(speed[y]);
-    const float u = Stencil(up, mid, down, y);
+    const float u = Stencil(up, mid, down, centre[y], y);
     const float q = from[y] + w * (to[y] - from[y]);
-    float v = ((velocity[y] + dt * q) + gainPerSpeed * s * u) * (rowDamping * bandY[y]);
+    float v;
+    if constexpr (Band) {
+      const float boost = rowBoost * boostY[y];  // 1 outside the band
+      v = ((velocity[y] + (dt * q) * boost) + (gainPerSpeed * s * u) * boost + band[y] * boost) *
+          (rowDamping * bandY[y]);
+    } else {
+      v = ((velocity[y] + dt * q) + gainPerSpeed * s * u) * (rowDamping * bandY[y]);
+    }
     v = (v <= VelocityLimit) ? v : VelocityLimit;
     v = wall[y] != 0 ? 0.0f : v;
     velocity[y] = v;
-    height[y] = oldHeight[y] - dt * s * v;
+    const float h = oldHeight[y] - dt * s * v;
+    height[y] = wall[y] != 0 ? 0.0f : h;
   }
 }
 
-// Damping factor per substep of the graded band along one axis of n cells:
-// the rate rises with the square of the depth, from 0 at the band's inner
-// edge to its full value in the outermost cell (depth 1 lies at the tank edge).
-void FillBand(std::vector<float>& factors, int32_t n, int32_t width, double rate, double dt) {
-  factors.assign(n, 1.0f);
-  if (width <= 0 || !(rate > 0.0)) return;
-  for (int32_t i = 0; i < n; ++i) {
-    const int64_t depth = std::min<int64_t>(i + 1, n - i);
-    if (depth > width) continue;
-    const double ramp = (static_cast<double>(width) + 1.0 - static_cast<double>(depth)) / width;
-    factors[i] = static_cast<float>(std::exp(-rate * ramp * ramp * dt));
-  }
+template <bool Band>
+[[gnu::always_inline]] inline void UpdateCells(const tUpdateRow& r) {
+  UpdateCellsOf<Band>(r.up, r.mid, r.down, r.speed, r.wall, r.centre, r.bandY, r.boostY, r.band,
+                      r.from, r.to, r.w, r.rowDamping, r.rowBoost, r.gainPerSpeed, r.dt, r.sizeY,
+                      r.velocity, r.oldHeight, r.height);
 }
 
-void FitBand(tFaithfulScratch& b, const tRippleTank& tank, double dt) {
-  const double factor = tank.BorderDampingFactor;
-  const double rate =
-      tank.BorderDamping && factor > 1.0 ? BandRatePerLogFactor * std::log(factor) : 0.0;
-  // BorderWidth counts cells of the 100-cell grid.
-  const int32_t width = ScaledLength(tank.BorderWidth, tank.SizeX);
-  if (b.BandWidth == width && b.BandRate == rate && b.BandDt == dt) return;
-  FillBand(b.BandX, tank.SizeX, width, rate, dt);
-  FillBand(b.BandY, tank.SizeY, width, rate, dt);
-  b.BandWidth = width;
-  b.BandRate = rate;
-  b.BandDt = dt;
-}
+VELMORA_CPU_CLONES void UpdateRow(const tUpdateRow& r) { UpdateCells<false>(r); }
+
+VELMORA_CPU_CLONES void UpdateBandRow(const tUpdateRow& r) { UpdateCells<true>(r); }
 
 // Velocity loss factor per substep from Fluidity (amplitude x sqrt(Fluidity)
 // per step, as in the classic step). Values beyond 0..1 come only from broken
@@ -268,29 +340,61 @@ struct tSubstep {
 
 // Sweeps a and b and the update for the rows of `strip`, with the rows of a
 // and t1 two rows, and of t2 one row, beyond its edges (inside the grid).
-void SweepStrip(tRippleTank& tank, const tSubstep& step, tRowStrip strip,
+void SweepStrip(tRippleTank& tank, const tSubstep& step, int32_t stripIndex, tRowStrip strip,
                 const tStripRings& rings) {
   tFaithfulScratch& b = tank.FaithfulScratch;
   const int32_t sizeX = tank.SizeX, sizeY = tank.SizeY;
   const int32_t aFirst = std::max(strip.first - 2, 0), aEnd = std::min(strip.end + 2, sizeX);
   const int32_t bFirst = std::max(strip.first - 1, 0), bEnd = std::min(strip.end + 1, sizeX);
+  float* bandRow = b.BandRows.data() + static_cast<size_t>(stripIndex) * 2 * sizeY;
   for (int32_t i = aFirst; i < strip.end + 2; ++i) {
     if (i < aEnd) {
       SweepA(PaddedRow(b, step.grid, i - 1), PaddedRow(b, step.grid, i),
-             PaddedRow(b, step.grid, i + 1), tank.WallMap[i], sizeY, rings.At(RingA, i),
-             rings.At(RingT1, i));
+             PaddedRow(b, step.grid, i + 1), tank.WallMap[i], CentreRow(b, i), sizeY,
+             rings.At(RingA, i), rings.At(RingT1, i));
     }
     if (const int32_t x = i - 1; x >= bFirst && x < bEnd) {
       SweepB(rings.Read(RingT1, x - 1), rings.Read(RingT1, x), rings.Read(RingT1, x + 1),
              PaddedRow(b, step.grid, x), rings.At(RingA, x), tank.SpeedMap[x], tank.WallMap[x],
-             step.nuPerSpeed, sizeY, rings.At(RingT2, x));
+             CentreRow(b, x), step.nuPerSpeed, sizeY, rings.At(RingT2, x));
     }
     if (const int32_t x = i - 2; x >= strip.first && x < strip.end) {
-      UpdateRow(rings.Read(RingT2, x - 1), rings.Read(RingT2, x), rings.Read(RingT2, x + 1),
-                tank.SpeedMap[x], tank.WallMap[x], b.BandY.data(), step.source.From(x),
-                step.source.To(x), step.source.Weight(), step.fluidity * b.BandX[x],
-                step.gainPerSpeed, step.dt, sizeY, tank.Velocity[x], PaddedRow(b, step.grid, x),
-                step.last ? tank.Height[x] : PaddedRow(b, 1 - step.grid, x));
+      const tBandRowInput bandInput{PaddedRow(b, step.grid, x - 1),
+                                    PaddedRow(b, step.grid, x),
+                                    PaddedRow(b, step.grid, x + 1),
+                                    x > 0 ? tank.WallMap[x - 1] : NoWalls,
+                                    tank.WallMap[x],
+                                    x + 1 < sizeX ? tank.WallMap[x + 1] : NoWalls,
+                                    tank.SpeedMap[x],
+                                    x,
+                                    step.gainPerSpeed,
+                                    step.dt,
+                                    bandRow + sizeY};
+      const float* band = FaithfulBandRow(b, bandInput, bandRow);
+      const tUpdateRow row{rings.Read(RingT2, x - 1),
+                           rings.Read(RingT2, x),
+                           rings.Read(RingT2, x + 1),
+                           tank.SpeedMap[x],
+                           tank.WallMap[x],
+                           CentreRow(b, x),
+                           b.BandY.data(),
+                           b.BandBoostY.data(),
+                           band,
+                           step.source.From(x),
+                           step.source.To(x),
+                           step.source.Weight(),
+                           step.fluidity * b.BandX[x],
+                           b.BandBoostX[x],
+                           step.gainPerSpeed,
+                           step.dt,
+                           sizeY,
+                           tank.Velocity[x],
+                           PaddedRow(b, step.grid, x),
+                           step.last ? tank.Height[x] : PaddedRow(b, 1 - step.grid, x)};
+      if (b.BandCells != 0)
+        UpdateBandRow(row);
+      else
+        UpdateRow(row);
       if (step.lastOfTankStep)  // the step's new heights, while they are in the cache
         AverageIntensityRow(tank, x);
     }
@@ -311,8 +415,9 @@ void Substep(tRippleTank& tank, double dt, const tSubstepSource& source, bool la
                       source.k % 2,   source.k + 1 == source.substeps,
                       lastOfTankStep, source};
   RunStepStrips(threads, strips, [&](int32_t strip) {
-    SweepStrip(tank, step, StepStripRows(strip, strips, sizeX), tStripRings(b, strip));
+    SweepStrip(tank, step, strip, StepStripRows(strip, strips, sizeX), tStripRings(b, strip));
   });
+  FinishFaithfulBandSubstep(b);
 }
 
 // FaithfulSubsteps, counted again only when the maps or the size have changed
@@ -336,11 +441,13 @@ void AdvanceFaithful(tRippleTank& tank, bool ofTankStep, tStepThreads* threads) 
   FitScratch(tank.FaithfulScratch, tank.SizeX, tank.SizeY, strips);
   const int32_t substeps = KeptSubsteps(tank);
   const double dt = 1.0 / substeps;
-  FitBand(tank.FaithfulScratch, tank, dt);
+  FitFaithfulBand(tank.FaithfulScratch, tank, dt);
+  FitCentre(tank);
   RunStepStrips(threads, strips, [&](int32_t strip) {  // the heights into padded grid 0
     const tRowStrip rows = StepStripRows(strip, strips, tank.SizeX);
     for (int32_t x = rows.first; x < rows.end; ++x)
-      std::copy_n(tank.Height[x], tank.SizeY, PaddedRow(tank.FaithfulScratch, 0, x));
+      CopyWaterRow(tank.Height[x], tank.WallMap[x], tank.SizeY,
+                   PaddedRow(tank.FaithfulScratch, 0, x));
   });
   for (int32_t step = 0; step < substeps; ++step) {
     const bool last = step + 1 == substeps;
@@ -370,6 +477,7 @@ void ClearFaithfulSource(tRippleTank& tank) {
   if (b.PreviousUsed) std::fill(b.PreviousSource.begin(), b.PreviousSource.end(), 0.0f);
   b.SourceUsed = false;
   b.PreviousUsed = false;
+  ClearFaithfulBand(b);  // the layer's memory belongs to the water before
 }
 
 int32_t FaithfulSubsteps(const tRippleTank& tank) {

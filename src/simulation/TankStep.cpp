@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "FaithfulBand.h"
 #include "GridScale.h"
 #include "Intensity.h"
 #include "Portability.h"
@@ -184,6 +185,7 @@ void StepField(tRippleTank& tank, tStepThreads* threads) {
   if (tank.PhysicsMode == tPhysicsMode::Faithful) {
     StepFieldFaithful(tank, threads);
   } else {
+    ClearFaithfulBand(tank.FaithfulScratch);
     AdvanceField(tank, threads);
   }
 }
@@ -197,6 +199,7 @@ void StepTank(tRippleTank& tank, tObjectTable& objects, const tExciterEnvironmen
   if (tank.PhysicsMode == tPhysicsMode::Faithful) {
     StepTankFaithfulField(tank, threads);
   } else {
+    ClearFaithfulBand(tank.FaithfulScratch);
     AdvanceField(tank, threads);
   }
   AverageScreens(tank, objects, IntensityWeight(timeConstant));

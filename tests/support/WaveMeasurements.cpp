@@ -106,6 +106,7 @@ namespace {
 struct tTwoWaveFit {
   double residual = 0.0;
   double reflection = 0.0;
+  tComplex incident = 0.0, reflected = 0.0;  // A and B
 };
 
 // Least-squares fit of g(r) = A a(r) + B b(r) at the wavenumber k, both waves
@@ -139,7 +140,27 @@ tTwoWaveFit FitTwoWaves(const std::vector<tComplex>& g, double first, double ste
   // The reflected wave's spreading is 1 at the edge, so |B| / |A| is the
   // reflection there.
   fit.reflection = std::abs(amplitudeB) / std::abs(amplitudeA);
+  fit.incident = amplitudeA;
+  fit.reflected = amplitudeB;
   return fit;
+}
+
+// The fit over the points from..to of the ray whose wavenumber fits best,
+// searched around the recurrence's estimate; its wavenumber in `k`.
+tTwoWaveFit BestTwoWaveFit(const std::vector<tComplex>& g, double first, double step, double edge,
+                           bool circular, double& k) {
+  const double estimate = std::acos(RecurrenceCosine(g)).real() / step;
+  tTwoWaveFit best;
+  bool found = false;
+  for (double trial = 0.8 * estimate; trial <= 1.2 * estimate; trial += 0.0005 * estimate) {
+    const tTwoWaveFit fit = FitTwoWaves(g, first, step, edge, trial, circular);
+    if (!found || fit.residual < best.residual) {
+      best = fit;
+      k = trial;
+    }
+    found = true;
+  }
+  return best;
 }
 
 }  // namespace
@@ -153,16 +174,20 @@ double RayReflection(const tLockedField& field, int32_t x0, int32_t y0, int32_t 
     const tComplex z = field.At(x0 + n * dx, y0 + n * dy);
     g.push_back(circular ? std::sqrt(n * step) * z : z);
   }
-  // The wavenumber that fits best, searched around the recurrence's estimate.
-  const double estimate = std::acos(RecurrenceCosine(g)).real() / step;
-  tTwoWaveFit best;
-  bool first = true;
-  for (double k = 0.8 * estimate; k <= 1.2 * estimate; k += 0.0005 * estimate) {
-    const tTwoWaveFit fit = FitTwoWaves(g, from * step, step, edge, k, circular);
-    if (first || fit.residual < best.residual) best = fit;
-    first = false;
-  }
-  return best.reflection;
+  double k = 0.0;
+  return BestTwoWaveFit(g, from * step, step, edge, circular, k).reflection;
+}
+
+tRayWaves FitRayWaves(const tLockedField& field, int32_t x0, int32_t y0, int32_t dx, int32_t dy,
+                      int32_t from, int32_t to) {
+  const double step = StepLength(dx, dy);
+  std::vector<tComplex> g;
+  for (int32_t n = from; n <= to; ++n) g.push_back(field.At(x0 + n * dx, y0 + n * dy));
+  tRayWaves waves;
+  const tTwoWaveFit fit = BestTwoWaveFit(g, from * step, step, 0.0, false, waves.k);
+  waves.incident = fit.incident;
+  waves.reflected = fit.reflected;
+  return waves;
 }
 
 double ShortWavePowerShare(const tRippleTank& tank, double wavelength) {

@@ -51,6 +51,16 @@ tWaveVector PatchWaveVector(const tLockedField& field, int32_t x0, int32_t x1, i
 double RayReflection(const tLockedField& field, int32_t x0, int32_t y0, int32_t dx, int32_t dy,
                      int32_t from, int32_t to, bool circular);
 
+// The same fit for plane waves, referred to the ray's start (x0, y0):
+// g(r) = incident exp(-i k r) + reflected exp(i k r), r in cells along the ray.
+// Their standing wave has its antinodes where both phases agree.
+struct tRayWaves {
+  double k = 0.0;  // radians per cell
+  std::complex<double> incident, reflected;
+};
+tRayWaves FitRayWaves(const tLockedField& field, int32_t x0, int32_t y0, int32_t dx, int32_t dy,
+                      int32_t from, int32_t to);
+
 // The share of the power of Height (2D discrete Fourier transform over the
 // active area) at wavelengths shorter than `wavelength` cells.
 double ShortWavePowerShare(const tRippleTank& tank, double wavelength);
