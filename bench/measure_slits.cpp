@@ -11,6 +11,13 @@
 // the minima, m lambda / d for the maxima), as sin(theta).
 //
 //   build/bench/measure_slits [barrier thickness in cells, 5 unless given]
+//   build/bench/measure_slits --check
+// With --check (the test Measurements.SlitsFollowTheirHuygensSum) it fails
+// unless the single slit's minima lie within 3 % of the Huygens sum's, the
+// double slit's maxima within 2 % of the textbook's and the grating's within
+// 2 % of the Huygens sum's: on this arc of 45 units the grating's openings
+// (16.8 units across) are seen in the near field, where the sum itself lies
+// 20 and 10 % inside the far field's m lambda / d for m = 1, 2.
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +27,7 @@
 #include <functional>
 #include <memory>
 #include <numbers>
+#include <string_view>
 #include <vector>
 
 #include "FaithfulScheme.h"
@@ -132,7 +140,9 @@ double Extremum(const std::function<double(double)>& intensity, double near, dou
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1) BarrierTo = BarrierFrom + std::max(1, std::atoi(argv[1]));
+  const bool check = argc > 1 && std::string_view(argv[1]) == "--check";
+  if (argc > 1 && !check) BarrierTo = BarrierFrom + std::max(1, std::atoi(argv[1]));
+  bool held = true;
   std::printf("barrier %d cells thick\n", BarrierTo - BarrierFrom);
   const std::vector<tGrating> gratings = {
       {"single slit, a = 5.2", 1, 26, 0, true, {1.2 / 5.2, 2.4 / 5.2}},
@@ -165,8 +175,17 @@ int main(int argc, char** argv) {
           "%%, Huygens %+.1f %%)\n",
           m + 1, g.minima ? "minimum" : "maximum", water, huygens, 100 * (water / huygens - 1),
           textbook, 100 * (water / textbook - 1), 100 * (huygens / textbook - 1));
+      // The goal of each kind of opening (see the head of this file).
+      const bool doubleSlit = g.openings == 2;
+      const double reference = doubleSlit ? textbook : huygens;
+      const double tolerance = g.minima ? 0.03 : 0.02;
+      if (std::fabs(water / reference - 1) > tolerance) {
+        std::printf("    beyond %.0f %% of the %s\n", 100 * tolerance,
+                    doubleSlit ? "textbook" : "Huygens sum");
+        held = false;
+      }
     }
     std::fflush(stdout);
   }
-  return 0;
+  return check && !held ? 1 : 0;
 }
