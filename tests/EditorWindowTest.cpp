@@ -187,7 +187,10 @@ TEST_F(EditorTest, AValueTypedBesideASliderIsOneStepOfTheHistory) {
   EXPECT_EQ(data.Objects[0].Amplitude, 200);
   EXPECT_EQ(amplitude->Shown()->text(), "200 AE");
 
-  amplitude->OpenField();
+  // By the keyboard: Enter on the value Tab reached opens the field.
+  amplitude->Shown()->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(amplitude->Shown(), Qt::Key_Return);
+  ASSERT_EQ(amplitude->currentWidget(), amplitude->Field());
   amplitude->Field()->setText("12");
   QTest::keyClick(amplitude->Field(), Qt::Key_Escape);
   EXPECT_EQ(data.Objects[0].Amplitude, 200);

@@ -11,6 +11,7 @@ tSliderValue::tSliderValue(QSlider* slider, std::function<QString(int)> text,
   shown_->setObjectName(slider->objectName() + "Value");
   shown_->setWordWrap(true);  // "40° je Schritt = 4,27 Hz" takes two lines
   shown_->setCursor(Qt::IBeamCursor);
+  shown_->setFocusPolicy(Qt::TabFocus);  // after its slider: Enter opens the field
   shown_->installEventFilter(this);
   field_ = new QLineEdit(this);
   field_->setObjectName(slider->objectName() + "Field");
@@ -61,6 +62,13 @@ bool tSliderValue::eventFilter(QObject* watched, QEvent* event) {
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && slider_->isEnabled()) {
     OpenField();
     return true;
+  }
+  if (watched == shown_ && event->type() == QEvent::KeyPress && slider_->isEnabled()) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      OpenField();
+      return true;
+    }
   }
   if (watched == field_ && event->type() == QEvent::KeyPress &&
       static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {

@@ -1,6 +1,7 @@
 #pragma once
 // The value of a panel's slider beside it, with its unit, at all times; a
-// click on it opens a small field to type the value: Enter sets the slider
+// click on it (or Enter once Tab has reached it) opens a small field to type
+// the value: Enter sets the slider
 // (as one keyboard step of the slider would: one step of the history),
 // Escape or leaving the field cancels. What is typed is read by the panel's
 // rule (TypedSliderPosition) and clamped as the slider clamps; the value
