@@ -21,3 +21,8 @@ mode_t ModeForNewFile(const std::string& target);
 // inherited by a child process; a named pipe does not block). A descriptor,
 // or -1 with errno set.
 int OpenForReading(const std::string& path);
+
+#if defined(_WIN32)
+// Wide text from the system (a path, a program's argument) as UTF-8.
+std::string Utf8OfWide(const std::wstring& wide);
+#endif

@@ -40,7 +40,9 @@ std::wstring Wide(const std::string& utf8) {
   return wide;
 }
 
-std::string Utf8(const std::wstring& wide) {
+}  // namespace
+
+std::string Utf8OfWide(const std::wstring& wide) {
   if (wide.empty()) return {};
   const int length = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
                                          nullptr, 0, nullptr, nullptr);
@@ -49,6 +51,8 @@ std::string Utf8(const std::wstring& wide) {
                       nullptr, nullptr);
   return utf8;
 }
+
+namespace {
 
 // The errno value closest to a Windows error, for SystemErrorText.
 int ErrnoOf(DWORD error) {
@@ -97,7 +101,7 @@ std::string LinkTarget(const std::string& path) {
   final.resize(length);
   // "\\?\C:\..." names the final file of the whole chain.
   if (final.rfind(L"\\\\?\\", 0) == 0) final.erase(0, 4);
-  return Utf8(final);
+  return Utf8OfWide(final);
 }
 
 }  // namespace

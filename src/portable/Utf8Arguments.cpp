@@ -5,6 +5,8 @@
 // clang-format off: shellapi.h needs windows.h first
 #include <shellapi.h>
 // clang-format on
+
+#include "SystemFiles.h"
 #endif
 
 std::vector<std::string> Utf8Arguments(int argc, char** argv) {
@@ -14,13 +16,7 @@ std::vector<std::string> Utf8Arguments(int argc, char** argv) {
   int count = 0;
   wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
   std::vector<std::string> arguments;
-  for (int i = 0; i < count; ++i) {
-    const int length = WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, nullptr, 0, nullptr, nullptr);
-    std::string argument(static_cast<size_t>(length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, argument.data(), length, nullptr, nullptr);
-    argument.resize(static_cast<size_t>(length > 0 ? length - 1 : 0));
-    arguments.push_back(argument);
-  }
+  for (int i = 0; i < count; ++i) arguments.push_back(Utf8OfWide(wide[i]));
   LocalFree(wide);
   return arguments;
 #else

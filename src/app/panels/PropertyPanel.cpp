@@ -135,9 +135,6 @@ void tPropertyPanelWidget::AddSliderRow(const tSliderRow& row) {
         return TypedSliderPosition(row, typed.toStdU16String());
       },
       line);
-  value->setFixedWidth(SliderValueWidth);
-  value->Shown()->setFont(PixelFont(SliderValuePixels));
-  value->Shown()->setContentsMargins(6, 0, 0, 0);
   line->layout()->addWidget(label);
   line->layout()->addWidget(slider);
   line->layout()->addWidget(value);

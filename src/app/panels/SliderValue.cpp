@@ -4,12 +4,17 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "PanelLook.h"
+
 tSliderValue::tSliderValue(QSlider* slider, std::function<QString(int)> text,
                            std::function<std::optional<int>(const QString&)> typed, QWidget* parent)
     : QStackedWidget(parent), slider_(slider), text_(std::move(text)), typed_(std::move(typed)) {
   shown_ = new QLabel(this);
   shown_->setObjectName(slider->objectName() + "Value");
   shown_->setWordWrap(true);  // "40° je Schritt = 4,27 Hz" takes two lines
+  shown_->setFont(PixelFont(SliderValuePixels));
+  shown_->setContentsMargins(6, 0, 0, 0);
+  setFixedWidth(SliderValueWidth);
   shown_->setCursor(Qt::IBeamCursor);
   shown_->setFocusPolicy(Qt::TabFocus);  // after its slider: Enter opens the field
   shown_->installEventFilter(this);

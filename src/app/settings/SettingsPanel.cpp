@@ -304,9 +304,6 @@ QSlider* tSettingsPanel::NewSlider(const std::string& name, tShownText label, in
   slider->ValueText = text;
   QWidget* row = AddRow(label, slider);
   auto* value = new tSliderValue(slider, std::move(text), std::move(typed), row);
-  value->setFixedWidth(SliderValueWidth);
-  value->Shown()->setFont(PixelFont(SliderValuePixels));
-  value->Shown()->setContentsMargins(6, 0, 0, 0);
   row->layout()->addWidget(value);
   values_[name] = value;
   sliders_[name] = slider;
