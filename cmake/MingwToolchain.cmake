@@ -12,3 +12,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 # The C and C++ runtimes linked in, so that the program runs without DLLs
 # beside it (under wine as on a school's Windows computer).
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# The build's generators (the examples' bytes, the English texts) are
+# Windows programs too: they run under wine.
+set(CMAKE_CROSSCOMPILING_EMULATOR wine)

@@ -1,10 +1,12 @@
 // The PNG writer of the command-line tool: what a standard reader reads back.
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <QImage>
 
 #include "PngWriter.h"
+#include "ZlibStream.h"
 
 TEST(PngWriter, AStandardReaderGetsEveryPixelBack) {
   // Odd sizes, every channel on its own, black and white.
@@ -32,4 +34,23 @@ TEST(PngWriter, AStandardReaderGetsEveryPixelBack) {
 TEST(PngWriter, PixelsThatDoNotFillThePictureAreRefused) {
   EXPECT_THROW(PngBytes(2, 2, std::vector<tColor>(3)), std::invalid_argument);
   EXPECT_THROW(PngBytes(0, 5, {}), std::invalid_argument);
+}
+
+// Where a compiler has no zlib, the rows go into stored blocks: zlib itself
+// must read them back, across the 65,535-byte limit of a block, and the CRC
+// of the chunks must be zlib's.
+TEST(PngWriter, StoredBlocksAndTheCrcAreWhatZlibReads) {
+  for (size_t size : {size_t{0}, size_t{1}, size_t{65535}, size_t{65536}, size_t{200001}}) {
+    std::vector<uint8_t> data(size);
+    for (size_t i = 0; i < size; ++i) data[i] = static_cast<uint8_t>(i * 131 + i / 7);
+    const std::vector<uint8_t> stream = StoredZlibStream(data);
+    std::vector<uint8_t> back(size + 1);
+    uLongf length = static_cast<uLongf>(back.size());
+    ASSERT_EQ(uncompress(back.data(), &length, stream.data(), static_cast<uLong>(stream.size())),
+              Z_OK)
+        << size;
+    back.resize(length);
+    EXPECT_EQ(back, data) << size;
+    EXPECT_EQ(Crc32(data.data(), size), crc32(0L, data.data(), static_cast<uInt>(size))) << size;
+  }
 }

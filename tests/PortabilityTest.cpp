@@ -16,7 +16,8 @@
 
 namespace {
 
-std::string ToChars(float value) {
+template <typename T>
+std::string ToChars(T value) {
   char buffer[32];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
   return std::string(buffer, result.ptr);
@@ -85,6 +86,46 @@ TEST(Portability, ShortestFloatTextByPrintfMatchesOnRandomBits) {
   for (int power = -149; power <= 127; ++power) {
     const float value = std::ldexp(1.0f, power);
     ASSERT_EQ(ShortestFloatTextByPrintf(value), ToChars(value)) << "2^" << power;
+  }
+}
+
+TEST(Portability, ShortestDoubleTextByPrintfIsToCharsText) {
+  std::mt19937_64 random(20261231);
+  int checked = 0;
+  for (int i = 0; i < 100000; ++i) {
+    const double value = BitCast<double>(static_cast<uint64_t>(random()));
+    if (!std::isfinite(value)) continue;
+    ASSERT_EQ(ShortestDoubleTextByPrintf(value), ToChars(value))
+        << "bits " << BitCast<uint64_t>(value);
+    ++checked;
+  }
+  EXPECT_GT(checked, 99000);
+  for (const double value :
+       {0.0, -0.0, 0.1, 1.0 / 3.0, 21.25, 5.6, 1e15, 1e16, 1e17, 1e22, 1e23, 123456789012345678.0,
+        std::numeric_limits<double>::max(), std::numeric_limits<double>::min(),
+        std::numeric_limits<double>::denorm_min()})
+    EXPECT_EQ(ShortestDoubleTextByPrintf(value), ToChars(value)) << value;
+  for (int power = -1074; power <= 1023; ++power) {
+    const double value = std::ldexp(1.0, power);
+    ASSERT_EQ(ShortestDoubleTextByPrintf(value), ToChars(value)) << "2^" << power;
+  }
+}
+
+// A coordinate typed on the command line reads as std::from_chars reads it,
+// with every compiler's library.
+TEST(Portability, FloatOfTextReadsWhatFromCharsReads) {
+  for (const char* text :
+       {"12.5", "0",  "100", "-3",   "1e2", "1E-2", ".5",  "5.", "0.0849", "",
+        " 5",   "5 ", "+5",  "0x10", "inf", "nan",  "1,5", "1e", "--1",    "5e+1"}) {
+    float expected = 0;
+    const std::string_view view(text);
+    const auto [end, error] = std::from_chars(view.data(), view.data() + view.size(), expected);
+    const bool whole = !view.empty() && error == std::errc() && end == view.data() + view.size();
+    const std::optional<float> read = FloatOfText(view);
+    ASSERT_EQ(read.has_value(), whole) << '"' << text << '"';
+    if (whole) {
+      EXPECT_EQ(BitCast<uint32_t>(*read), BitCast<uint32_t>(expected)) << text;
+    }
   }
 }
 

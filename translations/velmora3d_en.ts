@@ -325,6 +325,10 @@ Exit status: 0 success, 1 faulty file or faulty value,
 2 faulty call. More in the manual page velmora3d-cli(1).
 </translation>
     </message>
+    <message>
+        <source>render und record gibt es nur in velmora3d-cli des Programms für Linux.</source>
+        <translation>render and record exist only in the velmora3d-cli of the Linux program.</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>

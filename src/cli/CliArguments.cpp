@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "FloatText.h"
 #include "StepThreads.h"
 #include "UsableProcessors.h"
 
@@ -136,11 +137,8 @@ namespace {
 
 // A tank coordinate 0..100 in C form ("12.5"), whatever the locale.
 std::optional<float> TankCoordinate(std::string_view text) {
-  float value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
-      !std::isfinite(value) || value < 0 || value > 100)
-    return std::nullopt;
+  const std::optional<float> value = FloatOfText(text);
+  if (!value || !std::isfinite(*value) || *value < 0 || *value > 100) return std::nullopt;
   return value;
 }
 

@@ -169,13 +169,9 @@ std::string IntensityCsv(const tRippleTank& tank) {
 
 namespace {
 
-// The shortest text that reads back as the same double (finite values only).
-std::string DoubleText(double value) {
-  if (!std::isfinite(value)) return "null";
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
-}
+// The shortest text that reads back as the same double; JSON has no form
+// for values that are not finite.
+std::string JsonNumber(double value) { return std::isfinite(value) ? DoubleText(value) : "null"; }
 
 std::string PointsJson(const std::vector<tVector2f>& points) {
   std::string text = "[";
@@ -196,7 +192,7 @@ std::string TheoryJson(const tTheory& theory, const tObjectTable& objects) {
     const tString name = index < objects.size() ? objects[index].Name : tString();
     if (i > 0) wavelengths += ",\n  ";
     wavelengths += "{\"object\":" + std::to_string(w.Object) + ",\"name\":" + JsonString(name) +
-                   ",\"wavelength\":" + DoubleText(w.Wavelength) + "}";
+                   ",\"wavelength\":" + JsonNumber(w.Wavelength) + "}";
   }
   std::string lines = "[";
   for (size_t i = 0; i < theory.Lines.size(); ++i) {

@@ -1,9 +1,10 @@
 #include "PngWriter.h"
 
-#include <zlib.h>
-
 #include <array>
+#include <stdexcept>
 #include <string_view>
+
+#include "ZlibStream.h"
 
 namespace {
 
@@ -17,8 +18,7 @@ void PutChunk(std::vector<uint8_t>& out, std::string_view type, const std::vecto
   const size_t typeAt = out.size();
   out.insert(out.end(), type.begin(), type.end());
   out.insert(out.end(), data.begin(), data.end());
-  const uLong crc = crc32(0L, out.data() + typeAt, static_cast<uInt>(out.size() - typeAt));
-  PutBigEndian(out, static_cast<uint32_t>(crc));
+  PutBigEndian(out, Crc32(out.data() + typeAt, out.size() - typeAt));
 }
 
 // The rows as PNG takes them: each behind its filter byte (0, none), RGB.
@@ -39,13 +39,11 @@ std::vector<uint8_t> FilteredRows(int32_t width, int32_t height,
 }
 
 std::vector<uint8_t> Compressed(const std::vector<uint8_t>& data) {
-  uLongf size = compressBound(static_cast<uLong>(data.size()));
-  std::vector<uint8_t> out(size);
-  if (compress2(out.data(), &size, data.data(), static_cast<uLong>(data.size()),
-                Z_DEFAULT_COMPRESSION) != Z_OK)
+  try {
+    return ZlibStream(data);
+  } catch (const std::runtime_error&) {
     throw tPngError("zlib");
-  out.resize(size);
-  return out;
+  }
 }
 
 }  // namespace

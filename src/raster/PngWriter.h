@@ -1,6 +1,6 @@
 #pragma once
 // A picture as PNG bytes without a toolkit: 8-bit RGB, no interlace, the
-// rows compressed with zlib. Implemented in PngWriter.cpp.
+// rows in a zlib stream (ZlibStream.h). Implemented in PngWriter.cpp.
 
 #include <cstdint>
 #include <stdexcept>
