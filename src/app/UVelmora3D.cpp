@@ -72,6 +72,7 @@ tFormVelmora::tFormVelmora(tProgramData& data, QWidget* parent) : QMainWindow(pa
   WireHistory();
   WireProbes();
   WireComfort();
+  WireTheme();
   pump_->OnPaceNote = [this](const std::optional<tText>& pace) { playControls_->ShowPace(pace); };
   hints_ = std::make_unique<tProjectHints>(data_, *document_, *settingsPanel_, view_);
   hints_->OnModeChanged = [this] {

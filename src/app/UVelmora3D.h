@@ -207,13 +207,13 @@ class tFormVelmora final : public QMainWindow {
   void WireHistory();
   void WireProbes();
   void WireComfort();
+  void WireTheme();
 
   void RequestFrame() { pump_->RequestFrame(); }
   // The window's title, the document's caption; shown again in a new language.
   void ShowCaption();
   bool SaveTo(const QString& path);
   void ShowObjectEditMenu(QPoint globalPosition);
-  void SetComponentColors();
   // The settings panel's hint when the scene's waves are too short for the grid.
   void UpdateResolutionHint();
   // The selected periodic exciter's panel reads out its wave for the

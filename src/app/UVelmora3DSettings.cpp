@@ -155,38 +155,45 @@ void tFormVelmora::HideSettingsPanel() {
 }
 
 void tFormVelmora::SetTheme(bool dark, bool store) {
-  theme_.Set(dark);  // the top view draws in its colours
+  theme_.Set(dark);  // every part that draws in its colours follows (WireTheme)
   const int32_t level = dark ? 0 : 255;
   SetBackgroundColor(data_.Scene, level, level, level, 1);  // applied at the next camera tick
   QApplication::setPalette(ThemePalette(dark));             // menus and dialogs follow too
-  SetComponentColors();
-  {
-    // The switch shows the theme in force; setting it is no new choice.
-    const QSignalBlocker quiet(settingsPanel_->DarkModeSwitch());
-    settingsPanel_->SetDarkModeSwitch(dark);
-  }
   if (store) StoreDarkMode(dark);
   RequestFrame();
 }
 
-void tFormVelmora::SetComponentColors() {
-  const tFormColors& colors = theme_.Colors();
-  for (tFramedPanel* frame : std::initializer_list<tFramedPanel*>{
-           leftColumn_, playControls_, playControls_->Separator(), settingsPanel_})
-    frame->SetFrameColor(colors.colorPanelBorder);
-  if (comfort_) comfort_->Card()->SetFrameColor(colors.colorPanelBorder);
-  for (QToolButton* button : findChildren<QToolButton*>())
-    SetGlyphColor(button, colors.colorNormalLabel);
-  SetGlyphColor(leftColumn_->DeleteButton(), colors.colorDeleteLabel);
-  TankView()->SetHandleColors(colors.colorPanelEquation, colors.colorNormalLabel);
-  view_->isDarkMode = theme_.Dark();
-  // After a theme change the keyboard focus rests on the last slider that can
-  // take it, in the window's order: the property panels, then the settings panel.
-  QSlider* focus = nullptr;
-  for (tPropertyPanelWidget* panel : leftColumn_->Panels())
-    if (QSlider* last = LastFocusable(panel->Sliders())) focus = last;
-  if (QSlider* last = LastFocusable(settingsPanel_->Sliders())) focus = last;
-  if (focus) focus->setFocus();
+// The parts take the theme's colours whenever it is set: the frames of the
+// panels, the glyphs of the tool buttons, the top view's handles, the 3D
+// view's overlay and the settings panel's switch.
+void tFormVelmora::WireTheme() {
+  theme_.AddListener([this] {
+    const tFormColors& colors = theme_.Colors();
+    for (tFramedPanel* frame : std::initializer_list<tFramedPanel*>{
+             leftColumn_, playControls_, playControls_->Separator(), settingsPanel_})
+      frame->SetFrameColor(colors.colorPanelBorder);
+    if (comfort_) comfort_->Card()->SetFrameColor(colors.colorPanelBorder);
+    for (QToolButton* button : findChildren<QToolButton*>())
+      SetGlyphColor(button, colors.colorNormalLabel);
+    SetGlyphColor(leftColumn_->DeleteButton(), colors.colorDeleteLabel);
+    TankView()->SetHandleColors(colors.colorPanelEquation, colors.colorNormalLabel);
+    view_->isDarkMode = theme_.Dark();
+  });
+  theme_.AddListener([this] {
+    // The switch shows the theme in force; setting it is no new choice.
+    const QSignalBlocker quiet(settingsPanel_->DarkModeSwitch());
+    settingsPanel_->SetDarkModeSwitch(theme_.Dark());
+  });
+  theme_.AddListener([this] {
+    // After a theme change the keyboard focus rests on the last slider that
+    // can take it, in the window's order: the property panels, then the
+    // settings panel.
+    QSlider* focus = nullptr;
+    for (tPropertyPanelWidget* panel : leftColumn_->Panels())
+      if (QSlider* last = LastFocusable(panel->Sliders())) focus = last;
+    if (QSlider* last = LastFocusable(settingsPanel_->Sliders())) focus = last;
+    if (focus) focus->setFocus();
+  });
 }
 
 // On QEvent::LanguageChange the window makes again the texts it makes from
