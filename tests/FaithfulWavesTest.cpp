@@ -152,6 +152,18 @@ TEST_P(FaithfulBandPulse, ReflectsUnderTwoPercentAtNormalAnd45Degrees) {
 
 INSTANTIATE_TEST_SUITE_P(Speeds, FaithfulBandPulse, ::testing::Values(7, 12));
 
+// On the finest grid, whose reference could not be three times as wide: the
+// reference lies beyond the edge instead.
+class FaithfulBandPulseOnTheFinestGrid : public ::testing::TestWithParam<int32_t> {};
+
+TEST_P(FaithfulBandPulseOnTheFinestGrid, ReflectsUnderTwoPercentAtNormalAnd45Degrees) {
+  const tPulseReflection r = PulseReflectionAtTheEdge(MaxGridSize, GetParam());
+  EXPECT_LT(r.normal, 0.02);
+  EXPECT_LT(r.oblique, 0.02);
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, FaithfulBandPulseOnTheFinestGrid, ::testing::Values(7, 12));
+
 TEST(ClassicBand, ReflectsMuchMore) {
   // The fault the graded band removes (about 17 % at 40 degrees per step).
   EXPECT_GT(BandReflection(tPhysicsMode::Classic, 40), 0.1);

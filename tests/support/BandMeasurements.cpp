@@ -96,3 +96,41 @@ tPulseReflection PulseReflection(int32_t n, int32_t speed) {
   }
   return {reflected[0] / image[0], reflected[1] / image[1]};
 }
+
+tPulseReflection PulseReflectionAtTheEdge(int32_t n, int32_t speed) {
+  const int32_t shift = Scaled(40, n);  // tank cell (x, y) is the reference's (x, y + shift)
+  auto tank = LosslessTank(n);
+  auto reference = LosslessTank(n);
+  tank->BorderDamping = true;
+  FillSpeedMap(*tank, speed);
+  FillSpeedMap(*reference, speed);
+  const double sourceX = Scaled(40, n), sourceY = Scaled(20, n), width = 3.0 * n / 100.0;
+  for (int32_t x = 0; x < n; ++x)
+    for (int32_t y = -shift; y < n - shift; ++y) {
+      const double r2 = (x - sourceX) * (x - sourceX) + (y - sourceY) * (y - sourceY);
+      const float height = static_cast<float>(1000.0 * std::exp(-r2 / (2.0 * width * width)));
+      if (y >= 0) tank->Height[x][y] = height;
+      reference->Height[x][y + shift] = height;
+    }
+  // The image of (x, y) is (x, -1 - y); at 45 degrees x - sourceX = y + sourceY + 1.
+  const int32_t pointY = Scaled(13, n);
+  const int32_t pointsX[2] = {static_cast<int32_t>(sourceX),
+                              static_cast<int32_t>(sourceX + sourceY) + pointY + 1};
+  // The phase speed is 0.085 units per step per speed value on every grid;
+  // the window ends when a path of 65 units has been run: the reflected
+  // pulse (33 and 47 units with its width of 3 units to each side) is in, the
+  // first other edge's (80 units) is not.
+  const int32_t steps = static_cast<int32_t>(std::ceil(65.0 / (0.085 * speed)));
+  double reflected[2] = {}, image[2] = {};
+  for (int32_t t = 0; t < steps; ++t) {
+    StepField(*tank);
+    StepField(*reference);
+    for (int i = 0; i < 2; ++i) {
+      const int32_t x = pointsX[i];
+      const double difference = tank->Height[x][pointY] - reference->Height[x][pointY + shift];
+      reflected[i] = std::max(reflected[i], std::fabs(difference));
+      image[i] = std::max(image[i], std::fabs(double(reference->Height[x][shift - 1 - pointY])));
+    }
+  }
+  return {reflected[0] / image[0], reflected[1] / image[1]};
+}

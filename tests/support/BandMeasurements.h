@@ -45,3 +45,13 @@ struct tPulseReflection {
   double normal = 0.0, oblique = 0.0;
 };
 tPulseReflection PulseReflection(int32_t n, int32_t speed);
+
+// The same measure for every grid up to the largest: the bump sits at
+// (40, 20) units, the points are 13 units above the tank's edge y = 0, below
+// the bump and 33 units further along x (45 degrees by the image of the bump
+// behind the edge). The reference has the tank's size and speed without
+// band, moved 40 units down, so that it holds the water beyond the edge; it
+// is run only while nothing from its own edges or the tank's other edges
+// (at least 80 units away by their images, against the 33 and 47 units of
+// the reflected paths) can reach the points.
+tPulseReflection PulseReflectionAtTheEdge(int32_t n, int32_t speed);
