@@ -20,7 +20,6 @@ int main(int argc, char** argv) {
     for (const int32_t speed : {7, 12})
       for (const int32_t degrees : {5, 10, 20, 40, 60}) {
         if (pulsesOnly) break;
-        if (n == 500 && degrees == 20) continue;  // the finest grid takes a minute each
         const double r = PlaneWave(tPhysicsMode::Faithful, degrees, n, speed, true).Reflection();
         std::printf("  N = %3d  Speed %2d  %2d degrees per step: %.4f\n", n, speed, degrees, r);
         std::fflush(stdout);
