@@ -110,6 +110,7 @@ class tFormVelmora final : public QMainWindow {
   void MenuItemStopRecordingClick();   // "Aufnahme beenden": the film is written
   void MenuItemExportScreenClick();    // "Schirmdaten exportieren ...": CSV
   void MenuItemExportProbesClick();    // "Messdaten exportieren ...": CSV
+  void SaveProbeSound(int32_t number);  // "Als WAV speichern" of a probe
 
   // ---- Play controls ----
   void SpeedButtonStartClick();      // start / pause
