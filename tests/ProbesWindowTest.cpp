@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QAudioDevice>
 #include <QLabel>
 #include <QMediaDevices>
 #include <QMenu>
@@ -417,7 +418,7 @@ TEST_F(ProbesTest, AProbesRowPlaysItsToneOrSaysWhyNotAndSavesItAsWav) {
     ASSERT_EQ(bytes.size(), 882044u) << k;  // ten seconds, 16-bit mono at 44.1 kHz
     EXPECT_EQ(bytes.substr(0, 4), "RIFF");
     const std::vector<uint8_t> expected = WavBytes(window->Probes().Recording(k), ToneSampleRate);
-    EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), expected.begin())) << k;
+    EXPECT_EQ(bytes, std::string(expected.begin(), expected.end())) << k;
     double squares = 0;
     for (size_t i = 44; i + 1 < bytes.size(); i += 2) {
       const auto sample = static_cast<int16_t>(static_cast<uint8_t>(bytes[i]) |

@@ -4,6 +4,7 @@
 // chunk), then the samples, all little-endian, as every player and
 // spreadsheet reads it. Implemented in WavFile.cpp.
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>

@@ -27,7 +27,7 @@ tToneTarget ProbeToneTarget(std::span<const float> heights, uint32_t msPerStep) 
   const tProbeReading reading = ReadProbe(heights);
   const std::optional<double> frequency = reading.Frequency(msPerStep);
   if (!reading.PeriodSteps || !frequency) return {};
-  const auto period = static_cast<size_t>(std::ceil(*reading.PeriodSteps));
+  const auto period = static_cast<size_t>(std::max(1L, std::lround(*reading.PeriodSteps)));
   const double level =
       std::numbers::sqrt2 * RecentRootMeanSquare(heights, period) / ToneFullScaleHeight;
   if (!std::isfinite(level)) return {};
@@ -81,7 +81,8 @@ std::vector<int16_t> ProbeToneRecording(const tProbeTrace& trace, size_t spanSte
   const std::vector<float> heights = trace.Recent(steps + spanSteps);
   // Where the samples of the step `back` steps before the newest one begin.
   const auto startOf = [&](size_t back) {
-    const auto before = static_cast<size_t>(std::lrint(static_cast<double>(back + 1) * samplesPerStep));
+    const auto before =
+        static_cast<size_t>(std::lrint(static_cast<double>(back + 1) * samplesPerStep));
     return total - std::min(before, total);
   };
   tToneGenerator generator;

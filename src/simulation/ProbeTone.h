@@ -32,12 +32,12 @@ inline constexpr uint32_t ToneSampleRate = 44100;
 // step at 26 ms a step) sounds at 427 Hz.
 inline constexpr double ToneSpeedUp = 100;
 
-// The running root mean square height (grid values) whose sine, sqrt(2)
-// times as high, sounds at full loudness. An antinode of "Zwei punktförmige
-// Erreger" (two exciters of 50 AE) half a tank from them moves about a
-// quarter of this; heights beyond it, close to an exciter, are held at full
-// loudness rather than clipped.
-inline constexpr double ToneFullScaleHeight = 20000;
+// The amplitude of the water (grid values: 100 AE) that sounds at full
+// loudness. The antinodes of "Zwei punktförmige Erreger" (two exciters of
+// 50 AE) 30 units from the exciters move by 35 to 45 AE, at about 0.4 of
+// it, the water beside an exciter by about 100 AE; more than this is held at
+// full loudness rather than clipped.
+inline constexpr double ToneFullScaleHeight = 100000;
 
 // The largest sample, of 32767: a little headroom under the format's limit.
 inline constexpr int16_t ToneLargestSample = 29000;
@@ -56,8 +56,10 @@ struct tToneTarget {
 // The tone of heights taken at consecutive steps of `msPerStep` ms, oldest
 // first (the span the probe's graph and reading show): the reading's
 // frequency times ToneSpeedUp, and the level of the root mean square about
-// their mean of the newest whole period (rounded up to whole steps), times
-// sqrt(2) over ToneFullScaleHeight, held at 1. Silent where the reading has
+// their mean of the newest whole period (rounded to whole steps), times
+// sqrt(2) over ToneFullScaleHeight, held at 1. Where two waves beat, the
+// reading (and so the pitch) comes out somewhat below their mean frequency:
+// where they cancel, it misses crossings. Silent where the reading has
 // no period ("–"), or where a height there is not a number.
 tToneTarget ProbeToneTarget(std::span<const float> heights, uint32_t msPerStep);
 

@@ -64,8 +64,7 @@ void tProbeControl::Refresh(const tRippleTank& tank) {
 
 void tProbeControl::UpdatePanel() {
   const bool shown = probes_.Count() > 0 && !(ObjectSelected && ObjectSelected());
-  if (shown)
-    panel_.Show(probes_, GraphSteps(), MillisecondsPerStep);
+  if (shown) panel_.Show(probes_, GraphSteps(), MillisecondsPerStep);
   panel_.setVisible(shown);
 }
 

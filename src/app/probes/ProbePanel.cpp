@@ -155,15 +155,17 @@ QHBoxLayout* tProbePanel::SoundLine(int32_t number, tRow& row) {
 void tProbePanel::NameSoundButtons(const tRow& row) {
   row.Listen->setText(QCoreApplication::translate("ProbePanel", "Anhören"));
   row.Listen->setToolTip(QCoreApplication::translate(
-      "ProbePanel", "Spielt die Frequenz des Messpunkts hundertfach als Ton, so laut, wie das "
-                    "Wasser dort schwingt"));
+      "ProbePanel",
+      "Spielt den Messpunkt als Ton: seine Frequenz hundertfach, so laut, wie "
+      "das Wasser dort schwingt (ein Messpunkt zugleich)"));
   row.Save->setText(QCoreApplication::translate("ProbePanel", "Als WAV speichern"));
   row.Save->setToolTip(QCoreApplication::translate(
       "ProbePanel", "Speichert den Ton der letzten 10 s als WAV-Datei"));
 }
 
 void tProbePanel::SetListening(int32_t number) {
-  for (int32_t k = 1; k <= MaxProbes; ++k) rows_[static_cast<size_t>(k - 1)].Listen->setChecked(k == number);
+  for (int32_t k = 1; k <= MaxProbes; ++k)
+    rows_[static_cast<size_t>(k - 1)].Listen->setChecked(k == number);
 }
 
 QPushButton* tProbePanel::ListenButton(int32_t number) const { return rows_[number - 1].Listen; }

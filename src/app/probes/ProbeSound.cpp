@@ -46,10 +46,10 @@ std::optional<QString> tProbeSound::Start() {
     return CannotListen(QCoreApplication::translate(
         "ProbeSound", "Dieser Rechner hat kein Audiogerät, über das ein Ton zu hören wäre."));
   const QAudioFormat format = ToneFormat();
-  const QString refused =
-      CannotListen(QCoreApplication::translate(
-                       "ProbeSound", "Das Audiogerät „%1“ spielt keinen Ton mit 44,1 kHz und 16 Bit.")
-                       .arg(device.description()));
+  const QString refused = CannotListen(
+      QCoreApplication::translate("ProbeSound",
+                                  "Das Audiogerät „%1“ spielt keinen Ton mit 44,1 kHz und 16 Bit.")
+          .arg(device.description()));
   if (!device.isFormatSupported(format)) return refused;
   auto sink = std::make_unique<QAudioSink>(device, format);
   sink->setBufferSize(format.bytesForDuration(QueuedMilliseconds * 1000));
