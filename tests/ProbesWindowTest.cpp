@@ -95,6 +95,16 @@ class ProbesTest : public tWindowFixture {
     Click(Tool());
   }
 
+  // "Zwei punktförmige Erreger" with probe 1 on a maximum and probe 2 on a
+  // nodal line, running 400 steps (until the waves stand) at fast-forward 4.
+  void RunTwoSourcesWithAProbeOnAMaximumAndOneOnANode() {
+    window->MenuLoadExample("EXAMPLE_ZWEI_PUNKTFOERMIGE_ERREGER");
+    PlaceProbes({{50, 80}, {40, 80}});
+    Click(window->PlayControls()->Start());
+    window->Pump().SetFastForward(4);
+    Pump(100);
+  }
+
   QString tablePath, savePath, soundPath;
   QStringList suggestions, errors;
 };
@@ -308,11 +318,7 @@ TEST_F(ProbesTest, NewAndLoadingRemoveThemAndASavedProjectDoesNotChange) {
 // smaller as its wave is, and they show the last eight periods of the
 // exciters' 9 steps (72 steps), each period wide enough to see.
 TEST_F(ProbesTest, TheGraphsShareOneScaleAndShowAboutEightPeriods) {
-  window->MenuLoadExample("EXAMPLE_ZWEI_PUNKTFOERMIGE_ERREGER");
-  PlaceProbes({{50, 80}, {40, 80}});
-  Click(window->PlayControls()->Start());
-  window->Pump().SetFastForward(4);
-  Pump(100);  // 400 steps: the waves stand
+  RunTwoSourcesWithAProbeOnAMaximumAndOneOnANode();
   Click(window->PlayControls()->Pause());
   Pump(1);
   constexpr size_t Shown = 72;
@@ -374,11 +380,7 @@ TEST_F(ProbesTest, AFreshlyPlacedProbeShowsDashesUntilItHasSeenTwoPeriods) {
 // one, one probe sounds at a time. The saved tone is ten seconds of WAV, the
 // antinode's loud and the node's nearly silent.
 TEST_F(ProbesTest, AProbesRowPlaysItsToneOrSaysWhyNotAndSavesItAsWav) {
-  window->MenuLoadExample("EXAMPLE_ZWEI_PUNKTFOERMIGE_ERREGER");
-  PlaceProbes({{50, 80}, {40, 80}});
-  Click(window->PlayControls()->Start());
-  window->Pump().SetFastForward(4);
-  Pump(100);  // 400 steps: the waves stand
+  RunTwoSourcesWithAProbeOnAMaximumAndOneOnANode();
   for (int k = 1; k <= 2; ++k) {
     EXPECT_TRUE(Panel()->ListenButton(k)->isVisible()) << k;
     EXPECT_EQ(Panel()->ListenButton(k)->text(), QStringLiteral("Anhören"));
