@@ -1,26 +1,28 @@
 #pragma once
 // The probe's tone on the machine's audio output (Qt Multimedia's
-// QAudioSink, 16-bit mono at ToneSampleRate, pushed from a timer of its own
-// every 10 ms, about 100 ms ahead). The samples are the core's
-// (ProbeTone.h); this only asks for the current target and hands them on.
+// QAudioSink, 16-bit mono at ToneSampleRate). The samples are the core's
+// (ProbeTone.h). They are made and pushed on a thread of their own, every
+// 10 ms and about 100 ms ahead, so that a slow frame of the window (software
+// OpenGL takes longer than that) never starves the output, which would click;
+// the window's thread only asks for the current target every 20 ms, about
+// once a frame, and hands it over.
 // Implemented in ProbeSound.cpp.
 
 #include <QObject>
 #include <QString>
+#include <QThread>
 #include <QTimer>
 #include <functional>
-#include <memory>
 #include <optional>
 
 #include "ProbeTone.h"
 
-class QAudioSink;
-class QIODevice;
+class tToneStream;
 
 class tProbeSound final : public QObject {
  public:
-  // `target` is asked before every batch of samples: what the tone should
-  // sound like now.
+  // `target` is asked on the window's thread: what the tone should sound
+  // like now.
   explicit tProbeSound(std::function<tToneTarget()> target, QObject* parent = nullptr);
   ~tProbeSound() override;
 
@@ -29,14 +31,12 @@ class tProbeSound final : public QObject {
   // or one that refuses the format), and nothing plays.
   std::optional<QString> Start();
   void Stop();
-  bool Playing() const { return sink_ != nullptr; }
+  bool Playing() const { return playing_; }
 
  private:
-  void Fill();
-
   std::function<tToneTarget()> target_;
-  tToneGenerator generator_;
-  std::unique_ptr<QAudioSink> sink_;
-  QIODevice* output_ = nullptr;  // the sink's, while it plays
-  QTimer timer_;
+  QThread thread_;
+  tToneStream* stream_ = nullptr;  // lives on thread_
+  QTimer ask_;                     // asks for the target on the window's thread
+  bool playing_ = false;
 };
