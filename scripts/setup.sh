@@ -9,6 +9,8 @@ PACKAGES=(
   # the format check of the test command
   clang-format git
   qt6-base-dev libqt6opengl6-dev libgl1-mesa-dri libglx-mesa0
+  # a probe's tone: QAudioSink (it plays through PulseAudio where one runs)
+  qt6-multimedia-dev
   # German texts of the toolkit's own dialogs and buttons
   qt6-translations-l10n
   # our English texts: CMake's Qt6LinguistTools, and lupdate and lrelease

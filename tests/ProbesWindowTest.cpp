@@ -1,17 +1,22 @@
 // Probes in the real window: the probe tool places them, their markers are
 // dragged and removed from their menu, the pump records every step, the
 // panel reads them, reset clears their graphs, "Neu" and loading remove them,
-// and nothing of them reaches the project (under Xvfb).
+// nothing of them reaches the project, and a probe's tone is heard or saved
+// from its row (under Xvfb).
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QAudioDevice>
 #include <QLabel>
+#include <QMediaDevices>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 
@@ -21,10 +26,12 @@
 #include "ProbeGraph.h"
 #include "ProbeLook.h"
 #include "ProbePanel.h"
+#include "ProbeTone.h"
 #include "QtStrings.h"
 #include "TableDialect.h"
 #include "UTarvoCanvasProcedures.h"
 #include "UTarvoObjectProcedures.h"
+#include "WavFile.h"
 #include "support/WindowFixture.h"
 
 namespace {
@@ -36,6 +43,10 @@ class ProbesTest : public tWindowFixture {
     window->Ask.ChooseProbeTablePath = [this](const QString& suggested) {
       suggestions << suggested;
       return tablePath;
+    };
+    window->Ask.ChooseSoundPath = [this](const QString& suggested) {
+      suggestions << suggested;
+      return soundPath;
     };
     window->Ask.ChooseSavePath = [this] { return savePath; };
     window->Ask.ShowError = [this](const QString& message) { errors << message; };
@@ -84,7 +95,17 @@ class ProbesTest : public tWindowFixture {
     Click(Tool());
   }
 
-  QString tablePath, savePath;
+  // "Zwei punktförmige Erreger" with probe 1 on a maximum and probe 2 on a
+  // nodal line, running 400 steps (until the waves stand) at fast-forward 4.
+  void RunTwoSourcesWithAProbeOnAMaximumAndOneOnANode() {
+    window->MenuLoadExample("EXAMPLE_ZWEI_PUNKTFOERMIGE_ERREGER");
+    PlaceProbes({{50, 80}, {40, 80}});
+    Click(window->PlayControls()->Start());
+    window->Pump().SetFastForward(4);
+    Pump(100);
+  }
+
+  QString tablePath, savePath, soundPath;
   QStringList suggestions, errors;
 };
 
@@ -297,11 +318,7 @@ TEST_F(ProbesTest, NewAndLoadingRemoveThemAndASavedProjectDoesNotChange) {
 // smaller as its wave is, and they show the last eight periods of the
 // exciters' 9 steps (72 steps), each period wide enough to see.
 TEST_F(ProbesTest, TheGraphsShareOneScaleAndShowAboutEightPeriods) {
-  window->MenuLoadExample("EXAMPLE_ZWEI_PUNKTFOERMIGE_ERREGER");
-  PlaceProbes({{50, 80}, {40, 80}});
-  Click(window->PlayControls()->Start());
-  window->Pump().SetFastForward(4);
-  Pump(100);  // 400 steps: the waves stand
+  RunTwoSourcesWithAProbeOnAMaximumAndOneOnANode();
   Click(window->PlayControls()->Pause());
   Pump(1);
   constexpr size_t Shown = 72;
@@ -355,4 +372,65 @@ TEST_F(ProbesTest, AFreshlyPlacedProbeShowsDashesUntilItHasSeenTwoPeriods) {
   }
   EXPECT_TRUE(Panel()->ReadingText(1).contains(QStringLiteral("Frequenz: 4,2")))
       << Panel()->ReadingText(1).toStdString();
+}
+
+// The rows of an antinode and a node of "Zwei punktförmige Erreger": each
+// offers "Anhören" and "Als WAV speichern". Where the machine has no audio
+// device (as under Xvfb here) "Anhören" says so and stays up; where it has
+// one, one probe sounds at a time. The saved tone is ten seconds of WAV, the
+// antinode's loud and the node's nearly silent.
+TEST_F(ProbesTest, AProbesRowPlaysItsToneOrSaysWhyNotAndSavesItAsWav) {
+  RunTwoSourcesWithAProbeOnAMaximumAndOneOnANode();
+  for (int k = 1; k <= 2; ++k) {
+    EXPECT_TRUE(Panel()->ListenButton(k)->isVisible()) << k;
+    EXPECT_EQ(Panel()->ListenButton(k)->text(), QStringLiteral("Anhören"));
+    EXPECT_TRUE(Panel()->ListenButton(k)->isCheckable());
+    EXPECT_EQ(Panel()->SaveButton(k)->text(), QStringLiteral("Als WAV speichern"));
+  }
+
+  Click(Panel()->ListenButton(1));
+  if (QMediaDevices::defaultAudioOutput().isNull()) {
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0], QStringLiteral("Der Messpunkt kann nicht angehört werden: Dieser Rechner "
+                                        "hat kein Audiogerät, über das ein Ton zu hören wäre."));
+    EXPECT_FALSE(Panel()->ListenButton(1)->isChecked());
+    EXPECT_EQ(window->Probes().Listening(), 0);
+  } else {
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_TRUE(Panel()->ListenButton(1)->isChecked());
+    EXPECT_EQ(window->Probes().Listening(), 1);
+    EXPECT_NEAR(window->Probes().ListenedTarget().Frequency, 427.35, 5);
+    Click(Panel()->ListenButton(2));  // the other takes its place
+    EXPECT_FALSE(Panel()->ListenButton(1)->isChecked());
+    EXPECT_EQ(window->Probes().Listening(), 2);
+    Click(Panel()->ListenButton(2));
+    EXPECT_EQ(window->Probes().Listening(), 0);
+  }
+  Click(window->PlayControls()->Pause());
+  Pump(1);
+
+  // Saved under the project's and the probe's name.
+  std::vector<double> loudness;
+  for (int k = 1; k <= 2; ++k) {
+    soundPath = QString::fromStdString(Path("ton" + std::to_string(k) + ".wav"));
+    Click(Panel()->SaveButton(k));
+    EXPECT_TRUE(suggestions.back().endsWith(
+        QStringLiteral("/Zwei punktförmige Erreger Messpunkt %1.wav").arg(k)));
+    const std::string bytes = FileBytes(soundPath.toStdString());
+    ASSERT_EQ(bytes.size(), 882044u) << k;  // ten seconds, 16-bit mono at 44.1 kHz
+    EXPECT_EQ(bytes.substr(0, 4), "RIFF");
+    const std::vector<uint8_t> expected = WavBytes(window->Probes().Recording(k), ToneSampleRate);
+    EXPECT_EQ(bytes, std::string(expected.begin(), expected.end())) << k;
+    double squares = 0;
+    for (size_t i = 44; i + 1 < bytes.size(); i += 2) {
+      const auto sample = static_cast<int16_t>(static_cast<uint8_t>(bytes[i]) |
+                                               static_cast<uint8_t>(bytes[i + 1]) << 8);
+      squares += static_cast<double>(sample) * sample;
+    }
+    loudness.push_back(std::sqrt(squares / 441000));
+  }
+  EXPECT_GT(loudness[0], 0.05 * ToneLargestSample);
+  EXPECT_LT(loudness[1], 0.15 * loudness[0]);
+  EXPECT_EQ(errors.size(), QMediaDevices::defaultAudioOutput().isNull() ? 1 : 0);
+  EXPECT_FALSE(window->Document().IsModified());
 }

@@ -552,6 +552,14 @@ Exit status: 0 success, 1 faulty file or faulty value,
         <source>Messpunkte</source>
         <translation>Probes</translation>
     </message>
+    <message>
+        <source>Als WAV speichern</source>
+        <translation>Save as WAV</translation>
+    </message>
+    <message>
+        <source>WAV-Ton (*.wav)</source>
+        <translation>WAV sound (*.wav)</translation>
+    </message>
 </context>
 <context>
     <name>FileReplacement</name>
@@ -1192,6 +1200,37 @@ Exit status: 0 success, 1 faulty file or faulty value,
     <message>
         <source>Messpunkte</source>
         <translation>Probes</translation>
+    </message>
+    <message>
+        <source>Anhören</source>
+        <translation>Listen</translation>
+    </message>
+    <message>
+        <source>Als WAV speichern</source>
+        <translation>Save as WAV</translation>
+    </message>
+    <message>
+        <source>Speichert den Ton der letzten 10 s als WAV-Datei</source>
+        <translation>Saves the tone of the last 10 s as a WAV file</translation>
+    </message>
+    <message>
+        <source>Spielt den Messpunkt als Ton: seine Frequenz hundertfach, so laut, wie das Wasser dort schwingt (ein Messpunkt zugleich)</source>
+        <translation>Plays the probe as a tone: its frequency times a hundred, as loud as the water there moves (one probe at a time)</translation>
+    </message>
+</context>
+<context>
+    <name>ProbeSound</name>
+    <message>
+        <source>Der Messpunkt kann nicht angehört werden: %1</source>
+        <translation>The probe cannot be listened to: %1</translation>
+    </message>
+    <message>
+        <source>Dieser Rechner hat kein Audiogerät, über das ein Ton zu hören wäre.</source>
+        <translation>This computer has no audio device to play a tone through.</translation>
+    </message>
+    <message>
+        <source>Das Audiogerät „%1“ spielt keinen Ton mit 44,1 kHz und 16 Bit.</source>
+        <translation>The audio device “%1” does not play a tone at 44.1 kHz and 16 bits.</translation>
     </message>
 </context>
 <context>

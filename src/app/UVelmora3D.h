@@ -105,11 +105,12 @@ class tFormVelmora final : public QMainWindow {
   void ShowOpenedProject();
 
   // ---- The exports ----
-  void MenuItemSavePictureClick();     // "Bild speichern ...": the view as PNG
-  void MenuItemStartRecordingClick();  // "Aufnahme starten ..."
-  void MenuItemStopRecordingClick();   // "Aufnahme beenden": the film is written
-  void MenuItemExportScreenClick();    // "Schirmdaten exportieren ...": CSV
-  void MenuItemExportProbesClick();    // "Messdaten exportieren ...": CSV
+  void MenuItemSavePictureClick();      // "Bild speichern ...": the view as PNG
+  void MenuItemStartRecordingClick();   // "Aufnahme starten ..."
+  void MenuItemStopRecordingClick();    // "Aufnahme beenden": the film is written
+  void MenuItemExportScreenClick();     // "Schirmdaten exportieren ...": CSV
+  void MenuItemExportProbesClick();     // "Messdaten exportieren ...": CSV
+  void SaveProbeSound(int32_t number);  // "Als WAV speichern" of a probe
 
   // ---- Play controls ----
   void SpeedButtonStartClick();      // start / pause

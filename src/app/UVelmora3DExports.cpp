@@ -1,6 +1,6 @@
 // The window's export commands: the 3D view as a picture, the recording of
 // the view as a film, and the selected screen's samples and the probes'
-// heights as tables. Errors
+// heights as tables, and a probe's tone as a WAV file. Errors
 // are shown as German messages; the simulation goes on whatever happens.
 
 #include <QBuffer>
@@ -10,12 +10,15 @@
 #include "ExportDialogs.h"
 #include "ObjectKinds.h"
 #include "ProbeControl.h"
+#include "ProbeLook.h"
+#include "ProbeTone.h"
 #include "QtStrings.h"
 #include "ScreenProfile.h"
 #include "ShowingErrors.h"
 #include "TableDialect.h"
 #include "UTarvoDiskProcedures.h"
 #include "UVelmora3D.h"
+#include "WavFile.h"
 
 QString tFormVelmora::SuggestedExportPath(const QString& suffix) const {
   const bool fromFile = !document_->File().empty();
@@ -75,4 +78,17 @@ void tFormVelmora::MenuItemExportProbesClick() {
   RunShowingError(Ask.ShowError, [&] {
     WriteFileAtomically(path.toStdString(), tBytes(table.begin(), table.end()));
   });
+}
+
+// ---- A probe's tone ----
+
+// The last ten seconds of the tone "Anhören" plays, under the project's name
+// and the probe's: "Zwei punktförmige Erreger Messpunkt 1.wav".
+void tFormVelmora::SaveProbeSound(int32_t number) {
+  if (!probes_->Probes().Has(number)) return;
+  const QString path = Ask.ChooseSoundPath(SuggestedExportPath(
+      QLatin1Char(' ') + ToQString(ProbeTitle(number)) + QStringLiteral(".wav")));
+  if (path.isEmpty()) return;
+  const std::vector<uint8_t> wav = WavBytes(probes_->Recording(number), ToneSampleRate);
+  RunShowingError(Ask.ShowError, [&] { WriteFileAtomically(path.toStdString(), wav); });
 }

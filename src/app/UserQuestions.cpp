@@ -16,6 +16,9 @@ tUserQuestions DialogQuestions(QWidget* parent) {
       [parent](const QString& suggested) {
         return ChoosePath(*MakeProbeTableDialog(parent, suggested));
       },
+      [parent](const QString& suggested) {
+        return ChoosePath(*MakeSoundDialog(parent, suggested));
+      },
       [parent] { return ChoosePath(*MakeOpenDialog(parent)); },
       [parent] { return ChoosePath(*MakeSaveDialog(parent)); },
       [parent] { return AskToSaveChanges(parent); },

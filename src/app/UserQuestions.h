@@ -14,6 +14,7 @@ struct tUserQuestions {
   std::function<QString(const QString& suggested)> ChooseFilmPath;
   std::function<QString(const QString& suggested)> ChooseTablePath;
   std::function<QString(const QString& suggested)> ChooseProbeTablePath;
+  std::function<QString(const QString& suggested)> ChooseSoundPath;
   std::function<QString()> ChooseOpenPath;
   std::function<QString()> ChooseSavePath;
   std::function<tSaveAnswer()> AskToSave;

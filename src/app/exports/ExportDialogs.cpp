@@ -81,3 +81,8 @@ std::unique_ptr<QFileDialog> MakeProbeTableDialog(QWidget* parent, const QString
                     {QCoreApplication::translate("ExportDialogs", "CSV-Tabelle (*.csv)")},
                     suggested);
 }
+
+std::unique_ptr<QFileDialog> MakeSoundDialog(QWidget* parent, const QString& suggested) {
+  return MakeDialog(parent, QCoreApplication::translate("ExportDialogs", "Als WAV speichern"),
+                    {QCoreApplication::translate("ExportDialogs", "WAV-Ton (*.wav)")}, suggested);
+}

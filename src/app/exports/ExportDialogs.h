@@ -1,7 +1,7 @@
 #pragma once
 // The dialogs of the export commands: a picture of the view (PNG), a film
 // (MP4, WebM or GIF, the format by the chosen filter) and a screen's table
-// (CSV) and the probes' table (CSV), each with a name made from the project.
+// (CSV), the probes' table (CSV) and a probe's tone (WAV), each with a name made from the project.
 // Implemented in ExportDialogs.cpp.
 
 #include <QFileDialog>
@@ -22,3 +22,4 @@ std::unique_ptr<QFileDialog> MakePictureDialog(QWidget* parent, const QString& s
 std::unique_ptr<QFileDialog> MakeFilmDialog(QWidget* parent, const QString& suggested);
 std::unique_ptr<QFileDialog> MakeTableDialog(QWidget* parent, const QString& suggested);
 std::unique_ptr<QFileDialog> MakeProbeTableDialog(QWidget* parent, const QString& suggested);
+std::unique_ptr<QFileDialog> MakeSoundDialog(QWidget* parent, const QString& suggested);

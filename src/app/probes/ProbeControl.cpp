@@ -9,6 +9,7 @@
 #include "HandlePlacement.h"
 #include "ProbeGraph.h"
 #include "ProbePanel.h"
+#include "ProbeSound.h"
 #include "ProbeTable.h"
 #include "ProjectDocument.h"
 #include "TankView.h"
@@ -24,6 +25,11 @@ tProbeControl::tProbeControl(QToolButton& tool, tTankView& view, tProbePanel& pa
   remove_ = menu_->addAction(QString());  // its text when the menu opens
   remove_->setObjectName("MesspunktEntfernen1");
   QObject::connect(remove_, &QAction::triggered, menu_, [this] { Remove(menuProbe_); });
+  sound_ = std::make_unique<tProbeSound>([this] { return ListenedTarget(); });
+  panel_.OnListen = [this](int32_t number, bool on) { Listen(number, on); };
+  panel_.OnSave = [this](int32_t number) {
+    if (OnSaveSound) OnSaveSound(number);
+  };
 }
 
 tProbeControl::~tProbeControl() = default;
@@ -58,9 +64,7 @@ void tProbeControl::Refresh(const tRippleTank& tank) {
 
 void tProbeControl::UpdatePanel() {
   const bool shown = probes_.Count() > 0 && !(ObjectSelected && ObjectSelected());
-  if (shown)
-    panel_.Show(probes_, Objects ? ProbeGraphSteps(Objects()) : ProbeHistorySteps,
-                MillisecondsPerStep);
+  if (shown) panel_.Show(probes_, GraphSteps(), MillisecondsPerStep);
   panel_.setVisible(shown);
 }
 
@@ -91,6 +95,7 @@ void tProbeControl::OpenMenu(int32_t number, QPoint globalPosition) {
 }
 
 void tProbeControl::Changed() {
+  if (listening_ != 0 && !probes_.Has(listening_)) StopListening();
   markers_.Show(probes_);
   UpdatePanel();
   if (OnCountChanged) OnCountChanged();
@@ -101,4 +106,39 @@ void tProbeControl::Follow(tProjectDocument& document) {
   document.AddListener([this](const tDocumentChange& change) {
     if (change.Opened) RemoveAll();
   });
+}
+
+size_t tProbeControl::GraphSteps() const {
+  return Objects ? ProbeGraphSteps(Objects()) : ProbeHistorySteps;
+}
+
+void tProbeControl::Listen(int32_t number, bool on) {
+  if (!on) {
+    if (number == listening_) StopListening();
+    return;
+  }
+  if (!probes_.Has(number)) return;
+  if (const std::optional<QString> why = sound_->Start()) {
+    StopListening();
+    if (ShowError) ShowError(*why);
+    return;
+  }
+  listening_ = number;
+  panel_.SetListening(number);
+}
+
+void tProbeControl::StopListening() {
+  sound_->Stop();
+  listening_ = 0;
+  panel_.SetListening(0);
+}
+
+tToneTarget tProbeControl::ListenedTarget() const {
+  if (listening_ == 0 || !probes_.Has(listening_) || (Running && !Running())) return {};
+  return ProbeToneTarget(RecentHeights(probes_.Trace(listening_), GraphSteps()),
+                         MillisecondsPerStep);
+}
+
+std::vector<int16_t> tProbeControl::Recording(int32_t number) const {
+  return ProbeToneRecording(probes_.Trace(number), GraphSteps(), MillisecondsPerStep);
 }

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -106,8 +107,10 @@ tProbePanel::tProbePanel(QWidget* parent) : QFrame(parent) {
     tRow& row = rows_[static_cast<size_t>(number - 1)];
     row.Row = new QWidget(this);
     row.Row->setObjectName(QStringLiteral("PanelProbe%1").arg(number));
-    auto* line = new QHBoxLayout(row.Row);
-    line->setContentsMargins(0, 0, 0, 0);
+    auto* lines = new QVBoxLayout(row.Row);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(2);
+    auto* line = new QHBoxLayout;
     line->setSpacing(6);
     row.Graph = new tProbeGraph(number, row.Row);
     row.Reading = new QLabel(row.Row);
@@ -116,10 +119,58 @@ tProbePanel::tProbePanel(QWidget* parent) : QFrame(parent) {
     row.Reading->setToolTip(ToQString(AmplitudeUnitExplained()));
     line->addWidget(row.Graph);
     line->addWidget(row.Reading, 1);
+    lines->addLayout(line);
+    lines->addLayout(SoundLine(number, row));
     row.Row->hide();
     column->addWidget(row.Row);
   }
 }
+
+// The row's line under its graph: "Anhören" (latching) and "Als WAV
+// speichern", each telling OnListen and OnSave with the probe's number.
+QHBoxLayout* tProbePanel::SoundLine(int32_t number, tRow& row) {
+  auto* line = new QHBoxLayout;
+  line->setSpacing(6);
+  row.Listen = new QPushButton(row.Row);
+  row.Listen->setObjectName(QStringLiteral("ButtonListenProbe%1").arg(number));
+  row.Listen->setCheckable(true);
+  row.Save = new QPushButton(row.Row);
+  row.Save->setObjectName(QStringLiteral("ButtonSaveSoundProbe%1").arg(number));
+  for (QPushButton* button : {row.Listen, row.Save}) {
+    button->setFont(PixelFont(11));
+    button->setFocusPolicy(Qt::TabFocus);
+    line->addWidget(button);
+  }
+  line->addStretch(1);
+  QObject::connect(row.Listen, &QPushButton::clicked, this, [this, number](bool on) {
+    if (OnListen) OnListen(number, on);
+  });
+  QObject::connect(row.Save, &QPushButton::clicked, this, [this, number] {
+    if (OnSave) OnSave(number);
+  });
+  NameSoundButtons(row);
+  return line;
+}
+
+void tProbePanel::NameSoundButtons(const tRow& row) {
+  row.Listen->setText(QCoreApplication::translate("ProbePanel", "Anhören"));
+  row.Listen->setToolTip(QCoreApplication::translate(
+      "ProbePanel",
+      "Spielt den Messpunkt als Ton: seine Frequenz hundertfach, so laut, wie "
+      "das Wasser dort schwingt (ein Messpunkt zugleich)"));
+  row.Save->setText(QCoreApplication::translate("ProbePanel", "Als WAV speichern"));
+  row.Save->setToolTip(QCoreApplication::translate(
+      "ProbePanel", "Speichert den Ton der letzten 10 s als WAV-Datei"));
+}
+
+void tProbePanel::SetListening(int32_t number) {
+  for (int32_t k = 1; k <= MaxProbes; ++k)
+    rows_[static_cast<size_t>(k - 1)].Listen->setChecked(k == number);
+}
+
+QPushButton* tProbePanel::ListenButton(int32_t number) const { return rows_[number - 1].Listen; }
+
+QPushButton* tProbePanel::SaveButton(int32_t number) const { return rows_[number - 1].Save; }
 
 void tProbePanel::Show(const tProbes& probes, size_t steps, uint32_t msPerStep) {
   const double range = ProbeGraphRange(probes, steps);
@@ -144,7 +195,10 @@ QString tProbePanel::ReadingText(int32_t number) const { return rows_[number - 1
 void tProbePanel::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) {
     title_->setText(QCoreApplication::translate("ProbePanel", "Messpunkte"));
-    for (const tRow& row : rows_) row.Reading->setToolTip(ToQString(AmplitudeUnitExplained()));
+    for (const tRow& row : rows_) {
+      row.Reading->setToolTip(ToQString(AmplitudeUnitExplained()));
+      NameSoundButtons(row);
+    }
   }
   QFrame::changeEvent(event);
 }
