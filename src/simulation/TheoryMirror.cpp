@@ -79,24 +79,36 @@ std::optional<tCurveHit> HitCurve(const tMirrorShape& m, tPlanePoint from, tPlan
   return first;
 }
 
-// Samples from `from` along the unit `heading`, half a cell apart: from
-// where the ray leaves the wall cells it starts in (the mirror's own) to
-// before the next wall cell or to the tank's edge, at most `reach` long.
+// The walls' pen is 2 tank units wide on every grid, and on an even number
+// of cells it lies a cell to one side: a ray leaving the curve at `normal`
+// is clear of it after this distance, tank units (at most MaxPenCrossing,
+// for a ray that grazes the curve).
+constexpr double PenHalfWidth = 1.0;
+constexpr double MaxPenCrossing = 8.0;
+double PenCrossing(const tRippleTank& tank, tPlanePoint heading, tPlanePoint normal) {
+  const double cosine = std::fabs(Dot(heading, normal));
+  const double across = PenHalfWidth + UnitsPerCell(tank);
+  return cosine * MaxPenCrossing > across ? across / cosine : MaxPenCrossing;
+}
+
+// Samples from `from`, a point of the curve, along the unit `heading`, half
+// a cell apart: from where the ray is clear of the mirror's pen (`skip`) and
+// of the wall cells it still meets there, to before the next wall cell or
+// to the tank's edge, at most `reach` long.
 std::vector<tPlanePoint> OpenLeg(const tRippleTank& tank, tPlanePoint from, tPlanePoint heading,
-                                 double reach) {
+                                 double skip, double reach) {
   const double step = 0.5 * UnitsPerCell(tank);
   const double length = std::min(reach, DistanceToTankEdge(from, heading));
   std::vector<tPlanePoint> samples;
-  bool left = false;
-  for (double t = 0; t <= length; t += step) {
+  for (double t = skip; t <= length; t += step) {
     const tPlanePoint p = from + t * heading;
     const bool wall = InWall(tank, p);
-    if (!left && wall) continue;
-    left = true;
+    if (wall && samples.empty()) continue;
     if (wall) return samples;
     samples.push_back(p);
   }
-  if (left && !InWall(tank, from + length * heading)) samples.push_back(from + length * heading);
+  const tPlanePoint end = from + length * heading;
+  if (!samples.empty() && !InWall(tank, end)) samples.push_back(end);
   return samples;
 }
 
@@ -127,13 +139,17 @@ void AddWaveRays(const tRippleTank& tank, const tMirrorShape& m, const tPlaneWav
         HitCurve(m, start, wave.Heading, wave.FromLine ? 0.0 : -Infinity);
     if (!hit) continue;
     const tPlanePoint at = start + hit->T * wave.Heading;
-    const double reach = wave.FromLine ? hit->T : Infinity;
-    std::vector<tPlanePoint> incident = OpenLeg(tank, at, -1.0 * wave.Heading, reach);
-    std::reverse(incident.begin(), incident.end());
-    AddClippedLines(tank, incident, tTheoryKind::Ray, 0, u"", part.Lines);
     tPlanePoint normal;
     m.NormalAt(hit->S, normal.x, normal.y);
-    AddClippedLines(tank, OpenLeg(tank, at, Mirrored(wave.Heading, normal), Infinity),
+    const tPlanePoint back = -1.0 * wave.Heading;
+    const double reach = wave.FromLine ? hit->T : Infinity;
+    std::vector<tPlanePoint> incident =
+        OpenLeg(tank, at, back, PenCrossing(tank, back, normal), reach);
+    std::reverse(incident.begin(), incident.end());
+    AddClippedLines(tank, incident, tTheoryKind::Ray, 0, u"", part.Lines);
+    const tPlanePoint reflected = Mirrored(wave.Heading, normal);
+    AddClippedLines(tank,
+                    OpenLeg(tank, at, reflected, PenCrossing(tank, reflected, normal), Infinity),
                     tTheoryKind::Ray, 1, u"", part.Lines);
   }
 }
