@@ -159,16 +159,11 @@ void DrawMirror(tCanvas& image, const tObjects& mirror, const tTopViewColors& co
   const std::optional<tMirrorShape> shape = MirrorShapeOf(mirror);
   if (!shape) return;
   SetPenWidth(image, ThickLineWidth);
-  const double pixels = MirrorCurveLength(*shape) * image.Width() / 100.0;
-  const auto chords = static_cast<int32_t>(
-      std::clamp(std::ceil(pixels / MirrorChordPixels), 1.0, double{MaxMirrorChords}));
-  const std::vector<tVector2f> curve = MirrorCurve(*shape, chords);
-  const tPoint first = ImagePoint(image, curve.front());
-  image.MoveTo(first.x, first.y);
-  for (size_t i = 1; i < curve.size(); ++i) {
-    const tPoint p = ImagePoint(image, curve[i]);
-    image.LineTo(p.x, p.y);
-  }
+  std::vector<tPoint> pixels;
+  for (const tVector2f& p :
+       MirrorChords(*shape, image.Width(), MirrorChordPixels, 1, MaxMirrorChords))
+    pixels.push_back(ImagePoint(image, p));
+  DrawPolyline(image, pixels);
   DrawDot(image, ImagePoint(image, mirror.Position1), colors.colorWallHandle);
   DrawDot(image, ImagePoint(image, mirror.Position2), colors.colorWallHandle);
   DrawDot(image, ImagePoint(image, MirrorRim(*shape)), colors.colorWallHandle);

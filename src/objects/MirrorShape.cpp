@@ -65,6 +65,14 @@ double MirrorCurveLength(const tMirrorShape& shape) {
   return 2 * f * (q * std::sqrt(1 + q * q) + std::asinh(q));
 }
 
+std::vector<tVector2f> MirrorChords(const tMirrorShape& shape, int32_t extent, double chordLength,
+                                    int32_t minChords, int32_t maxChords) {
+  const double length = MirrorCurveLength(shape) * extent / 100.0;
+  const double chords = std::clamp(std::ceil(length / chordLength), static_cast<double>(minChords),
+                                   static_cast<double>(maxChords));
+  return MirrorCurve(shape, static_cast<int32_t>(chords));
+}
+
 tVector2f MirrorRim(const tMirrorShape& shape) { return shape.PointAt(shape.HalfAperture()); }
 
 double ApertureForRim(const tMirrorShape& shape, tVector2f at) {

@@ -49,6 +49,12 @@ std::vector<tVector2f> MirrorCurve(const tMirrorShape& shape, int32_t segments);
 // The length of the curve, tank units.
 double MirrorCurveLength(const tMirrorShape& shape);
 
+// The curve as chords of about `chordLength` units of a raster of `extent`
+// units across the tank (pixels, cells), at least `minChords` and at most
+// `maxChords` of them.
+std::vector<tVector2f> MirrorChords(const tMirrorShape& shape, int32_t extent, double chordLength,
+                                    int32_t minChords, int32_t maxChords);
+
 // The handle of the aperture: the rim at s = +aperture/2.
 tVector2f MirrorRim(const tMirrorShape& shape);
 

@@ -117,16 +117,11 @@ constexpr int32_t MaxMirrorChords = 2048;
 void DrawMirror(tCanvas& raster, const tRippleTank& tank, const tObjects& mirror) {
   const std::optional<tMirrorShape> shape = MirrorShapeOf(mirror);
   if (!shape) return;
-  const double cells = MirrorCurveLength(*shape) * tank.SizeX / 100.0;
-  const auto chords = static_cast<int32_t>(std::clamp(
-      std::ceil(cells / MirrorChordCells), double{MinMirrorChords}, double{MaxMirrorChords}));
-  const std::vector<tVector2f> curve = MirrorCurve(*shape, chords);
-  const tPoint first = CellOf(tank, curve.front());
-  raster.MoveTo(first.x, first.y);
-  for (size_t i = 1; i < curve.size(); ++i) {
-    const tPoint p = CellOf(tank, curve[i]);
-    raster.LineTo(p.x, p.y);
-  }
+  std::vector<tPoint> cells;
+  for (const tVector2f& p :
+       MirrorChords(*shape, tank.SizeX, MirrorChordCells, MinMirrorChords, MaxMirrorChords))
+    cells.push_back(CellOf(tank, p));
+  DrawPolyline(raster, cells);
 }
 
 void DrawWall(tCanvas& raster, const tRippleTank& tank, const tObjects& wall) {
