@@ -114,3 +114,25 @@ TEST_F(MirrorWindowTest, TheSlidersReshapeTheMirrorAndMoveItsHandles) {
   EXPECT_EQ(Mirror(), before);
   EXPECT_EQ(HandleCentre(3), Pixel(MirrorRim(MirrorShapeOf(before).value())));
 }
+
+// Ctrl + D duplicates the selected mirror onto itself with its shape; the
+// copy is selected with its panel and handles, and undo takes it away.
+TEST_F(MirrorWindowTest, ADuplicateHasTheMirrorsShapeAndUndoRemovesIt) {
+  Slider("TrackBarPropertiesMirrorAperture")->setValue(44);
+  QApplication::processEvents();
+  QTest::keyClick(window.get(), Qt::Key_D, Qt::ControlModifier);
+  QApplication::processEvents();
+  ASSERT_EQ(data.Objects.size(), 2u);
+  EXPECT_EQ(data.Objects[1].Name, u"Parabolspiegel (1)");
+  EXPECT_EQ(data.Objects[1].Category, u"PARABOLIC MIRROR");
+  EXPECT_EQ(data.Objects[1].Position1, Mirror().Position1);
+  EXPECT_EQ(data.Objects[1].Position2, Mirror().Position2);
+  EXPECT_EQ(data.Objects[1].Custom1Single, 44.0f);
+  EXPECT_EQ(window->SelectedObject(), 1);
+  EXPECT_TRUE(window->Panel(P::Mirror)->isVisible());
+  EXPECT_EQ(Slider("TrackBarPropertiesMirrorAperture")->value(), 44);
+  EXPECT_TRUE(Handle(3)->isVisible());
+  Undo();
+  EXPECT_EQ(data.Objects.size(), 1u);
+  EXPECT_EQ(Mirror().Custom1Single, 44.0f);
+}
