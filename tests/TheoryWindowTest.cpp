@@ -341,5 +341,5 @@ TEST_F(TheoryTest, TheConcaveMirrorsFocusAndReflectedRaysShowOnTheTopView) {
   EXPECT_GE(RingDirections(top, foci[0].Points[0]), 6);
   EXPECT_EQ(RingDirections(plainTop, foci[0].Points[0]), 0);
   ASSERT_FALSE(theory.Legend.empty());
-  EXPECT_EQ(theory.Legend[0], u"Parabolspiegel: Brennpunkt F, Brennweite f = 20,00");
+  EXPECT_EQ(theory.Legend[0], u"Parabolspiegel: Brennweite f = 20,00");
 }

@@ -1697,8 +1697,8 @@ Arguments:
         <translation>Grating: principal maxima d·sin θ = m·λ (d = %1, λ = %2)</translation>
     </message>
     <message>
-        <source>Parabolspiegel: Brennpunkt F, Brennweite f = %1</source>
-        <translation>Parabolic mirror: focus F, focal length f = %1</translation>
+        <source>Parabolspiegel: Brennweite f = %1</source>
+        <translation>Parabolic mirror: focal length f = %1</translation>
     </message>
 </context>
 <context>

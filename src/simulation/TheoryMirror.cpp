@@ -187,7 +187,7 @@ void AddMirror(const tRippleTank& tank, const tObjectTable& objects, const tMirr
                           0,
                           {{static_cast<float>(focus.x), static_cast<float>(focus.y)}},
                           u"F"});
-  AddLegendLine(tText(VELMORA_TEXT("Theory", "Parabolspiegel: Brennpunkt F, Brennweite f = %1"),
+  AddLegendLine(tText(VELMORA_TEXT("Theory", "Parabolspiegel: Brennweite f = %1"),
                       {tText::Decimal(m.FocalLength, 2)})
                     .Shown(),
                 part);
