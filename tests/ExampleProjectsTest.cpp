@@ -48,6 +48,7 @@ const tExpected Expected[] = {
     {"EXAMPLE_DOPPELSPALT_MIT_SCHIRM", 0.99f, 1, 9, 7, 0, 255, 503, u"RED & GREEN", 20, 5},
     {"EXAMPLE_DOPPLER", 0.99f, 1, 10, 12, 1, 255, 503, u"RED & GREEN", 20, 1},
     {"EXAMPLE_UEBERSCHALL", 0.99f, 1, 10, 12, 1, 255, 503, u"RED & GREEN", 20, 1},
+    {"EXAMPLE_HOHLSPIEGEL", 0.99f, 1, 9, 7, 0, 255, 503, u"RED & GREEN", 20, 2},
 };
 
 }  // namespace
@@ -88,7 +89,12 @@ TEST(ExampleProjects, AllInMenuOrderWithTheirSettings) {
       EXPECT_EQ(o.Custom3Integer, 0);
       EXPECT_TRUE(o.ObjectModel == u"EXCITER" || o.ObjectModel == u"WALL" ||
                   o.ObjectModel == u"PRISM" || o.ObjectModel == u"SCREEN");
-      EXPECT_NE(o.Category.find(o.ObjectModel), tString::npos);
+      // Every category names its family, but the mirror's, which is a wall.
+      if (KindOf(o) == tObjectKind::ParabolicMirror) {
+        EXPECT_EQ(o.ObjectModel, u"WALL");
+      } else {
+        EXPECT_NE(o.Category.find(o.ObjectModel), tString::npos);
+      }
     }
   }
 }
@@ -139,8 +145,39 @@ TEST(ExampleProjects, FurtherExamplesHoldAMovingPointExciter) {
     EXPECT_LT(objects[0].Position1.x, 25.0f);
     EXPECT_GE(objects[0].Frequency, 40);
   }
-  EXPECT_EQ(FurtherExampleResourceName(2), "");
+  EXPECT_EQ(FurtherExampleResourceName(2), "EXAMPLE_HOHLSPIEGEL");
+  EXPECT_EQ(FurtherExampleResourceName(3), "");
   EXPECT_EQ(FurtherExampleResourceName(-1), "");
+}
+
+// "Hohlspiegel", the last further example: a line exciter across the tank
+// whose plane wave runs along the axis of a parabolic mirror into its
+// opening; the focus lies in open water between them.
+TEST(ExampleProjects, TheConcaveMirrorFacesTheLineExcitersPlaneWave) {
+  const tExampleProject& example = ExampleProjects().back();
+  EXPECT_TRUE(example.Further);
+  EXPECT_EQ(example.MenuCaption, u"Hohlspiegel");
+  const tObjectTable objects =
+      ParseProject(*ReadExampleResource("EXAMPLE_HOHLSPIEGEL"), "EXAMPLE_HOHLSPIEGEL").Objects;
+  ASSERT_EQ(objects.size(), 2u);
+  const tObjects& exciter = objects[0];
+  const tObjects& mirror = objects[1];
+  EXPECT_EQ(KindOf(exciter), tObjectKind::ParallelExciter);
+  EXPECT_EQ(KindOf(mirror), tObjectKind::ParabolicMirror);
+  EXPECT_EQ(mirror.ObjectModel, u"WALL");
+  // The exciter stands across the axis (vertex to focus, pointing at it),
+  // wider than the mirror's aperture, on the focus's side.
+  const float ax = mirror.Position2.x - mirror.Position1.x;
+  const float ay = mirror.Position2.y - mirror.Position1.y;
+  const float ex = exciter.Position2.x - exciter.Position1.x;
+  const float ey = exciter.Position2.y - exciter.Position1.y;
+  EXPECT_EQ(ax * ex + ay * ey, 0.0f);
+  EXPECT_GT(std::hypot(ex, ey), mirror.Custom1Single);
+  EXPECT_GT(mirror.Custom1Single, 2 * std::hypot(ax, ay));  // opens wider than its focus is deep
+  EXPECT_GT(ax * (exciter.Position1.x - mirror.Position1.x) +
+                ay * (exciter.Position1.y - mirror.Position1.y),
+            std::hypot(ax, ay) * std::hypot(ax, ay));
+  EXPECT_EQ(MachNumber(exciter), std::nullopt);
 }
 
 TEST(ExampleProjects, KeyScenes) {

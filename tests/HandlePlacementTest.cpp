@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -237,4 +238,84 @@ TEST(Drag, CircleWallHandleTwoStaysOnTheDiagonalAndOtherHandlesDoNotMove) {
   EXPECT_EQ(t, before);
   EXPECT_EQ(corners[0].x, cornersBefore[0].x);
   EXPECT_EQ(corners[1].y, cornersBefore[1].y);
+}
+
+// ---- The parabolic mirror's three handles ----
+
+namespace {
+
+// The default mirror: vertex (80, 50), focus (60, 50), aperture 60, its rim
+// handle at the upper end (across the axis turned by +90 degrees).
+tObjectTable DefaultMirror() {
+  tObjectTable t;
+  AddParabolicMirror(t, u"mirror", 80, 50, 60, 50, 60, true);
+  return t;
+}
+
+tPoint CentreOf(const tPoint& corner) {
+  return {corner.x + HandleSize / 2, corner.y + HandleSize / 2};
+}
+
+tPoint PixelOf(const tVector2f& p) {
+  return {static_cast<int32_t>(std::lround(p.x / 100 * View.Width)),
+          static_cast<int32_t>(std::lround(p.y / 100 * View.Height))};
+}
+
+}  // namespace
+
+// Vertex, focus and the rim at s = +aperture/2, 30^2 / (4 * 20) = 11.25
+// units in front of the vertex and 30 across; a click near the rim handle or
+// anywhere near the curve picks the mirror.
+TEST(MirrorHandles, VertexFocusAndRimShowAndPick) {
+  const tObjectTable t = DefaultMirror();
+  EXPECT_EQ(HandlesShown(t[0]), (tHandleFlags{true, true, true, false, false}));
+  const auto points = HandlePoints(t[0]);
+  EXPECT_EQ(points[0], (tVector2f{80, 50}));
+  EXPECT_EQ(points[1], (tVector2f{60, 50}));
+  EXPECT_NEAR(points[2].x, 80 - 11.25f, 1e-4);
+  EXPECT_NEAR(points[2].y, 20, 1e-4);
+  EXPECT_EQ(points[3].x, UnsetPosition);
+  EXPECT_EQ(PickObjects(t, 69, 21), (std::vector<int32_t>{0}));  // the rim
+  // The curve's point at s = -20: 5 units in front of the vertex, 20 below.
+  EXPECT_EQ(PickObjects(t, 75, 70.5f, 1.0f), (std::vector<int32_t>{0}));
+  EXPECT_TRUE(PickObjects(t, 75, 70.5f).empty());        // no slot there
+  EXPECT_TRUE(PickObjects(t, 70, 70.5f, 1.0f).empty());  // beside the curve
+}
+
+// The vertex carries the mirror, the focus sets focal length and axis, the
+// rim sets the aperture; every handle then stands on its point.
+TEST(MirrorHandles, EachHandleChangesItsPartOfTheMirror) {
+  struct tCase {
+    int32_t handle;
+    tVector2f to;
+    tVector2f vertex, focus;
+    float aperture;
+  };
+  const tCase cases[] = {
+      {1, {70, 40}, {70, 40}, {50, 40}, 60},  // moved, shape kept
+      {2, {80, 30}, {80, 50}, {80, 30}, 60},  // turned upwards, same f
+      {2, {70, 50}, {80, 50}, {70, 50}, 60},  // a shorter focal length
+      {3, {60, 30}, {80, 50}, {60, 50}, 40},  // 20 across the axis
+      {3, {70, 75}, {80, 50}, {60, 50}, 50},  // the other side: its size
+  };
+  for (const tCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "handle " << c.handle << " to " << c.to.x << "," << c.to.y);
+    tObjectTable t = DefaultMirror();
+    tHandleCorners corners{};
+    DragHandle(t, 0, c.handle, PixelOf(c.to), View, corners);
+    EXPECT_NEAR(t[0].Position1.x, c.vertex.x, 0.2f);
+    EXPECT_NEAR(t[0].Position1.y, c.vertex.y, 0.2f);
+    EXPECT_NEAR(t[0].Position2.x, c.focus.x, 0.2f);
+    EXPECT_NEAR(t[0].Position2.y, c.focus.y, 0.2f);
+    EXPECT_NEAR(t[0].Custom1Single, c.aperture, 0.4f);
+    const auto points = HandlePoints(t[0]);
+    for (int k = 0; k < 3; ++k) {
+      const tPoint centre = CentreOf(corners[k]);
+      // A rim beyond the tank's edge has its handle at the edge.
+      const tPoint at = PixelOf(points[k]);
+      const tPoint expected{std::clamp(at.x, 0, View.Width), std::clamp(at.y, 0, View.Height)};
+      EXPECT_NEAR(centre.x, expected.x, 1) << "handle " << k + 1;
+      EXPECT_NEAR(centre.y, expected.y, 1) << "handle " << k + 1;
+    }
+  }
 }

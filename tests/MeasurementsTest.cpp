@@ -881,4 +881,67 @@ TEST(MovingExciterMeasurement, TheConeOfASupersonicSourceHasTheMachAngle) {
   EXPECT_NEAR(angle, expected, 2.0);
 }
 
+// ---- A concave mirror: where the reflected plane wave is brightest ----
+
+class MirrorFocusTest : public ::testing::TestWithParam<int32_t> {};
+
+// "Hohlspiegel" in the faithful mode: after the wave has filled the mirror
+// and settled (the tank crossed some three times), the water in front of
+// the mirror, between the exciter's waves and the curve, is brightest
+// within a wavelength of the focus the overlay marks, where the textbook's
+// parallel rays meet. Cells beside a wall cell are left out: on 100 cells
+// the curve is a staircase whose corners ring brighter by themselves. The
+// overlay's reflected rays of the plane wave all pass within a tenth of a
+// unit of that focus.
+TEST_P(MirrorFocusTest, TheReflectedPlaneWaveIsBrightestAtTheMarkedFocus) {
+  tExample example("EXAMPLE_HOHLSPIEGEL", GetParam());
+  const int32_t exciter = example.Find(tObjectKind::ParallelExciter);
+  const int32_t mirror = example.Find(tObjectKind::ParabolicMirror);
+  ASSERT_GE(exciter, 0);
+  ASSERT_GE(mirror, 0);
+  const double lambda = example.Wavelength(exciter);
+  const tTheory theory = example.Theory();
+  std::optional<tPoint2> focus;
+  for (const tTheoryLine& line : theory.Lines) {
+    if (line.Kind == tTheoryKind::Focus) focus = tPoint2{line.Points[0].x, line.Points[0].y};
+    if (line.Kind != tTheoryKind::Ray || line.M != 1) continue;
+    // The reflected ray's line passes the focus.
+    const tVector2f a = line.Points.front(), b = line.Points.back();
+    const tVector2f f = example.Objects()[mirror].Position2;
+    const double cross = (b.x - a.x) * (f.y - a.y) - (b.y - a.y) * (f.x - a.x);
+    EXPECT_LT(std::abs(cross) / std::hypot(b.x - a.x, b.y - a.y), 0.1);
+  }
+  ASSERT_TRUE(focus.has_value());
+  EXPECT_NEAR(focus->x, example.Objects()[mirror].Position2.x, 1e-4);
+  EXPECT_NEAR(focus->y, example.Objects()[mirror].Position2.y, 1e-4);
+
+  example.Step(500);
+  const double cell = example.Cell();
+  const double from = example.Objects()[exciter].Position1.x + 2 * lambda;
+  double best = -1.0;
+  tPoint2 brightest{};
+  for (int32_t x = 0; x < example.N(); ++x) {
+    for (int32_t y = 0; y < example.N(); ++y) {
+      if (x * cell < from || x < 1 || y < 1 || x + 1 >= example.N() || y + 1 >= example.N())
+        continue;
+      bool besideWall = false;
+      for (int32_t dx = -1; dx <= 1; ++dx)
+        for (int32_t dy = -1; dy <= 1; ++dy)
+          besideWall = besideWall || example.Tank().WallMap[x + dx][y + dy] != 0;
+      if (besideWall) continue;
+      // In front of the curve: nearer the exciter than the vertex's column.
+      if (x * cell > example.Objects()[mirror].Position1.x) continue;
+      const double rms = RootMeanSquareHeight(example.Tank(), x, y);
+      if (rms > best) best = rms, brightest = {x * cell, y * cell};
+    }
+  }
+  const double off = Distance(brightest, *focus);
+  std::printf("N = %d: brightest at (%.2f, %.2f), focus (%.2f, %.2f): %.2f units, lambda %.2f\n",
+              example.N(), brightest.x, brightest.y, focus->x, focus->y, off, lambda);
+  EXPECT_LT(off, lambda);
+}
+
+INSTANTIATE_TEST_SUITE_P(Grids, MirrorFocusTest, ::testing::Values(100, 200),
+                         [](const auto& info) { return "N" + std::to_string(info.param); });
+
 }  // namespace

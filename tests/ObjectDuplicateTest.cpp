@@ -115,3 +115,16 @@ TEST(DuplicateObject, InEnglishACopyKeepsAGermanBaseAndTakesTheEnglishOneOtherwi
   SetTextLanguage(german);
   EXPECT_EQ(AddDefaultScreen(t, random), u"Schirm");
 }
+
+// A parabolic mirror's copy lies on it with its vertex, focus and aperture;
+// a disabled one's copy is enabled.
+TEST(DuplicateObject, AMirrorsCopyHasItsVertexFocusAndAperture) {
+  tObjectTable t;
+  AddParabolicMirror(t, u"Parabolspiegel", 30, 25, 50.5f, 39.3f, 45.5f, false);
+  EXPECT_EQ(DuplicateObject(t, 0), u"Parabolspiegel (1)");
+  ASSERT_EQ(t.size(), 2u);
+  tObjects expected = t[0];
+  expected.Name = u"Parabolspiegel (1)";
+  expected.Enabled = 1;
+  EXPECT_EQ(t[1], expected);
+}

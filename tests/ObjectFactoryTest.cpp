@@ -103,7 +103,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Fields(0, 4, 0, 0, 0, 0, 0)},
         tDefaultsCase{u"ELLIPSE PRISM", u"PRISM", u"Ellipsenförmiges Prisma", 2, false,
                       Fields(0, 4, 0, 0, 0, 0, 0)},
-        tDefaultsCase{u"SCREEN", u"SCREEN", u"Schirm", 2, false, Fields(0, 0, 0, 0, 0, 0, 1.0f)}));
+        tDefaultsCase{u"SCREEN", u"SCREEN", u"Schirm", 2, false, Fields(0, 0, 0, 0, 0, 0, 1.0f)},
+        tDefaultsCase{u"PARABOLIC MIRROR", u"WALL", u"Parabolspiegel", 2, false,
+                      Fields(0, 0, 0, 0, 0, 0, 60.0f)}));
 
 TEST(AddCommands, FixedPlacesOfPrismsAndScreen) {
   tObjectTable objects;
@@ -120,6 +122,10 @@ TEST(AddCommands, FixedPlacesOfPrismsAndScreen) {
   EXPECT_EQ(objects[2].Position2, (tVector2f{70, 70}));
   EXPECT_EQ(objects[3].Position1, (tVector2f{0, 50}));
   EXPECT_EQ(objects[3].Position2, (tVector2f{100, 50}));
+  // The mirror opens to the left: vertex, then the focus 20 units before it.
+  AddDefaultParabolicMirror(objects, random);
+  EXPECT_EQ(objects[4].Position1, (tVector2f{80, 50}));
+  EXPECT_EQ(objects[4].Position2, (tVector2f{60, 50}));
 }
 
 TEST(AddCommands, RandomCoordinatesAreDrawnInTheOrderX1Y1X2Y2) {
@@ -192,6 +198,19 @@ TEST(Constructors, StoreTheirArgumentsUncheckedAndZeroTheRest) {
   EXPECT_EQ(objects[2].Custom1Integer, 3);
   EXPECT_EQ(objects[2].Custom2Integer, 4);
   EXPECT_EQ(objects[2].Category, u"RECTANGLE WALL");
+
+  AddParabolicMirror(objects, u"M", 120, -3, 120, -3, -7.5f, false);
+  const tObjects& m = objects[3];
+  EXPECT_EQ(m.ObjectModel, u"WALL");
+  EXPECT_EQ(m.Category, u"PARABOLIC MIRROR");
+  EXPECT_EQ(m.Position1, (tVector2f{120, -3}));
+  EXPECT_EQ(m.Position2, (tVector2f{120, -3}));
+  EXPECT_EQ(m.Position3, Unset);
+  EXPECT_EQ(m.Custom1Single, -7.5f);
+  EXPECT_EQ(m.Custom1Integer, 0);
+  EXPECT_EQ(m.Custom2Integer, 0);
+  EXPECT_EQ(m.Custom3Integer, 0);
+  EXPECT_EQ(m.Enabled, 0);
 }
 
 // ---- An object added at a click ----
@@ -205,7 +224,7 @@ TEST(PlaceAtClick, EveryKindLiesAtTheClickWithADefaultSizeInsideTheTank) {
       tObjectKind::DropExciter,   tObjectKind::LinearWall,      tObjectKind::RectangleWall,
       tObjectKind::CircleWall,    tObjectKind::EllipseWall,     tObjectKind::Prism3,
       tObjectKind::Prism4,        tObjectKind::Prism5,          tObjectKind::EllipsePrism,
-      tObjectKind::Screen};
+      tObjectKind::Screen,        tObjectKind::ParabolicMirror};
   const tVector2f clicks[] = {{30, 70}, {50, 50}, {0, 0}, {100, 100}, {95, 3}, {2, 98}, {120, -5}};
   tRandomGenerator random(7);
   for (const tObjectKind kind : kinds) {

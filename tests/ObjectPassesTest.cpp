@@ -161,6 +161,38 @@ TEST_F(ObjectPasses, ALinearWallStandsFromTheFloorToHeightOneWithItsPeriodsAlong
   EXPECT_EQ(device.Calls.back(), "SetTexture 0 none");
 }
 
+// A parabolic mirror stands as a solid band along its curve: 65 vertex
+// pairs from one rim to the other, u from 0 to 1; flat, each pair straddles
+// the curve 0.35 wide across it.
+TEST_F(ObjectPasses, AParabolicMirrorIsABandAlongItsCurve) {
+  AddParabolicMirror(data.Objects, u"M", 80, 50, 60, 50, 60, true);
+  const auto world = [](double p) { return static_cast<float>(p * 0.99 / 10 * 2 - 10); };
+  for (const bool flat : {false, true}) {
+    SCOPED_TRACE(flat ? "flat" : "standing");
+    SetView(flat);
+    const tDraw draw = RunOne(&tRenderer::DrawWalls);
+    EXPECT_EQ(draw.Type, tPrimitiveType::TriangleStrip);
+    ASSERT_EQ(draw.Vertices.size(), 130u);
+    EXPECT_EQ(draw.PrimitiveCount, 128u);
+    for (size_t j = 0; j <= 64; ++j) {
+      const tVertex& top = draw.Vertices[2 * j];
+      const tVertex& bottom = draw.Vertices[2 * j + 1];
+      const double s = -30 + 60.0 * static_cast<double>(j) / 64;  // from the rim at y = 80
+      const float x = world(80 - s * s / 80), y = world(50 - s);
+      EXPECT_NEAR((top.X + bottom.X) / 2, x, 1e-4) << j;
+      EXPECT_NEAR((top.Y + bottom.Y) / 2, y, 1e-4) << j;
+      EXPECT_FLOAT_EQ(top.TU, static_cast<float>(j / 64.0)) << j;
+      if (flat) {
+        EXPECT_NEAR(std::hypot(top.X - bottom.X, top.Y - bottom.Y), 0.35f, 1e-4) << j;
+        EXPECT_FLOAT_EQ(top.Z, 0.05f);
+      } else {
+        EXPECT_FLOAT_EQ(top.Z, 1.0f);
+        EXPECT_FLOAT_EQ(bottom.Z, FloorZ);
+      }
+    }
+  }
+}
+
 TEST_F(ObjectPasses, FlatWallsAreBandsOfWidthPointThreeFiveEvenWhenTheEndsCoincide) {
   SetView(true);
   AddLinearWall(data.Objects, u"Along x", 10, 10, 20, 50, 80, 50, true);

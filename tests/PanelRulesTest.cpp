@@ -319,3 +319,45 @@ TEST(PanelRules, ThePeriodicExcitersPanelsReadOutTheirWave) {
   EXPECT_NE(LayoutOf(tPropertyPanel::SingleExciter).Readout->WavelengthControl,
             LayoutOf(tPropertyPanel::ParallelExciter).Readout->WavelengthControl);
 }
+
+// A parabolic mirror's panel: its focal length and aperture in whole tank
+// units. Filling it writes nothing back, also where a drag left values the
+// sliders cannot show; a user's move of the focal length moves the focus
+// along the axis, of the aperture sets it.
+TEST(PanelRules, TheMirrorsSlidersShowAndWriteFocalLengthAndAperture) {
+  tObjectTable t;
+  AddParabolicMirror(t, u"M", 80, 50, 60, 50, 60, true);
+  tObjects& mirror = t[0];
+  EXPECT_EQ(PanelOf(mirror), tPropertyPanel::Mirror);
+  const tPanelLayout& layout = LayoutOf(tPropertyPanel::Mirror);
+  EXPECT_EQ(layout.Title, u"Parabolspiegel");
+  const tSliderRow& focal = RowOf(tPropertyPanel::Mirror, "TrackBarPropertiesMirrorFocalLength");
+  const tSliderRow& aperture = RowOf(tPropertyPanel::Mirror, "TrackBarPropertiesMirrorAperture");
+  EXPECT_EQ(focal.Label, u"Brennweite:");
+  EXPECT_EQ(aperture.Label, u"Öffnung:");
+  EXPECT_EQ(std::make_pair(focal.Min, focal.Max), std::make_pair(1, 50));
+  EXPECT_EQ(std::make_pair(aperture.Min, aperture.Max), std::make_pair(1, 100));
+  EXPECT_EQ(SliderValueText(focal, 20), u"20 Einh.");
+  EXPECT_EQ(SliderValueText(aperture, 60), u"60 Einh.");
+  EXPECT_EQ(FillSteps(tPropertyPanel::Mirror, mirror),
+            (std::vector<tFillStep>{{tKind::SetSlider, focal.Control, 20},
+                                    {tKind::SetSlider, aperture.Control, 60}}));
+
+  // What a drag leaves: f = 20.4 along an oblique axis, aperture 0.3.
+  mirror.Position2 = {80 - 12.24f, 50 - 16.32f};
+  mirror.Custom1Single = 0.3f;
+  const tObjects dragged = mirror;
+  EXPECT_EQ(SliderValue(mirror, focal), 20);
+  EXPECT_EQ(SliderValue(mirror, aperture), 0);
+  WriteSlider(mirror, focal, 20);
+  WriteSlider(mirror, aperture, 1);  // clamped by the slider
+  EXPECT_EQ(mirror, dragged);
+
+  WriteSlider(mirror, focal, 10);
+  EXPECT_EQ(mirror.Position1, (tVector2f{80, 50}));
+  EXPECT_NEAR(mirror.Position2.x, 80 - 6.0f, 1e-4);
+  EXPECT_NEAR(mirror.Position2.y, 50 - 8.0f, 1e-4);
+  WriteSlider(mirror, aperture, 45);
+  EXPECT_EQ(mirror.Custom1Single, 45.0f);
+  EXPECT_EQ(TypedSliderPosition(aperture, u"72,6 Einh."), 73);
+}

@@ -380,6 +380,27 @@ TEST_F(SaveProjectTest, MotionIsSavedAndTheRunningPlaceIsNot) {
   EXPECT_EQ(o.CurrentPosition, start);  // opening restarts the motion
 }
 
+// A parabolic mirror goes to the file as a wall of its own category and
+// comes back with its vertex, focus and aperture.
+TEST_F(SaveProjectTest, AMirrorIsSavedAndOpensWithItsShapeAndWall) {
+  auto data = StartedProgram();
+  OpenExampleProject(*data, "EXAMPLE_HOHLSPIEGEL", ExampleResources());
+  tObjects& mirror = data->Objects[1];
+  ASSERT_EQ(KindOf(mirror), tObjectKind::ParabolicMirror);
+  mirror.Position1 = {70.25f, 40.5f};
+  mirror.Position2 = {52.125f, 31.0f};
+  mirror.Custom1Single = 47.75f;
+  const tObjects saved = mirror;
+  SaveProject(*data, Path("h.velmora3d"));
+
+  auto reloaded = StartedProgram();
+  OpenProject(*reloaded, Path("h.velmora3d"));
+  ASSERT_EQ(reloaded->Objects.size(), 2u);
+  EXPECT_EQ(reloaded->Objects[1], saved);
+  EXPECT_EQ(reloaded->Objects[1].ObjectModel, u"WALL");
+  EXPECT_EQ(reloaded->Objects[1].Category, u"PARABOLIC MIRROR");
+}
+
 // Square tanks of 1 to 500 cells per side open with their size, and a
 // finer tank keeps its size through saving and loading.
 TEST_F(SaveProjectTest, GridSizeOpensAndRoundTrips) {

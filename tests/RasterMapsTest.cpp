@@ -138,6 +138,12 @@ TEST(RasterMaps, TheMapTestsFiguresHaveThePainterMapsAtEveryGridSize) {
        }},
       {"scaled triangle",
        [](tObjectTable& o) { Add3SidedPrism(o, u"P", 3, true, 20, 20, 80, 20, 50, 80); }},
+      {"parabolic mirrors",
+       [](tObjectTable& o) {
+         AddParabolicMirror(o, u"A", 80, 50, 60, 50, 60, true);
+         AddParabolicMirror(o, u"B", 30, 25, 50.5f, 39.3f, 45, true);
+         AddParabolicMirror(o, u"C", 50, 90, 50, 89.5f, 12, true);
+       }},
   };
   for (int n : {100, 137, 200, 500}) {
     for (const tFigure& figure : figures) {

@@ -321,3 +321,25 @@ TEST_F(TheoryTest, AScenesItDoesNotFitDrawsNothing) {
 }
 
 }  // namespace
+
+// "Hohlspiegel": the overlay marks the mirror's focus with its ring and
+// draws the plane wave's rays in and reflected on the top view, and the
+// legend names the focal length.
+TEST_F(TheoryTest, TheConcaveMirrorsFocusAndReflectedRaysShowOnTheTopView) {
+  const auto [plainTop, plainCount] = LoadAndShowTheory("EXAMPLE_HOHLSPIEGEL");
+  const tTheory theory = Predicted();
+  std::vector<tTheoryLine> rays, foci;
+  for (const tTheoryLine& line : theory.Lines)
+    (line.Kind == tTheoryKind::Focus ? foci : rays).push_back(line);
+  ASSERT_GE(rays.size(), 18u) << "nine rays in and reflected";
+  ASSERT_EQ(foci.size(), 1u);
+  EXPECT_EQ(foci[0].Points[0], data.Objects[1].Position2);
+  const QImage top = TopView();
+  const tOnLines lines = TheoryColourOnLines(top, plainTop, rays);
+  EXPECT_GT(lines.on, lines.points * 9 / 10) << lines.on << " of " << lines.points;
+  EXPECT_EQ(lines.before, 0);
+  EXPECT_GE(RingDirections(top, foci[0].Points[0]), 6);
+  EXPECT_EQ(RingDirections(plainTop, foci[0].Points[0]), 0);
+  ASSERT_FALSE(theory.Legend.empty());
+  EXPECT_EQ(theory.Legend[0], u"Parabolspiegel: Brennweite f = 20,00");
+}

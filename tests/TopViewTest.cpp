@@ -356,6 +356,13 @@ TEST(TopViewObjects, LinesTellEnabledFromDisabledDotsKeepTheirColour) {
       {"linear wall disabled",
        [](tObjectTable& t) { AddLinearWall(t, u"w", 10, 0, 20, 50, 80, 50, false); }, 150, 158,
        Silver, 252, 158, Black},
+      // The curve's point at s = -20 is (75, 70); the focus's dot at (60, 50).
+      {"parabolic mirror",
+       [](tObjectTable& t) { AddParabolicMirror(t, u"m", 80, 50, 60, 50, 60, true); }, 236, 220,
+       Black, 189, 158, Black},
+      {"parabolic mirror disabled",
+       [](tObjectTable& t) { AddParabolicMirror(t, u"m", 80, 50, 60, 50, 60, false); }, 236, 220,
+       Silver, 189, 158, Black},
       {"rectangle wall disabled",
        [](tObjectTable& t) { AddRectangleWall(t, u"w", 10, 0, 20, 20, 60, 60, false); }, 64, 120,
        Silver, 63, 63, Black},

@@ -55,6 +55,10 @@
         <source>Schirm</source>
         <translation>Screen</translation>
     </message>
+    <message>
+        <source>Parabolspiegel</source>
+        <translation>Parabolic mirror</translation>
+    </message>
 </context>
 <context>
     <name>CliTool</name>
@@ -509,6 +513,10 @@ Exit status: 0 success, 1 faulty file or faulty value,
         <source>Überschallknall</source>
         <translation>Sonic boom</translation>
     </message>
+    <message>
+        <source>Hohlspiegel</source>
+        <translation>Concave mirror</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialogs</name>
@@ -961,6 +969,10 @@ Exit status: 0 success, 1 faulty file or faulty value,
         <source>Schirm</source>
         <translation>Screen</translation>
     </message>
+    <message>
+        <source>Parabolspiegel</source>
+        <translation>Parabolic mirror</translation>
+    </message>
 </context>
 <context>
     <name>Panels</name>
@@ -1171,6 +1183,18 @@ Exit status: 0 success, 1 faulty file or faulty value,
     <message>
         <source>%1 Zellen</source>
         <translation>%1 cells</translation>
+    </message>
+    <message>
+        <source>Parabolspiegel</source>
+        <translation>Parabolic mirror</translation>
+    </message>
+    <message>
+        <source>Brennweite:</source>
+        <translation>Focal length:</translation>
+    </message>
+    <message>
+        <source>Öffnung:</source>
+        <translation>Aperture:</translation>
     </message>
 </context>
 <context>
@@ -1714,6 +1738,10 @@ Arguments:
     <message>
         <source>Gitter: Hauptmaxima d·sin θ = m·λ (d = %1, λ = %2)</source>
         <translation>Grating: principal maxima d·sin θ = m·λ (d = %1, λ = %2)</translation>
+    </message>
+    <message>
+        <source>Parabolspiegel: Brennweite f = %1</source>
+        <translation>Parabolic mirror: focal length f = %1</translation>
     </message>
 </context>
 <context>

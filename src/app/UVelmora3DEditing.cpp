@@ -59,6 +59,9 @@ void tFormVelmora::WireEditor() {
   // the selected object's panel shows its values.
   document_->AddListener([this](const tDocumentChange& change) {
     if (change.Objects && !change.Selection && !change.Restored) ShowSelectedProperties();
+    // A mirror's sliders move its focus and rim: its handles follow.
+    if (change.Objects && change.Geometry && !change.Selection && !change.Restored)
+      ShowComponentsInVirtualTank(SelectedObject());
   });
   // The right clicks (add menu, edit menu) are the project commands' to answer.
   choiceMenu_->OnChoose = [this](const QString& name) { PopupItemSelectObject(name); };

@@ -74,3 +74,7 @@ class tCanvas {
 // Replaces the pen by a geometric one of `width` pixels in `color` with the
 // dash pattern (dash, gap), and makes the brush solid in that colour.
 void SetDashedPen(tCanvas& canvas, int32_t dash, int32_t gap, int32_t width, tColor color);
+
+// Lines with the pen from each point to the next (nothing for fewer than
+// two); the last point becomes the current point.
+void DrawPolyline(tCanvas& canvas, const std::vector<tPoint>& points);

@@ -28,9 +28,10 @@ inline constexpr float UnsetPosition = -99999.0f;
 // `Category`; fields a kind does not use are carried and saved unchanged.
 struct tObjects {
   tString ObjectModel;  // "EXCITER", "WALL", "PRISM" or "SCREEN"
-  tString Category;     // one of the thirteen kinds, e.g. "SINGLE EXCITER"
+  tString Category;     // one of the kinds of ObjectKinds.h, e.g. "SINGLE EXCITER"
   tString Name;         // unique key within the table
-  tVector2f Position1, Position2, Position3, Position4, Position5;  // tank coordinates
+  // Tank coordinates; a parabolic mirror's vertex and focus are 1 and 2.
+  tVector2f Position1, Position2, Position3, Position4, Position5;
   int32_t Width = 0;            // half-width of a point exciter or drop, tank units
   int32_t Amplitude = 0;        // exciter strength; speed inside a prism
   int32_t Frequency = 0;        // degrees per step (periodic) or ms between drops
@@ -42,7 +43,8 @@ struct tObjects {
   int32_t Custom1Integer = 0;   // walls: barrier length of the dash pattern
   int32_t Custom2Integer = 0;   // walls: gap length (0 = closed)
   int32_t Custom3Integer = 0;   // unused, carried
-  float Custom1Single = 0.0f;   // screens: stretch factor of the graph
+  float Custom1Single = 0.0f;   // screens: stretch factor of the graph; parabolic
+                                // mirrors: aperture across the axis, tank units
   float Custom2Single = 0.0f;   // point exciters: speed as a Mach number (MovingExciter.h)
   float Custom3Single = 0.0f;   // point exciters: direction of motion, degrees
   uint32_t LastTimer = 0;       // tick count (ms) of the last timed drop

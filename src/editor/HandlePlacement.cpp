@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "MirrorShape.h"
 #include "ObjectKinds.h"
 #include "UTarvoCanvasProcedures.h"
 #include "UTarvoObjectProcedures.h"
@@ -63,7 +65,38 @@ void ResizeCircle(tObjectTable& objects, int32_t objectNr, int32_t x, int32_t y,
   WriteSlot(objects, objectNr, 2, x, y, view);
 }
 
+// The mirror follows handle `handle` at pixel (x, y): the vertex carries the
+// focus along, the focus moves alone, the rim sets the aperture. Then every
+// handle stands on its point of the mirror.
+void DragMirror(tObjectTable& objects, int32_t objectNr, int32_t handle, int32_t x, int32_t y,
+                tViewSize view, tHandleCorners& corners) {
+  tObjects& mirror = objects[objectNr];
+  const tVector2f at{SlotCoordinate(x, view.Width), SlotCoordinate(y, view.Height)};
+  if (handle == 1) {
+    const float dx = at.x - mirror.Position1.x, dy = at.y - mirror.Position1.y;
+    mirror.Position1 = at;
+    mirror.Position2 = {mirror.Position2.x + dx, mirror.Position2.y + dy};
+  } else if (handle == 2) {
+    mirror.Position2 = at;
+  } else if (handle == 3) {
+    if (const std::optional<tMirrorShape> shape = MirrorShapeOf(mirror))
+      mirror.Custom1Single = static_cast<float>(ApertureForRim(*shape, at));
+  }
+  const std::array<tVector2f, HandleCount> points = HandlePoints(mirror);
+  for (int32_t k = 0; k < 3; ++k) corners[k] = HandleCornerOnSlot(view, points[k]);
+}
+
 }  // namespace
+
+std::array<tVector2f, HandleCount> HandlePoints(const tObjects& object) {
+  std::array<tVector2f, HandleCount> points{object.Position1, object.Position2, object.Position3,
+                                            object.Position4, object.Position5};
+  if (KindOf(object) == tObjectKind::ParabolicMirror) {
+    const std::optional<tMirrorShape> shape = MirrorShapeOf(object);
+    points[2] = shape ? MirrorRim(*shape) : tVector2f{UnsetPosition, UnsetPosition};
+  }
+  return points;
+}
 
 std::optional<tHandleFlags> HandlesShown(const tObjects& object) {
   if (FamilyOf(object) == tObjectFamily::Prism) {
@@ -84,6 +117,8 @@ std::optional<tHandleFlags> HandlesShown(const tObjects& object) {
     case tObjectKind::CircleWall:
     case tObjectKind::Screen:
       return tHandleFlags{true, true, false, false, false};
+    case tObjectKind::ParabolicMirror:
+      return tHandleFlags{true, true, true, false, false};
     default:
       return std::nullopt;
   }
@@ -117,8 +152,22 @@ double DistanceToSegment(const tVector2f& a, const tVector2f& b, double x, doubl
   return std::hypot(a.x + t * dx - x, a.y + t * dy - y);
 }
 
+// Chords of a mirror's curve that a click is measured against.
+constexpr int32_t MirrorPickChords = 64;
+
+bool NearItsCurve(const tObjects& mirror, float x, float y, float tolerance) {
+  const std::optional<tMirrorShape> shape = MirrorShapeOf(mirror);
+  if (!shape) return false;
+  const std::vector<tVector2f> curve = MirrorCurve(*shape, MirrorPickChords);
+  for (size_t i = 0; i + 1 < curve.size(); ++i)
+    if (DistanceToSegment(curve[i], curve[i + 1], x, y) < tolerance) return true;
+  return false;
+}
+
 bool NearItsLine(const tObjects& object, float x, float y, float tolerance) {
-  if (tolerance <= 0 || !IsLineKind(KindOf(object))) return false;
+  if (tolerance <= 0) return false;
+  if (KindOf(object) == tObjectKind::ParabolicMirror) return NearItsCurve(object, x, y, tolerance);
+  if (!IsLineKind(KindOf(object))) return false;
   if (!IsSet(object.Position1) || !IsSet(object.Position2)) return false;
   return DistanceToSegment(object.Position1, object.Position2, x, y) < tolerance;
 }
@@ -130,8 +179,9 @@ std::vector<int32_t> PickObjects(const tObjectTable& objects, float x, float y,
   std::vector<int32_t> picked;
   for (int32_t j = 0; j < static_cast<int32_t>(objects.size()); ++j) {
     bool hit = NearItsLine(objects[j], x, y, lineTolerance);
-    for (int32_t slot = 1; slot <= HandleCount && !hit; ++slot) {
-      const tVector2f& p = Slot(objects[j], slot);
+    const std::array<tVector2f, HandleCount> points = HandlePoints(objects[j]);
+    for (const tVector2f& p : points) {
+      if (hit) break;
       hit = IsSet(p) && Near(p.x, x) && Near(p.y, y);
     }
     if (hit) picked.push_back(j);  // each object once
@@ -146,7 +196,9 @@ void DragHandle(tObjectTable& objects, int32_t objectNr, int32_t handle, tPoint 
   if (handle < 1 || handle > HandleCount || view.Width <= 0 || view.Height <= 0) return;
   const int32_t x = std::clamp(mouse.x, 0, view.Width);
   const int32_t y = std::clamp(mouse.y, 0, view.Height);
-  if (KindOf(objects[objectNr]) != tObjectKind::CircleWall) {
+  if (KindOf(objects[objectNr]) == tObjectKind::ParabolicMirror) {
+    if (handle <= 3) DragMirror(objects, objectNr, handle, x, y, view, corners);
+  } else if (KindOf(objects[objectNr]) != tObjectKind::CircleWall) {
     corners[handle - 1] = CornerAround(x, y);
     WriteSlot(objects, objectNr, handle, x, y, view);
     // A moving point exciter starts its way again from the dragged start point.

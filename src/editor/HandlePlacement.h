@@ -3,7 +3,8 @@
 // object shows and where, what a click picks, and where a drag puts a slot.
 // Positions are image pixels (x to the right, y downwards) of a view of
 // width x height pixels; slots are tank coordinates 0..100. Handle k (1..5)
-// always stands for slot k.
+// stands for slot k, but for a parabolic mirror's handle 3, which stands on
+// its rim and sets its aperture.
 // Implemented in HandlePlacement.cpp.
 
 #include <array>
@@ -34,6 +35,10 @@ using tHandleFlags = std::array<bool, HandleCount>;
 // which leaves the handles as they are.
 std::optional<tHandleFlags> HandlesShown(const tObjects& object);
 
+// The tank points the handles stand on, index 0 = handle 1: the slots, and
+// a mirror's rim (MirrorRim) for its handle 3.
+std::array<tVector2f, HandleCount> HandlePoints(const tObjects& object);
+
 // The top-left corner of a handle centred on `slot`. A slot far outside the
 // tank (or not a number, both possible from a file) is pulled to the image's
 // edge, so its handle stays where the user can grab it and drag it back.
@@ -43,9 +48,10 @@ tPoint HandleCornerOnSlot(tViewSize view, const tVector2f& slot);
 // first: what a drag writes into a slot, and where a click puts a probe.
 tVector2f SlotAtPixel(tViewSize view, tPoint pixel);
 
-// The objects with a slot less than PickTolerance away from (x, y) in both
-// axes (tank coordinates), or, for a straight wall, a line exciter and a
-// screen, a point of their line less than `lineTolerance` tank units away
+// The objects with a handle's point (HandlePoints) less than PickTolerance
+// away from (x, y) in both axes (tank coordinates), or, for a straight wall,
+// a line exciter, a screen and a parabolic mirror, a point of their line or
+// curve less than `lineTolerance` tank units away
 // (the window passes LinePickPixels; 0: the slots alone), each once, in table
 // order, at most MaxClickedObjects. Unset and non-finite slots never match.
 std::vector<int32_t> PickObjects(const tObjectTable& objects, float x, float y,
@@ -60,7 +66,10 @@ inline constexpr int32_t LinePickPixels = 6;
 // the image. A circle wall keeps its bounding box square: handle 1 moves the
 // whole circle (handle 2 follows and stays inside the image), handle 2
 // resizes it along the diagonal through handle 1's corner; its other handles
-// do not move. Dragging a point exciter's start point restarts its motion
+// do not move. A parabolic mirror's handle 1 (the vertex) moves the whole
+// mirror, its handle 2 (the focus) sets focal length and axis, its handle 3
+// the aperture (ApertureForRim); every handle then stands where the mirror
+// puts it. Dragging a point exciter's start point restarts its motion
 // there (CurrentPosition). Nothing happens for an index outside the table.
 void DragHandle(tObjectTable& objects, int32_t objectNr, int32_t handle, tPoint mouse,
                 tViewSize view, tHandleCorners& corners);

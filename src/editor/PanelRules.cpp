@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "AmplitudeUnit.h"
+#include "MirrorShape.h"
 #include "ObjectKinds.h"
 #include "TarvoRounding.h"
 #include "UserTexts.h"
@@ -122,6 +123,14 @@ std::vector<tPanelLayout> MakeLayouts() {
            500, 25, tSliderField::Stretch, tSliderScale::Hundredths)}};
   screen.ScreenImage = true;
   layouts.push_back(screen);
+  layouts.push_back(
+      {tPropertyPanel::Mirror,
+       "PanelPropertiesMirror",
+       VELMORA_TEXT16("Panels", "Parabolspiegel"),
+       {Row("TrackBarPropertiesMirrorFocalLength", VELMORA_TEXT16("Panels", "Brennweite:"), 1, 50,
+            5, tSliderField::FocalLength),
+        Row("TrackBarPropertiesMirrorAperture", VELMORA_TEXT16("Panels", "Öffnung:"), 1, 100, 10,
+            tSliderField::Aperture)}});
   return layouts;
 }
 
@@ -203,6 +212,7 @@ std::optional<tPropertyPanel> PanelOf(const tObjects& object) {
         return tPropertyPanel::Wall;
       if (kind == tObjectKind::RectangleWall || kind == tObjectKind::EllipseWall)
         return tPropertyPanel::WallPlain;
+      if (kind == tObjectKind::ParabolicMirror) return tPropertyPanel::Mirror;
       return std::nullopt;
     case tObjectFamily::Prism:
       return tPropertyPanel::Prism;
@@ -246,6 +256,11 @@ int32_t SliderValue(const tObjects& object, const tSliderRow& row) {
     }
     case tSliderField::Direction:
       return ShownNumber(MotionDirection(object));
+    case tSliderField::FocalLength:
+      return ShownNumber(std::hypot(static_cast<double>(object.Position2.x) - object.Position1.x,
+                                    static_cast<double>(object.Position2.y) - object.Position1.y));
+    case tSliderField::Aperture:
+      return ShownNumber(object.Custom1Single);
   }
   return 0;
 }
@@ -284,6 +299,13 @@ void WriteSlider(tObjects& object, const tSliderRow& row, int32_t position) {
       if (MovesTheSlider(object, row, position))
         object.Custom3Single = static_cast<float>(position);
       break;
+    case tSliderField::FocalLength:
+      if (MovesTheSlider(object, row, position)) SetMirrorFocalLength(object, position);
+      break;
+    case tSliderField::Aperture:
+      if (MovesTheSlider(object, row, position))
+        object.Custom1Single = static_cast<float>(position);
+      break;
   }
 }
 
@@ -313,6 +335,8 @@ std::u16string SliderValueText(const tSliderRow& row, int32_t position) {
     case tSliderField::Width:
     case tSliderField::Gap:
     case tSliderField::Barrier:
+    case tSliderField::FocalLength:
+    case tSliderField::Aperture:
       return with(VELMORA_TEXT("Panels", "%1 Einh."), {number});
     case tSliderField::DropProbability:
       return with(VELMORA_TEXT("Panels", "%1 % je Schritt"), {number});

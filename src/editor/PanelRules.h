@@ -20,14 +20,16 @@ enum class tPropertyPanel {
   Wall,       // linear and circle walls: gap and barrier
   WallPlain,  // rectangle and ellipse walls: nothing to set
   Prism,
-  Screen
+  Screen,
+  Mirror  // parabolic mirrors: focal length and aperture
 };
-inline constexpr int32_t PropertyPanelCount = 8;
+inline constexpr int32_t PropertyPanelCount = 9;
 
 // The panel of an object, tested in this order: the four exciter categories;
 // family "WALL" with a linear or circle wall, then with a rectangle or ellipse
-// wall; family "PRISM"; family "SCREEN". Nothing for an object of no known
-// kind: the visible panel then stays as it is.
+// wall, then with a parabolic mirror; family "PRISM"; family "SCREEN".
+// Nothing for an object of no known kind: the visible panel then stays as it
+// is.
 std::optional<tPropertyPanel> PanelOf(const tObjects& object);
 
 // The field a slider edits. Its handler writes the position into that field
@@ -42,7 +44,9 @@ enum class tSliderField {
   Barrier,          // Custom1Integer: barrier length of a dashed wall
   Stretch,          // Custom1Single: the screen graph's stretch factor
   Mach,             // Custom2Single: a point exciter's speed, Mach number x MachSteps
-  Direction         // Custom3Single: a point exciter's direction of motion, whole degrees
+  Direction,        // Custom3Single: a point exciter's direction of motion, whole degrees
+  FocalLength,      // a mirror's focus to vertex, whole tank units (moves the focus)
+  Aperture          // Custom1Single: a mirror's width across its axis, whole tank units
 };
 
 // Positions of the speed slider per Mach number: one step is M = 0.05.
@@ -105,7 +109,8 @@ const tPanelLayout& LayoutOf(tPropertyPanel panel);
 // the stretch factor x 100 rounded half to even. The speed shows M x MachSteps
 // rounded half to even for a moving exciter and 0 for one at rest (whatever
 // its field holds); the direction its degrees rounded half to even, 0 for
-// not-a-number.
+// not-a-number; a mirror's focal length (the distance of focus and vertex)
+// and aperture in tank units rounded half to even, 0 for not-a-number.
 int32_t SliderValue(const tObjects& object, const tSliderRow& row);
 
 // What a slider position writes into the object. The frequency field takes
@@ -113,10 +118,13 @@ int32_t SliderValue(const tObjects& object, const tSliderRow& row);
 // position itself for the others; the stretch factor position / 100 as the
 // nearest single; the speed position / MachSteps
 // as the nearest single, the direction the position
-// in degrees. The speed and the direction write only a position other than
-// the one the slider shows for the object now (SliderValue clamped to the
-// row's range): filling the panel never rewrites a value from a file the
-// slider cannot show (3.5, not-a-number, 12.3 degrees).
+// in degrees; a mirror's focal length moves its focus along the axis
+// (SetMirrorFocalLength), its aperture is the position in tank units. The
+// speed, the direction, the focal length and the aperture write only a
+// position other than the one the slider shows for the object now
+// (SliderValue clamped to the row's range): filling the panel never rewrites
+// a value from a file or a drag the slider cannot show (3.5, not-a-number,
+// 12.3 degrees, a focus dragged to 20.4 units).
 void WriteSlider(tObjects& object, const tSliderRow& row, int32_t position);
 
 // What a slider shows beside itself and in its tip for `position`: the value
@@ -125,8 +133,9 @@ void WriteSlider(tObjects& object, const tSliderRow& row, int32_t position);
 // in hertz of simulated time (26 ms a step: "40° je Schritt = 4,27 Hz"); the
 // drops' time in seconds ("3 s"), their chance per step ("20 % je Schritt");
 // phase and direction in degrees; widths, gaps and barriers in tank units
-// ("2 Einh."); the stretch factor ("1,25×"); the speed as a Mach number
-// ("Mach 0,50"); a prism's wave speed as the plain number.
+// ("2 Einh."), a mirror's focal length and aperture too; the stretch factor
+// ("1,25×"); the speed as a Mach number ("Mach 0,50"); a prism's wave speed
+// as the plain number.
 std::u16string SliderValueText(const tSliderRow& row, int32_t position);
 
 // The slider position a value typed by the user asks for: the first number

@@ -7,7 +7,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <vector>
 
+#include "MirrorShape.h"
 #include "ObjectKinds.h"
 #include "TarvoRounding.h"
 #include "UTarvoObjectProcedures.h"
@@ -141,11 +144,37 @@ void DrawWallOutline(tCanvas& image, tObjectKind kind, tPoint a, tPoint b) {
   }
 }
 
+// Chords of the mirror's curve in the top view: as many as make each about
+// this many pixels long, within limits.
+constexpr double MirrorChordPixels = 4.0;
+constexpr int32_t MaxMirrorChords = 512;
+
+tPoint ImagePoint(const tCanvas& image, const tVector2f& p) {
+  return {TankToImageX(image, p.x), TankToImageY(image, p.y)};
+}
+
+// The parabola 4 pixels wide, solid, and dots at its vertex, its focus and
+// the rim that sets its aperture.
+void DrawMirror(tCanvas& image, const tObjects& mirror, const tTopViewColors& colors) {
+  const std::optional<tMirrorShape> shape = MirrorShapeOf(mirror);
+  if (!shape) return;
+  SetPenWidth(image, ThickLineWidth);
+  std::vector<tPoint> pixels;
+  for (const tVector2f& p :
+       MirrorChords(*shape, image.Width(), MirrorChordPixels, 1, MaxMirrorChords))
+    pixels.push_back(ImagePoint(image, p));
+  DrawPolyline(image, pixels);
+  DrawDot(image, ImagePoint(image, mirror.Position1), colors.colorWallHandle);
+  DrawDot(image, ImagePoint(image, mirror.Position2), colors.colorWallHandle);
+  DrawDot(image, ImagePoint(image, MirrorRim(*shape)), colors.colorWallHandle);
+}
+
 void DrawWall(tCanvas& image, const tObjectTable& objects, int32_t objectNr,
               const tTopViewColors& colors) {
   const tObjectKind kind = KindOf(objects[objectNr]);
   if (!IsWallKind(kind)) return;
   const tObjects& wall = objects[objectNr];
+  if (kind == tObjectKind::ParabolicMirror) return DrawMirror(image, wall, colors);
   SetDashedPen(image, Doubled(wall.Custom1Integer), Doubled(wall.Custom2Integer), ThickLineWidth,
                image.Pen.Color);
   SetBrushStyle(image, tBrushStyle::Clear);  // the dashed pen brings a solid brush

@@ -120,13 +120,19 @@ tString AddDefaultScreen(tObjectTable& objects, tRandomGenerator&) {
   return name;
 }
 
+tString AddDefaultParabolicMirror(tObjectTable& objects, tRandomGenerator&) {
+  const tString name = MakeUniqueObjectName(objects, ShownBaseName(tObjectKind::ParabolicMirror));
+  AddParabolicMirror(objects, name, 80, 50, 60, 50, 60, true);
+  return name;
+}
+
 tString AddDefaultObject(tObjectTable& objects, tObjectKind kind, tRandomGenerator& random) {
   using tAdd = tString (*)(tObjectTable&, tRandomGenerator&);
   struct tEntry {
     tObjectKind kind;
     tAdd add;
   };
-  static const std::array<tEntry, 13> commands{{
+  static const std::array<tEntry, 14> commands{{
       {tObjectKind::SingleExciter, AddDefaultSingleExciter},
       {tObjectKind::ParallelExciter, AddDefaultParallelExciter},
       {tObjectKind::RandomExciter, AddDefaultRandomExciter},
@@ -140,6 +146,7 @@ tString AddDefaultObject(tObjectTable& objects, tObjectKind kind, tRandomGenerat
       {tObjectKind::Prism5, AddDefault5SidedPrism},
       {tObjectKind::EllipsePrism, AddDefaultEllipsePrism},
       {tObjectKind::Screen, AddDefaultScreen},
+      {tObjectKind::ParabolicMirror, AddDefaultParabolicMirror},
   }};
   for (const tEntry& entry : commands)
     if (kind == entry.kind) return entry.add(objects, random);

@@ -1,4 +1,4 @@
-// The thirteen constructors. Each appends one record that starts all zero,
+// The constructors of every kind. Each appends one record that starts all zero,
 // sets its family, kind and name, marks the unused position slots and fills
 // the fields of its kind. Arguments are not checked.
 
@@ -148,4 +148,12 @@ void AddScreen(tObjectTable& objects, const tString& name, bool enabled, float x
   screen.Position1 = {x1, y1};
   screen.Position2 = {x2, y2};
   screen.Custom1Single = stretchFactor;
+}
+
+void AddParabolicMirror(tObjectTable& objects, const tString& name, float x1, float y1, float x2,
+                        float y2, float aperture, bool enabled) {
+  tObjects& mirror = AppendObject(objects, tObjectKind::ParabolicMirror, name, enabled);
+  mirror.Position1 = {x1, y1};
+  mirror.Position2 = {x2, y2};
+  mirror.Custom1Single = aperture;
 }

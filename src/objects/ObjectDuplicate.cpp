@@ -62,6 +62,9 @@ void AppendCopy(tObjectTable& objects, const tObjects& o, tObjectKind kind, cons
     case tObjectKind::Screen:
       AddScreen(objects, name, true, p1.x, p1.y, p2.x, p2.y, o.Custom1Single);
       break;
+    case tObjectKind::ParabolicMirror:
+      AddParabolicMirror(objects, name, p1.x, p1.y, p2.x, p2.y, o.Custom1Single, true);
+      break;
     case tObjectKind::Unknown:
       break;
   }

@@ -18,6 +18,8 @@ std::vector<tVector2f> ShapeOf(tObjectKind kind) {
     case tObjectKind::LinearWall:
     case tObjectKind::Screen:
       return {{s, 0}};  // a line to the right
+    case tObjectKind::ParabolicMirror:
+      return {{-s, 0}};  // the focus to the left of the vertex, as its add command puts it
     case tObjectKind::RandomExciter:
     case tObjectKind::RectangleWall:
     case tObjectKind::CircleWall:  // a square box keeps the circle round

@@ -1,6 +1,6 @@
 #pragma once
-// Creating objects and operating on the object table: the thirteen
-// constructors, the add commands with their defaults, lookup by name, unique
+// Creating objects and operating on the object table: the constructors of
+// every kind, the add commands with their defaults, lookup by name, unique
 // names, renaming and the typed accessors. The object list (the holder of the
 // selection) is in ObjectList.h.
 // Implemented in ObjectConstructors.cpp (the constructors), ObjectAddCommands.cpp (the add
@@ -47,6 +47,10 @@ void AddEllipsePrism(tObjectTable& objects, const tString& name, int32_t speed, 
                      float x1, float y1, float x2, float y2);
 void AddScreen(tObjectTable& objects, const tString& name, bool enabled, float x1, float y1,
                float x2, float y2, float stretchFactor);
+// A parabolic mirror (MirrorShape.h): vertex (x1, y1), focus (x2, y2), the
+// aperture across its axis in tank units.
+void AddParabolicMirror(tObjectTable& objects, const tString& name, float x1, float y1, float x2,
+                        float y2, float aperture, bool enabled);
 
 // ---- Add commands: a unique name from the kind's base name in the language
 // in force (ShownBaseName), random positions from `random` where the kind has
@@ -66,6 +70,9 @@ tString AddDefault4SidedPrism(tObjectTable& objects, tRandomGenerator& random);
 tString AddDefault5SidedPrism(tObjectTable& objects, tRandomGenerator& random);
 tString AddDefaultEllipsePrism(tObjectTable& objects, tRandomGenerator& random);
 tString AddDefaultScreen(tObjectTable& objects, tRandomGenerator& random);
+// Fixed, as the prisms: vertex (80, 50), focus (60, 50), aperture 60, so that
+// a plane wave from the left meets its opening and focuses in the tank.
+tString AddDefaultParabolicMirror(tObjectTable& objects, tRandomGenerator& random);
 
 // The add command of a kind, or of a category ("SINGLE EXCITER", ...); an
 // unknown kind adds nothing and returns an empty name.
@@ -77,7 +84,8 @@ tString AddDefaultObject(tObjectTable& objects, const tString& category, tRandom
 // Appends a copy of object `objectNr` lying exactly on it, with a unique name
 // from its kind's base name, made by its kind's constructor from the fields
 // that constructor takes (positions, strengths, frequencies or intervals,
-// drop mode, wall pattern, prism speed, screen stretch) and, for a point
+// drop mode, wall pattern, prism speed, screen stretch, a mirror's aperture)
+// and, for a point
 // exciter, its motion (Custom2Single, Custom3Single); the copy is enabled
 // and its phase and timer start afresh. Its name is made from
 // DuplicateBaseName(source). Returns the copy's name; nothing is

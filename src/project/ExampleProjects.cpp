@@ -3,12 +3,14 @@
 // Common to all: 100 x 100 cells, damping factor 1.2, no water grid, the fill
 // mode not kept, SceneReserved 0.5, empty SceneReservedText, BackgroundMode 1,
 // saved running (Paused 0) with the surroundings on (except "Dipol").
-// The further examples' point exciters move (Custom2Single, Custom3Single).
+// The further examples' point exciters move (Custom2Single, Custom3Single);
+// the last one, "Hohlspiegel", has a line exciter and a parabolic mirror.
 // The menu captions are German table texts, shown translated by the window.
 
 #include "ExampleProjects.h"
 
 #include <initializer_list>
+#include <utility>
 
 #include "ColorSchemes.h"
 #include "ObjectKinds.h"
@@ -84,10 +86,16 @@ tExampleProject Example(const char* resource, const char16_t* caption, const tSe
   return {resource, caption, std::move(p)};
 }
 
+// An item of the submenu "Weitere Beispiele".
+tExampleProject Further(tExampleProject example) {
+  example.Further = true;
+  return example;
+}
+
 // A further example whose first object, a point exciter, moves along +x at
 // Mach `mach`.
 tExampleProject Further(tExampleProject example, float mach) {
-  example.Further = true;
+  example = Further(std::move(example));
   example.Project.Objects.front().Custom2Single = mach;
   example.Project.Objects.front().Custom3Single = 0.0f;
   return example;
@@ -99,7 +107,8 @@ constexpr tColorScheme RedGreen = tColorScheme::RedGreen;
 constexpr tColorScheme Water = tColorScheme::Water;
 
 // Rows: category, name, positions, Width, Amplitude, Frequency, InitPhase,
-// DropRandom, DropProbability, barrier, gap, stretch factor.
+// DropRandom, DropProbability, barrier, gap, stretch factor (a mirror's
+// aperture: both are Custom1Single).
 const tObjectRow SlowRegion4{u"4-SIDED PRISM", u"4-seitiges Prisma", {{0, 60}, {0, 100}, {100, 100}, {100, 60}}, 0, 4, 0, 0, 0, 0, 0, 0, 0};
 const tObjectRow SlowRegion8{u"4-SIDED PRISM", u"4-seitiges Prisma", {{0, 60}, {0, 100}, {100, 100}, {100, 60}}, 0, 8, 0, 0, 0, 0, 0, 0, 0};
 const tObjectRow WaveAt10{u"PARALLEL EXCITER", u"Parallelerreger", {{0, 10}, {100, 10}}, 0, 20, 40, 0, 0, 0, 0, 0, 0};
@@ -214,6 +223,13 @@ std::vector<tExampleProject> MakeExamples() {
                       {0.99f, true, 10, 12, true, 255, 503, RedGreen, 20},
                       {{u"SINGLE EXCITER", u"Punktförmiger Erreger", {{12, 50}}, 0, 50, 40, 0, 0, 0, 0, 0, 0}}),
                       1.5f));
+  // A concave mirror: a plane wave from the line exciter on the left meets
+  // the mirror's opening and is reflected into its focus, 20 units before
+  // the vertex; the row's stretch factor is the mirror's aperture.
+  e.push_back(Further(Example("EXAMPLE_HOHLSPIEGEL", VELMORA_TEXT16("Examples", "Hohlspiegel"),
+                      {0.99f, true, 9, 7, false, 255, 503, RedGreen, 20},
+                      {{u"PARALLEL EXCITER", u"Parallelerreger", {{12, 8}, {12, 92}}, 0, 20, 40, 0, 0, 0, 0, 0, 0},
+                       {u"PARABOLIC MIRROR", u"Parabolspiegel", {{85, 50}, {65, 50}}, 0, 0, 0, 0, 0, 0, 0, 0, 70.0f}})));
   return e;
 }
 // clang-format on

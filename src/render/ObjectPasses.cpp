@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "Messages.h"
+#include "MirrorShape.h"
 #include "ObjectKinds.h"
 #include "TankWorld.h"
 #include "UTarvoDirect3DProcedures.h"
@@ -365,6 +366,36 @@ void BuildRoundWall(tMesh& mesh, const tObjects& wall, const tWallShape& shape) 
   }
 }
 
+// The chords of a mirror's curve in 3D: 65 vertex pairs, a strip as the
+// straight wall's band bent along the curve.
+constexpr int32_t MirrorChords = 64;
+static_assert(2 * (MirrorChords + 1) <= MaxMeshVertices);
+
+// A parabolic mirror: the band of a straight wall standing along its curve,
+// solid (u 0..1); in the flat variant the pair spans the curve 0.35 wide
+// across it.
+void BuildMirror(tMesh& mesh, const tObjects& mirror, const tWallShape& shape) {
+  const std::optional<tMirrorShape> curve = MirrorShapeOf(mirror);
+  if (!curve) return;
+  const tPlacement& at = shape.At;
+  const std::vector<tVector2f> points = MirrorCurve(*curve, MirrorChords);
+  for (int32_t j = 0; j <= MirrorChords; ++j) {
+    const auto u = static_cast<float>(static_cast<double>(j) / MirrorChords);
+    const tVector2f w = at.Point(points[j], BandClamp);
+    if (shape.Flat) {
+      double nx = 0, ny = 0;
+      curve->NormalAt(-curve->HalfAperture() + curve->Aperture * j / MirrorChords, nx, ny);
+      const auto ox = static_cast<float>(FlatHalfWidth * nx);
+      const auto oy = static_cast<float>(FlatHalfWidth * ny);
+      mesh.Add(false, WallColor(), w.x + ox, w.y + oy, FlatBandZ, u, 1);
+      mesh.Add(false, WallColor(), w.x - ox, w.y - oy, FlatBandZ, u, 0);
+    } else {
+      mesh.Add(true, WallColor(), w.x, w.y, BandTop, u, 1);
+      mesh.Add(true, WallColor(), w.x, w.y, shape.FloorZ, u, 0);
+    }
+  }
+}
+
 // False for a category that has no mesh.
 bool BuildWall(tMesh& mesh, const tObjects& wall, const tWallShape& shape) {
   mesh.Clear();
@@ -375,6 +406,8 @@ bool BuildWall(tMesh& mesh, const tObjects& wall, const tWallShape& shape) {
     BuildRectangleWall(mesh, wall, shape);
   else if (IsRoundWallKind(kind))
     BuildRoundWall(mesh, wall, shape);
+  else if (kind == tObjectKind::ParabolicMirror)
+    BuildMirror(mesh, wall, shape);
   else
     return false;
   return true;
@@ -394,7 +427,11 @@ void SetWallPassStates(tDevice3D& device) {
 // A wall's dash pattern: barrier and gap in tank percent.
 using tDashPattern = std::pair<int32_t, int32_t>;
 
-tDashPattern PatternOf(const tObjects& wall) { return {wall.Custom1Integer, wall.Custom2Integer}; }
+// A mirror is solid: its Custom1Integer and Custom2Integer are no pattern.
+tDashPattern PatternOf(const tObjects& wall) {
+  if (KindOf(wall) == tObjectKind::ParabolicMirror) return {0, 0};
+  return {wall.Custom1Integer, wall.Custom2Integer};
+}
 
 // Makes `texture` hold one row for each of `patterns`, barriers of
 // `barrierTexel`: kept as it is when it holds them already, filled anew when
@@ -447,7 +484,7 @@ struct tWallRows {
 bool HasWallMesh(const tObjects& wall) {
   const tObjectKind kind = KindOf(wall);
   return kind == tObjectKind::LinearWall || kind == tObjectKind::RectangleWall ||
-         IsRoundWallKind(kind);
+         IsRoundWallKind(kind) || kind == tObjectKind::ParabolicMirror;
 }
 
 tWallRows WallRows(const tObjectTable& objects) {

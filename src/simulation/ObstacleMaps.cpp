@@ -1,11 +1,14 @@
 // The wall and prism maps, drawn into a raster and read back.
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "CellRounding.h"
 #include "GridScale.h"
+#include "MirrorShape.h"
 #include "ObjectKinds.h"
 #include "UTarvoRippleTankProcedures.h"
 
@@ -26,6 +29,9 @@ struct tWallPen {
 
 tWallPen WallPenOf(const tRippleTank& tank, const tObjects& wall) {
   const int32_t n = tank.SizeX;
+  // A mirror has no dash pattern: its Custom1Integer and Custom2Integer are
+  // not a barrier and a gap.
+  if (KindOf(wall) == tObjectKind::ParabolicMirror) return {ScaledLength(WallPenWidth, n), 0, 0};
   return {ScaledLength(WallPenWidth, n), ScaledLength(wall.Custom1Integer, n),
           ScaledLength(wall.Custom2Integer, n)};
 }
@@ -99,6 +105,25 @@ void DrawRectangleWall(tCanvas& raster, const tRippleTank& tank, const tObjects&
   DrawRectangleSide(raster, xmax, ymax, 0, -1, h, 2 * w + h, barrier, gap);
 }
 
+// ---- The parabolic mirror: its curve as a polyline of chords ----
+
+// Chords of at most this many cells: the curve, whose radius is at least 2 f,
+// lies within 1 / (4 f) cells of them (f in cells), a twentieth of a cell
+// for the 5-cell focal length of a small mirror on 100 cells.
+constexpr double MirrorChordCells = 2.0;
+constexpr int32_t MinMirrorChords = 8;
+constexpr int32_t MaxMirrorChords = 2048;
+
+void DrawMirror(tCanvas& raster, const tRippleTank& tank, const tObjects& mirror) {
+  const std::optional<tMirrorShape> shape = MirrorShapeOf(mirror);
+  if (!shape) return;
+  std::vector<tPoint> cells;
+  for (const tVector2f& p :
+       MirrorChords(*shape, tank.SizeX, MirrorChordCells, MinMirrorChords, MaxMirrorChords))
+    cells.push_back(CellOf(tank, p));
+  DrawPolyline(raster, cells);
+}
+
 void DrawWall(tCanvas& raster, const tRippleTank& tank, const tObjects& wall) {
   const tWallPen pen = WallPenOf(tank, wall);
   SetDashedPen(raster, pen.barrier, pen.gap, pen.width, Black);
@@ -116,6 +141,8 @@ void DrawWall(tCanvas& raster, const tRippleTank& tank, const tObjects& wall) {
     const tPoint start{static_cast<int32_t>((static_cast<int64_t>(p1.x) + p2.x) / 2),
                        std::max(p1.y, p2.y)};
     raster.Arc(p1.x, p1.y, p2.x, p2.y, start, start);
+  } else if (kind == tObjectKind::ParabolicMirror) {
+    DrawMirror(raster, tank, wall);
   }
 }
 

@@ -41,7 +41,7 @@ tTheory PredictTheory(const tRippleTank& tank, const tObjectTable& objects, tPhy
   }
   for (const tTheoryPart& part :
        {PredictNodalLines(tank, objects, mode), PredictSlits(tank, objects, mode),
-        PredictRays(tank, objects, mode)}) {
+        PredictRays(tank, objects, mode), PredictMirrors(tank, objects)}) {
     theory.Lines.insert(theory.Lines.end(), part.Lines.begin(), part.Lines.end());
     theory.Legend.insert(theory.Legend.end(), part.Legend.begin(), part.Legend.end());
   }

@@ -4,7 +4,8 @@
 // double slit or a grating (or the minima of a single slit) lit by a line
 // exciter, the rays of a line exciter's wave at the edge of a prism
 // (reflected, refracted, or totally reflected) and through ellipse prisms
-// (lenses) with their focal points. Plain functions of the objects and the
+// (lenses) with their focal points, and the focus of parabolic mirrors with
+// the reflected rays of a plane wave. Plain functions of the objects and the
 // tank; every length in tank units (0..100), every wavelength from the one
 // law of the mode (ExciterWavelength) converted from cells (lambda_units =
 // cells * 100 / N). What the scene does not fit yields nothing.
@@ -54,10 +55,10 @@ struct tTheory {
 };
 
 // Everything the scene fits, in a fixed order (nodal lines, slits and
-// gratings, rays and foci).
+// gratings, rays and foci, mirrors).
 tTheory PredictTheory(const tRippleTank& tank, const tObjectTable& objects, tPhysicsMode mode);
 
-// ---- The three kinds of prediction, each with its legend lines ----
+// ---- The kinds of prediction, each with its legend lines ----
 // PredictTheory joins them; they are exposed for their tests.
 
 struct tTheoryPart {
@@ -103,3 +104,14 @@ tTheoryPart PredictSlits(const tRippleTank& tank, const tObjectTable& objects, t
 // ellipse prism its wave meets first: a bundle of rays through it and its
 // foci (TheoryLens.h).
 tTheoryPart PredictRays(const tRippleTank& tank, const tObjectTable& objects, tPhysicsMode mode);
+
+// For each enabled parabolic mirror of some aperture (MirrorShape.h): its
+// focus (focus, m 0, "F") where it lies in open water, and rays of a plane
+// wave across the mirror, evenly spaced, none on its rims: incident (ray,
+// m 0) from where each starts to the curve, reflected (ray, m 1) from the
+// curve to the next wall or the tank's edge. The wave is that of every
+// enabled line exciter, along its normal towards the mirror's vertex, over
+// the part of the mirror the exciter's length covers; without one, a plane
+// wave along the axis into the mirror from the tank's edge (its reflected
+// rays all pass the focus). The legend gives the focal length.
+tTheoryPart PredictMirrors(const tRippleTank& tank, const tObjectTable& objects);

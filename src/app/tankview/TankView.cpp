@@ -66,8 +66,7 @@ void tTankView::ShowHandlesOf(const tObjects* object) {
   }
   const std::optional<tHandleFlags> shown = HandlesShown(*object);
   if (!shown) return;
-  const tVector2f positions[] = {object->Position1, object->Position2, object->Position3,
-                                 object->Position4, object->Position5};
+  const std::array<tVector2f, HandleCount> positions = HandlePoints(*object);
   for (int k = 0; k < HandleCount; ++k) {
     if ((*shown)[k]) corners_[k] = HandleCornerOnSlot(Size(), positions[k]);
     handles_[k]->setVisible((*shown)[k]);
