@@ -860,6 +860,10 @@ Exit status: 0 success, 1 faulty file or faulty value,
         <source>Ein Tropfen fällt auf das Wasser (Draufsicht oder 3D-Ansicht)</source>
         <translation>A drop falls on the water (top view or 3D view)</translation>
     </message>
+    <message>
+        <source>Puls auslösen</source>
+        <translation>Fire pulse</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -1159,6 +1163,22 @@ Exit status: 0 success, 1 faulty file or faulty value,
     <message>
         <source>%1 Zellen</source>
         <translation>%1 cells</translation>
+    </message>
+    <message>
+        <source>Signal:</source>
+        <translation>Signal:</translation>
+    </message>
+    <message>
+        <source>Dauerwelle</source>
+        <translation>Continuous wave</translation>
+    </message>
+    <message>
+        <source>Einzelpuls</source>
+        <translation>Single pulse</translation>
+    </message>
+    <message>
+        <source>Wellenpaket</source>
+        <translation>Wave packet</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "PropertyPanel.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -39,10 +40,11 @@ class tRadioText final : public QLabel {
 
 }  // namespace
 
-// The labels of this panel's slider rows.
+// The labels of this panel's slider and choice rows.
 QStringList SliderLabels(const tPanelLayout& layout) {
   QStringList labels;
   for (const tSliderRow& row : layout.Sliders) labels << ToQString(row.Label);
+  for (const tChoiceRow& row : layout.Choices) labels << ToQString(row.Label);
   return labels;
 }
 
@@ -72,6 +74,7 @@ tPropertyPanelWidget::tPropertyPanelWidget(const tPanelLayout& layout, QWidget* 
     if (layout_.Radios && i == 2) AddRadioRow();
     AddSliderRow(layout_.Sliders[i]);
   }
+  for (const tChoiceRow& row : layout_.Choices) AddChoiceRow(row);
   if (layout_.Readout) {
     wavelength_ = AddReadoutLine(layout_.Readout->WavelengthControl);
     period_ = AddReadoutLine(layout_.Readout->PeriodControl);
@@ -149,6 +152,31 @@ void tPropertyPanelWidget::AddSliderRow(const tSliderRow& row) {
       [this] {
         if (OnSliderReleased) OnSliderReleased();
       });
+}
+
+void tPropertyPanelWidget::AddChoiceRow(const tChoiceRow& row) {
+  QWidget* line = NewRow({});
+  auto* label = new QLabel(line);
+  KeepTranslated(label, row.Label);
+  label->setFont(PixelFont(PanelLabelPixels));
+  label->setFixedWidth(LabelColumnWidth(SliderLabels(layout_)));
+  auto* list = new QComboBox(line);
+  list->setObjectName(QString::fromStdString(row.Control));
+  list->setFont(PixelFont(PanelLabelPixels));
+  for (size_t i = 0; i < row.Items.size(); ++i) list->addItem(QString());
+  // The items follow the language; setting their texts keeps the choice.
+  Keep([list, items = row.Items] {
+    for (size_t i = 0; i < items.size(); ++i)
+      list->setItemText(static_cast<int>(i), Translated("Panels", items[i]));
+  });
+  line->layout()->addWidget(label);
+  line->layout()->addWidget(list);
+  static_cast<QHBoxLayout*>(line->layout())->addStretch(1);
+  choices_[row.Control] = list;
+  const tChoiceRow* rowInLayout = &row;
+  connect(list, &QComboBox::currentIndexChanged, this, [this, rowInLayout](int index) {
+    if (index >= 0 && OnChoiceChanged) OnChoiceChanged(*rowInLayout, index);
+  });
 }
 
 QRadioButton* tPropertyPanelWidget::AddRadio(QWidget* row, const std::string& name,
@@ -236,6 +264,10 @@ void tPropertyPanelWidget::Apply(const std::vector<tFillStep>& steps) {
         if (rows_.count(step.Control))
           rows_.at(step.Control)->setVisible(step.Kind == tKind::ShowRow);
         break;
+      case tKind::SetChoice:
+        // A change of the item reports it, as the user's choice would.
+        if (choices_.count(step.Control)) choices_.at(step.Control)->setCurrentIndex(step.Value);
+        break;
       case tKind::SetSwitch:  // object panels have no switches
         break;
     }
@@ -249,6 +281,11 @@ void tPropertyPanelWidget::SetScreenImage(const QImage& image) {
 QSlider* tPropertyPanelWidget::Slider(const std::string& control) const {
   const auto it = sliders_.find(control);
   return it == sliders_.end() ? nullptr : it->second;
+}
+
+QComboBox* tPropertyPanelWidget::Choice(const std::string& control) const {
+  const auto it = choices_.find(control);
+  return it == choices_.end() ? nullptr : it->second;
 }
 
 std::vector<QSlider*> tPropertyPanelWidget::Sliders() const {
