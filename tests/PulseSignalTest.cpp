@@ -85,8 +85,8 @@ TEST(ExciterSignal, IsReadFromTheFirstIntegerOfPointAndLineExcitersOnly) {
 TEST(ExciterSignal, PacketPeriodsTakeTheSecondIntegerWithinItsRange) {
   const struct {
     int32_t stored, periods;
-  } cases[] = {{0, DefaultPacketPeriods}, {1, 1},  {3, 3}, {MaxPacketPeriods, MaxPacketPeriods},
-               {MaxPacketPeriods + 1, 4},  {-2, 4}};
+  } cases[] = {{0, DefaultPacketPeriods}, {1, 1}, {3, 3}, {MaxPacketPeriods, MaxPacketPeriods},
+               {MaxPacketPeriods + 1, 4}, {-2, 4}};
   for (const auto& c : cases) {
     tObjects exciter = PointExciter(Packet);
     exciter.Custom2Integer = c.stored;
@@ -111,9 +111,9 @@ TEST(PulseSignal, LastsTheStepsOfItsPeriodsAtMost) {
   const struct {
     int32_t signal, frequency, periods, steps;
   } cases[] = {
-      {Pulse, 40, 0, 9},    {Pulse, 7, 0, 51},     {Pulse, 100, 0, 3},  {Pulse, 360, 0, 1},
-      {Pulse, 361, 0, 0},   {Pulse, 0, 0, 0},      {Pulse, -30, 0, 0},  {Packet, 40, 0, 36},
-      {Packet, 40, 2, 18},  {Packet, 7, 0, 205},   {Packet, 100, 3, 10}, {Continuous, 40, 0, 0},
+      {Pulse, 40, 0, 9},   {Pulse, 7, 0, 51},   {Pulse, 100, 0, 3},   {Pulse, 360, 0, 1},
+      {Pulse, 361, 0, 0},  {Pulse, 0, 0, 0},    {Pulse, -30, 0, 0},   {Packet, 40, 0, 36},
+      {Packet, 40, 2, 18}, {Packet, 7, 0, 205}, {Packet, 100, 3, 10}, {Continuous, 40, 0, 0},
   };
   for (const auto& c : cases) {
     tObjects exciter = PointExciter(c.signal, c.frequency);
@@ -132,8 +132,8 @@ TEST(PulseSignal, SinglePulseIsOnePeriodOfTheContinuousWaveThenNothing) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.frequency) + "° per step from " + std::to_string(c.phase) + "°");
     const int steps = 360 / c.frequency;
-    const std::vector<float> wave = DrivenValues(PointExciter(Continuous, c.frequency, c.phase),
-                                                 steps);
+    const std::vector<float> wave =
+        DrivenValues(PointExciter(Continuous, c.frequency, c.phase), steps);
     const std::vector<float> pulse =
         DrivenValues(PointExciter(Pulse, c.frequency, c.phase), 3 * steps);
     for (int k = 0; k < steps; ++k) EXPECT_EQ(pulse[k], wave[k]) << "step " << k + 1;
@@ -144,12 +144,9 @@ TEST(PulseSignal, SinglePulseIsOnePeriodOfTheContinuousWaveThenNothing) {
 // A packet is the continuous wave under a Hann window over its periods: it
 // starts and ends small, is strongest in its middle, and then rests.
 TEST(PulseSignal, PacketIsTheContinuousWaveUnderAHannWindow) {
-  const struct {
-    int32_t frequency, periods;
-  } cases[] = {{40, 0}, {30, 2}, {7, 1}};
+  const struct { int32_t frequency, periods; } cases[] = {{40, 0}, {30, 2}, {7, 1}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::to_string(c.frequency) + "° per step, periods " +
-                 std::to_string(c.periods));
+    SCOPED_TRACE(std::to_string(c.frequency) + "° per step, periods " + std::to_string(c.periods));
     tObjects packet = PointExciter(Packet, c.frequency);
     packet.Custom2Integer = c.periods;
     const int n = PacketPeriods(packet), steps = PulseSteps(packet);
@@ -218,8 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
                       tModeCase{"classic moving", tPhysicsMode::Classic, MovingPointExciter()},
                       tModeCase{"faithful point", tPhysicsMode::Faithful, PointExciter(Continuous)},
                       tModeCase{"faithful line", tPhysicsMode::Faithful, LineExciter(Continuous)},
-                      tModeCase{"faithful moving", tPhysicsMode::Faithful,
-                                MovingPointExciter()}));
+                      tModeCase{"faithful moving", tPhysicsMode::Faithful, MovingPointExciter()}));
 
 // A moving point exciter goes on moving while its pulse rests, as it would
 // with a continuous wave.
