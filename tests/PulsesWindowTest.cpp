@@ -1,5 +1,5 @@
 // Pulses and wave packets in the real window (under Xvfb): the panels' signal
-// row as a user edit with undo and duplicate, in both languages, and
+// list (in their title lines) as a user edit with undo and duplicate, in both languages, and
 // "Puls auslösen" by its button and by the key P, read back from the frames.
 
 #include <gtest/gtest.h>
@@ -36,9 +36,7 @@ class PulsesWindow : public tWindowFixture {
     SelectObjectInList(const_cast<tObjectList&>(window->ObjectList()), data.Objects, index);
     QApplication::processEvents();
   }
-  QComboBox* Signal(P panel, const char* name) const {
-    return window->Panel(panel)->Choice(name);
-  }
+  QComboBox* Signal(P panel, const char* name) const { return window->Panel(panel)->Choice(name); }
   QToolButton* FireButton() const { return window->PlayControls()->FirePulse(); }
   int Steps() const { return window->Document().History().Count(); }
   void Key(Qt::Key key) {
@@ -135,6 +133,7 @@ TEST_F(PulsesWindow, TheSignalsAndTheButtonSpeakBothLanguages) {
     for (int i = 0; i < signal->count(); ++i) items << signal->itemText(i);
     EXPECT_EQ(items.join("|"), c.items) << in;
     EXPECT_EQ(signal->currentIndex(), 1) << in;  // the language keeps the choice
+    EXPECT_EQ(signal->toolTip(), QStringLiteral("Signal")) << in;
     EXPECT_EQ(FireButton()->toolTip(), c.tip) << in;
     EXPECT_TRUE(window->Comfort().ShortcutHelp()->Lines().contains(c.keyLine)) << in;
   }
@@ -181,7 +180,7 @@ TEST_F(PulsesWindow, TheButtonAndKeyPFireThePulseAtTheNextStep) {
     data.Objects[0].PulseStep = PulseOver;
     Pump(1);
     way.fire();
-    EXPECT_EQ(data.Objects[0].PulseStep, 0);        // armed
+    EXPECT_EQ(data.Objects[0].PulseStep, 0);         // armed
     EXPECT_EQ(data.Objects[1].PulseStep, offPulse);  // switched off: not fired
     EXPECT_TRUE(FlatWater(*data.RippleTank));        // paused: nothing yet
     for (int i = 0; i < 3; ++i) StepOnce();

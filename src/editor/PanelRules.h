@@ -88,8 +88,9 @@ enum class tChoiceField {
   Signal  // Custom1Integer of a point or line exciter (ExciterSignal.h)
 };
 
-// A row of a 170-pixel label and a drop-down list of items, whose index is
-// the value it writes.
+// A drop-down list of items, whose index is the value it writes. It stands
+// at the right end of its panel's title line, its label its tool tip: so the
+// point exciter's panel, the tallest, still fits a window 768 pixels high.
 struct tChoiceRow {
   std::string Control;  // e.g. "ComboBoxPropertiesSingleExciterSignal"
   std::u16string Label;
@@ -106,7 +107,7 @@ struct tPanelLayout {
   std::u16string Note = {};                      // a line of text instead of controls
   bool ScreenImage = false;                      // the screen's graph above the rows
   std::optional<tWaveReadoutRows> Readout = {};  // after the rows
-  std::vector<tChoiceRow> Choices = {};          // after the slider rows, before the readout
+  std::vector<tChoiceRow> Choices = {};          // in the title line
 };
 
 // The layout of every panel, in the order of tPropertyPanel.

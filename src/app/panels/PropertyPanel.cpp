@@ -40,11 +40,10 @@ class tRadioText final : public QLabel {
 
 }  // namespace
 
-// The labels of this panel's slider and choice rows.
+// The labels of this panel's slider rows.
 QStringList SliderLabels(const tPanelLayout& layout) {
   QStringList labels;
   for (const tSliderRow& row : layout.Sliders) labels << ToQString(row.Label);
-  for (const tChoiceRow& row : layout.Choices) labels << ToQString(row.Label);
   return labels;
 }
 
@@ -74,7 +73,6 @@ tPropertyPanelWidget::tPropertyPanelWidget(const tPanelLayout& layout, QWidget* 
     if (layout_.Radios && i == 2) AddRadioRow();
     AddSliderRow(layout_.Sliders[i]);
   }
-  for (const tChoiceRow& row : layout_.Choices) AddChoiceRow(row);
   if (layout_.Readout) {
     wavelength_ = AddReadoutLine(layout_.Readout->WavelengthControl);
     period_ = AddReadoutLine(layout_.Readout->PeriodControl);
@@ -100,12 +98,20 @@ void tPropertyPanelWidget::changeEvent(QEvent* event) {
   QFrame::changeEvent(event);
 }
 
+// The title line, with the panel's drop-down lists at its right end.
 void tPropertyPanelWidget::AddTitle() {
-  auto* title = new QLabel(this);
+  auto* line = new QWidget(this);
+  line->setFixedHeight(PanelTitleHeight);
+  auto* row = new QHBoxLayout(line);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(6);
+  auto* title = new QLabel(line);
   KeepTranslated(title, layout_.Title);
   title->setFont(PixelFont(PanelTitlePixels, true));
-  title->setFixedHeight(PanelTitleHeight);
-  layout()->addWidget(title);
+  row->addWidget(title);
+  row->addStretch(1);
+  for (const tChoiceRow& choice : layout_.Choices) AddChoice(line, choice);
+  layout()->addWidget(line);
 }
 
 QWidget* tPropertyPanelWidget::NewRow(const std::string& name) {
@@ -154,24 +160,23 @@ void tPropertyPanelWidget::AddSliderRow(const tSliderRow& row) {
       });
 }
 
-void tPropertyPanelWidget::AddChoiceRow(const tChoiceRow& row) {
-  QWidget* line = NewRow({});
-  auto* label = new QLabel(line);
-  KeepTranslated(label, row.Label);
-  label->setFont(PixelFont(PanelLabelPixels));
-  label->setFixedWidth(LabelColumnWidth(SliderLabels(layout_)));
+// A drop-down list in `line`, named by its row's label in its tool tip and
+// for screen readers.
+void tPropertyPanelWidget::AddChoice(QWidget* line, const tChoiceRow& row) {
   auto* list = new QComboBox(line);
   list->setObjectName(QString::fromStdString(row.Control));
   list->setFont(PixelFont(PanelLabelPixels));
+  list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   for (size_t i = 0; i < row.Items.size(); ++i) list->addItem(QString());
   // The items follow the language; setting their texts keeps the choice.
-  Keep([list, items = row.Items] {
+  Keep([list, label = row.Label, items = row.Items] {
+    const QString name = ToQString(LabelName(label));
+    list->setToolTip(name);
+    list->setAccessibleName(name);
     for (size_t i = 0; i < items.size(); ++i)
       list->setItemText(static_cast<int>(i), Translated("Panels", items[i]));
   });
-  line->layout()->addWidget(label);
   line->layout()->addWidget(list);
-  static_cast<QHBoxLayout*>(line->layout())->addStretch(1);
   choices_[row.Control] = list;
   const tChoiceRow* rowInLayout = &row;
   connect(list, &QComboBox::currentIndexChanged, this, [this, rowInLayout](int index) {

@@ -1,7 +1,7 @@
 #pragma once
 // One object property panel, built from its layout (PanelRules.h): a bold
-// title line, then rows of a 170-pixel label and a slider or a drop-down
-// list, the two drop-mode
+// title line (with the panel's drop-down lists at its right end), then rows
+// of a 170-pixel label and a slider, the two drop-mode
 // radio buttons with their clickable texts, a note, or a screen's graph, and
 // for periodic exciters two lines reading out their wave.
 // Controls carry the names of the layout, so tests find them by name. The
@@ -77,7 +77,7 @@ class tPropertyPanelWidget final : public QFrame {
   void AddTitle();
   void AddSliderRow(const tSliderRow& row);
   void AddRadioRow();
-  void AddChoiceRow(const tChoiceRow& row);
+  void AddChoice(QWidget* line, const tChoiceRow& row);
   QLabel* AddReadoutLine(const std::string& name);
   QWidget* NewRow(const std::string& name);
   QRadioButton* AddRadio(QWidget* row, const std::string& name, const char* text, bool random);
