@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QTest>
@@ -197,4 +198,23 @@ TEST_F(PulsesWindow, TheButtonAndKeyPFireThePulseAtTheNextStep) {
   data.Objects[0].PulseStep = PulseOver;
   Key(Qt::Key_P);
   EXPECT_EQ(data.Objects[0].PulseStep, PulseOver);
+}
+
+// A pulse chosen with the mouse fires on P at once: the list the mouse used
+// keeps no letters.
+TEST_F(PulsesWindow, AfterAPulseIsChosenWithTheMousePFiresIt) {
+  ActivateForKeys();
+  AddSingleExciter(data.Objects, u"P", 1, 100, 50, 50, 40, 0, true);
+  Select(0);
+  QComboBox* signal = Signal(P::SingleExciter, "ComboBoxPropertiesSingleExciterSignal");
+  QTest::mouseClick(signal, Qt::LeftButton);  // opens its list
+  QApplication::processEvents();
+  ASSERT_TRUE(signal->view()->isVisible());
+  QTest::keyClick(signal->view(), Qt::Key_Down);
+  QTest::keyClick(signal->view(), Qt::Key_Return);
+  QApplication::processEvents();
+  ASSERT_EQ(data.Objects[0].Custom1Integer, 1);
+  data.Objects[0].PulseStep = PulseOver;
+  Key(Qt::Key_P);
+  EXPECT_EQ(data.Objects[0].PulseStep, 0);
 }
