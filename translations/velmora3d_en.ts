@@ -264,9 +264,11 @@ Optionen:
                   Geschwindigkeit, Intensität.
   --theory-json DATEI
                   Was die Theorie vorhersagt, als JSON: je periodischem Erreger
-                  die Wellenlänge (wavelength, in Einheiten der Wanne), dazu jede
-                  Linie (kind: nodal, maximum, minimum, ray, focus; m; points)
-                  in Koordinaten der Wanne; für --physics und --grid.
+                  die Wellenlänge (wavelength, in Einheiten der Wanne; eines
+                  Pulses die seines Trägers) und sein Signal (signal: continuous,
+                  pulse, packet), dazu jede Linie (kind: nodal, maximum, minimum,
+                  ray, focus; m; points) in Koordinaten der Wanne; für --physics
+                  und --grid.
   -h, --help      Zeigt diese Hilfe an.
   -v, --version   Zeigt die Versionsnummer an.
   --lang de|en    Vor dem Befehl: die Sprache der Hilfe und der Meldungen,
@@ -313,9 +315,11 @@ Options:
                   German in every language).
   --theory-json FILE
                   What theory predicts, as JSON: for each periodic exciter
-                  its wavelength (wavelength, in tank units), and every line
-                  (kind: nodal, maximum, minimum, ray, focus; m; points) in
-                  tank coordinates; for --physics and --grid.
+                  its wavelength (wavelength, in tank units; a pulse&apos;s is its
+                  carrier&apos;s) and its signal (signal: continuous, pulse,
+                  packet), and every line (kind: nodal, maximum, minimum, ray,
+                  focus; m; points) in tank coordinates; for --physics and
+                  --grid.
   -h, --help      Shows this help.
   -v, --version   Shows the version number.
   --lang de|en    Before the command: the language of the help and the
