@@ -564,6 +564,34 @@ TEST_F(CliTest, TheoryJsonHoldsTheWavelengthsAndTheNodalLines) {
   EXPECT_EQ(ReadText(Path("r.json")), "{\"wavelengths\":\n  [],\n\"lines\":\n  []}\n");
 }
 
+// Each periodic exciter says its signal; a pulse's or a packet's wavelength is
+// its carrier's, the continuous wave's of its frequency.
+TEST_F(CliTest, TheoryJsonNamesEachExcitersSignal) {
+  tProgramData data;
+  SetDefaults(data);
+  for (const int32_t signal : {0, 1, 2}) {
+    AddSingleExciter(data.Objects, u"E" + std::u16string(1, u'0' + signal), 0, 50,
+                     20.0f + 30 * signal, 50, 40, 0, true);
+    data.Objects.back().Custom1Integer = signal;
+  }
+  SaveProject(data, Path("pulse.velmora3d"));
+  ASSERT_EQ(Cli("simulate '" + Path("pulse.velmora3d") + "' --steps 20 --physics faithful " +
+                "--theory-json '" + Path("p.json") + "'")
+                .status,
+            0);
+  const QJsonArray wavelengths =
+      QJsonDocument::fromJson(QByteArray::fromStdString(ReadText(Path("p.json"))))
+          .object()["wavelengths"]
+          .toArray();
+  ASSERT_EQ(wavelengths.size(), 3);
+  const char* keys[] = {"continuous", "pulse", "packet"};
+  for (int i = 0; i < 3; ++i) {
+    const QJsonObject entry = wavelengths[i].toObject();
+    EXPECT_EQ(entry["signal"].toString(), keys[i]);
+    EXPECT_EQ(entry["wavelength"].toDouble(), wavelengths[0].toObject()["wavelength"].toDouble());
+  }
+}
+
 // "Linse": the bundle of rays through the lens and its two foci, each a single
 // point with its German label in every language.
 TEST_F(CliTest, TheoryJsonHoldsALensRaysAndFoci) {

@@ -67,6 +67,25 @@ TEST(DuplicateObject, APointExciterKeepsItsMotion) {
   EXPECT_EQ(t[1], expected);
 }
 
+// The signal and a packet's periods are part of what the user made too; the
+// copy's pulse is armed, whatever the original's has done.
+TEST(DuplicateObject, PointAndLineExcitersKeepTheirSignal) {
+  tObjectTable t;
+  AddSingleExciter(t, u"Punktförmiger Erreger", 0, 50, 20, 30, 40, 0, true);
+  AddParallelExciter(t, u"Parallelerreger", 0, 20, 0, 10, 100, 10, 30, 45, true);
+  t[0].Custom1Integer = 1;
+  t[1].Custom1Integer = 2;
+  t[1].Custom2Integer = 6;
+  t[0].PulseStep = t[1].PulseStep = -1;  // both pulses are over
+  for (int32_t source : {0, 1}) {
+    SCOPED_TRACE(source);
+    ASSERT_FALSE(DuplicateObject(t, source).empty());
+    EXPECT_EQ(t.back().Custom1Integer, t[source].Custom1Integer);
+    EXPECT_EQ(t.back().Custom2Integer, t[source].Custom2Integer);
+    EXPECT_EQ(t.back().PulseStep, 0);
+  }
+}
+
 TEST(DeleteObject, RemovesOneAndKeepsTheOrder) {
   tObjectTable t;
   for (const char16_t* name : {u"A", u"B", u"C", u"D", u"E"})

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "ExciterSignal.h"
 #include "PanelRules.h"
 #include "TarvoStrings.h"
 #include "UTarvoObjectProcedures.h"
@@ -270,7 +271,8 @@ TEST(PanelRules, FillingSetsTheControlsInTheirOrder) {
                               {tKind::SetSlider, "TrackBarPropertiesSingleExciterPhase", 90},
                               {tKind::SetSlider, "TrackBarPropertiesSingleExciterWidth", 2},
                               {tKind::SetSlider, "TrackBarPropertiesSingleExciterMach", 0},
-                              {tKind::SetSlider, "TrackBarPropertiesSingleExciterDirection", 0}}));
+                              {tKind::SetSlider, "TrackBarPropertiesSingleExciterDirection", 0},
+                              {tKind::SetChoice, "ComboBoxPropertiesSingleExciterSignal", 0}}));
 
   tObjects rain = Object(u"EXCITER", u"RANDOM EXCITER");
   rain.Amplitude = 50, rain.Width = 3, rain.DropRandom = 1, rain.DropProbability = 20;
@@ -360,4 +362,54 @@ TEST(PanelRules, TheMirrorsSlidersShowAndWriteFocalLengthAndAperture) {
   WriteSlider(mirror, aperture, 45);
   EXPECT_EQ(mirror.Custom1Single, 45.0f);
   EXPECT_EQ(TypedSliderPosition(aperture, u"72,6 Einh."), 73);
+}
+
+// The point and the line exciter choose their signal in a row of their own;
+// the list shows the stored signal and writes the chosen one.
+TEST(PanelRules, TheSignalRowShowsAndWritesTheExcitersSignal) {
+  for (const tPropertyPanel panel :
+       {tPropertyPanel::SingleExciter, tPropertyPanel::ParallelExciter}) {
+    const tPanelLayout& layout = LayoutOf(panel);
+    SCOPED_TRACE(layout.Name);
+    ASSERT_EQ(layout.Choices.size(), 1u);
+    const tChoiceRow& row = layout.Choices[0];
+    EXPECT_EQ(row.Label, u"Signal:");
+    EXPECT_EQ(row.Items,
+              (std::vector<std::u16string>{u"Dauerwelle", u"Einzelpuls", u"Wellenpaket"}));
+    tObjects exciter =
+        Object(u"EXCITER",
+               panel == tPropertyPanel::SingleExciter ? u"SINGLE EXCITER" : u"PARALLEL EXCITER");
+    const struct {
+      int32_t stored, shown, chosen, written;
+    } cases[] = {
+        {0, 0, 1, 1},
+        {1, 1, 2, 2},
+        {2, 2, 0, 0},
+        // An index outside the list writes nothing.
+        {1, 1, 3, 1},
+        {1, 1, -1, 1},
+        // A value from a file the list cannot show shows the continuous wave
+        // and stays as it is until the user chooses another item.
+        {7, 0, 0, 7},
+        {7, 0, 2, 2},
+        {-3, 0, 1, 1},
+    };
+    for (const auto& c : cases) {
+      exciter.Custom1Integer = c.stored;
+      EXPECT_EQ(ChoiceValue(exciter, row), c.shown) << c.stored;
+      WriteChoice(exciter, row, c.chosen);
+      EXPECT_EQ(exciter.Custom1Integer, c.written) << c.stored << " -> " << c.chosen;
+    }
+    // Filling ends with the list; the packet's periods are not touched.
+    exciter.Custom1Integer = 2;
+    exciter.Custom2Integer = 6;
+    EXPECT_EQ(FillSteps(panel, exciter).back(), (tFillStep{tKind::SetChoice, row.Control, 2}));
+    WriteChoice(exciter, row, 1);
+    EXPECT_EQ(exciter.Custom2Integer, 6);
+  }
+  for (const tPanelLayout& layout : PanelLayouts()) {
+    const bool periodic = layout.Panel == tPropertyPanel::SingleExciter ||
+                          layout.Panel == tPropertyPanel::ParallelExciter;
+    EXPECT_EQ(layout.Choices.empty(), !periodic) << layout.Name;
+  }
 }

@@ -84,6 +84,11 @@ TEST_F(DocumentTest, EveryEditIsOneStepThatGoesBackAndForthExactly) {
          t.Select(u"Erreger");
          t.document.SetDropMode(true);
        }},
+      {"signal", u"Signal ändern",
+       [](DocumentTest& t) {
+         t.Select(u"Erreger");
+         t.document.SetChoice(LayoutOf(tPropertyPanel::SingleExciter).Choices[0], 2);
+       }},
       {"tank speed", u"Ausbreitungsgeschwindigkeit ändern",
        [](DocumentTest& t) { t.document.SetTankSetting(TankRowOf(tTankField::Speed), 10, false); }},
       {"damping on", u"Dämpfung einschalten",
@@ -184,6 +189,28 @@ TEST_F(DocumentTest, AnEditThatChangesNothingIsNoStepEvenWithPositionsThatAreNot
   EXPECT_FALSE(document.IsModified());
   document.SetProperty(gap, 7, false);  // a real change still is one
   EXPECT_EQ(Steps(), 1);
+}
+
+// A pulse chosen in the panel fires at the next step; the same item again,
+// or a fill of the list, is no step and leaves the pulse as it is.
+TEST_F(DocumentTest, ChoosingAPulseArmsItAndTheSameChoiceIsNoStep) {
+  const tChoiceRow& signal = LayoutOf(tPropertyPanel::SingleExciter).Choices[0];
+  Select(u"Erreger");
+  tObjects& exciter = data.Objects[0];
+  exciter.PulseStep = -1;
+  document.SetChoice(signal, 1);
+  EXPECT_EQ(exciter.Custom1Integer, 1);
+  EXPECT_EQ(exciter.PulseStep, 0);
+  EXPECT_EQ(Steps(), 1);
+  exciter.PulseStep = -1;  // the pulse ran
+  document.SetChoice(signal, 1);
+  document.Fill([&] { document.SetChoice(signal, 1); });
+  EXPECT_EQ(Steps(), 1);
+  EXPECT_EQ(exciter.PulseStep, -1);
+  // Undo puts the continuous wave back; the running state stays the water's.
+  document.Undo();
+  EXPECT_EQ(data.Objects[0].Custom1Integer, 0);
+  EXPECT_EQ(data.Objects[0].PulseStep, -1);
 }
 
 TEST_F(DocumentTest, ListenersHearWhatARestoreBroughtBack) {

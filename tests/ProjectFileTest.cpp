@@ -401,6 +401,32 @@ TEST_F(SaveProjectTest, AMirrorIsSavedAndOpensWithItsShapeAndWall) {
   EXPECT_EQ(reloaded->Objects[1].Category, u"PARABOLIC MIRROR");
 }
 
+// The signal and a packet's periods go to the file as they are; how far a
+// pulse has run does not: every pulse opens armed, to fire at the first step.
+TEST_F(SaveProjectTest, SignalIsSavedAndEveryPulseOpensArmed) {
+  auto data = StartedProgram();
+  OpenExampleProject(*data, "EXAMPLE_PUNKTFOERMIGER_ERREGER", ExampleResources());
+  ASSERT_EQ(data->Objects.size(), 1u);
+  AddParallelExciter(data->Objects, u"Welle", 0, 20, 0, 10, 100, 10, 30, 0, true);
+  data->Objects[0].Custom1Integer = 1;
+  data->Objects[1].Custom1Integer = 2;
+  data->Objects[1].Custom2Integer = 7;
+  data->Objects[0].PulseStep = data->Objects[1].PulseStep = -1;  // both over
+  SaveProject(*data, Path("puls.velmora3d"));
+
+  auto reloaded = StartedProgram();
+  OpenProject(*reloaded, Path("puls.velmora3d"));
+  ASSERT_EQ(reloaded->Objects.size(), 2u);
+  EXPECT_EQ(reloaded->Objects[0].Custom1Integer, 1);
+  EXPECT_EQ(reloaded->Objects[1].Custom1Integer, 2);
+  EXPECT_EQ(reloaded->Objects[1].Custom2Integer, 7);
+  for (const tObjects& o : reloaded->Objects) EXPECT_EQ(o.PulseStep, 0) << ToUtf8(o.Name);
+  // Loading again over a project whose pulses are over arms them too.
+  reloaded->Objects[0].PulseStep = -1;
+  OpenProject(*reloaded, Path("puls.velmora3d"));
+  EXPECT_EQ(reloaded->Objects[0].PulseStep, 0);
+}
+
 // Square tanks of 1 to 500 cells per side open with their size, and a
 // finer tank keeps its size through saving and loading.
 TEST_F(SaveProjectTest, GridSizeOpensAndRoundTrips) {

@@ -176,3 +176,26 @@ TEST(WaveReadout, AMovingExciterWithoutAWaveSaysItStands) {
     EXPECT_EQ(MotionNote(exciter, *c.wave), c.note);
   }
 }
+
+// A pulse or a wave packet is read out by its carrier, the frequency set: as
+// the continuous wave of that frequency, also while the pulse rests; and its
+// frequency sets how far the probes and the intensity look back.
+TEST(WaveReadout, APulseIsReadOutByItsCarrier) {
+  for (const tPhysicsMode mode : {tPhysicsMode::Classic, tPhysicsMode::Faithful}) {
+    auto tank = Tank(100);
+    tank->PhysicsMode = mode;
+    tObjectTable objects;
+    AddSingleExciter(objects, u"P", 0, 50, 50, 50, 30, 0, true);
+    AddParallelExciter(objects, u"L", 0, 20, 0, 20, 100, 20, 60, 0, true);
+    const tObjectTable continuous = objects;
+    objects[0].Custom1Integer = 1;
+    objects[1].Custom1Integer = 2;
+    objects[0].PulseStep = objects[1].PulseStep = -1;  // both rest
+    for (size_t i = 0; i < objects.size(); ++i) {
+      ASSERT_TRUE(ExciterWaveReadout(*tank, continuous[i], mode).has_value());
+      EXPECT_EQ(ExciterWaveReadout(*tank, objects[i], mode),
+                ExciterWaveReadout(*tank, continuous[i], mode));
+    }
+    EXPECT_EQ(SlowestPeriodicFrequency(objects), 30);
+  }
+}

@@ -231,6 +231,10 @@
 </translation>
     </message>
     <message>
+        <source>render und record gibt es nur in velmora3d-cli des Programms für Linux.</source>
+        <translation>render and record exist only in the velmora3d-cli of the Linux program.</translation>
+    </message>
+    <message>
         <source>
 Lädt Velmora3D-Projekte und die eingebauten Beispiele ohne Fenster, lässt die
 Wellenwanne rechnen und schreibt Tabellen, Bilder und Projektdateien.
@@ -268,9 +272,11 @@ Optionen:
                   Geschwindigkeit, Intensität.
   --theory-json DATEI
                   Was die Theorie vorhersagt, als JSON: je periodischem Erreger
-                  die Wellenlänge (wavelength, in Einheiten der Wanne), dazu jede
-                  Linie (kind: nodal, maximum, minimum, ray, focus; m; points)
-                  in Koordinaten der Wanne; für --physics und --grid.
+                  die Wellenlänge (wavelength, in Einheiten der Wanne; eines
+                  Pulses die seines Trägers) und sein Signal (signal: continuous,
+                  pulse, packet), dazu jede Linie (kind: nodal, maximum, minimum,
+                  ray, focus; m; points) in Koordinaten der Wanne; für --physics
+                  und --grid.
   -h, --help      Zeigt diese Hilfe an.
   -v, --version   Zeigt die Versionsnummer an.
   --lang de|en    Vor dem Befehl: die Sprache der Hilfe und der Meldungen,
@@ -317,9 +323,11 @@ Options:
                   German in every language).
   --theory-json FILE
                   What theory predicts, as JSON: for each periodic exciter
-                  its wavelength (wavelength, in tank units), and every line
-                  (kind: nodal, maximum, minimum, ray, focus; m; points) in
-                  tank coordinates; for --physics and --grid.
+                  its wavelength (wavelength, in tank units; a pulse&apos;s is its
+                  carrier&apos;s) and its signal (signal: continuous, pulse,
+                  packet), and every line (kind: nodal, maximum, minimum, ray,
+                  focus; m; points) in tank coordinates; for --physics and
+                  --grid.
   -h, --help      Shows this help.
   -v, --version   Shows the version number.
   --lang de|en    Before the command: the language of the help and the
@@ -328,10 +336,6 @@ Options:
 Exit status: 0 success, 1 faulty file or faulty value,
 2 faulty call. More in the manual page velmora3d-cli(1).
 </translation>
-    </message>
-    <message>
-        <source>render und record gibt es nur in velmora3d-cli des Programms für Linux.</source>
-        <translation>render and record exist only in the velmora3d-cli of the Linux program.</translation>
     </message>
 </context>
 <context>
@@ -880,6 +884,10 @@ Exit status: 0 success, 1 faulty file or faulty value,
         <source>Ein Tropfen fällt auf das Wasser (Draufsicht oder 3D-Ansicht)</source>
         <translation>A drop falls on the water (top view or 3D view)</translation>
     </message>
+    <message>
+        <source>Puls auslösen</source>
+        <translation>Fire pulse</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -1195,6 +1203,22 @@ Exit status: 0 success, 1 faulty file or faulty value,
     <message>
         <source>Öffnung:</source>
         <translation>Aperture:</translation>
+    </message>
+    <message>
+        <source>Signal:</source>
+        <translation>Signal:</translation>
+    </message>
+    <message>
+        <source>Dauerwelle</source>
+        <translation>Continuous wave</translation>
+    </message>
+    <message>
+        <source>Einzelpuls</source>
+        <translation>Single pulse</translation>
+    </message>
+    <message>
+        <source>Wellenpaket</source>
+        <translation>Wave packet</translation>
     </message>
 </context>
 <context>

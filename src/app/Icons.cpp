@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolButton>
+#include <cmath>
 
 namespace {
 
@@ -105,6 +106,19 @@ void PaintGlyph(QPainter& p, tGlyph glyph, const QColor& color) {
         p.drawLine(QPointF(x, -2.5), QPointF(x, -1.0));
       p.drawLine(QPointF(0, -2.5), QPointF(0, 0.5));
       break;
+    case tGlyph::Pulse: {
+      // Still water with one period of a wave in its middle.
+      QPainterPath path;
+      path.moveTo(1.5, 8);
+      path.lineTo(4, 8);
+      for (int i = 1; i <= 16; ++i) {
+        const double t = i / 16.0;
+        path.lineTo(4 + 8 * t, 8 - 5 * std::sin(2 * M_PI * t));
+      }
+      path.lineTo(14.5, 8);
+      p.drawPath(path);
+      break;
+    }
     case tGlyph::Probe:
       // A pin with a dot in its head, standing on a wave.
       p.drawEllipse(QRectF(4.5, 1.5, 7, 7));

@@ -22,7 +22,8 @@ enum class tGlyph {
   Add,
   Delete,
   Probe,
-  Ruler
+  Ruler,
+  Pulse
 };
 
 // A 16-pixel icon of the glyph in `color` (sharp at any device pixel ratio).

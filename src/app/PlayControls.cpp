@@ -19,6 +19,7 @@ tPlayControls::tPlayControls(QWidget* parent) : tFramedPanel(parent) {
   pause_ = MakeGlyphButton("SpeedButtonPause", tGlyph::Pause, this);
   next_ = MakeGlyphButton("SpeedButtonNextFrame", tGlyph::NextFrame, this);
   reset_ = MakeGlyphButton("SpeedButtonReset", tGlyph::Reset, this);
+  pulse_ = MakeGlyphButton("SpeedButtonFirePulse", tGlyph::Pulse, this);
   separator_ = new tFramedPanel(this);
   separator_->setObjectName("PanelSeparator");
   separator_->setFixedWidth(1);
@@ -35,8 +36,8 @@ tPlayControls::tPlayControls(QWidget* parent) : tFramedPanel(parent) {
   pace_->setContentsMargins(6, 0, 8, 0);
   pace_->hide();
   for (QWidget* w :
-       std::initializer_list<QWidget*>{start_, pause_, next_, reset_, separator_, zoomOut_, zoomIn_,
-                                       switch3D_, resetView_, indicator_, pace_})
+       std::initializer_list<QWidget*>{start_, pause_, next_, reset_, pulse_, separator_, zoomOut_,
+                                       zoomIn_, switch3D_, resetView_, indicator_, pace_})
     buttons->addWidget(w);
 }
 
@@ -101,6 +102,7 @@ void tPlayControls::ShowKeys(const tCommandActions& actions) {
   tip(pause_, tPlayCommand::StartPause);
   tip(next_, tPlayCommand::NextStep);
   tip(reset_, tPlayCommand::Reset);
+  tip(pulse_, tPlayCommand::FirePulse);
   tip(zoomOut_, tPlayCommand::ZoomOut);
   tip(zoomIn_, tPlayCommand::ZoomIn);
   tip(resetView_, tPlayCommand::ResetView);

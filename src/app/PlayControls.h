@@ -1,11 +1,10 @@
 #pragma once
 // `PanelZoomControls`: the strip of play and zoom buttons centred at the top
 // of the 3D view — start and pause (one shows at a time), next frame, reset,
-// a separator, zoom out, zoom in, the latching 3D switch (down = 3D) and
-// the view's reset —
-// and, while a recording runs, its red mark, by whose width the strip grows.
-// It keeps clear of the open settings panel. The strip shows and reports; what the buttons do is
-// the window's. Implemented in PlayControls.cpp.
+// "Puls auslösen" (enabled while the project has an enabled pulse exciter), a separator, zoom out,
+// zoom in, the latching 3D switch (down = 3D) and the view's reset — and, while a recording runs,
+// its red mark, by whose width the strip grows. It keeps clear of the open settings panel. The
+// strip shows and reports; what the buttons do is the window's. Implemented in PlayControls.cpp.
 
 #include <QLabel>
 #include <QToolButton>
@@ -19,7 +18,7 @@ struct tCommandActions;
 
 class tPlayControls final : public tFramedPanel {
  public:
-  static constexpr int Width = 247, Height = 37;  // without the recording mark
+  static constexpr int Width = 282, Height = 37;  // without the recording mark
 
   explicit tPlayControls(QWidget* parent = nullptr);
 
@@ -27,6 +26,7 @@ class tPlayControls final : public tFramedPanel {
   QToolButton* Pause() const { return pause_; }
   QToolButton* NextFrame() const { return next_; }
   QToolButton* Reset() const { return reset_; }
+  QToolButton* FirePulse() const { return pulse_; }
   QToolButton* ZoomOut() const { return zoomOut_; }
   QToolButton* ZoomIn() const { return zoomIn_; }
   QToolButton* Switch3D() const { return switch3D_; }
@@ -57,7 +57,8 @@ class tPlayControls final : public tFramedPanel {
  private:
   // The width for the buttons and whatever marks show beside them.
   void FitWidth();
-  QToolButton *start_, *pause_, *next_, *reset_, *zoomOut_, *zoomIn_, *switch3D_, *resetView_;
+  QToolButton *start_, *pause_, *next_, *reset_, *pulse_, *zoomOut_, *zoomIn_, *switch3D_,
+      *resetView_;
   tFramedPanel* separator_;
   tRecordingIndicator* indicator_;
   QLabel* pace_;

@@ -15,6 +15,7 @@ tPlayKeys::tPlayKeys(const tCommandActions& actions, tPlayCommands commands, QMe
   on(tPlayCommand::StartPause, [this] { commands_.StartPause(); });
   on(tPlayCommand::NextStep, [this] { commands_.NextStep(); });
   on(tPlayCommand::Reset, [this] { commands_.Reset(); });
+  on(tPlayCommand::FirePulse, [this] { commands_.FirePulse(); });
   on(tPlayCommand::ZoomIn, [this] { commands_.ZoomIn(); });
   on(tPlayCommand::ZoomOut, [this] { commands_.ZoomOut(); });
   on(tPlayCommand::ResetView, [this] { commands_.ResetView(); });

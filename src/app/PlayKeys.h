@@ -15,7 +15,7 @@ class tKeyFocusFilter;
 
 // What the keys run: the play strip's and the view's commands.
 struct tPlayCommands {
-  std::function<void()> StartPause, NextStep, Reset, ZoomIn, ZoomOut, ResetView;
+  std::function<void()> StartPause, NextStep, Reset, FirePulse, ZoomIn, ZoomOut, ResetView;
   std::function<void(bool in3D)> ShowView;  // "2" and "3"
   std::function<void()> TogglePresentation, EndPresentation;
 };

@@ -19,6 +19,7 @@
 #include "ProbePanel.h"
 #include "ProjectHints.h"
 #include "PropertyPanel.h"
+#include "PulseSignal.h"
 #include "QtStrings.h"
 #include "RecentMenu.h"
 #include "RulerTool.h"
@@ -95,6 +96,15 @@ void tFormVelmora::WireComfort() {
     if (data_.RippleTank->Paused) SpeedButtonNextFrameClick();  // as its button
   };
   play.Reset = [this] { SpeedButtonResetClick(); };
+  play.FirePulse = [this] { SpeedButtonFirePulseClick(); };
+  // The strip's button runs its key's action and is enabled as that is.
+  QAction* fire = actions_.PlayAction(tPlayCommand::FirePulse);
+  connect(playControls_->FirePulse(), &QToolButton::clicked, fire, &QAction::trigger);
+  const auto followFire = [this, fire] {
+    playControls_->FirePulse()->setEnabled(fire->isEnabled());
+  };
+  connect(fire, &QAction::changed, this, followFire);
+  followFire();
   play.ZoomIn = [this] { SpeedButtonZoomInClick(); };
   play.ZoomOut = [this] { SpeedButtonZoomOutClick(); };
   play.ResetView = [this] {
@@ -267,6 +277,13 @@ void tFormVelmora::SpeedButtonNextFrameClick() { pump_->StepOnce(); }
 // The water buffers are rebuilt by the frame it asks for.
 void tFormVelmora::SpeedButtonResetClick() {
   ResetSimulation(*data_.RippleTank, data_.Objects);
+  RequestFrame();
+}
+
+// Every enabled pulse exciter fires at the next step, also a paused one's
+// when the water goes on; one that is still running starts over.
+void tFormVelmora::SpeedButtonFirePulseClick() {
+  FirePulses(data_.Objects);
   RequestFrame();
 }
 

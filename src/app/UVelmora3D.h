@@ -116,6 +116,7 @@ class tFormVelmora final : public QMainWindow {
   void SpeedButtonStartClick();      // start / pause
   void SpeedButtonNextFrameClick();  // one step while paused
   void SpeedButtonResetClick();      // flat water, phases and timers restarted
+  void SpeedButtonFirePulseClick();  // every enabled pulse exciter fires
   void SpeedButtonSwitch3DClick();   // 3D when the button is down, else 2D
   void SpeedButtonZoomInClick();
   void SpeedButtonZoomOutClick();

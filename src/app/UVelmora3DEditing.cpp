@@ -71,6 +71,9 @@ void tFormVelmora::WireEditor() {
     };
     panel->OnSliderReleased = [this] { document_->EndGesture(); };
     panel->OnDropModeChosen = [this](bool random) { DropModeChosen(random); };
+    panel->OnChoiceChanged = [this](const tChoiceRow& row, int index) {
+      document_->SetChoice(row, index);  // its panel follows (ShowSelectedProperties)
+    };
   }
 }
 

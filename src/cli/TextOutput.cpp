@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "ExciterSignal.h"
 #include "Intensity.h"
 #include "TarvoStrings.h"
 
@@ -173,6 +174,19 @@ namespace {
 // for values that are not finite.
 std::string JsonNumber(double value) { return std::isfinite(value) ? DoubleText(value) : "null"; }
 
+// The signal's key in the JSON, the same in every language.
+const char* SignalKey(tExciterSignal signal) {
+  switch (signal) {
+    case tExciterSignal::Pulse:
+      return "pulse";
+    case tExciterSignal::Packet:
+      return "packet";
+    case tExciterSignal::Continuous:
+      break;
+  }
+  return "continuous";
+}
+
 std::string PointsJson(const std::vector<tVector2f>& points) {
   std::string text = "[";
   for (size_t i = 0; i < points.size(); ++i) {
@@ -191,8 +205,11 @@ std::string TheoryJson(const tTheory& theory, const tObjectTable& objects) {
     const auto index = static_cast<size_t>(w.Object);
     const tString name = index < objects.size() ? objects[index].Name : tString();
     if (i > 0) wavelengths += ",\n  ";
+    const tExciterSignal signal =
+        index < objects.size() ? SignalOf(objects[index]) : tExciterSignal::Continuous;
     wavelengths += "{\"object\":" + std::to_string(w.Object) + ",\"name\":" + JsonString(name) +
-                   ",\"wavelength\":" + JsonNumber(w.Wavelength) + "}";
+                   ",\"wavelength\":" + JsonNumber(w.Wavelength) + ",\"signal\":\"" +
+                   SignalKey(signal) + "\"}";
   }
   std::string lines = "[";
   for (size_t i = 0; i < theory.Lines.size(); ++i) {

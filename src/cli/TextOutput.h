@@ -23,7 +23,8 @@ std::string GridCsv(const tRippleTank& tank, const tTankGrid<int32_t>& grid);
 std::string IntensityCsv(const tRippleTank& tank);
 
 // The theory's predictions (Theory.h) as JSON: "wavelengths", per periodic
-// exciter its object index, name and wavelength in tank units, and "lines",
+// exciter its object index, name, wavelength in tank units (a pulse's is its
+// carrier's) and signal ("continuous", "pulse", "packet"), and "lines",
 // each with its kind ("nodal", "maximum", "minimum", "ray"), m, label (the
 // caller predicts in German: the file is the same in every language) and
 // points [x, y] in tank coordinates; every number reads back exactly.

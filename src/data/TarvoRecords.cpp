@@ -7,7 +7,8 @@
 
 namespace {
 
-// The fields of a record that make it what it is: all but CurrentPosition.
+// The fields of a record that make it what it is: all but CurrentPosition
+// and PulseStep.
 auto RecordFields(const tObjects& o) {
   return std::tie(o.ObjectModel, o.Category, o.Name, o.Position1, o.Position2, o.Position3,
                   o.Position4, o.Position5, o.Width, o.Amplitude, o.Frequency, o.InitPhase,
@@ -16,13 +17,14 @@ auto RecordFields(const tObjects& o) {
                   o.Custom3Single, o.LastTimer);
 }
 
-// A new field must join RecordFields (or be run-time state like CurrentPosition).
+// A new field must join RecordFields (or be run-time state like CurrentPosition
+// and PulseStep).
 // The fields as a flat list, so that the check holds under every ABI (a
 // string is 32 bytes here and 12 in WebAssembly).
 struct tObjectsFieldList {
   tString Strings[3];
   tVector2f Vectors[6];
-  int32_t Numbers[15];  // the two Boolean bytes each padded to four
+  int32_t Numbers[16];  // the two Boolean bytes each padded to four; PulseStep
 };
 static_assert(sizeof(tObjects) == sizeof(tObjectsFieldList), "every field of tObjects is compared");
 

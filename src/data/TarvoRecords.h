@@ -40,22 +40,35 @@ struct tObjects {
   tBoolean DropRandom = 0;      // 1 = drops fall at random, 0 = by the timer
   int32_t DropProbability = 0;  // chance of a random drop per step, percent
   tBoolean Enabled = 0;         // takes part in simulation and rendering
-  int32_t Custom1Integer = 0;   // walls: barrier length of the dash pattern
-  int32_t Custom2Integer = 0;   // walls: gap length (0 = closed)
-  int32_t Custom3Integer = 0;   // unused, carried
-  float Custom1Single = 0.0f;   // screens: stretch factor of the graph; parabolic
-                                // mirrors: aperture across the axis, tank units
-  float Custom2Single = 0.0f;   // point exciters: speed as a Mach number (MovingExciter.h)
-  float Custom3Single = 0.0f;   // point exciters: direction of motion, degrees
-  uint32_t LastTimer = 0;       // tick count (ms) of the last timed drop
+  // walls: barrier length of the dash pattern; point and line exciters:
+  // signal, 0 continuous wave, 1 single pulse, 2 wave packet (ExciterSignal.h)
+  int32_t Custom1Integer = 0;
+  // walls: gap length (0 = closed); point and line exciters: periods of a
+  // wave packet (0 = the default count)
+  int32_t Custom2Integer = 0;
+  int32_t Custom3Integer = 0;  // unused, carried
+  // screens: stretch factor of the graph; parabolic mirrors: aperture across
+  // the axis, tank units
+  float Custom1Single = 0.0f;
+  float Custom2Single = 0.0f;  // point exciters: speed as a Mach number (MovingExciter.h)
+  float Custom3Single = 0.0f;  // point exciters: direction of motion, degrees
+  uint32_t LastTimer = 0;      // tick count (ms) of the last timed drop
 
   // Run-time only, never saved: where a moving point exciter is now, tank
   // coordinates. ResetObjectStates puts it at Position1; project files write
   // Position1 and not this.
   tVector2f CurrentPosition{};
 
-  // Every field but CurrentPosition, which no file holds and which runs on
-  // while the user edits: two records the user made alike are equal.
+  // Run-time only, never saved: how far the pulse or wave packet of a point
+  // or line exciter has run (PulseSignal.h): 0 armed, it fires at the next
+  // step; k > 0 after k steps of it; PulseOver once it is over, at rest until
+  // it is armed again. New objects, a restart of the water (ResetObjectStates,
+  // so also loading) and the command that fires the pulses arm it.
+  int32_t PulseStep = 0;
+
+  // Every field but CurrentPosition and PulseStep, which no file holds and
+  // which run on while the user edits: two records the user made alike are
+  // equal.
   bool operator==(const tObjects& other) const;
 };
 

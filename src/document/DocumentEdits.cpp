@@ -122,6 +122,19 @@ bool tProjectDocument::SetDropMode(bool random) {
   return true;
 }
 
+bool tProjectDocument::SetChoice(const tChoiceRow& row, int32_t index) {
+  const int32_t selected = SelectedIndex();
+  if (selected < 0) return false;
+  tObjects& object = data_.Objects[selected];
+  const int32_t signalBefore = object.Custom1Integer;
+  Edit([label = row.Label] { return EditName(label); }, object.Name, false,
+       [&] { WriteChoice(object, row, index); });
+  if (row.Field == tChoiceField::Signal && object.Custom1Integer != signalBefore)
+    object.PulseStep = 0;
+  Notify(&tDocumentChange::Objects);
+  return true;
+}
+
 void tProjectDocument::SetGridSize(int32_t n) {
   tTankSettings& tank = data_.RippleTank->Settings();
   if (n < 1 || n > MaxGridSize || (tank.SizeX == n && tank.SizeY == n)) return;

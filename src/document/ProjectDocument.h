@@ -168,6 +168,10 @@ class tProjectDocument {
   bool SetProperty(const tSliderRow& row, int32_t position, bool held);
   // The drop mode of the selected object; false when nothing is selected.
   bool SetDropMode(bool random);
+  // A choice row of the selected object's panel at item `index`; false when
+  // nothing is selected. A new signal arms the exciter's pulse, so that a
+  // pulse or packet just chosen fires at the next step.
+  bool SetChoice(const tChoiceRow& row, int32_t index);
   // A control of the tank section at `value`; `held` while its thumb is held.
   void SetTankSetting(const tTankRow& row, int32_t value, bool held);
   // The grid becomes n x n cells (1..500; another n, or the size in force,

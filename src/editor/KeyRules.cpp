@@ -13,6 +13,7 @@ const std::vector<tPlayCommandKeys>& PlayCommandKeys() {
        VELMORA_TEXT("Keys", "Einzelschritt"),
        {"Right", "."}},
       {tPlayCommand::Reset, "Zuruecksetzen1", VELMORA_TEXT("Keys", "Zurücksetzen"), {"Home"}},
+      {tPlayCommand::FirePulse, "PulsAusloesen1", VELMORA_TEXT("Keys", "Puls auslösen"), {"P"}},
       {tPlayCommand::ZoomIn, "Vergroessern1", VELMORA_TEXT("Keys", "Vergrößern"), {"+"}},
       {tPlayCommand::ZoomOut, "Verkleinern1", VELMORA_TEXT("Keys", "Verkleinern"), {"-"}},
       {tPlayCommand::View2D, "Ansicht2D1", VELMORA_TEXT("Keys", "2D-Ansicht"), {"2"}},

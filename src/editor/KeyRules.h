@@ -27,8 +27,9 @@ enum class tPlayCommand {
   EndPresentation,  // out of it; only while it is on
   MainMenu,         // opens the main menu at its button, for the keyboard
   ResetView,        // the camera back to where the program starts
+  FirePulse,        // every enabled pulse exciter fires at the next step (PulseSignal.h)
 };
-inline constexpr size_t PlayCommandCount = 11;
+inline constexpr size_t PlayCommandCount = 12;
 
 struct tPlayCommandKeys {
   tPlayCommand Command;

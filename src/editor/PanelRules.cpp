@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "AmplitudeUnit.h"
+#include "ExciterSignal.h"
 #include "MirrorShape.h"
 #include "ObjectKinds.h"
 #include "TarvoRounding.h"
@@ -52,6 +53,15 @@ tPanelLayout DropPanel(tPropertyPanel panel, const std::string& name, const std:
   return layout;
 }
 
+// The signal of a point or line exciter; items in the order of tExciterSignal.
+tChoiceRow SignalRow(const std::string& prefix) {
+  return {"ComboBoxProperties" + prefix + "Signal",
+          VELMORA_TEXT16("Panels", "Signal:"),
+          {VELMORA_TEXT16("Panels", "Dauerwelle"), VELMORA_TEXT16("Panels", "Einzelpuls"),
+           VELMORA_TEXT16("Panels", "Wellenpaket")},
+          tChoiceField::Signal};
+}
+
 std::vector<tPanelLayout> MakeLayouts() {
   std::vector<tPanelLayout> layouts;
   const auto exciterRows = [](const std::string& prefix) {
@@ -75,6 +85,7 @@ std::vector<tPanelLayout> MakeLayouts() {
   single.Sliders.push_back(Row("TrackBarPropertiesSingleExciterDirection",
                                VELMORA_TEXT16("Panels", "Richtung (°):"), 0, 359, 45,
                                tSliderField::Direction));
+  single.Choices = {SignalRow("SingleExciter")};
   single.Readout =
       tWaveReadoutRows{"LabelPropertiesSingleExciterWavelength",
                        "LabelPropertiesSingleExciterPeriod", "LabelPropertiesSingleExciterMotion"};
@@ -82,6 +93,7 @@ std::vector<tPanelLayout> MakeLayouts() {
   tPanelLayout parallel{tPropertyPanel::ParallelExciter, "PanelPropertiesParallelExciter",
                         VELMORA_TEXT16("Panels", "Linienförmiger Erreger"),
                         exciterRows("TrackBarPropertiesParallelExciter")};
+  parallel.Choices = {SignalRow("ParallelExciter")};
   parallel.Readout = tWaveReadoutRows{"LabelPropertiesParallelExciterWavelength",
                                       "LabelPropertiesParallelExciterPeriod"};
   layouts.push_back(parallel);
@@ -309,11 +321,31 @@ void WriteSlider(tObjects& object, const tSliderRow& row, int32_t position) {
   }
 }
 
+int32_t ChoiceValue(const tObjects& object, const tChoiceRow& row) {
+  switch (row.Field) {
+    case tChoiceField::Signal:
+      return static_cast<int32_t>(SignalOf(object));
+  }
+  return 0;
+}
+
+void WriteChoice(tObjects& object, const tChoiceRow& row, int32_t index) {
+  if (index < 0 || index >= static_cast<int32_t>(row.Items.size())) return;
+  if (index == ChoiceValue(object, row)) return;
+  switch (row.Field) {
+    case tChoiceField::Signal:
+      object.Custom1Integer = index;
+      break;
+  }
+}
+
 std::vector<tFillStep> FillSteps(tPropertyPanel panel, const tObjects& object) {
   const tPanelLayout& layout = LayoutOf(panel);
   if (layout.Radios) return FillDropPanel(layout, object);
   std::vector<tFillStep> steps;
   for (const tSliderRow& row : layout.Sliders) steps.push_back(SetSlider(row, object));
+  for (const tChoiceRow& row : layout.Choices)
+    steps.push_back({tKind::SetChoice, row.Control, ChoiceValue(object, row)});
   return steps;
 }
 

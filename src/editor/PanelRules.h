@@ -87,6 +87,21 @@ struct tWaveReadoutRows {
   std::string MotionControl = {};
 };
 
+// The field a choice row edits. Its handler writes the chosen item's index.
+enum class tChoiceField {
+  Signal  // Custom1Integer of a point or line exciter (ExciterSignal.h)
+};
+
+// A drop-down list of items, whose index is the value it writes. It stands
+// at the right end of its panel's title line, its label its tool tip: so the
+// point exciter's panel, the tallest, still fits a window 768 pixels high.
+struct tChoiceRow {
+  std::string Control;  // e.g. "ComboBoxPropertiesSingleExciterSignal"
+  std::u16string Label;
+  std::vector<std::u16string> Items;  // German, in the order of their values
+  tChoiceField Field;
+};
+
 struct tPanelLayout {
   tPropertyPanel Panel;
   std::string Name;                              // e.g. "PanelPropertiesSingleExciter"
@@ -96,6 +111,7 @@ struct tPanelLayout {
   std::u16string Note = {};                      // a line of text instead of controls
   bool ScreenImage = false;                      // the screen's graph above the rows
   std::optional<tWaveReadoutRows> Readout = {};  // after the rows
+  std::vector<tChoiceRow> Choices = {};          // in the title line
 };
 
 // The layout of every panel, in the order of tPropertyPanel.
@@ -160,6 +176,16 @@ std::u16string LabelName(const std::u16string& label);
 // "Amplitude:" -> "Amplitude ändern".
 std::u16string EditName(const std::u16string& label);
 
+// The item a choice row shows for the object: the signal's index, 0 (the
+// continuous wave) for a value the list does not hold.
+int32_t ChoiceValue(const tObjects& object, const tChoiceRow& row);
+
+// Writes the item `index` into the object's field, but only an index other
+// than the one the row shows for it now (ChoiceValue) and within the row's
+// items: filling the panel never rewrites a value from a file the list
+// cannot show.
+void WriteChoice(tObjects& object, const tChoiceRow& row, int32_t index);
+
 // ---- Filling a panel ----
 
 // One step of filling a panel, in order. Setting a slider or checking a radio
@@ -168,14 +194,24 @@ std::u16string EditName(const std::u16string& label);
 struct tFillStep {
   // ClearRadios unchecks both radio buttons of the panel; SetSwitch turns a
   // toggle switch on (Value 1) or off (0).
-  enum class tKind { SetSlider, CheckRadio, ClearRadios, ShowRow, HideRow, SetSwitch } Kind;
+  // SetChoice selects the item Value of a choice row.
+  enum class tKind {
+    SetSlider,
+    CheckRadio,
+    ClearRadios,
+    ShowRow,
+    HideRow,
+    SetSwitch,
+    SetChoice
+  } Kind;
   std::string Control;
-  int32_t Value = 0;  // the slider's value (unclamped)
+  int32_t Value = 0;  // the slider's value (unclamped), or the choice's item
 
   bool operator==(const tFillStep&) const = default;
 };
 
-// The steps that fill `panel` from `object`: the sliders in row order, except
+// The steps that fill `panel` from `object`: the sliders in row order, then
+// the choices, except
 // that the rain and drop panels set their width last, after the radio button
 // matching DropRandom and its row (Häufigkeit while random, Zeit while timed).
 // A DropRandom byte other than 0 and 1 checks neither button and hides both

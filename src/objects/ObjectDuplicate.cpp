@@ -4,6 +4,13 @@
 
 namespace {
 
+// The signal and the packet's periods (ExciterSignal.h) are part of what the
+// user made; the copy's pulse is armed, as every new object's.
+void CopySignal(tObjects& copy, const tObjects& o) {
+  copy.Custom1Integer = o.Custom1Integer;
+  copy.Custom2Integer = o.Custom2Integer;
+}
+
 // Appends a copy of `o` of kind `kind` named `name` with the constructor of
 // its kind, copying the fields the constructor takes.
 void AppendCopy(tObjectTable& objects, const tObjects& o, tObjectKind kind, const tString& name) {
@@ -16,10 +23,12 @@ void AppendCopy(tObjectTable& objects, const tObjects& o, tObjectKind kind, cons
       // Its motion is part of what the user made.
       objects.back().Custom2Single = o.Custom2Single;
       objects.back().Custom3Single = o.Custom3Single;
+      CopySignal(objects.back(), o);
       break;
     case tObjectKind::ParallelExciter:
       AddParallelExciter(objects, name, o.Width, o.Amplitude, p1.x, p1.y, p2.x, p2.y, o.Frequency,
                          o.InitPhase, true);
+      CopySignal(objects.back(), o);
       break;
     case tObjectKind::RandomExciter:
       AddRandomExciter(objects, name, o.Width, o.Amplitude, p1.x, p1.y, p2.x, p2.y, o.Frequency,

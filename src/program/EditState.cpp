@@ -50,6 +50,7 @@ void RestoreEditState(tProgramData& data, const tEditState& state) {
     if (objects[i].Name != data.Objects[i].Name) continue;
     objects[i].CurrentAngle = data.Objects[i].CurrentAngle;
     objects[i].LastTimer = data.Objects[i].LastTimer;
+    objects[i].PulseStep = data.Objects[i].PulseStep;  // a pulse runs on
     // A moving exciter goes on from where it is, unless its start point changed.
     if (SameBits(objects[i].Position1, data.Objects[i].Position1))
       objects[i].CurrentPosition = data.Objects[i].CurrentPosition;

@@ -21,7 +21,7 @@ struct tEditState {
 tEditState CaptureEditState(const tProgramData& data);
 
 // Puts `state` back. Objects that are still there (same place in the table,
-// same name) keep their running phase and drop timer, so the waves go on.
+// same name) keep their running phase, drop timer and pulse, so the waves go on.
 void RestoreEditState(tProgramData& data, const tEditState& state);
 
 // What a restore from `from` to `to` must rebuild beyond the list, the top

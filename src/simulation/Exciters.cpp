@@ -17,15 +17,18 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "AmplitudeUnit.h"
 #include "CellRounding.h"
+#include "ExciterSignal.h"
 #include "FaithfulScheme.h"
 #include "GridScale.h"
 #include "LineWalk.h"
 #include "MovingExciter.h"
 #include "ObjectKinds.h"
+#include "PulseSignal.h"
 #include "SmoothSource.h"
 #include "UTarvoRippleTankProcedures.h"
 
@@ -131,6 +134,16 @@ float AdvancePhase(tObjects& exciter) {
                             static_cast<double>(GridValuesPerAmplitudeUnit));
 }
 
+// The value a point or line exciter drives its cells with in this step: its
+// continuous wave, or the step of its pulse or packet (PulseSignal.h);
+// nothing while a pulse rests, so that its cells' water moves freely.
+std::optional<float> SignalValue(tObjects& exciter) {
+  if (!IsPulseExciter(exciter)) return AdvancePhase(exciter);
+  const std::optional<double> envelope = NextPulseEnvelope(exciter);
+  if (!envelope) return std::nullopt;
+  return static_cast<float>(AdvancePhase(exciter) * *envelope);
+}
+
 // Whether a drop or rain exciter drops in this step.
 bool DropFalls(tObjects& exciter, const tExciterEnvironment& environment) {
   if (DropsByTimer(exciter)) {
@@ -231,20 +244,23 @@ void ApplyExciters(tRippleTank& tank, tObjectTable& objects,
     switch (KindOf(object)) {
       case tObjectKind::SingleExciter: {
         const tVector2f at = ActingPosition(object);
-        if (faithful) {
-          AddPointSource(tank, at, object.Width, AdvancePhase(object));
-        } else {
-          FillScaledSquare(tank, at, object.Width, AdvancePhase(object));
+        if (const std::optional<float> value = SignalValue(object)) {
+          if (faithful) {
+            AddPointSource(tank, at, object.Width, *value);
+          } else {
+            FillScaledSquare(tank, at, object.Width, *value);
+          }
         }
         MoveExciter(tank, object);
         break;
       }
       case tObjectKind::ParallelExciter: {
-        const float value = AdvancePhase(object);
+        const std::optional<float> value = SignalValue(object);
+        if (!value) break;
         if (faithful) {
-          AddAlongLine(tank, object, value);
+          AddAlongLine(tank, object, *value);
         } else {
-          DrawLineExciter(tank, objects, static_cast<int32_t>(i), value);
+          DrawLineExciter(tank, objects, static_cast<int32_t>(i), *value);
         }
         break;
       }
@@ -381,5 +397,6 @@ void ResetObjectStates(tObjectTable& objects) {
     object.CurrentAngle = object.InitPhase;
     object.LastTimer = 0;
     object.CurrentPosition = object.Position1;  // a moving exciter starts again
+    object.PulseStep = 0;                       // a pulse fires again
   }
 }

@@ -86,7 +86,8 @@ float GetVertexZ(const tRippleTank& tank, int32_t x, int32_t y);
 // ---- Exciters ----
 
 // Every enabled exciter, in table order, overwrites the Velocity of the cells
-// it covers; periodic exciters advance their phase, drop and rain exciters
+// it covers; periodic exciters advance their phase (a pulse or wave packet
+// only while it runs, and at rest it covers no cell: PulseSignal.h), drop and rain exciters
 // decide whether a drop falls. A later exciter wins a shared cell. In the
 // faithful mode the exciters add their value to the step's source instead
 // (FaithfulSourceRow: the velocity gains it over the coming step; shared cells
@@ -130,7 +131,7 @@ struct tExciterReach {
 tExciterReach ExciterReach(const tRippleTank& tank, const tObjects& exciter);
 
 // Restarts every object: CurrentAngle := InitPhase, LastTimer := 0,
-// CurrentPosition := Position1.
+// CurrentPosition := Position1, and every pulse armed (PulseStep := 0).
 void ResetObjectStates(tObjectTable& objects);
 
 // The restart of the simulation: flat water (ClearTank, UpdateSurface) and

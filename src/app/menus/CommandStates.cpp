@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "ExciterSignal.h"
 #include "ObjectKinds.h"
 #include "QtStrings.h"
 #include "UTarvoObjectProcedures.h"
@@ -11,9 +12,16 @@ tCommandStates::tCommandStates(tProjectDocument& document, const tCommandActions
   document.AddListener([this](const tDocumentChange& change) {
     if (change.History) ShowHistory();
     if (change.Objects || change.Selection || change.Restored) ShowSelection();
+    if (change.Objects || change.Restored) ShowPulses();
   });
   ShowHistory();
   ShowSelection();
+  ShowPulses();
+}
+
+void tCommandStates::ShowPulses() {
+  actions_.PlayAction(tPlayCommand::FirePulse)
+      ->setEnabled(HasEnabledPulseExciter(document_.Objects()));
 }
 
 void tCommandStates::ShowHistory() {

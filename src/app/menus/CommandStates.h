@@ -3,7 +3,8 @@
 // while there is a step to take, named after it ("Rückgängig: Wand
 // löschen"); the commands on the selected object enabled while one is
 // selected, "Objekt aktiv" checked while it is on, the screen export enabled
-// while a screen is selected. They follow the document's announcements.
+// while a screen is selected; "Puls auslösen" enabled while an enabled
+// exciter sends pulses. They follow the document's announcements.
 // Implemented in CommandStates.cpp.
 
 #include "CommandActions.h"
@@ -16,6 +17,7 @@ class tCommandStates {
 
   void ShowHistory();
   void ShowSelection();
+  void ShowPulses();
 
  private:
   const tProjectDocument& document_;

@@ -1,6 +1,7 @@
 #include "PropertyPanel.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -97,12 +98,20 @@ void tPropertyPanelWidget::changeEvent(QEvent* event) {
   QFrame::changeEvent(event);
 }
 
+// The title line, with the panel's drop-down lists at its right end.
 void tPropertyPanelWidget::AddTitle() {
-  auto* title = new QLabel(this);
+  auto* line = new QWidget(this);
+  line->setFixedHeight(PanelTitleHeight);
+  auto* row = new QHBoxLayout(line);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(6);
+  auto* title = new QLabel(line);
   KeepTranslated(title, layout_.Title);
   title->setFont(PixelFont(PanelTitlePixels, true));
-  title->setFixedHeight(PanelTitleHeight);
-  layout()->addWidget(title);
+  row->addWidget(title);
+  row->addStretch(1);
+  for (const tChoiceRow& choice : layout_.Choices) AddChoice(line, choice);
+  layout()->addWidget(line);
 }
 
 QWidget* tPropertyPanelWidget::NewRow(const std::string& name) {
@@ -149,6 +158,30 @@ void tPropertyPanelWidget::AddSliderRow(const tSliderRow& row) {
       [this] {
         if (OnSliderReleased) OnSliderReleased();
       });
+}
+
+// A drop-down list in `line`, named by its row's label in its tool tip and
+// for screen readers.
+void tPropertyPanelWidget::AddChoice(QWidget* line, const tChoiceRow& row) {
+  auto* list = new QComboBox(line);
+  list->setObjectName(QString::fromStdString(row.Control));
+  list->setFont(PixelFont(PanelLabelPixels));
+  list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  for (size_t i = 0; i < row.Items.size(); ++i) list->addItem(QString());
+  // The items follow the language; setting their texts keeps the choice.
+  Keep([list, label = row.Label, items = row.Items] {
+    const QString name = ToQString(LabelName(label));
+    list->setToolTip(name);
+    list->setAccessibleName(name);
+    for (size_t i = 0; i < items.size(); ++i)
+      list->setItemText(static_cast<int>(i), Translated("Panels", items[i]));
+  });
+  line->layout()->addWidget(list);
+  choices_[row.Control] = list;
+  const tChoiceRow* rowInLayout = &row;
+  connect(list, &QComboBox::currentIndexChanged, this, [this, rowInLayout](int index) {
+    if (index >= 0 && OnChoiceChanged) OnChoiceChanged(*rowInLayout, index);
+  });
 }
 
 QRadioButton* tPropertyPanelWidget::AddRadio(QWidget* row, const std::string& name,
@@ -236,6 +269,10 @@ void tPropertyPanelWidget::Apply(const std::vector<tFillStep>& steps) {
         if (rows_.count(step.Control))
           rows_.at(step.Control)->setVisible(step.Kind == tKind::ShowRow);
         break;
+      case tKind::SetChoice:
+        // A change of the item reports it, as the user's choice would.
+        if (choices_.count(step.Control)) choices_.at(step.Control)->setCurrentIndex(step.Value);
+        break;
       case tKind::SetSwitch:  // object panels have no switches
         break;
     }
@@ -249,6 +286,11 @@ void tPropertyPanelWidget::SetScreenImage(const QImage& image) {
 QSlider* tPropertyPanelWidget::Slider(const std::string& control) const {
   const auto it = sliders_.find(control);
   return it == sliders_.end() ? nullptr : it->second;
+}
+
+QComboBox* tPropertyPanelWidget::Choice(const std::string& control) const {
+  const auto it = choices_.find(control);
+  return it == choices_.end() ? nullptr : it->second;
 }
 
 std::vector<QSlider*> tPropertyPanelWidget::Sliders() const {

@@ -1,6 +1,7 @@
 #pragma once
 // One object property panel, built from its layout (PanelRules.h): a bold
-// title line, then rows of a 170-pixel label and a slider, the two drop-mode
+// title line (with the panel's drop-down lists at its right end), then rows
+// of a 170-pixel label and a slider, the two drop-mode
 // radio buttons with their clickable texts, a note, or a screen's graph, and
 // for periodic exciters two lines reading out their wave.
 // Controls carry the names of the layout, so tests find them by name. The
@@ -18,6 +19,7 @@
 #include "WaveReadout.h"
 
 class QButtonGroup;
+class QComboBox;
 class QLabel;
 class QRadioButton;
 class tSliderValue;
@@ -53,11 +55,15 @@ class tPropertyPanelWidget final : public QFrame {
   std::function<void()> OnSliderReleased;
   // A drop-mode button became checked: true for "zufällig".
   std::function<void(bool random)> OnDropModeChosen;
+  // A choice row's list shows another item (chosen by the user or by
+  // filling), with its index.
+  std::function<void(const tChoiceRow& row, int index)> OnChoiceChanged;
 
   QSlider* Slider(const std::string& control) const;
   // The value shown beside that slider, and the field to type it.
   tSliderValue* Value(const std::string& control) const { return values_.at(control); }
   std::vector<QSlider*> Sliders() const;  // in row order
+  QComboBox* Choice(const std::string& control) const;
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -71,6 +77,7 @@ class tPropertyPanelWidget final : public QFrame {
   void AddTitle();
   void AddSliderRow(const tSliderRow& row);
   void AddRadioRow();
+  void AddChoice(QWidget* line, const tChoiceRow& row);
   QLabel* AddReadoutLine(const std::string& name);
   QWidget* NewRow(const std::string& name);
   QRadioButton* AddRadio(QWidget* row, const std::string& name, const char* text, bool random);
@@ -80,6 +87,7 @@ class tPropertyPanelWidget final : public QFrame {
   std::map<std::string, tSliderValue*> values_;
   std::map<std::string, QWidget*> rows_;
   std::map<std::string, QRadioButton*> radios_;
+  std::map<std::string, QComboBox*> choices_;
   QButtonGroup* radioGroup_ = nullptr;
   QLabel* screenImage_ = nullptr;
   QLabel* wavelength_ = nullptr;
