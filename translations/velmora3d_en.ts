@@ -697,6 +697,10 @@ Exit status: 0 success, 1 faulty file or faulty value,
         <source>Tropfenmodus ändern</source>
         <translation>Change drop mode</translation>
     </message>
+    <message>
+        <source>Rand ändern</source>
+        <translation>Change edge</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>
@@ -1045,10 +1049,6 @@ Exit status: 0 success, 1 faulty file or faulty value,
         <translation>Barrier width:</translation>
     </message>
     <message>
-        <source>Keine Einstellungsmöglichkeiten verfügbar</source>
-        <translation>No settings available</translation>
-    </message>
-    <message>
         <source>Prisma</source>
         <translation>Prism</translation>
     </message>
@@ -1159,6 +1159,18 @@ Exit status: 0 success, 1 faulty file or faulty value,
     <message>
         <source>%1 Zellen</source>
         <translation>%1 cells</translation>
+    </message>
+    <message>
+        <source>Rand:</source>
+        <translation>Edge:</translation>
+    </message>
+    <message>
+        <source>reflektierend</source>
+        <translation>reflecting</translation>
+    </message>
+    <message>
+        <source>schluckend</source>
+        <translation>absorbing</translation>
     </message>
 </context>
 <context>

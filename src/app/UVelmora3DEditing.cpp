@@ -68,6 +68,7 @@ void tFormVelmora::WireEditor() {
     };
     panel->OnSliderReleased = [this] { document_->EndGesture(); };
     panel->OnDropModeChosen = [this](bool random) { DropModeChosen(random); };
+    panel->OnEdgeChosen = [this](int choice) { document_->SetWallEdge(choice); };
   }
 }
 

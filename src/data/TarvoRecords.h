@@ -41,7 +41,7 @@ struct tObjects {
   tBoolean Enabled = 0;         // takes part in simulation and rendering
   int32_t Custom1Integer = 0;   // walls: barrier length of the dash pattern
   int32_t Custom2Integer = 0;   // walls: gap length (0 = closed)
-  int32_t Custom3Integer = 0;   // unused, carried
+  int32_t Custom3Integer = 0;   // walls: edge, 0 reflecting, 1 swallowing (ObjectKinds.h)
   float Custom1Single = 0.0f;   // screens: stretch factor of the graph
   float Custom2Single = 0.0f;   // point exciters: speed as a Mach number (MovingExciter.h)
   float Custom3Single = 0.0f;   // point exciters: direction of motion, degrees
@@ -90,6 +90,34 @@ enum class tPhysicsMode { Classic, Faithful };
 // absorbing layer. Both are dropped when the tank's size changes (every step
 // checks) and forgotten when the water restarts (ClearTank); the band's fields
 // also when the band's settings change.
+// The faithful step's layer in the swallowing walls' cells (FaithfulWallLayer.h),
+// part of its scratch: derived from the maps and refilled when they change,
+// but for the layer's fields, its memory, which restart at 0 then.
+struct tFaithfulWallLayer {
+  // The inputs it was filled for: the maps (tRippleTank::MapWrites), the size
+  // and the substep; Rows empty: not filled.
+  uint64_t MapWrites = 0;
+  int32_t SizeX = 0, SizeY = 0;
+  double Dt = -1.0;
+  // Per active cell (row x at x * SizeY): the step's walls, WallMap with the
+  // swallowing cells as water (only rows with one are read from here).
+  std::vector<int32_t> Walls;
+  // Per row: 1 when the layer acts on it (a layer cell in it or in the row
+  // before, whose faces it shares); all 0 without swallowing walls.
+  std::vector<uint8_t> Rows;
+  bool On = false;  // a row acts
+  // The damping rates (per step) along x and y per cell, on the faces across
+  // x ((SizeX + 1) x SizeY, face f of column y at f * SizeY + y) and across y
+  // (SizeX x (SizeY + 1)); the velocity's damping factor per substep and
+  // 1 / sqrt of it per cell.
+  std::vector<float> SigmaX, SigmaY, FaceSigmaX, FaceSigmaY, Damping, Boost;
+  // The layer's fields before a substep and after it, in turns (Grid the
+  // current one), laid out as the faces; and per strip four rows of SizeY.
+  std::vector<float> FluxX[2], FluxY[2], StripRows;
+  int32_t Grid = 0;
+  bool Used = false;  // the fields are not all 0
+};
+
 struct tFaithfulScratch {
   int32_t SizeX = 0, SizeY = 0;  // the tank size the grids are laid out for
   // The heights before a substep and after it (the next one reads them), in
@@ -132,6 +160,7 @@ struct tFaithfulScratch {
   int32_t Substeps = 0;
   uint64_t SubstepsMapWrites = 0;
   int32_t SubstepsSizeX = 0, SubstepsSizeY = 0;
+  tFaithfulWallLayer WallLayer;
 };
 
 // A cell of the tank's grid.
@@ -183,6 +212,14 @@ struct tRippleTank : tTankSettings {
   tTankGrid<tVector3f> Vertices;
   tTankGrid<float> SpeedMap;   // local propagation speed
   tTankGrid<int32_t> WallMap;  // 0 = open water, 1 = wall
+  // 1 where the wall cell swallows the waves that meet it (a swallowing
+  // wall's pen, WallMap 1 there too) instead of reflecting them; 0 elsewhere.
+  // The steps take such a cell as water that damps (TankStep.cpp, the classic
+  // band's rule; FaithfulWallLayer.h); every other reader sees a wall.
+  tTankGrid<uint8_t> SwallowMap;
+  // 1 for a row x with a swallowing cell, so that rows without one step as
+  // before at no cost; BuildWallMap and SetSwallowCell keep it.
+  uint8_t SwallowRows[TankCapacity];
   // Run-time only: counts the writes of SpeedMap and WallMap, so that what is
   // derived from them (the faithful step's substep count) is kept until they
   // change. SetSpeedCell, SetWallCell (and so the map builders), FillSpeedMap

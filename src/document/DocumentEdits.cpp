@@ -121,6 +121,21 @@ bool tProjectDocument::SetDropMode(bool random) {
   return true;
 }
 
+bool tProjectDocument::SetWallEdge(int32_t choice) {
+  const int32_t index = SelectedIndex();
+  if (index < 0) return false;
+  tObjects probe = data_.Objects[index];
+  if (!WriteEdgeChoice(probe, choice)) return false;
+  tObjects& wall = data_.Objects[index];
+  Edit([] { return tText(VELMORA_TEXT("History", "Rand ändern")).Shown(); }, wall.Name, false,
+       [&] { WriteEdgeChoice(wall, choice); });
+  BuildWallMap(*data_.RippleTank, data_.Objects, rasters_.Walls);
+  tDocumentChange change;
+  change.Objects = change.Geometry = true;
+  Notify(change);
+  return true;
+}
+
 void tProjectDocument::SetGridSize(int32_t n) {
   tTankSettings& tank = data_.RippleTank->Settings();
   if (n < 1 || n > MaxGridSize || (tank.SizeX == n && tank.SizeY == n)) return;

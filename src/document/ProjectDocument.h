@@ -168,6 +168,10 @@ class tProjectDocument {
   bool SetProperty(const tSliderRow& row, int32_t position, bool held);
   // The drop mode of the selected object; false when nothing is selected.
   bool SetDropMode(bool random);
+  // The edge of the selected wall (EdgeChoice: 0 reflecting, 1 swallowing),
+  // one step of the history, the wall map at once; false when nothing is
+  // selected or the choice is the wall's already.
+  bool SetWallEdge(int32_t choice);
   // A control of the tank section at `value`; `held` while its thumb is held.
   void SetTankSetting(const tTankRow& row, int32_t value, bool held);
   // The grid becomes n x n cells (1..500; another n, or the size in force,

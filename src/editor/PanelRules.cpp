@@ -51,6 +51,25 @@ tPanelLayout DropPanel(tPropertyPanel panel, const std::string& name, const std:
   return layout;
 }
 
+// Whether the panel is that of a wall kind.
+bool ServesWalls(tPropertyPanel panel) {
+  for (int32_t k = 0; k < static_cast<int32_t>(tObjectKind::Unknown); ++k) {
+    const auto kind = static_cast<tObjectKind>(k);
+    if (!IsWallKind(kind)) continue;
+    tObjects wall;
+    wall.ObjectModel = FamilyName(tObjectFamily::Wall);
+    wall.Category = CategoryName(kind);
+    if (PanelOf(wall) == panel) return true;
+  }
+  return false;
+}
+
+tChoiceRow EdgeRow() {
+  return {"ComboBoxPropertiesWallEdge",
+          VELMORA_TEXT16("Panels", "Rand:"),
+          {VELMORA_TEXT16("Panels", "reflektierend"), VELMORA_TEXT16("Panels", "schluckend")}};
+}
+
 std::vector<tPanelLayout> MakeLayouts() {
   std::vector<tPanelLayout> layouts;
   const auto exciterRows = [](const std::string& prefix) {
@@ -104,10 +123,9 @@ std::vector<tPanelLayout> MakeLayouts() {
             tSliderField::Gap),
         Row("TrackBarPropertiesWallBarrierWidth", VELMORA_TEXT16("Panels", "Barrierenbreite:"), 1,
             50, 5, tSliderField::Barrier)}});
-  tPanelLayout plain{tPropertyPanel::WallPlain, "PanelPropertiesWallPlain",
-                     VELMORA_TEXT16("Panels", "Wand")};
-  plain.Note = VELMORA_TEXT16("Panels", "Keine Einstellungsmöglichkeiten verfügbar");
-  layouts.push_back(plain);
+  // Its edge is all a rectangle or an ellipse wall has to set.
+  layouts.push_back(
+      {tPropertyPanel::WallPlain, "PanelPropertiesWallPlain", VELMORA_TEXT16("Panels", "Wand")});
   layouts.push_back({tPropertyPanel::Prism,
                      "PanelPropertiesPrism",
                      VELMORA_TEXT16("Panels", "Prisma"),
@@ -122,6 +140,9 @@ std::vector<tPanelLayout> MakeLayouts() {
            500, 25, tSliderField::Stretch, tSliderScale::Hundredths)}};
   screen.ScreenImage = true;
   layouts.push_back(screen);
+  // Every panel of a wall kind gets the edge row, whichever kinds there are.
+  for (tPanelLayout& layout : layouts)
+    if (ServesWalls(layout.Panel)) layout.Edge = EdgeRow();
   return layouts;
 }
 
@@ -287,11 +308,20 @@ void WriteSlider(tObjects& object, const tSliderRow& row, int32_t position) {
   }
 }
 
+int32_t EdgeChoice(const tObjects& wall) { return IsSwallowingWall(wall) ? 1 : 0; }
+
+bool WriteEdgeChoice(tObjects& wall, int32_t choice) {
+  if (choice == EdgeChoice(wall) || (choice != 0 && choice != 1)) return false;
+  wall.Custom3Integer = choice == 1 ? SwallowingEdge : ReflectingEdge;
+  return true;
+}
+
 std::vector<tFillStep> FillSteps(tPropertyPanel panel, const tObjects& object) {
   const tPanelLayout& layout = LayoutOf(panel);
   if (layout.Radios) return FillDropPanel(layout, object);
   std::vector<tFillStep> steps;
   for (const tSliderRow& row : layout.Sliders) steps.push_back(SetSlider(row, object));
+  if (layout.Edge) steps.push_back({tKind::SetChoice, layout.Edge->Control, EdgeChoice(object)});
   return steps;
 }
 

@@ -83,6 +83,15 @@ struct tWaveReadoutRows {
   std::string MotionControl = {};
 };
 
+// A row of a choice among a few texts (a drop-down list), which writes one
+// field. The only one: the edge of every wall kind ("Rand"), its choices in
+// the order of the values of Custom3Integer (ObjectKinds.h).
+struct tChoiceRow {
+  std::string Control;  // e.g. "ComboBoxPropertiesWallEdge"
+  std::u16string Label;
+  std::vector<std::u16string> Choices;
+};
+
 struct tPanelLayout {
   tPropertyPanel Panel;
   std::string Name;                              // e.g. "PanelPropertiesSingleExciter"
@@ -92,6 +101,7 @@ struct tPanelLayout {
   std::u16string Note = {};                      // a line of text instead of controls
   bool ScreenImage = false;                      // the screen's graph above the rows
   std::optional<tWaveReadoutRows> Readout = {};  // after the rows
+  std::optional<tChoiceRow> Edge = {};           // a wall's edge, after the rows
 };
 
 // The layout of every panel, in the order of tPropertyPanel.
@@ -151,6 +161,16 @@ std::u16string LabelName(const std::u16string& label);
 // "Amplitude:" -> "Amplitude ändern".
 std::u16string EditName(const std::u16string& label);
 
+// ---- The edge of a wall ----
+
+// The choice the edge row shows for a wall: 1 while it swallows
+// (IsSwallowingWall), else 0, also for a value from a file it does not know.
+int32_t EdgeChoice(const tObjects& wall);
+// Writes the choice (0 reflecting, 1 swallowing) into the wall, only when it
+// differs from what the row shows now: filling the panel never rewrites a
+// value from a file. True when the wall changed.
+bool WriteEdgeChoice(tObjects& wall, int32_t choice);
+
 // ---- Filling a panel ----
 
 // One step of filling a panel, in order. Setting a slider or checking a radio
@@ -158,8 +178,17 @@ std::u16string EditName(const std::u16string& label);
 // value changes.
 struct tFillStep {
   // ClearRadios unchecks both radio buttons of the panel; SetSwitch turns a
-  // toggle switch on (Value 1) or off (0).
-  enum class tKind { SetSlider, CheckRadio, ClearRadios, ShowRow, HideRow, SetSwitch } Kind;
+  // toggle switch on (Value 1) or off (0); SetChoice selects the choice
+  // number Value of a choice row.
+  enum class tKind {
+    SetSlider,
+    CheckRadio,
+    ClearRadios,
+    ShowRow,
+    HideRow,
+    SetSwitch,
+    SetChoice
+  } Kind;
   std::string Control;
   int32_t Value = 0;  // the slider's value (unclamped)
 
@@ -170,5 +199,5 @@ struct tFillStep {
 // that the rain and drop panels set their width last, after the radio button
 // matching DropRandom and its row (Häufigkeit while random, Zeit while timed).
 // A DropRandom byte other than 0 and 1 checks neither button and hides both
-// rows. The plain wall panel has nothing to fill.
+// rows. A wall's panel ends with its edge (EdgeChoice).
 std::vector<tFillStep> FillSteps(tPropertyPanel panel, const tObjects& object);

@@ -51,7 +51,11 @@ constexpr int32_t RingSteps = 360;                       // one vertex pair per 
 constexpr int32_t EllipsePrismPoints = 36;               // every 10 degrees
 constexpr size_t MaxMeshVertices = 2 * (RingSteps + 1);  // 722, a round wall
 
-uint32_t WallColor() { return ColorARGB(255, 255, 255, 255); }
+// A wall's light colour; a swallowing wall's is a warm brown, so that it
+// stands apart from the reflecting ones in every theme.
+uint32_t WallColor(const tObjects& wall) {
+  return IsSwallowingWall(wall) ? ColorARGB(255, 235, 150, 70) : ColorARGB(255, 255, 255, 255);
+}
 uint32_t PrismCapColor() { return ColorARGB(255, 80, 80, 80); }
 uint32_t SlowPrismCapColor() { return ColorARGB(255, 200, 0, 0); }  // not slower than the tank
 uint32_t PrismSideColor() { return ColorARGB(255, 50, 50, 50); }
@@ -289,9 +293,9 @@ void BuildLinearWall(tMesh& mesh, const tObjects& wall, const tWallShape& shape)
   const bool flat = shape.Flat;
   const float floorZ = shape.FloorZ;
   if (flat)
-    AddFlatBand(mesh, WallColor(), w1, w2, periods);
+    AddFlatBand(mesh, WallColor(wall), w1, w2, periods);
   else
-    AddStandingBand(mesh, true, WallColor(), w1, w2, floorZ, periods);
+    AddStandingBand(mesh, true, WallColor(wall), w1, w2, floorZ, periods);
 }
 
 void BuildRectangleWall(tMesh& mesh, const tObjects& wall, const tWallShape& shape) {
@@ -320,13 +324,13 @@ void BuildRectangleWall(tMesh& mesh, const tObjects& wall, const tWallShape& sha
                                         {xMax, yMin, -1, 1, static_cast<float>(e)}}};
   for (const tCorner& c : corners) {
     if (flat) {
-      mesh.Add(false, WallColor(), c.X + FlatHalfWidth * c.InX, c.Y + FlatHalfWidth * c.InY,
+      mesh.Add(false, WallColor(wall), c.X + FlatHalfWidth * c.InX, c.Y + FlatHalfWidth * c.InY,
                FlatBandZ, c.U, 1);
-      mesh.Add(false, WallColor(), c.X - FlatHalfWidth * c.InX, c.Y - FlatHalfWidth * c.InY,
+      mesh.Add(false, WallColor(wall), c.X - FlatHalfWidth * c.InX, c.Y - FlatHalfWidth * c.InY,
                FlatBandZ, c.U, 0);
     } else {
-      mesh.Add(true, WallColor(), c.X, c.Y, BandTop, c.U, 1);
-      mesh.Add(true, WallColor(), c.X, c.Y, floorZ, c.U, 0);
+      mesh.Add(true, WallColor(wall), c.X, c.Y, BandTop, c.U, 1);
+      mesh.Add(true, WallColor(wall), c.X, c.Y, floorZ, c.U, 0);
     }
   }
 }
@@ -354,13 +358,13 @@ void BuildRoundWall(tMesh& mesh, const tObjects& wall, const tWallShape& shape) 
     if (flat) {
       const tVector2f outer = RingPoint(at, theta, a + FlatRingOffset, b + FlatRingOffset, cx, cy);
       const tVector2f inner = RingPoint(at, theta, a - FlatRingOffset, b - FlatRingOffset, cx, cy);
-      mesh.Add(false, WallColor(), outer.x, outer.y, FlatBandZ, u, 1);
-      mesh.Add(false, WallColor(), inner.x, inner.y, FlatBandZ, u, 0);
+      mesh.Add(false, WallColor(wall), outer.x, outer.y, FlatBandZ, u, 1);
+      mesh.Add(false, WallColor(wall), inner.x, inner.y, FlatBandZ, u, 0);
     } else {
       const tVector2f p = RingPoint(at, theta, a, b, cx, cy);
       const tVector2f w{RingClamp(p.x, at.ShiftX), RingClamp(p.y, at.ShiftY)};
-      mesh.Add(true, WallColor(), w.x, w.y, BandTop, u, 1);
-      mesh.Add(true, WallColor(), w.x, w.y, floorZ, u, 0);
+      mesh.Add(true, WallColor(wall), w.x, w.y, BandTop, u, 1);
+      mesh.Add(true, WallColor(wall), w.x, w.y, floorZ, u, 0);
     }
   }
 }

@@ -1,6 +1,7 @@
 #include "PropertyPanel.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -39,10 +40,11 @@ class tRadioText final : public QLabel {
 
 }  // namespace
 
-// The labels of this panel's slider rows.
+// The labels of this panel's slider and choice rows, which share their column.
 QStringList SliderLabels(const tPanelLayout& layout) {
   QStringList labels;
   for (const tSliderRow& row : layout.Sliders) labels << ToQString(row.Label);
+  if (layout.Edge) labels << ToQString(layout.Edge->Label);
   return labels;
 }
 
@@ -72,6 +74,7 @@ tPropertyPanelWidget::tPropertyPanelWidget(const tPanelLayout& layout, QWidget* 
     if (layout_.Radios && i == 2) AddRadioRow();
     AddSliderRow(layout_.Sliders[i]);
   }
+  if (layout_.Edge) AddEdgeRow();
   if (layout_.Readout) {
     wavelength_ = AddReadoutLine(layout_.Readout->WavelengthControl);
     period_ = AddReadoutLine(layout_.Readout->PeriodControl);
@@ -181,6 +184,28 @@ void tPropertyPanelWidget::AddRadioRow() {
   static_cast<QHBoxLayout*>(row->layout())->addStretch(1);
 }
 
+void tPropertyPanelWidget::AddEdgeRow() {
+  QWidget* line = NewRow({});
+  auto* label = new QLabel(line);
+  KeepTranslated(label, layout_.Edge->Label);
+  label->setFont(PixelFont(PanelLabelPixels));
+  label->setFixedWidth(LabelColumnWidth(SliderLabels(layout_)));
+  edge_ = new QComboBox(line);
+  edge_->setObjectName(QString::fromStdString(layout_.Edge->Control));
+  edge_->setFont(PixelFont(PanelLabelPixels));
+  for (size_t i = 0; i < layout_.Edge->Choices.size(); ++i) edge_->addItem(QString());
+  Keep([this] {
+    for (size_t i = 0; i < layout_.Edge->Choices.size(); ++i)
+      edge_->setItemText(static_cast<int>(i), Translated("Panels", layout_.Edge->Choices[i]));
+  });
+  line->layout()->addWidget(label);
+  line->layout()->addWidget(edge_);
+  static_cast<QHBoxLayout*>(line->layout())->addStretch(1);
+  connect(edge_, &QComboBox::currentIndexChanged, this, [this](int choice) {
+    if (choice >= 0 && OnEdgeChosen) OnEdgeChosen(choice);
+  });
+}
+
 // A line of text at least half a row high, hidden until it has something to
 // read; a long text ("unterhalb der Grenzfrequenz ...") wraps onto a second line.
 QLabel* tPropertyPanelWidget::AddReadoutLine(const std::string& name) {
@@ -237,6 +262,10 @@ void tPropertyPanelWidget::Apply(const std::vector<tFillStep>& steps) {
           rows_.at(step.Control)->setVisible(step.Kind == tKind::ShowRow);
         break;
       case tKind::SetSwitch:  // object panels have no switches
+        break;
+      case tKind::SetChoice:
+        if (edge_ && edge_->objectName().toStdString() == step.Control)
+          edge_->setCurrentIndex(step.Value);
         break;
     }
   }

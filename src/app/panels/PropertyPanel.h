@@ -2,7 +2,8 @@
 // One object property panel, built from its layout (PanelRules.h): a bold
 // title line, then rows of a 170-pixel label and a slider, the two drop-mode
 // radio buttons with their clickable texts, a note, or a screen's graph, and
-// for periodic exciters two lines reading out their wave.
+// for periodic exciters two lines reading out their wave; a wall's edge as a
+// drop-down list after its rows.
 // Controls carry the names of the layout, so tests find them by name. The
 // panel fills itself from fill steps; what a change writes is the window's.
 // Implemented in PropertyPanel.cpp.
@@ -18,6 +19,7 @@
 #include "WaveReadout.h"
 
 class QButtonGroup;
+class QComboBox;
 class QLabel;
 class QRadioButton;
 class tSliderValue;
@@ -53,6 +55,10 @@ class tPropertyPanelWidget final : public QFrame {
   std::function<void()> OnSliderReleased;
   // A drop-mode button became checked: true for "zufällig".
   std::function<void(bool random)> OnDropModeChosen;
+  // The edge list chose its entry `choice` (by the user or by filling).
+  std::function<void(int choice)> OnEdgeChosen;
+  // The edge list; nullptr in panels without one.
+  QComboBox* EdgeList() const { return edge_; }
 
   QSlider* Slider(const std::string& control) const;
   // The value shown beside that slider, and the field to type it.
@@ -71,6 +77,7 @@ class tPropertyPanelWidget final : public QFrame {
   void AddTitle();
   void AddSliderRow(const tSliderRow& row);
   void AddRadioRow();
+  void AddEdgeRow();
   QLabel* AddReadoutLine(const std::string& name);
   QWidget* NewRow(const std::string& name);
   QRadioButton* AddRadio(QWidget* row, const std::string& name, const char* text, bool random);
@@ -81,6 +88,7 @@ class tPropertyPanelWidget final : public QFrame {
   std::map<std::string, QWidget*> rows_;
   std::map<std::string, QRadioButton*> radios_;
   QButtonGroup* radioGroup_ = nullptr;
+  QComboBox* edge_ = nullptr;
   QLabel* screenImage_ = nullptr;
   QLabel* wavelength_ = nullptr;
   QLabel* period_ = nullptr;
