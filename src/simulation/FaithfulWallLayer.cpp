@@ -206,7 +206,8 @@ tWallLayerRow FaithfulWallLayerRow(tFaithfulWallLayer& l, const tBandRowInput& i
   float* newY = l.FluxY[1 - l.Grid].data() + rowY;
   for (int32_t g = 0; g <= ny; ++g) {
     const float s = l.FaceSigmaY[rowY + g];
-    const float across = 0.5f * ((g > 0 ? sigmaX(x, g - 1) : 0.0f) + (g < ny ? sigmaX(x, g) : 0.0f));
+    const float across =
+        0.5f * ((g > 0 ? sigmaX(x, g - 1) : 0.0f) + (g < ny ? sigmaX(x, g) : 0.0f));
     const tFace face = FaceOf(s, dt);
     newY[g] = NewFlux(oldY[g], face.keep, face.gain, across - s, in.mid[g - 1], in.mid[g],
                       g > 0 ? in.wall[g - 1] : 0, g < ny ? in.wall[g] : 0);

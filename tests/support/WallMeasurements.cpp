@@ -61,7 +61,8 @@ tWallReflection SwallowingWallReflection(tPhysicsMode mode, int32_t n, int32_t d
   tObjectTable referenceExciter = Exciter(degreesPerStep, oblique);
   constexpr int32_t settle = 400, periods = 4;
   const tLockedField withWall = LockIn(*walled, walledExciter, degreesPerStep, settle, periods);
-  const tLockedField without = LockIn(*reference, referenceExciter, degreesPerStep, settle, periods);
+  const tLockedField without =
+      LockIn(*reference, referenceExciter, degreesPerStep, settle, periods);
   // In the beam: at normal incidence about the middle, at 45 degrees where
   // its axis through (25, 25) along (1, 1) reaches the row in front.
   const int32_t front = Scaled(50, n), behind = Scaled(70, n);
@@ -70,8 +71,8 @@ tWallReflection SwallowingWallReflection(tPhysicsMode mode, int32_t n, int32_t d
   for (int32_t x = from; x <= to; ++x) {
     const double middle = WallMiddle(*walled, x);
     const int32_t image = static_cast<int32_t>(std::lround(2.0 * middle - front));
-    reflected += std::abs(withWall.At(x, front) - without.At(x, front)) /
-                 std::abs(without.At(x, image));
+    reflected +=
+        std::abs(withWall.At(x, front) - without.At(x, front)) / std::abs(without.At(x, image));
     transmitted += std::abs(withWall.At(x, behind)) / std::abs(without.At(x, behind));
   }
   const double count = to - from + 1;
