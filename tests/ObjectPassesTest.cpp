@@ -172,7 +172,7 @@ TEST_F(ObjectPasses, ASwallowingWallIsWarmBrownAndOtherwiseAsAReflectingOne) {
   ASSERT_EQ(swallowing.Vertices.size(), reflecting.Vertices.size());
   for (size_t i = 0; i < swallowing.Vertices.size(); ++i) {
     tVertex v = swallowing.Vertices[i];
-    EXPECT_EQ(v.Color, 0xFFEB9646u) << i;
+    EXPECT_EQ(v.Color, 0xFFD76E28u) << i;
     v.Color = reflecting.Vertices[i].Color;
     EXPECT_EQ(std::memcmp(&v, &reflecting.Vertices[i], sizeof v), 0) << i;
   }

@@ -54,7 +54,7 @@ constexpr size_t MaxMeshVertices = 2 * (RingSteps + 1);  // 722, a round wall
 // A wall's light colour; a swallowing wall's is a warm brown, so that it
 // stands apart from the reflecting ones in every theme.
 uint32_t WallColor(const tObjects& wall) {
-  return IsSwallowingWall(wall) ? ColorARGB(255, 235, 150, 70) : ColorARGB(255, 255, 255, 255);
+  return IsSwallowingWall(wall) ? ColorARGB(255, 215, 110, 40) : ColorARGB(255, 255, 255, 255);
 }
 uint32_t PrismCapColor() { return ColorARGB(255, 80, 80, 80); }
 uint32_t SlowPrismCapColor() { return ColorARGB(255, 200, 0, 0); }  // not slower than the tank
