@@ -204,23 +204,6 @@ void PrintTo(const tLiteralCase& c, std::ostream* os) {
       << (c.swallowing ? ", swallowing wall" : "");
 }
 
-// A swallowing wall two cells thick along y = 0.7 N, from x = 0.2 N to
-// 0.9 N (across the busy scene's reflecting wall at x = N / 2, which keeps
-// its cells), and one cell of it inside the border band.
-void AddSwallowingWall(tRippleTank& tank) {
-  const int n = tank.SizeX;
-  for (int x = n / 5; x <= n * 9 / 10; ++x)
-    for (int y = n * 7 / 10; y <= n * 7 / 10 + 1; ++y) {
-      if (tank.WallMap[x][y] != 0) continue;
-      SetWallCell(tank, x, y, 1);
-      SetSwallowCell(tank, x, y, true);
-    }
-  if (n > 2) {
-    SetWallCell(tank, 1, n / 2, 1);
-    SetSwallowCell(tank, 1, n / 2, true);
-  }
-}
-
 class TankStepAgainstLiteral : public ::testing::TestWithParam<tLiteralCase> {};
 
 // The surface as a frame last built it.

@@ -24,7 +24,7 @@
 // pen `pen` cells wide. A layer falls the more steeply from cell to cell the
 // fewer cells it has, and reflects the more: so a thin pen swallows less, and
 // what it lets through goes on behind it. On the 100-cell grid (2 cells) it is
-// 0.5: at most 5 % reflected at 45 degrees, 4 to 10 % at normal incidence, a
+// 0.5: 2 to 6 % reflected at 45 degrees, 4 to 10 % at normal incidence, a
 // third to a half let through; from 6 cells on (N = 300) it is 1.5: a few
 // percent reflected, 5 to 12 % through at N = 500.
 inline double LayerLogFall(int32_t pen) { return pen >= 6 ? 1.5 : 0.25 * pen; }
