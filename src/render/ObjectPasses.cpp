@@ -43,7 +43,10 @@ constexpr double MinFlatLength = 1e-5;   // stands in for a flat band of length 
 constexpr uint32_t WallTextureWidth = 128;     // texels: exactly one barrier-and-gap period
 constexpr uint16_t BarrierTexel3D = 0xFEEE;    // opaque light grey
 constexpr uint16_t BarrierTexelFlat = 0xF111;  // opaque near-black
-constexpr uint16_t GapTexel = 0x0000;          // transparent, removed by the alpha test
+// A swallowing wall's barriers lying flat: light orange, which its vertex
+// colour tints red-brown (standing, the light grey texel takes that tint).
+constexpr uint16_t SwallowingTexelFlat = 0xFFA6;
+constexpr uint16_t GapTexel = 0x0000;  // transparent, removed by the alpha test
 constexpr uint32_t WallAlphaRef = 10;
 
 // ---- Meshes ----
@@ -395,10 +398,16 @@ void SetWallPassStates(tDevice3D& device) {
   SetSampler(device, TexfPoint, TaddressWrap);
 }
 
-// A wall's dash pattern: barrier and gap in tank percent.
-using tDashPattern = std::pair<int32_t, int32_t>;
+tDashPattern PatternOf(const tObjects& wall) {
+  return {wall.Custom1Integer, wall.Custom2Integer, IsSwallowingWall(wall)};
+}
 
-tDashPattern PatternOf(const tObjects& wall) { return {wall.Custom1Integer, wall.Custom2Integer}; }
+// The barriers' texel of a row: that of the pass, or lying flat a swallowing
+// wall's own.
+uint16_t RowTexel(const tDashPattern& pattern, uint16_t barrierTexel) {
+  return pattern.Swallowing && barrierTexel == BarrierTexelFlat ? SwallowingTexelFlat
+                                                                : barrierTexel;
+}
 
 // Makes `texture` hold one row for each of `patterns`, barriers of
 // `barrierTexel`: kept as it is when it holds them already, filled anew when
@@ -422,8 +431,8 @@ bool FillWallTexture(tDevice3D& device, tWallTexture& texture,
   }
   const uint32_t perRow = pitch / sizeof(uint16_t);
   for (uint32_t row = 0; row < rows; ++row)
-    FillDashTexels(texels + size_t{row} * perRow, perRow, patterns[row].first, patterns[row].second,
-                   barrierTexel);
+    FillDashTexels(texels + size_t{row} * perRow, perRow, patterns[row].Barrier, patterns[row].Gap,
+                   RowTexel(patterns[row], barrierTexel));
   texture.Texture->UnlockRect();
   texture.Patterns = patterns;
   texture.BarrierTexel = barrierTexel;
