@@ -76,20 +76,6 @@ using tTankGrid = T[TankCapacity][TankCapacity];  // indexed [x][y]
 // graded absorbing band, smooth drops). Names in PhysicsMode.h.
 enum class tPhysicsMode { Classic, Faithful };
 
-// The working memory of the faithful step (FaithfulStep.cpp), kept with its
-// tank so that stepping allocates only when the tank's size changes or its
-// rows are worked in more strips than before (StepThreads.h); only that step
-// reads or writes it. Nothing in it carries over from one step to the next:
-// the grids and rows are rewritten before they are read and their frames stay
-// 0, and the band factors, the wall weights and the substep count are refilled
-// whenever their inputs change. So a copied or a fresh scratch gives the same
-// bits. Two exceptions: the source, what the exciters add in a step, kept from
-// ApplyExciters to the field step, which spreads it over its substeps (moving
-// linearly from the previous step's source to this one's) and keeps it as the
-// previous source; and the band's fields (FaithfulBand.h), the memory of the
-// absorbing layer. Both are dropped when the tank's size changes (every step
-// checks) and forgotten when the water restarts (ClearTank); the band's fields
-// also when the band's settings change.
 // The faithful step's layer in the swallowing walls' cells (FaithfulWallLayer.h),
 // part of its scratch: derived from the maps and refilled when they change,
 // but for the layer's fields, its memory, which restart at 0 then.
@@ -102,8 +88,8 @@ struct tFaithfulWallLayer {
   // Per active cell (row x at x * SizeY): the step's walls, WallMap with the
   // swallowing cells as water (only rows with one are read from here).
   std::vector<int32_t> Walls;
-  // Per row: 1 when the layer acts on it (a layer cell in it or in the row
-  // before, whose faces it shares); all 0 without swallowing walls.
+  // Per row: 1 when the layer acts on it (a layer cell in it or in a row
+  // beside it, whose faces it shares); all 0 without swallowing walls.
   std::vector<uint8_t> Rows;
   bool On = false;  // a row acts
   // The damping rates (per step) along x and y per cell, on the faces across
@@ -118,6 +104,21 @@ struct tFaithfulWallLayer {
   bool Used = false;  // the fields are not all 0
 };
 
+// The working memory of the faithful step (FaithfulStep.cpp), kept with its
+// tank so that stepping allocates only when the tank's size changes or its
+// rows are worked in more strips than before (StepThreads.h); only that step
+// reads or writes it. Nothing in it carries over from one step to the next:
+// the grids and rows are rewritten before they are read and their frames stay
+// 0, and the band factors, the wall weights and the substep count are refilled
+// whenever their inputs change. So a copied or a fresh scratch gives the same
+// bits. Two exceptions: the source, what the exciters add in a step, kept from
+// ApplyExciters to the field step, which spreads it over its substeps (moving
+// linearly from the previous step's source to this one's) and keeps it as the
+// previous source; and the fields of the band (FaithfulBand.h) and of the
+// swallowing walls' layer (WallLayer), the memory of the absorbing layers.
+// They are dropped when the tank's size changes (every step checks) and
+// forgotten when the water restarts (ClearTank); the band's fields also when
+// the band's settings change, the walls' when the maps do.
 struct tFaithfulScratch {
   int32_t SizeX = 0, SizeY = 0;  // the tank size the grids are laid out for
   // The heights before a substep and after it (the next one reads them), in
