@@ -75,6 +75,19 @@ void SetCounters(benchmark::State& state, int n) {
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// Steps the tank with the two exciters for the benchmark's iterations.
+void RunSteps(benchmark::State& state, tRippleTank& tank, tStepThreads* threads) {
+  tObjectTable objects = Exciters();
+  tManualClock clock(1000);
+  tRandomGenerator random(1);
+  const int n = tank.SizeX;
+  for (auto _ : state) {
+    StepTank(tank, objects, {clock, random}, threads);
+    benchmark::DoNotOptimize(tank.Vertices[n / 2][n / 2]);
+  }
+  SetCounters(state, n);
+}
+
 // range(1) is the number of threads; range(2) 1 keeps the intensity's mean,
 // 0 steps without it (the two side by side give its cost).
 void BM_StepTank(benchmark::State& state) {
@@ -82,14 +95,7 @@ void BM_StepTank(benchmark::State& state) {
   auto tank = BusyTank(n);
   const auto threads = Pool(state.range(1));
   tank->Intensity.Kept = state.range(2) != 0;
-  tObjectTable objects = Exciters();
-  tManualClock clock(1000);
-  tRandomGenerator random(1);
-  for (auto _ : state) {
-    StepTank(*tank, objects, {clock, random}, threads.get());
-    benchmark::DoNotOptimize(tank->Vertices[n / 2][n / 2]);
-  }
-  SetCounters(state, n);
+  RunSteps(state, *tank, threads.get());
 }
 
 // range(1) is the speed of the water, range(2) the number of threads.
@@ -97,14 +103,7 @@ void BM_FaithfulStep(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   auto tank = BusyTank(n, tPhysicsMode::Faithful, static_cast<int>(state.range(1)));
   const auto threads = Pool(state.range(2));
-  tObjectTable objects = Exciters();
-  tManualClock clock(1000);
-  tRandomGenerator random(1);
-  for (auto _ : state) {
-    StepTank(*tank, objects, {clock, random}, threads.get());
-    benchmark::DoNotOptimize(tank->Vertices[n / 2][n / 2]);
-  }
-  SetCounters(state, n);
+  RunSteps(state, *tank, threads.get());
 }
 
 // The step with a swallowing rectangle wall around the middle fifth of the
@@ -122,14 +121,7 @@ void BM_SwallowingWalls(benchmark::State& state) {
   tRasterCanvas raster;
   BuildWallMap(*tank, walls, raster);
   const auto threads = Pool(state.range(2));
-  tObjectTable objects = Exciters();
-  tManualClock clock(1000);
-  tRandomGenerator random(1);
-  for (auto _ : state) {
-    StepTank(*tank, objects, {clock, random}, threads.get());
-    benchmark::DoNotOptimize(tank->Vertices[n / 2][n / 2]);
-  }
-  SetCounters(state, n);
+  RunSteps(state, *tank, threads.get());
 }
 
 void BM_LiteralStep(benchmark::State& state) {
