@@ -17,6 +17,8 @@
 #include <tuple>
 
 #include "LiteralStep.h"
+#include "ObjectKinds.h"
+#include "RasterCanvas.h"
 #include "StepThreads.h"
 #include "UTarvoObjectProcedures.h"
 #include "UTarvoRippleTankProcedures.h"
@@ -73,6 +75,19 @@ void SetCounters(benchmark::State& state, int n) {
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// Steps the tank with the two exciters for the benchmark's iterations.
+void RunSteps(benchmark::State& state, tRippleTank& tank, tStepThreads* threads) {
+  tObjectTable objects = Exciters();
+  tManualClock clock(1000);
+  tRandomGenerator random(1);
+  const int n = tank.SizeX;
+  for (auto _ : state) {
+    StepTank(tank, objects, {clock, random}, threads);
+    benchmark::DoNotOptimize(tank.Vertices[n / 2][n / 2]);
+  }
+  SetCounters(state, n);
+}
+
 // range(1) is the number of threads; range(2) 1 keeps the intensity's mean,
 // 0 steps without it (the two side by side give its cost).
 void BM_StepTank(benchmark::State& state) {
@@ -80,14 +95,7 @@ void BM_StepTank(benchmark::State& state) {
   auto tank = BusyTank(n);
   const auto threads = Pool(state.range(1));
   tank->Intensity.Kept = state.range(2) != 0;
-  tObjectTable objects = Exciters();
-  tManualClock clock(1000);
-  tRandomGenerator random(1);
-  for (auto _ : state) {
-    StepTank(*tank, objects, {clock, random}, threads.get());
-    benchmark::DoNotOptimize(tank->Vertices[n / 2][n / 2]);
-  }
-  SetCounters(state, n);
+  RunSteps(state, *tank, threads.get());
 }
 
 // range(1) is the speed of the water, range(2) the number of threads.
@@ -95,14 +103,25 @@ void BM_FaithfulStep(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   auto tank = BusyTank(n, tPhysicsMode::Faithful, static_cast<int>(state.range(1)));
   const auto threads = Pool(state.range(2));
-  tObjectTable objects = Exciters();
-  tManualClock clock(1000);
-  tRandomGenerator random(1);
-  for (auto _ : state) {
-    StepTank(*tank, objects, {clock, random}, threads.get());
-    benchmark::DoNotOptimize(tank->Vertices[n / 2][n / 2]);
-  }
-  SetCounters(state, n);
+  RunSteps(state, *tank, threads.get());
+}
+
+// The step with a swallowing rectangle wall around the middle fifth of the
+// tank, whose rows step their swallowing cells (the classic band's rule, the
+// faithful layer) beside the others. range(1): 0 classic, 1 faithful (speed
+// 7); range(2) the number of threads. Beside BM_StepTank and BM_FaithfulStep
+// at the same arguments it gives what swallowing walls cost.
+void BM_SwallowingWalls(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const tPhysicsMode mode = state.range(1) != 0 ? tPhysicsMode::Faithful : tPhysicsMode::Classic;
+  auto tank = BusyTank(n, mode);
+  tObjectTable walls;
+  AddRectangleWall(walls, u"W", 0, 0, 40, 40, 60, 60, true);
+  walls.back().Custom3Integer = SwallowingEdge;
+  tRasterCanvas raster;
+  BuildWallMap(*tank, walls, raster);
+  const auto threads = Pool(state.range(2));
+  RunSteps(state, *tank, threads.get());
 }
 
 void BM_LiteralStep(benchmark::State& state) {
@@ -166,6 +185,15 @@ BENCHMARK(BM_FaithfulStep)
     ->Args({500, 12, 1})
     ->Args({500, 12, 2})
     ->Args({500, 12, 4})
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SwallowingWalls)
+    ->ArgNames({"n", "faithful", "threads"})
+    ->Args({100, 0, 1})
+    ->Args({100, 1, 1})
+    ->Args({500, 0, 1})
+    ->Args({500, 1, 1})
+    ->Args({500, 1, 2})
     ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LiteralStep)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);

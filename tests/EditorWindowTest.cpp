@@ -370,20 +370,68 @@ TEST_F(EditorTest, APhaseChangeRestartsTheWaves) {
   EXPECT_EQ(data.Objects[1].Amplitude, 51);
 }
 
-TEST_F(EditorTest, RectangleAndEllipseWallsHaveNothingToSet) {
+TEST_F(EditorTest, RectangleAndEllipseWallsSetOnlyTheirEdge) {
   AddRectangleWall(data.Objects, u"Rechteck", 1, 0, 20, 20, 40, 40, true);
   AddEllipseWall(data.Objects, u"Ellipse", 1, 0, 60, 60, 80, 80, true);
+  data.Objects[1].Custom3Integer = SwallowingEdge;
   Refresh();
   for (const float at : {20.0f, 80.0f}) {
     ClickTank(at, at);
     ASSERT_TRUE(Visible(P::WallPlain));
-    const auto labels = window->Panel(P::WallPlain)->findChildren<QLabel*>();
-    bool note = false;
-    for (const QLabel* label : labels)
-      note = note || label->text() == "Keine Einstellungsmöglichkeiten verfügbar";
-    EXPECT_TRUE(note);
     EXPECT_TRUE(window->Panel(P::WallPlain)->findChildren<QSlider*>().empty());
+    const QComboBox* edge = window->Panel(P::WallPlain)->Choice("ComboBoxPropertiesWallEdge");
+    ASSERT_NE(edge, nullptr);
+    EXPECT_EQ(edge->currentText(), at < 50 ? "reflektierend" : "schluckend");
   }
+}
+
+// "Rand": choosing "schluckend" makes the wall's cells swallow at once, one
+// step of the history that undo takes back; the top view draws the wall in
+// its own colour; a duplicate keeps the edge.
+TEST_F(EditorTest, TheEdgeListMakesAWallSwallowAsOneStepOfTheHistory) {
+  AddLinearWall(data.Objects, u"Wand", 1, 0, 10, 50, 90, 50, true);
+  Refresh();
+  ClickTank(10, 50);
+  ASSERT_TRUE(Visible(P::Wall));
+  QComboBox* edge = window->Panel(P::Wall)->Choice("ComboBoxPropertiesWallEdge");
+  ASSERT_NE(edge, nullptr);
+  EXPECT_EQ(edge->currentText(), "reflektierend");
+  ASSERT_EQ(data.RippleTank->SwallowMap[50][50], 0);
+  const auto wallPixels = [&](tColor color) {
+    const QImage top = window->TankView()->Image()->grab().toImage();
+    int count = 0;
+    for (int x = Pixel(20, 50).x(); x <= Pixel(80, 50).x(); ++x)
+      for (int dy = -3; dy <= 3; ++dy) {
+        const QColor c = top.pixelColor(x, Pixel(20, 50).y() + dy);
+        count += c == QColor((color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF) ? 1 : 0;
+      }
+    return count;
+  };
+  const tTopViewColors colors = TopViewColors(false);
+  EXPECT_GT(wallPixels(colors.colorWallLine), 0);
+  EXPECT_EQ(wallPixels(colors.colorSwallowingWallLine), 0);
+
+  edge->setCurrentIndex(1);  // as the user's choice in the list
+  QApplication::processEvents();
+  EXPECT_EQ(data.Objects[0].Custom3Integer, SwallowingEdge);
+  EXPECT_EQ(data.RippleTank->WallMap[50][50], 1);
+  EXPECT_EQ(data.RippleTank->SwallowMap[50][50], 1);
+  EXPECT_EQ(window->Commands().File.Undo->text(), "Rückgängig: Rand ändern");
+  EXPECT_GT(wallPixels(colors.colorSwallowingWallLine), 0);
+  EXPECT_EQ(wallPixels(colors.colorWallLine), 0);
+
+  window->Commands().Duplicate->trigger();
+  QApplication::processEvents();
+  ASSERT_EQ(data.Objects.size(), 2u);
+  EXPECT_EQ(data.Objects[1].Custom3Integer, SwallowingEdge);
+  window->Commands().File.Undo->trigger();  // the duplicate
+  window->Commands().File.Undo->trigger();  // the edge
+  QApplication::processEvents();
+  ASSERT_EQ(data.Objects.size(), 1u);
+  EXPECT_EQ(data.Objects[0].Custom3Integer, ReflectingEdge);
+  EXPECT_EQ(data.RippleTank->SwallowMap[50][50], 0);
+  EXPECT_EQ(data.RippleTank->WallMap[50][50], 1);
+  EXPECT_EQ(edge->currentText(), "reflektierend");
 }
 
 TEST_F(EditorTest, WallSlidersReshapeTheWallMapAtOnce) {

@@ -13,9 +13,12 @@
 #include <vector>
 
 #include "FaithfulScheme.h"
+#include "ObjectKinds.h"
+#include "RasterCanvas.h"
 #include "UTarvoObjectProcedures.h"
 #include "UTarvoRippleTankProcedures.h"
 #include "support/TankFixture.h"
+#include "support/WallMeasurements.h"
 #include "support/WaveMeasurements.h"
 
 namespace {
@@ -217,4 +220,70 @@ TEST(FaithfulWallEnergy, IsKeptWithWallsAndSpeedJumps) {
     largestDrift = std::max(largestDrift, std::fabs(StepEnergy(*tank, before) / start - 1.0));
   }
   EXPECT_LT(largestDrift, 1e-3);
+}
+
+// ---- Swallowing walls ----
+
+// A straight swallowing wall in the faithful mode (WallMeasurements.h):
+// little of a plane wave comes back, and most of the rest is swallowed in
+// the pen; the pen is 2 cells wide at N = 100 and 4 at N = 200, so the
+// layer falls steeply there and reflects what these bounds allow (the
+// measured figures, also at N = 500, are in docs/physics.md). A reflecting
+// wall measured the same way gives 1, so the measurement itself holds.
+struct tSwallowCase {
+  int32_t n, degrees;
+  bool oblique;
+  double reflected, through;  // the largest allowed
+};
+
+void PrintTo(const tSwallowCase& c, std::ostream* os) {
+  *os << "N " << c.n << ", " << c.degrees << " degrees per step, "
+      << (c.oblique ? "45 degrees" : "normal");
+}
+
+class FaithfulSwallowingWall : public ::testing::TestWithParam<tSwallowCase> {};
+
+TEST_P(FaithfulSwallowingWall, ReflectsLittleOfAPlaneWave) {
+  const tSwallowCase c = GetParam();
+  const tWallReflection r =
+      SwallowingWallReflection(tPhysicsMode::Faithful, c.n, c.degrees, c.oblique);
+  EXPECT_LE(r.reflected, c.reflected);
+  EXPECT_LE(r.transmitted, c.through);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FaithfulSwallowingWall,
+                         ::testing::Values(tSwallowCase{100, 20, false, 0.05, 0.40},
+                                           tSwallowCase{100, 60, false, 0.11, 0.45},
+                                           tSwallowCase{100, 20, true, 0.05, 0.52},
+                                           tSwallowCase{100, 60, true, 0.06, 0.55},
+                                           tSwallowCase{200, 20, false, 0.07, 0.14},
+                                           tSwallowCase{200, 60, false, 0.07, 0.14},
+                                           tSwallowCase{200, 20, true, 0.05, 0.25},
+                                           tSwallowCase{200, 60, true, 0.05, 0.25}));
+
+// The faithful step's rows without a swallowing cell step as they did: a
+// swallowing wall far away from a patch of water changes none of its bits
+// until the wave from the wall could have reached it.
+TEST(FaithfulSwallowingWall, LeavesTheRestOfTheWaterAsItWas) {
+  auto with = MakeTank(100), without = MakeTank(100);
+  for (auto* tank : {with.get(), without.get()}) {
+    tank->PhysicsMode = tPhysicsMode::Faithful;
+    tank->BorderDamping = true;
+    for (int x = 20; x < 40; ++x)
+      for (int y = 20; y < 40; ++y)
+        tank->Height[x][y] = static_cast<float>(
+            std::exp(-((x - 30) * (x - 30) + (y - 30) * (y - 30)) / 20.0) * 1000.0);
+  }
+  tObjectTable walls;
+  AddLinearWall(walls, u"W", 0, 0, 0, 90, 100, 90, true);
+  walls.back().Custom3Integer = SwallowingEdge;
+  tRasterCanvas raster;
+  BuildWallMap(*with, walls, raster);
+  for (int step = 0; step < 5; ++step) {
+    StepField(*with);
+    StepField(*without);
+  }
+  for (int x = 0; x < 100; ++x)
+    for (int y = 0; y < 60; ++y)
+      ASSERT_EQ(with->Height[x][y], without->Height[x][y]) << x << "," << y;
 }

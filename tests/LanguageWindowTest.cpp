@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -95,6 +96,31 @@ TEST_F(LanguageWindow, SwitchesEveryKindOfTextBothWaysWithoutLosingTheProject) {
   }
   // The names already in the project stay as they are stored.
   EXPECT_EQ(data.Objects.front().Name, u"Punktförmiger Erreger");
+}
+
+// A wall's edge list reads in the language, its name and both choices,
+// and keeps the wall's choice through the switch.
+TEST_F(LanguageWindow, TheWallsEdgeListFollowsBothWays) {
+  tPropertyPanelWidget* panel = window->Panel(tPropertyPanel::WallPlain);
+  QComboBox* edge = panel->Choice("ComboBoxPropertiesWallEdge");
+  ASSERT_NE(edge, nullptr);
+  edge->blockSignals(true);  // no wall selected: only the list's own texts
+  edge->setCurrentIndex(1);
+  edge->blockSignals(false);
+  struct tCase {
+    QString language, label, reflecting, absorbing;
+  };
+  for (const tCase& c : {tCase{"English", "Edge", "reflecting", "absorbing"},
+                         tCase{"Deutsch", "Rand", "reflektierend", "schluckend"}}) {
+    Choose(c.language);
+    const std::string in = c.language.toStdString();
+    // The list stands in the title line, named by its label.
+    EXPECT_EQ(edge->toolTip(), c.label) << in;
+    EXPECT_EQ(edge->accessibleName(), c.label) << in;
+    EXPECT_EQ(edge->itemText(0), c.reflecting) << in;
+    EXPECT_EQ(edge->itemText(1), c.absorbing) << in;
+    EXPECT_EQ(edge->currentIndex(), 1) << in;
+  }
 }
 
 TEST_F(LanguageWindow, NewObjectsAreNamedInTheLanguageAndDuplicatesKeepTheStoredBase) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <numbers>
 #include <ostream>
@@ -190,6 +191,22 @@ TEST_F(ObjectPasses, AParabolicMirrorIsABandAlongItsCurve) {
         EXPECT_FLOAT_EQ(bottom.Z, FloorZ);
       }
     }
+  }
+}
+
+// A swallowing wall stands apart from the reflecting ones by its warm colour,
+// which the light tints; every other vertex of it is as a reflecting wall's.
+TEST_F(ObjectPasses, ASwallowingWallIsWarmBrownAndOtherwiseAsAReflectingOne) {
+  AddLinearWall(data.Objects, u"W", 10, 10, 0, 50, 100, 50, true);
+  const tDraw reflecting = RunOne(&tRenderer::DrawWalls);
+  data.Objects[0].Custom3Integer = SwallowingEdge;
+  const tDraw swallowing = RunOne(&tRenderer::DrawWalls);
+  ASSERT_EQ(swallowing.Vertices.size(), reflecting.Vertices.size());
+  for (size_t i = 0; i < swallowing.Vertices.size(); ++i) {
+    tVertex v = swallowing.Vertices[i];
+    EXPECT_EQ(v.Color, 0xFFD76E28u) << i;
+    v.Color = reflecting.Vertices[i].Color;
+    EXPECT_EQ(std::memcmp(&v, &reflecting.Vertices[i], sizeof v), 0) << i;
   }
 }
 

@@ -287,3 +287,80 @@ TEST_F(MapsTest, EveryChangeOfTheMapsOrTheGridCountsTheSubstepsAgain) {
     EXPECT_TRUE(SameBits(tank->Velocity, counting->Velocity));
   }
 }
+
+// ---- Swallowing walls ----
+
+namespace {
+
+int SwallowCells(const tRippleTank& tank) {
+  int count = 0;
+  for (int x = 0; x <= tank.SizeX; ++x)
+    for (int y = 0; y <= tank.SizeY; ++y) count += tank.SwallowMap[x][y];
+  return count;
+}
+
+}  // namespace
+
+// A swallowing wall is drawn where the same wall reflecting would be: its
+// cells are wall cells in WallMap and marked in SwallowMap, on every grid;
+// a reflecting wall drawn across it keeps the cells they share; an edge
+// value the program does not know reflects.
+class SwallowingWallMaps : public ::testing::TestWithParam<int32_t> {};
+
+TEST_P(SwallowingWallMaps, MarkTheWallsOwnCellsAndNoOthers) {
+  const int32_t n = GetParam();
+  auto reflecting = MakeTank(n), swallowing = MakeTank(n);
+  tRasterCanvas raster;
+  for (const tObjectKind kind : {tObjectKind::LinearWall, tObjectKind::RectangleWall,
+                                 tObjectKind::CircleWall, tObjectKind::EllipseWall}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    tObjectTable objects;
+    AddLinearWall(objects, u"W", 6, 3, 10, 20, 90, 70, true);  // dashed
+    objects.back().Category = CategoryName(kind);
+    BuildWallMap(*reflecting, objects, raster);
+    objects.back().Custom3Integer = SwallowingEdge;
+    BuildWallMap(*swallowing, objects, raster);
+    int walls = 0;
+    for (int x = 0; x <= n; ++x)
+      for (int y = 0; y <= n; ++y) {
+        ASSERT_EQ(swallowing->WallMap[x][y], reflecting->WallMap[x][y]) << x << "," << y;
+        ASSERT_EQ(swallowing->SwallowMap[x][y], swallowing->WallMap[x][y]) << x << "," << y;
+        walls += swallowing->WallMap[x][y];
+      }
+    EXPECT_GT(walls, 0);
+    for (int x = 0; x < n; ++x) {
+      bool any = false;
+      for (int y = 0; y < n; ++y) any = any || swallowing->SwallowMap[x][y] != 0;
+      EXPECT_EQ(swallowing->SwallowRows[x] != 0, any) << x;
+    }
+    objects.back().Custom3Integer = 2;  // from a file: reflects
+    BuildWallMap(*swallowing, objects, raster);
+    EXPECT_EQ(SwallowCells(*swallowing), 0);
+    EXPECT_EQ(WallCells(*swallowing), WallCells(*reflecting));
+  }
+}
+
+TEST_P(SwallowingWallMaps, LeaveWhereAReflectingWallCrossesThemToIt) {
+  const int32_t n = GetParam();
+  auto tank = MakeTank(n);
+  tRasterCanvas raster;
+  tObjectTable objects;
+  AddLinearWall(objects, u"Reflektierend", 0, 0, 50, 0, 50, 100, true);
+  AddLinearWall(objects, u"Schluckend", 0, 0, 0, 50, 100, 50, true);
+  objects.back().Custom3Integer = SwallowingEdge;
+  BuildWallMap(*tank, objects, raster);
+  const int32_t middle = TankToCellX(*tank, 50.0f);
+  const int32_t away = TankToCellX(*tank, 20.0f);
+  const int32_t row = TankToCellY(*tank, 50.0f);
+  EXPECT_EQ(tank->WallMap[away][row], 1);
+  EXPECT_EQ(tank->SwallowMap[away][row], 1);
+  EXPECT_EQ(tank->WallMap[middle][row], 1);
+  EXPECT_EQ(tank->SwallowMap[middle][row], 0);  // the reflecting wall's
+  // Switched off, the swallowing wall leaves no marks behind.
+  objects.back().Enabled = 0;
+  BuildWallMap(*tank, objects, raster);
+  EXPECT_EQ(SwallowCells(*tank), 0);
+  EXPECT_EQ(tank->WallMap[away][row], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SwallowingWallMaps, ::testing::Values(100, 500));

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "ExciterSignal.h"
+#include "ObjectKinds.h"
 #include "PanelRules.h"
 #include "TarvoStrings.h"
 #include "UTarvoObjectProcedures.h"
@@ -300,8 +301,65 @@ TEST(PanelRules, FillingSetsTheControlsInTheirOrder) {
                                     {tKind::HideRow, "PanelPropertiesRainExciterDropFrequency"},
                                     {tKind::SetSlider, "TrackBarPropertiesRainWidth", 3}}));
 
-  EXPECT_TRUE(FillSteps(tPropertyPanel::WallPlain, Object(u"WALL", u"ELLIPSE WALL")).empty());
-  EXPECT_EQ(LayoutOf(tPropertyPanel::WallPlain).Note, u"Keine Einstellungsmöglichkeiten verfügbar");
+  // A rectangle or an ellipse wall has its edge to set, and nothing else.
+  tObjects ellipse = Object(u"WALL", u"ELLIPSE WALL");
+  ellipse.Custom3Integer = SwallowingEdge;
+  EXPECT_EQ(FillSteps(tPropertyPanel::WallPlain, ellipse),
+            (std::vector<tFillStep>{{tKind::SetChoice, "ComboBoxPropertiesWallEdge", 1}}));
+  EXPECT_TRUE(LayoutOf(tPropertyPanel::WallPlain).Note.empty());
+}
+
+// Every wall kind's panel chooses its edge, and no other panel does.
+TEST(PanelRules, EveryWallKindsPanelChoosesItsEdge) {
+  for (const tPanelLayout& layout : PanelLayouts()) {
+    const bool wall = layout.Panel == tPropertyPanel::Wall ||
+                      layout.Panel == tPropertyPanel::WallPlain ||
+                      layout.Panel == tPropertyPanel::Mirror;
+    const auto edge =
+        std::find_if(layout.Choices.begin(), layout.Choices.end(),
+                     [](const tChoiceRow& row) { return row.Field == tChoiceField::Edge; });
+    ASSERT_EQ(edge != layout.Choices.end(), wall) << layout.Name;
+    if (!wall) continue;
+    EXPECT_EQ(edge->Control, "ComboBoxPropertiesWallEdge");
+    EXPECT_EQ(edge->Label, u"Rand:");
+    EXPECT_EQ(edge->Items, (std::vector<std::u16string>{u"reflektierend", u"schluckend"}));
+  }
+  tObjects linear = Object(u"WALL", u"LINEAR WALL");
+  linear.Custom1Integer = 4, linear.Custom2Integer = 2;
+  EXPECT_EQ(FillSteps(tPropertyPanel::Wall, linear),
+            (std::vector<tFillStep>{{tKind::SetSlider, "TrackBarPropertiesWallGapWidth", 2},
+                                    {tKind::SetSlider, "TrackBarPropertiesWallBarrierWidth", 4},
+                                    {tKind::SetChoice, "ComboBoxPropertiesWallEdge", 0}}));
+}
+
+// What the edge row shows for a stored value, and what choosing writes: a
+// value from a file the row does not know shows "reflektierend" (it reflects)
+// and stays until the user chooses "schluckend".
+TEST(PanelRules, EdgeChoiceWritesOnlyAChangedChoice) {
+  struct tCase {
+    const char16_t* category;
+    int32_t stored, choice;
+    int32_t shown, written;
+    bool changed;
+  };
+  const tCase cases[] = {
+      {u"LINEAR WALL", 0, 1, 0, 1, true},     {u"CIRCLE WALL", 1, 0, 1, 0, true},
+      {u"RECTANGLE WALL", 1, 1, 1, 1, false}, {u"ELLIPSE WALL", 0, 0, 0, 0, false},
+      {u"LINEAR WALL", 7, 0, 0, 7, false},    {u"LINEAR WALL", 7, 1, 0, 1, true},
+      {u"LINEAR WALL", 0, 2, 0, 0, false},    {u"LINEAR WALL", -1, 1, 0, 1, true},
+  };
+  for (const tCase& c : cases) {
+    tObjects wall = Object(u"WALL", c.category);
+    wall.Custom3Integer = c.stored;
+    EXPECT_EQ(EdgeChoice(wall), c.shown) << c.stored;
+    EXPECT_EQ(WriteEdgeChoice(wall, c.choice), c.changed) << c.stored << " " << c.choice;
+    EXPECT_EQ(wall.Custom3Integer, c.written) << c.stored << " " << c.choice;
+  }
+  // Only walls swallow: the field means something else elsewhere.
+  tObjects exciter = Object(u"EXCITER", u"SINGLE EXCITER");
+  exciter.Custom3Integer = 1;
+  EXPECT_FALSE(IsSwallowingWall(exciter));
+  EXPECT_EQ(EdgeChoice(exciter), 0);
 }
 
 // Only the panels of the periodic exciters read out a wave, each under names of its own.

@@ -14,6 +14,7 @@
 #include "ExampleProjects.h"
 #include "ExampleResources.h"
 #include "Messages.h"
+#include "RasterCanvas.h"
 #include "TarvoStrings.h"
 #include "UTarvoDiskProcedures.h"
 #include "UTarvoObjectProcedures.h"
@@ -358,6 +359,29 @@ TEST_F(SaveProjectTest, SaveAndReloadReproducesEveryField) {
   expected.Objects[1].CurrentAngle = expected.Objects[1].InitPhase;  // restarted
   EXPECT_EQ(SerializeProject(CaptureProject(*reloaded)), SerializeProject(expected));
   EXPECT_EQ(reloaded->Objects, expected.Objects);
+}
+
+// A wall's edge goes to the file as it is: a swallowing wall swallows again
+// after loading, and a value the program does not know is kept and reflects.
+TEST_F(SaveProjectTest, AWallsEdgeIsSavedAndSwallowsAgainAfterLoading) {
+  auto data = StartedProgram();
+  data->Objects.clear();
+  AddLinearWall(data->Objects, u"Schluckend", 0, 0, 0, 30, 100, 30, true);
+  data->Objects.back().Custom3Integer = SwallowingEdge;
+  AddCircleWall(data->Objects, u"Fremd", 0, 0, 40, 50, 60, 70, true);
+  data->Objects.back().Custom3Integer = 7;
+  SaveProject(*data, Path("rand.velmora3d"));
+
+  auto reloaded = StartedProgram();
+  OpenProject(*reloaded, Path("rand.velmora3d"));
+  ASSERT_EQ(reloaded->Objects.size(), 2u);
+  EXPECT_EQ(reloaded->Objects[0].Custom3Integer, SwallowingEdge);
+  EXPECT_EQ(reloaded->Objects[1].Custom3Integer, 7);
+  tRasterCanvas raster;
+  BuildWallMap(*reloaded->RippleTank, reloaded->Objects, raster);
+  EXPECT_EQ(reloaded->RippleTank->SwallowMap[50][30], 1);
+  EXPECT_EQ(reloaded->RippleTank->WallMap[40][60], 1);
+  EXPECT_EQ(reloaded->RippleTank->SwallowMap[40][60], 0);
 }
 
 // The motion fields go to the file as they are; where the exciter is now

@@ -137,6 +137,21 @@ TEST_F(RenderFrameGL, WallIsADarkBandInTheTopView) {
   EXPECT_GT(water.blue(), 100);  // resting "WATER" blue
 }
 
+// Lying flat, a swallowing wall is a brown band (the light of the top view
+// is dim on the walls), a reflecting one beside it stays near black.
+TEST_F(RenderFrameGL, ASwallowingWallIsABrownBandInTheTopView) {
+  AddLinearWall(data.Objects, u"Wand", 10, 0, 0, 50, 100, 50, true);
+  AddLinearWall(data.Objects, u"Schluckend", 10, 0, 0, 70, 100, 70, true);
+  data.Objects.back().Custom3Integer = SwallowingEdge;
+  TopView();
+  const QImage frame = Frame();
+  const QColor reflecting = Over(frame, 50, 50), swallowing = Over(frame, 50, 70);
+  EXPECT_LT(reflecting.red() + reflecting.green() + reflecting.blue(), 60);
+  EXPECT_GT(swallowing.red(), reflecting.red() + 25);
+  EXPECT_GT(swallowing.red(), swallowing.green() + 10);
+  EXPECT_GT(swallowing.green(), swallowing.blue() + 10);
+}
+
 TEST_F(RenderFrameGL, UnknownSchemeLeavesOnlyTheClearColour) {
   data.Scene.ColorScheme = u"PURPUR";  // only a file can bring this
   TopView();

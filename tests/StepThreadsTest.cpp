@@ -231,11 +231,13 @@ struct tThreadCase {
   int32_t size;
   int32_t threads;
   tPhysicsMode mode;
+  bool swallowing = false;  // a swallowing wall across the strips too
 };
 
 void PrintTo(const tThreadCase& c, std::ostream* os) {
   *os << "N " << c.size << ", " << c.threads << " threads, "
-      << (c.mode == tPhysicsMode::Classic ? "classic" : "faithful");
+      << (c.mode == tPhysicsMode::Classic ? "classic" : "faithful")
+      << (c.swallowing ? ", swallowing wall" : "");
 }
 
 struct tRun {
@@ -254,6 +256,7 @@ tRun BusyRun(const tThreadCase& c) {
   run.tank = MakeTank(c.size);
   run.tank->PhysicsMode = c.mode;
   MakeBusyScene(*run.tank, run.objects);
+  if (c.swallowing) AddSwallowingWall(*run.tank);
   const int n = c.size;
   for (int x = n / 10; x <= n * 3 / 10; ++x)
     for (int y = n * 6 / 10; y <= n * 8 / 10; ++y) run.tank->SpeedMap[x][y] = 12.0f;
@@ -302,6 +305,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, StepOnThreads, ::testing::ValuesIn([] {
                              for (int32_t size : {1, 7, 100, 137, 200, 500})
                                for (int32_t threads : {1, 2, 3})
                                  cases.push_back({size, threads, mode});
+                           for (tPhysicsMode mode : {tPhysicsMode::Classic, tPhysicsMode::Faithful})
+                             for (int32_t size : {7, 100, 200})
+                               for (int32_t threads : {2, 3})
+                                 cases.push_back({size, threads, mode, true});
                            return cases;
                          }()));
 

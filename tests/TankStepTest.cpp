@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <limits>
 
 #include "LiteralStep.h"
+#include "RasterCanvas.h"
 #include "StepThreads.h"
 #include "UTarvoObjectProcedures.h"
 #include "UTarvoRippleTankProcedures.h"
@@ -192,11 +195,13 @@ struct tRun {
 struct tLiteralCase {
   int size;
   int steps;
-  int threads;  // of the optimised step's pool; 0: no pool
+  int threads;              // of the optimised step's pool; 0: no pool
+  bool swallowing = false;  // a swallowing wall across the busy scene too
 };
 
 void PrintTo(const tLiteralCase& c, std::ostream* os) {
-  *os << "N " << c.size << ", " << c.steps << " steps, " << c.threads << " threads";
+  *os << "N " << c.size << ", " << c.steps << " steps, " << c.threads << " threads"
+      << (c.swallowing ? ", swallowing wall" : "");
 }
 
 class TankStepAgainstLiteral : public ::testing::TestWithParam<tLiteralCase> {};
@@ -212,12 +217,13 @@ struct tDrawnSurface {
 // several steps): the frame's surface has the literal bits of that step, and
 // the steps between frames write no vertex.
 TEST_P(TankStepAgainstLiteral, GivesTheSameBitsEveryStep) {
-  const auto [size, steps, threadCount] = GetParam();
+  const auto [size, steps, threadCount, swallowing] = GetParam();
   std::unique_ptr<tStepThreads> threads;
   if (threadCount > 0) threads = std::make_unique<tStepThreads>(threadCount);
   tRun fast, literal;
   fast.tank = MakeTank(size);
   MakeBusyScene(*fast.tank, fast.objects);
+  if (swallowing) AddSwallowingWall(*fast.tank);
   literal.tank = std::make_unique<tRippleTank>(*fast.tank);
   literal.objects = fast.objects;
   auto drawn = std::make_unique<tDrawnSurface>();
@@ -244,9 +250,60 @@ TEST_P(TankStepAgainstLiteral, GivesTheSameBitsEveryStep) {
 }
 
 // N = 500 on two threads runs long enough for the waves to cross the strip edge.
-INSTANTIATE_TEST_SUITE_P(Sizes, TankStepAgainstLiteral,
-                         ::testing::Values(tLiteralCase{1, 40, 0}, tLiteralCase{2, 40, 0},
-                                           tLiteralCase{3, 40, 0}, tLiteralCase{17, 150, 0},
-                                           tLiteralCase{100, 300, 0}, tLiteralCase{500, 40, 0},
-                                           tLiteralCase{100, 300, 3}, tLiteralCase{150, 200, 3},
-                                           tLiteralCase{500, 120, 2}));
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, TankStepAgainstLiteral,
+    ::testing::Values(tLiteralCase{1, 40, 0}, tLiteralCase{2, 40, 0}, tLiteralCase{3, 40, 0},
+                      tLiteralCase{17, 150, 0}, tLiteralCase{100, 300, 0}, tLiteralCase{500, 40, 0},
+                      tLiteralCase{100, 300, 3}, tLiteralCase{150, 200, 3},
+                      tLiteralCase{500, 120, 2}, tLiteralCase{100, 300, 0, true},
+                      tLiteralCase{100, 300, 3, true}, tLiteralCase{500, 120, 2, true}));
+
+// A swallowing wall's cells step as open water and then lose the band's
+// factor, whether the band is on or not, once inside the band: one step
+// from the same heights beside a tank whose wall cells are open water.
+struct tSwallowCase {
+  bool band;
+  float factor;
+};
+
+class TankSwallowingCells : public ::testing::TestWithParam<tSwallowCase> {};
+
+TEST_P(TankSwallowingCells, AreWaterDividedByTheBandsFactor) {
+  const tSwallowCase c = GetParam();
+  auto walled = MakeTank();
+  walled->BorderDamping = c.band;
+  walled->BorderWidth = 10;
+  walled->BorderDampingFactor = c.factor;
+  tObjectTable walls;
+  AddLinearWall(walls, u"W", 0, 0, 0, 60, 100, 60, true);
+  walls.back().Custom3Integer = SwallowingEdge;
+  tRasterCanvas raster;
+  BuildWallMap(*walled, walls, raster);
+  auto open = std::make_unique<tRippleTank>(*walled);
+  for (int x = 0; x <= 100; ++x)
+    for (int y = 0; y <= 100; ++y) open->WallMap[x][y] = 0, open->SwallowMap[x][y] = 0;
+  std::fill(std::begin(open->SwallowRows), std::end(open->SwallowRows), uint8_t{0});
+  int swallowing = 0;
+  for (int x = 0; x < 100; ++x)
+    for (int y = 0; y < 100; ++y) {
+      const float h = static_cast<float>(std::sin(0.37 * x) * std::cos(0.21 * y) * 1000.0);
+      walled->Height[x][y] = open->Height[x][y] = h;
+      walled->Velocity[x][y] = open->Velocity[x][y] = 0.5f * h;
+      swallowing += walled->SwallowMap[x][y];
+    }
+  ASSERT_EQ(swallowing, 200);  // the pen, 2 cells by the tank's width
+  StepField(*walled);
+  StepField(*open);
+  for (int x = 0; x < 100; ++x)
+    for (int y = 0; y < 100; ++y) {
+      const bool inBand = c.band && (x <= 10 || y <= 10 || x >= 90 || y >= 90);
+      const float expected = walled->SwallowMap[x][y] != 0 && !inBand
+                                 ? open->Velocity[x][y] / c.factor
+                                 : open->Velocity[x][y];
+      ASSERT_EQ(walled->Velocity[x][y], expected) << x << "," << y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TankSwallowingCells,
+                         ::testing::Values(tSwallowCase{false, 1.2f}, tSwallowCase{true, 1.2f},
+                                           tSwallowCase{false, 2.0f}, tSwallowCase{true, 1.0f}));

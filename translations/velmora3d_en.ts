@@ -1077,10 +1077,6 @@ Exit status: 0 success, 1 faulty file or faulty value,
         <translation>Barrier width:</translation>
     </message>
     <message>
-        <source>Keine Einstellungsmöglichkeiten verfügbar</source>
-        <translation>No settings available</translation>
-    </message>
-    <message>
         <source>Prisma</source>
         <translation>Prism</translation>
     </message>
@@ -1219,6 +1215,18 @@ Exit status: 0 success, 1 faulty file or faulty value,
     <message>
         <source>Wellenpaket</source>
         <translation>Wave packet</translation>
+    </message>
+    <message>
+        <source>Rand:</source>
+        <translation>Edge:</translation>
+    </message>
+    <message>
+        <source>reflektierend</source>
+        <translation>reflecting</translation>
+    </message>
+    <message>
+        <source>schluckend</source>
+        <translation>absorbing</translation>
     </message>
 </context>
 <context>

@@ -46,7 +46,7 @@ struct tObjects {
   // walls: gap length (0 = closed); point and line exciters: periods of a
   // wave packet (0 = the default count)
   int32_t Custom2Integer = 0;
-  int32_t Custom3Integer = 0;  // unused, carried
+  int32_t Custom3Integer = 0;  // walls: edge, 0 reflecting, 1 swallowing (ObjectKinds.h)
   // screens: stretch factor of the graph; parabolic mirrors: aperture across
   // the axis, tank units
   float Custom1Single = 0.0f;
@@ -91,6 +91,34 @@ using tTankGrid = T[TankCapacity][TankCapacity];  // indexed [x][y]
 // graded absorbing band, smooth drops). Names in PhysicsMode.h.
 enum class tPhysicsMode { Classic, Faithful };
 
+// The faithful step's layer in the swallowing walls' cells (FaithfulWallLayer.h),
+// part of its scratch: derived from the maps and refilled when they change,
+// but for the layer's fields, its memory, which restart at 0 then.
+struct tFaithfulWallLayer {
+  // The inputs it was filled for: the maps (tRippleTank::MapWrites), the size
+  // and the substep; Rows empty: not filled.
+  uint64_t MapWrites = 0;
+  int32_t SizeX = 0, SizeY = 0;
+  double Dt = -1.0;
+  // Per active cell (row x at x * SizeY): the step's walls, WallMap with the
+  // swallowing cells as water (only rows with one are read from here).
+  std::vector<int32_t> Walls;
+  // Per row: 1 when the layer acts on it (a layer cell in it or in a row
+  // beside it, whose faces it shares); all 0 without swallowing walls.
+  std::vector<uint8_t> Rows;
+  bool On = false;  // a row acts
+  // The damping rates (per step) along x and y per cell, on the faces across
+  // x ((SizeX + 1) x SizeY, face f of column y at f * SizeY + y) and across y
+  // (SizeX x (SizeY + 1)); the velocity's damping factor per substep and
+  // 1 / sqrt of it per cell.
+  std::vector<float> SigmaX, SigmaY, FaceSigmaX, FaceSigmaY, Damping, Boost;
+  // The layer's fields before a substep and after it, in turns (Grid the
+  // current one), laid out as the faces; and per strip four rows of SizeY.
+  std::vector<float> FluxX[2], FluxY[2], StripRows;
+  int32_t Grid = 0;
+  bool Used = false;  // the fields are not all 0
+};
+
 // The working memory of the faithful step (FaithfulStep.cpp), kept with its
 // tank so that stepping allocates only when the tank's size changes or its
 // rows are worked in more strips than before (StepThreads.h); only that step
@@ -101,10 +129,11 @@ enum class tPhysicsMode { Classic, Faithful };
 // bits. Two exceptions: the source, what the exciters add in a step, kept from
 // ApplyExciters to the field step, which spreads it over its substeps (moving
 // linearly from the previous step's source to this one's) and keeps it as the
-// previous source; and the band's fields (FaithfulBand.h), the memory of the
-// absorbing layer. Both are dropped when the tank's size changes (every step
-// checks) and forgotten when the water restarts (ClearTank); the band's fields
-// also when the band's settings change.
+// previous source; and the fields of the band (FaithfulBand.h) and of the
+// swallowing walls' layer (WallLayer), the memory of the absorbing layers.
+// They are dropped when the tank's size changes (every step checks) and
+// forgotten when the water restarts (ClearTank); the band's fields also when
+// the band's settings change, the walls' when the maps do.
 struct tFaithfulScratch {
   int32_t SizeX = 0, SizeY = 0;  // the tank size the grids are laid out for
   // The heights before a substep and after it (the next one reads them), in
@@ -147,6 +176,7 @@ struct tFaithfulScratch {
   int32_t Substeps = 0;
   uint64_t SubstepsMapWrites = 0;
   int32_t SubstepsSizeX = 0, SubstepsSizeY = 0;
+  tFaithfulWallLayer WallLayer;
 };
 
 // A cell of the tank's grid.
@@ -198,6 +228,14 @@ struct tRippleTank : tTankSettings {
   tTankGrid<tVector3f> Vertices;
   tTankGrid<float> SpeedMap;   // local propagation speed
   tTankGrid<int32_t> WallMap;  // 0 = open water, 1 = wall
+  // 1 where the wall cell swallows the waves that meet it (a swallowing
+  // wall's pen, WallMap 1 there too) instead of reflecting them; 0 elsewhere.
+  // The steps take such a cell as water that damps (TankStep.cpp, the classic
+  // band's rule; FaithfulWallLayer.h); every other reader sees a wall.
+  tTankGrid<uint8_t> SwallowMap;
+  // 1 for a row x with a swallowing cell, so that rows without one step as
+  // before at no cost; BuildWallMap and SetSwallowCell keep it.
+  uint8_t SwallowRows[TankCapacity];
   // Run-time only: counts the writes of SpeedMap and WallMap, so that what is
   // derived from them (the faithful step's substep count) is kept until they
   // change. SetSpeedCell, SetWallCell (and so the map builders), FillSpeedMap

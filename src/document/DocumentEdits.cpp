@@ -131,6 +131,14 @@ bool tProjectDocument::SetChoice(const tChoiceRow& row, int32_t index) {
        [&] { WriteChoice(object, row, index); });
   if (row.Field == tChoiceField::Signal && object.Custom1Integer != signalBefore)
     object.PulseStep = 0;
+  if (row.Field == tChoiceField::Edge) {
+    // The swallowing cells are part of the wall map.
+    BuildWallMap(*data_.RippleTank, data_.Objects, rasters_.Walls);
+    tDocumentChange change;
+    change.Objects = change.Geometry = true;
+    Notify(change);
+    return true;
+  }
   Notify(&tDocumentChange::Objects);
   return true;
 }

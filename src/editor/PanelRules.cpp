@@ -62,6 +62,27 @@ tChoiceRow SignalRow(const std::string& prefix) {
           tChoiceField::Signal};
 }
 
+// Whether the panel is that of a wall kind.
+bool ServesWalls(tPropertyPanel panel) {
+  for (int32_t k = 0; k < static_cast<int32_t>(tObjectKind::Unknown); ++k) {
+    const auto kind = static_cast<tObjectKind>(k);
+    if (!IsWallKind(kind)) continue;
+    tObjects wall;
+    wall.ObjectModel = FamilyName(tObjectFamily::Wall);
+    wall.Category = CategoryName(kind);
+    if (PanelOf(wall) == panel) return true;
+  }
+  return false;
+}
+
+// The edge of every wall kind; items in the order of EdgeChoice.
+tChoiceRow EdgeRow() {
+  return {"ComboBoxPropertiesWallEdge",
+          VELMORA_TEXT16("Panels", "Rand:"),
+          {VELMORA_TEXT16("Panels", "reflektierend"), VELMORA_TEXT16("Panels", "schluckend")},
+          tChoiceField::Edge};
+}
+
 std::vector<tPanelLayout> MakeLayouts() {
   std::vector<tPanelLayout> layouts;
   const auto exciterRows = [](const std::string& prefix) {
@@ -117,10 +138,9 @@ std::vector<tPanelLayout> MakeLayouts() {
             tSliderField::Gap),
         Row("TrackBarPropertiesWallBarrierWidth", VELMORA_TEXT16("Panels", "Barrierenbreite:"), 1,
             50, 5, tSliderField::Barrier)}});
-  tPanelLayout plain{tPropertyPanel::WallPlain, "PanelPropertiesWallPlain",
-                     VELMORA_TEXT16("Panels", "Wand")};
-  plain.Note = VELMORA_TEXT16("Panels", "Keine Einstellungsmöglichkeiten verfügbar");
-  layouts.push_back(plain);
+  // Its edge is all a rectangle or an ellipse wall has to set.
+  layouts.push_back(
+      {tPropertyPanel::WallPlain, "PanelPropertiesWallPlain", VELMORA_TEXT16("Panels", "Wand")});
   layouts.push_back({tPropertyPanel::Prism,
                      "PanelPropertiesPrism",
                      VELMORA_TEXT16("Panels", "Prisma"),
@@ -143,6 +163,9 @@ std::vector<tPanelLayout> MakeLayouts() {
             5, tSliderField::FocalLength),
         Row("TrackBarPropertiesMirrorAperture", VELMORA_TEXT16("Panels", "Öffnung:"), 1, 100, 10,
             tSliderField::Aperture)}});
+  // Every panel of a wall kind gets the edge row, whichever kinds there are.
+  for (tPanelLayout& layout : layouts)
+    if (ServesWalls(layout.Panel)) layout.Choices.push_back(EdgeRow());
   return layouts;
 }
 
@@ -325,6 +348,8 @@ int32_t ChoiceValue(const tObjects& object, const tChoiceRow& row) {
   switch (row.Field) {
     case tChoiceField::Signal:
       return static_cast<int32_t>(SignalOf(object));
+    case tChoiceField::Edge:
+      return EdgeChoice(object);
   }
   return 0;
 }
@@ -336,7 +361,18 @@ void WriteChoice(tObjects& object, const tChoiceRow& row, int32_t index) {
     case tChoiceField::Signal:
       object.Custom1Integer = index;
       break;
+    case tChoiceField::Edge:
+      WriteEdgeChoice(object, index);
+      break;
   }
+}
+
+int32_t EdgeChoice(const tObjects& wall) { return IsSwallowingWall(wall) ? 1 : 0; }
+
+bool WriteEdgeChoice(tObjects& wall, int32_t choice) {
+  if (choice == EdgeChoice(wall) || (choice != 0 && choice != 1)) return false;
+  wall.Custom3Integer = choice == 1 ? SwallowingEdge : ReflectingEdge;
+  return true;
 }
 
 std::vector<tFillStep> FillSteps(tPropertyPanel panel, const tObjects& object) {

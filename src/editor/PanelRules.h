@@ -89,7 +89,8 @@ struct tWaveReadoutRows {
 
 // The field a choice row edits. Its handler writes the chosen item's index.
 enum class tChoiceField {
-  Signal  // Custom1Integer of a point or line exciter (ExciterSignal.h)
+  Signal,  // Custom1Integer of a point or line exciter (ExciterSignal.h)
+  Edge     // Custom3Integer of every wall kind: 0 reflecting, 1 swallowing (ObjectKinds.h)
 };
 
 // A drop-down list of items, whose index is the value it writes. It stands
@@ -177,7 +178,7 @@ std::u16string LabelName(const std::u16string& label);
 std::u16string EditName(const std::u16string& label);
 
 // The item a choice row shows for the object: the signal's index, 0 (the
-// continuous wave) for a value the list does not hold.
+// continuous wave) for a value the list does not hold; the edge's (EdgeChoice).
 int32_t ChoiceValue(const tObjects& object, const tChoiceRow& row);
 
 // Writes the item `index` into the object's field, but only an index other
@@ -185,6 +186,16 @@ int32_t ChoiceValue(const tObjects& object, const tChoiceRow& row);
 // items: filling the panel never rewrites a value from a file the list
 // cannot show.
 void WriteChoice(tObjects& object, const tChoiceRow& row, int32_t index);
+
+// ---- The edge of a wall ----
+
+// The choice the edge row shows for a wall: 1 while it swallows
+// (IsSwallowingWall), else 0, also for a value from a file it does not know.
+int32_t EdgeChoice(const tObjects& wall);
+// Writes the choice (0 reflecting, 1 swallowing) into the wall, only when it
+// differs from what the row shows now: filling the panel never rewrites a
+// value from a file. True when the wall changed.
+bool WriteEdgeChoice(tObjects& wall, int32_t choice);
 
 // ---- Filling a panel ----
 
@@ -215,5 +226,5 @@ struct tFillStep {
 // that the rain and drop panels set their width last, after the radio button
 // matching DropRandom and its row (Häufigkeit while random, Zeit while timed).
 // A DropRandom byte other than 0 and 1 checks neither button and hides both
-// rows. The plain wall panel has nothing to fill.
+// rows. A wall's panel ends with its edge (EdgeChoice).
 std::vector<tFillStep> FillSteps(tPropertyPanel panel, const tObjects& object);

@@ -263,6 +263,8 @@ tTopViewColors TopViewColors(bool isDarkMode) {
         .colorWallLine = Black,
         .colorWallHandle = Black,
         .colorWallLineDisabled = Silver,
+        .colorSwallowingWallLine = RGB(160, 82, 20),
+        .colorSwallowingWallLineDisabled = RGB(230, 190, 150),
         .colorPrismLine = RGB(187, 187, 187),
         .colorPrismFill = RGB(187, 187, 187),
         .colorPrismHandle = RGB(187, 187, 187),
@@ -288,6 +290,8 @@ tTopViewColors TopViewColors(bool isDarkMode) {
       .colorWallLine = Grey,
       .colorWallHandle = Grey,
       .colorWallLineDisabled = Silver,
+      .colorSwallowingWallLine = RGB(225, 140, 60),
+      .colorSwallowingWallLineDisabled = RGB(110, 75, 45),
       .colorPrismLine = Grey,
       .colorPrismFill = Grey,
       .colorPrismHandle = Grey,
@@ -385,7 +389,12 @@ void DrawTopViewExciters(tCanvas& image, const tObjectTable& objects,
 // twice the gap width, in pixels; a gap width of 0 draws solid.
 void DrawTopViewWalls(tCanvas& image, const tObjectTable& objects, const tTopViewColors& colors) {
   for (int32_t i = 0; i < static_cast<int32_t>(objects.size()); ++i) {
-    SetPenColor(image, TakesPart(objects[i]) ? colors.colorWallLine : colors.colorWallLineDisabled);
+    const bool on = TakesPart(objects[i]);
+    if (IsSwallowingWall(objects[i]))
+      SetPenColor(image,
+                  on ? colors.colorSwallowingWallLine : colors.colorSwallowingWallLineDisabled);
+    else
+      SetPenColor(image, on ? colors.colorWallLine : colors.colorWallLineDisabled);
     SetBrushStyle(image, tBrushStyle::Clear);
     DrawWall(image, objects, i, colors);
   }

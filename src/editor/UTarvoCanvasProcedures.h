@@ -27,6 +27,9 @@ struct tTopViewColors {
   tColor colorWallLine;
   tColor colorWallHandle;
   tColor colorWallLineDisabled;
+  // A swallowing wall (IsSwallowingWall): its own colour, enabled and not.
+  tColor colorSwallowingWallLine;
+  tColor colorSwallowingWallLineDisabled;
   tColor colorPrismLine;
   tColor colorPrismFill;
   tColor colorPrismHandle;

@@ -88,6 +88,8 @@ tString DuplicateObject(tObjectTable& objects, int32_t objectNr) {
   if (kind == tObjectKind::Unknown) return {};
   const tString name = MakeUniqueObjectName(objects, DuplicateBaseName(source));
   AppendCopy(objects, source, kind, name);
+  // A wall's edge is part of what the user made; the constructors start it reflecting.
+  if (IsWallKind(kind)) objects.back().Custom3Integer = source.Custom3Integer;
   return name;
 }
 

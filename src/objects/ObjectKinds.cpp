@@ -128,6 +128,10 @@ bool IsRoundWallKind(tObjectKind kind) {
   return kind == tObjectKind::CircleWall || kind == tObjectKind::EllipseWall;
 }
 
+bool IsSwallowingWall(const tObjects& object) {
+  return IsWallKind(KindOf(object)) && object.Custom3Integer == SwallowingEdge;
+}
+
 int32_t PrismCorners(tObjectKind kind) {
   switch (kind) {
     case tObjectKind::Prism3:

@@ -63,6 +63,17 @@ tObjectFamily FamilyOfKind(tObjectKind kind);
 bool IsWallKind(tObjectKind kind);
 bool IsRoundWallKind(tObjectKind kind);
 
+// ---- The edge of a wall ----
+// Every wall kind keeps in `Custom3Integer` how its edge meets the waves
+// ("Rand"): ReflectingEdge reflects them, as every wall of older projects
+// does; SwallowingEdge swallows them across the wall's pen width. Any other
+// value (only a file brings one) reflects and is carried unchanged.
+inline constexpr int32_t ReflectingEdge = 0;
+inline constexpr int32_t SwallowingEdge = 1;
+
+// True for a record of a wall kind whose edge swallows.
+bool IsSwallowingWall(const tObjects& object);
+
 // The exciters that drive the water at their own frequency, so that their
 // waves have a wavelength and a period: the point and the line exciter.
 bool IsPeriodicExciterKind(tObjectKind kind);

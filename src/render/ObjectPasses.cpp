@@ -44,7 +44,10 @@ constexpr double MinFlatLength = 1e-5;   // stands in for a flat band of length 
 constexpr uint32_t WallTextureWidth = 128;     // texels: exactly one barrier-and-gap period
 constexpr uint16_t BarrierTexel3D = 0xFEEE;    // opaque light grey
 constexpr uint16_t BarrierTexelFlat = 0xF111;  // opaque near-black
-constexpr uint16_t GapTexel = 0x0000;          // transparent, removed by the alpha test
+// A swallowing wall's barriers lying flat: light orange, which its vertex
+// colour tints red-brown (standing, the light grey texel takes that tint).
+constexpr uint16_t SwallowingTexelFlat = 0xFFA6;
+constexpr uint16_t GapTexel = 0x0000;  // transparent, removed by the alpha test
 constexpr uint32_t WallAlphaRef = 10;
 
 // ---- Meshes ----
@@ -52,7 +55,11 @@ constexpr int32_t RingSteps = 360;                       // one vertex pair per 
 constexpr int32_t EllipsePrismPoints = 36;               // every 10 degrees
 constexpr size_t MaxMeshVertices = 2 * (RingSteps + 1);  // 722, a round wall
 
-uint32_t WallColor() { return ColorARGB(255, 255, 255, 255); }
+// A wall's light colour; a swallowing wall's is a warm brown, so that it
+// stands apart from the reflecting ones in every theme.
+uint32_t WallColor(const tObjects& wall) {
+  return IsSwallowingWall(wall) ? ColorARGB(255, 215, 110, 40) : ColorARGB(255, 255, 255, 255);
+}
 uint32_t PrismCapColor() { return ColorARGB(255, 80, 80, 80); }
 uint32_t SlowPrismCapColor() { return ColorARGB(255, 200, 0, 0); }  // not slower than the tank
 uint32_t PrismSideColor() { return ColorARGB(255, 50, 50, 50); }
@@ -290,9 +297,9 @@ void BuildLinearWall(tMesh& mesh, const tObjects& wall, const tWallShape& shape)
   const bool flat = shape.Flat;
   const float floorZ = shape.FloorZ;
   if (flat)
-    AddFlatBand(mesh, WallColor(), w1, w2, periods);
+    AddFlatBand(mesh, WallColor(wall), w1, w2, periods);
   else
-    AddStandingBand(mesh, true, WallColor(), w1, w2, floorZ, periods);
+    AddStandingBand(mesh, true, WallColor(wall), w1, w2, floorZ, periods);
 }
 
 void BuildRectangleWall(tMesh& mesh, const tObjects& wall, const tWallShape& shape) {
@@ -321,13 +328,13 @@ void BuildRectangleWall(tMesh& mesh, const tObjects& wall, const tWallShape& sha
                                         {xMax, yMin, -1, 1, static_cast<float>(e)}}};
   for (const tCorner& c : corners) {
     if (flat) {
-      mesh.Add(false, WallColor(), c.X + FlatHalfWidth * c.InX, c.Y + FlatHalfWidth * c.InY,
+      mesh.Add(false, WallColor(wall), c.X + FlatHalfWidth * c.InX, c.Y + FlatHalfWidth * c.InY,
                FlatBandZ, c.U, 1);
-      mesh.Add(false, WallColor(), c.X - FlatHalfWidth * c.InX, c.Y - FlatHalfWidth * c.InY,
+      mesh.Add(false, WallColor(wall), c.X - FlatHalfWidth * c.InX, c.Y - FlatHalfWidth * c.InY,
                FlatBandZ, c.U, 0);
     } else {
-      mesh.Add(true, WallColor(), c.X, c.Y, BandTop, c.U, 1);
-      mesh.Add(true, WallColor(), c.X, c.Y, floorZ, c.U, 0);
+      mesh.Add(true, WallColor(wall), c.X, c.Y, BandTop, c.U, 1);
+      mesh.Add(true, WallColor(wall), c.X, c.Y, floorZ, c.U, 0);
     }
   }
 }
@@ -355,13 +362,13 @@ void BuildRoundWall(tMesh& mesh, const tObjects& wall, const tWallShape& shape) 
     if (flat) {
       const tVector2f outer = RingPoint(at, theta, a + FlatRingOffset, b + FlatRingOffset, cx, cy);
       const tVector2f inner = RingPoint(at, theta, a - FlatRingOffset, b - FlatRingOffset, cx, cy);
-      mesh.Add(false, WallColor(), outer.x, outer.y, FlatBandZ, u, 1);
-      mesh.Add(false, WallColor(), inner.x, inner.y, FlatBandZ, u, 0);
+      mesh.Add(false, WallColor(wall), outer.x, outer.y, FlatBandZ, u, 1);
+      mesh.Add(false, WallColor(wall), inner.x, inner.y, FlatBandZ, u, 0);
     } else {
       const tVector2f p = RingPoint(at, theta, a, b, cx, cy);
       const tVector2f w{RingClamp(p.x, at.ShiftX), RingClamp(p.y, at.ShiftY)};
-      mesh.Add(true, WallColor(), w.x, w.y, BandTop, u, 1);
-      mesh.Add(true, WallColor(), w.x, w.y, floorZ, u, 0);
+      mesh.Add(true, WallColor(wall), w.x, w.y, BandTop, u, 1);
+      mesh.Add(true, WallColor(wall), w.x, w.y, floorZ, u, 0);
     }
   }
 }
@@ -424,13 +431,17 @@ void SetWallPassStates(tDevice3D& device) {
   SetSampler(device, TexfPoint, TaddressWrap);
 }
 
-// A wall's dash pattern: barrier and gap in tank percent.
-using tDashPattern = std::pair<int32_t, int32_t>;
-
 // A mirror is solid: its Custom1Integer and Custom2Integer are no pattern.
 tDashPattern PatternOf(const tObjects& wall) {
-  if (KindOf(wall) == tObjectKind::ParabolicMirror) return {0, 0};
-  return {wall.Custom1Integer, wall.Custom2Integer};
+  if (KindOf(wall) == tObjectKind::ParabolicMirror) return {0, 0, IsSwallowingWall(wall)};
+  return {wall.Custom1Integer, wall.Custom2Integer, IsSwallowingWall(wall)};
+}
+
+// The barriers' texel of a row: that of the pass, or lying flat a swallowing
+// wall's own.
+uint16_t RowTexel(const tDashPattern& pattern, uint16_t barrierTexel) {
+  return pattern.Swallowing && barrierTexel == BarrierTexelFlat ? SwallowingTexelFlat
+                                                                : barrierTexel;
 }
 
 // Makes `texture` hold one row for each of `patterns`, barriers of
@@ -455,8 +466,8 @@ bool FillWallTexture(tDevice3D& device, tWallTexture& texture,
   }
   const uint32_t perRow = pitch / sizeof(uint16_t);
   for (uint32_t row = 0; row < rows; ++row)
-    FillDashTexels(texels + size_t{row} * perRow, perRow, patterns[row].first, patterns[row].second,
-                   barrierTexel);
+    FillDashTexels(texels + size_t{row} * perRow, perRow, patterns[row].Barrier, patterns[row].Gap,
+                   RowTexel(patterns[row], barrierTexel));
   texture.Texture->UnlockRect();
   texture.Patterns = patterns;
   texture.BarrierTexel = barrierTexel;

@@ -78,6 +78,14 @@ struct tScreenGraphTarget {
 // 3.3 guarantees textures of 1024 x 1024).
 inline constexpr size_t MaxWallPatterns = 1024;
 
+// A wall's dash pattern, barrier and gap in tank percent, and whether it
+// swallows (its barriers have a colour of their own).
+struct tDashPattern {
+  int32_t Barrier = 0, Gap = 0;
+  bool Swallowing = false;
+  auto operator<=>(const tDashPattern&) const = default;
+};
+
 // A texture of the walls: one row of 128 texels, one period of barrier and
 // gap, for each dash pattern the walls of a frame have, in the order the
 // walls first bring them; every wall's v coordinate picks its row. It is made
@@ -85,8 +93,8 @@ inline constexpr size_t MaxWallPatterns = 1024;
 // change, so a frame whose walls stay makes and uploads no texture.
 struct tWallTexture {
   std::unique_ptr<tTexture3D> Texture;
-  std::vector<std::pair<int32_t, int32_t>> Patterns;  // barrier and gap of each row, as filled
-  uint16_t BarrierTexel = 0;                          // the barriers' texel, as filled
+  std::vector<tDashPattern> Patterns;  // of each row, as filled
+  uint16_t BarrierTexel = 0;           // the reflecting walls' barriers' texel, as filled
 };
 
 // What the object passes keep from frame to frame: the walls' textures (one

@@ -48,21 +48,9 @@ void FillAxis(int32_t n, int32_t width, double rate, double dt, std::vector<floa
   for (int32_t f = 0; f <= n; ++f) {
     const double s = RateAt(FaceDepth(f, n), width, rate);
     faceSigma[f] = static_cast<float>(s);
-    faceKeep[f] = static_cast<float>((1.0 - 0.5 * s * dt) / (1.0 + 0.5 * s * dt));
-    faceGain[f] = static_cast<float>(dt / (1.0 + 0.5 * s * dt));
+    faceKeep[f] = static_cast<float>(FaceKeep(s, dt));
+    faceGain[f] = static_cast<float>(FaceGain(s, dt));
   }
-}
-
-// The new field on a face: p' = -s p + drive dH over one substep, with the
-// decay taken as the mean of before and after (Crank-Nicolson): `keep` is
-// (1 - s dt / 2) / (1 + s dt / 2), `gain` dt / (1 + s dt / 2). The exact decay
-// exp(-s dt) here let the outermost cells grow without bound. The height
-// difference dH across the face is 0 when a wall lies on either side (a
-// wall mirrors the water beside it).
-inline float NewFlux(float old, float keep, float gain, float drive, float low, float high,
-                     int32_t wallLow, int32_t wallHigh) {
-  const float difference = (wallLow | wallHigh) != 0 ? 0.0f : high - low;
-  return keep * old + gain * drive * difference;
 }
 
 // The new fields on the faces across y of row x, faces [g0, g1) with

@@ -25,6 +25,20 @@
 
 #include "TarvoRecords.h"
 
+// The field on a face is updated as p' = -s p + drive dH over one substep,
+// with the decay taken as the mean of before and after (Crank-Nicolson):
+// keep is (1 - s dt / 2) / (1 + s dt / 2), gain dt / (1 + s dt / 2) for the
+// face's rate s. The exact decay exp(-s dt) here let the outermost cells grow
+// without bound. The height difference dH across the face is 0 when a wall
+// lies on either side (a wall mirrors the water beside it).
+inline double FaceKeep(double s, double dt) { return (1.0 - 0.5 * s * dt) / (1.0 + 0.5 * s * dt); }
+inline double FaceGain(double s, double dt) { return dt / (1.0 + 0.5 * s * dt); }
+inline float NewFlux(float old, float keep, float gain, float drive, float low, float high,
+                     int32_t wallLow, int32_t wallHigh) {
+  const float difference = (wallLow | wallHigh) != 0 ? 0.0f : high - low;
+  return keep * old + gain * drive * difference;
+}
+
 // Strength of the band: the damping rate (per step) in the band's outermost
 // cells for each unit of ln(BorderDampingFactor); at the default factor 1.2
 // that is 0.91 per step.

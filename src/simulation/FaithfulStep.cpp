@@ -40,6 +40,7 @@
 
 #include "FaithfulBand.h"
 #include "FaithfulScheme.h"
+#include "FaithfulWallLayer.h"
 #include "Intensity.h"
 #include "Portability.h"
 #include "StepThreads.h"
@@ -160,7 +161,7 @@ float WallWeight(const tRippleTank& tank, int32_t x, int32_t y) {
       const int32_t nx = x + dx, ny = y + dy;
       if ((dx == 0 && dy == 0) || nx < 0 || ny < 0 || nx >= tank.SizeX || ny >= tank.SizeY)
         continue;
-      if (tank.WallMap[nx][ny] != 0) weight += (dx == 0 || dy == 0) ? 4.0f : 1.0f;
+      if (FaithfulStepWalls(tank, nx)[ny] != 0) weight += (dx == 0 || dy == 0) ? 4.0f : 1.0f;
     }
   return weight;
 }
@@ -350,48 +351,56 @@ void SweepStrip(tRippleTank& tank, const tSubstep& step, int32_t stripIndex, tRo
   for (int32_t i = aFirst; i < strip.end + 2; ++i) {
     if (i < aEnd) {
       SweepA(PaddedRow(b, step.grid, i - 1), PaddedRow(b, step.grid, i),
-             PaddedRow(b, step.grid, i + 1), tank.WallMap[i], CentreRow(b, i), sizeY,
+             PaddedRow(b, step.grid, i + 1), FaithfulStepWalls(tank, i), CentreRow(b, i), sizeY,
              rings.At(RingA, i), rings.At(RingT1, i));
     }
     if (const int32_t x = i - 1; x >= bFirst && x < bEnd) {
       SweepB(rings.Read(RingT1, x - 1), rings.Read(RingT1, x), rings.Read(RingT1, x + 1),
-             PaddedRow(b, step.grid, x), rings.At(RingA, x), tank.SpeedMap[x], tank.WallMap[x],
-             CentreRow(b, x), step.nuPerSpeed, sizeY, rings.At(RingT2, x));
+             PaddedRow(b, step.grid, x), rings.At(RingA, x), tank.SpeedMap[x],
+             FaithfulStepWalls(tank, x), CentreRow(b, x), step.nuPerSpeed, sizeY,
+             rings.At(RingT2, x));
     }
     if (const int32_t x = i - 2; x >= strip.first && x < strip.end) {
       const tBandRowInput bandInput{PaddedRow(b, step.grid, x - 1),
                                     PaddedRow(b, step.grid, x),
                                     PaddedRow(b, step.grid, x + 1),
-                                    x > 0 ? tank.WallMap[x - 1] : NoWalls,
-                                    tank.WallMap[x],
-                                    x + 1 < sizeX ? tank.WallMap[x + 1] : NoWalls,
+                                    x > 0 ? FaithfulStepWalls(tank, x - 1) : NoWalls,
+                                    FaithfulStepWalls(tank, x),
+                                    x + 1 < sizeX ? FaithfulStepWalls(tank, x + 1) : NoWalls,
                                     tank.SpeedMap[x],
                                     x,
                                     step.gainPerSpeed,
                                     step.dt,
                                     bandRow + sizeY};
       const float* band = FaithfulBandRow(b, bandInput, bandRow);
-      const tUpdateRow row{rings.Read(RingT2, x - 1),
-                           rings.Read(RingT2, x),
-                           rings.Read(RingT2, x + 1),
-                           tank.SpeedMap[x],
-                           tank.WallMap[x],
-                           CentreRow(b, x),
-                           b.BandY.data(),
-                           b.BandBoostY.data(),
-                           band,
-                           step.source.From(x),
-                           step.source.To(x),
-                           step.source.Weight(),
-                           step.fluidity * b.BandX[x],
-                           b.BandBoostX[x],
-                           step.gainPerSpeed,
-                           step.dt,
-                           sizeY,
-                           tank.Velocity[x],
-                           PaddedRow(b, step.grid, x),
-                           step.last ? tank.Height[x] : PaddedRow(b, 1 - step.grid, x)};
-      if (b.BandCells != 0)
+      tUpdateRow row{rings.Read(RingT2, x - 1),
+                     rings.Read(RingT2, x),
+                     rings.Read(RingT2, x + 1),
+                     tank.SpeedMap[x],
+                     FaithfulStepWalls(tank, x),
+                     CentreRow(b, x),
+                     b.BandY.data(),
+                     b.BandBoostY.data(),
+                     band,
+                     step.source.From(x),
+                     step.source.To(x),
+                     step.source.Weight(),
+                     step.fluidity * b.BandX[x],
+                     b.BandBoostX[x],
+                     step.gainPerSpeed,
+                     step.dt,
+                     sizeY,
+                     tank.Velocity[x],
+                     PaddedRow(b, step.grid, x),
+                     step.last ? tank.Height[x] : PaddedRow(b, 1 - step.grid, x)};
+      if (WallLayerActs(b.WallLayer, x)) {  // a swallowing wall's layer: per cell
+        const tWallLayerRow layer =
+            FaithfulWallLayerRow(b.WallLayer, bandInput, stripIndex, band, row.bandY, row.boostY);
+        row.band = layer.extra;
+        row.bandY = layer.damping;
+        row.boostY = layer.boost;
+        UpdateBandRow(row);
+      } else if (b.BandCells != 0)
         UpdateBandRow(row);
       else
         UpdateRow(row);
@@ -418,6 +427,7 @@ void Substep(tRippleTank& tank, double dt, const tSubstepSource& source, bool la
     SweepStrip(tank, step, strip, StepStripRows(strip, strips, sizeX), tStripRings(b, strip));
   });
   FinishFaithfulBandSubstep(b);
+  FinishFaithfulWallLayerSubstep(b.WallLayer);
 }
 
 // FaithfulSubsteps, counted again only when the maps or the size have changed
@@ -442,11 +452,12 @@ void AdvanceFaithful(tRippleTank& tank, bool ofTankStep, tStepThreads* threads) 
   const int32_t substeps = KeptSubsteps(tank);
   const double dt = 1.0 / substeps;
   FitFaithfulBand(tank.FaithfulScratch, tank, dt);
+  FitFaithfulWallLayer(tank, dt, strips);
   FitCentre(tank);
   RunStepStrips(threads, strips, [&](int32_t strip) {  // the heights into padded grid 0
     const tRowStrip rows = StepStripRows(strip, strips, tank.SizeX);
     for (int32_t x = rows.first; x < rows.end; ++x)
-      CopyWaterRow(tank.Height[x], tank.WallMap[x], tank.SizeY,
+      CopyWaterRow(tank.Height[x], FaithfulStepWalls(tank, x), tank.SizeY,
                    PaddedRow(tank.FaithfulScratch, 0, x));
   });
   for (int32_t step = 0; step < substeps; ++step) {
@@ -477,13 +488,16 @@ void ClearFaithfulSource(tRippleTank& tank) {
   if (b.PreviousUsed) std::fill(b.PreviousSource.begin(), b.PreviousSource.end(), 0.0f);
   b.SourceUsed = false;
   b.PreviousUsed = false;
-  ClearFaithfulBand(b);  // the layer's memory belongs to the water before
+  ClearFaithfulBand(b);  // the layers' memory belongs to the water before
+  ClearFaithfulWallLayer(b.WallLayer);
 }
 
 int32_t FaithfulSubsteps(const tRippleTank& tank) {
   float fastest = 0.0f;
+  int32_t walls[TankCapacity];
   for (int32_t x = 0; x < tank.SizeX; ++x)
-    fastest = std::max(fastest, FastestOpenSpeed(tank.SpeedMap[x], tank.WallMap[x], tank.SizeY));
+    fastest = std::max(
+        fastest, FastestOpenSpeed(tank.SpeedMap[x], SteppedWallRow(tank, x, walls), tank.SizeY));
   const double cells = FaithfulCellSpeedPerSpeed(tank.SizeX) * fastest;  // per step
   return std::max(1, static_cast<int32_t>(std::ceil(cells / FaithfulCourantLimit)));
 }

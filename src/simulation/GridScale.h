@@ -12,6 +12,9 @@
 
 #include "TarvoRecords.h"
 
+// The pen every wall is drawn with, pixels of the 100-cell raster.
+inline constexpr int32_t WallPenWidth = 2;
+
 // True for the grid every stored project and example was made for.
 inline bool IsBaseGrid(const tRippleTank& tank) { return tank.SizeX == 100 && tank.SizeY == 100; }
 

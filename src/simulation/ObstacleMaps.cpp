@@ -16,7 +16,8 @@ namespace {
 
 constexpr tColor White = 0xFFFFFF;
 constexpr tColor Black = 0x000000;
-constexpr int32_t WallPenWidth = 2;  // pixels of the 100-cell raster
+// The colour of a swallowing wall's pixels in the wall raster.
+constexpr tColor SwallowingColor = 0x000001;
 
 // The raster has a pixel per cell of the active area.
 int32_t RasterWidth(const tRippleTank& tank) { return tank.SizeX; }
@@ -59,7 +60,8 @@ bool RectanglePixelDrawn(int64_t i, int32_t barrier, int32_t gap) {
 // numbered from `firstIndex` on the outline. Only pixels inside the raster are
 // visited, so a side of any length costs at most the raster's size.
 void DrawRectangleSide(tCanvas& raster, int64_t x, int64_t y, int64_t dx, int64_t dy,
-                       int64_t length, int64_t firstIndex, int32_t barrier, int32_t gap) {
+                       int64_t length, int64_t firstIndex, int32_t barrier, int32_t gap,
+                       tColor color) {
   int64_t kFirst = 0, kLast = length - 1;
   const auto clipAxis = [&](int64_t start, int64_t d, int64_t size) {
     if (d == 0) {
@@ -76,7 +78,7 @@ void DrawRectangleSide(tCanvas& raster, int64_t x, int64_t y, int64_t dx, int64_
   clipAxis(y, dy, raster.Height());
   for (int64_t k = kFirst; k <= kLast; ++k) {
     if (RectanglePixelDrawn(firstIndex + k, barrier, gap))
-      raster.SetPixel(static_cast<int32_t>(x + dx * k), static_cast<int32_t>(y + dy * k), Black);
+      raster.SetPixel(static_cast<int32_t>(x + dx * k), static_cast<int32_t>(y + dy * k), color);
   }
 }
 
@@ -85,7 +87,8 @@ void DrawRectangleSide(tCanvas& raster, int64_t x, int64_t y, int64_t dx, int64_
 // corner, which starts the next. The dash count runs on around the corners.
 // Degenerate boxes end too: a box one column wide is drawn as a line by its two
 // vertical sides, a single point as one pixel.
-void DrawRectangleWall(tCanvas& raster, const tRippleTank& tank, const tObjects& wall) {
+void DrawRectangleWall(tCanvas& raster, const tRippleTank& tank, const tObjects& wall,
+                       tColor color) {
   const auto rx = [&](float v) { return TankToCellX(tank, static_cast<float>(RoundToCell(v))); };
   const auto ry = [&](float v) { return TankToCellY(tank, static_cast<float>(RoundToCell(v))); };
   const int64_t x1 = rx(wall.Position1.x), x2 = rx(wall.Position2.x);
@@ -95,14 +98,14 @@ void DrawRectangleWall(tCanvas& raster, const tRippleTank& tank, const tObjects&
   const tWallPen pen = WallPenOf(tank, wall);
   const int32_t barrier = pen.barrier, gap = pen.gap;
   if (xmin == xmax && ymin == ymax) {
-    raster.SetPixel(static_cast<int32_t>(xmin), static_cast<int32_t>(ymin), Black);
+    raster.SetPixel(static_cast<int32_t>(xmin), static_cast<int32_t>(ymin), color);
     return;
   }
   const int64_t w = xmax - xmin, h = ymax - ymin;
-  DrawRectangleSide(raster, xmax, ymin, -1, 0, w, 0, barrier, gap);
-  DrawRectangleSide(raster, xmin, ymin, 0, 1, h, w, barrier, gap);
-  DrawRectangleSide(raster, xmin, ymax, 1, 0, w, w + h, barrier, gap);
-  DrawRectangleSide(raster, xmax, ymax, 0, -1, h, 2 * w + h, barrier, gap);
+  DrawRectangleSide(raster, xmax, ymin, -1, 0, w, 0, barrier, gap, color);
+  DrawRectangleSide(raster, xmin, ymin, 0, 1, h, w, barrier, gap, color);
+  DrawRectangleSide(raster, xmin, ymax, 1, 0, w, w + h, barrier, gap, color);
+  DrawRectangleSide(raster, xmax, ymax, 0, -1, h, 2 * w + h, barrier, gap, color);
 }
 
 // ---- The parabolic mirror: its curve as a polyline of chords ----
@@ -124,9 +127,9 @@ void DrawMirror(tCanvas& raster, const tRippleTank& tank, const tObjects& mirror
   DrawPolyline(raster, cells);
 }
 
-void DrawWall(tCanvas& raster, const tRippleTank& tank, const tObjects& wall) {
+void DrawWall(tCanvas& raster, const tRippleTank& tank, const tObjects& wall, tColor color) {
   const tWallPen pen = WallPenOf(tank, wall);
-  SetDashedPen(raster, pen.barrier, pen.gap, pen.width, Black);
+  SetDashedPen(raster, pen.barrier, pen.gap, pen.width, color);
   raster.Brush.Style = tBrushStyle::Clear;
   const tPoint p1 = CellOf(tank, wall.Position1);
   const tPoint p2 = CellOf(tank, wall.Position2);
@@ -135,7 +138,7 @@ void DrawWall(tCanvas& raster, const tRippleTank& tank, const tObjects& wall) {
     raster.MoveTo(p1.x, p1.y);
     raster.LineTo(p2.x, p2.y);
   } else if (kind == tObjectKind::RectangleWall) {
-    DrawRectangleWall(raster, tank, wall);
+    DrawRectangleWall(raster, tank, wall, color);
   } else if (IsRoundWallKind(kind)) {
     // One closed arc from the middle of the lower side (larger y), counter-clockwise.
     const tPoint start{static_cast<int32_t>((static_cast<int64_t>(p1.x) + p2.x) / 2),
@@ -182,6 +185,19 @@ void SetWallCell(tRippleTank& tank, int32_t x, int32_t y, int32_t kind) {
   ++tank.MapWrites;
 }
 
+void SetSwallowCell(tRippleTank& tank, int32_t x, int32_t y, bool swallows) {
+  tank.SwallowMap[x][y] = swallows ? 1 : 0;
+  if (swallows) tank.SwallowRows[x] = 1;
+  ++tank.MapWrites;
+}
+
+const int32_t* SteppedWallRow(const tRippleTank& tank, int32_t x, int32_t* buffer) {
+  if (tank.SwallowRows[x] == 0) return tank.WallMap[x];
+  for (int32_t y = 0; y < tank.SizeY; ++y)
+    buffer[y] = tank.SwallowMap[x][y] != 0 ? 0 : tank.WallMap[x][y];
+  return buffer;
+}
+
 void SetSpeedCell(tRippleTank& tank, int32_t x, int32_t y, float value) {
   tank.SpeedMap[x][y] = value;
   ++tank.MapWrites;
@@ -195,15 +211,24 @@ void BuildWallMap(tRippleTank& tank, const tObjectTable& objects, tCanvas& raste
   raster.Brush = tBrush{White, tBrushStyle::Solid};
   raster.FillRect(0, 0, raster.Width(), raster.Height());
   raster.Pen = tPen{Black, WallPenWidth};
+  // The swallowing walls first: where a reflecting wall crosses one, it reflects.
   for (const tObjects& object : objects)
-    if (TakesPart(object)) DrawWall(raster, tank, object);
+    if (TakesPart(object) && IsSwallowingWall(object))
+      DrawWall(raster, tank, object, SwallowingColor);
+  for (const tObjects& object : objects)
+    if (TakesPart(object) && !IsSwallowingWall(object)) DrawWall(raster, tank, object, Black);
 
+  std::fill(tank.SwallowRows, tank.SwallowRows + raster.Width(), uint8_t{0});
   for (int32_t x = 0; x < raster.Width(); ++x) {
     for (int32_t y = 0; y < raster.Height(); ++y) {
       const tColor pixel = raster.GetPixel(x, y);
-      if (pixel == White) SetWallCell(tank, x, y, 0);
-      if (pixel == Black) {
+      if (pixel == White) {
+        SetWallCell(tank, x, y, 0);
+        SetSwallowCell(tank, x, y, false);
+      }
+      if (pixel == Black || pixel == SwallowingColor) {
         SetWallCell(tank, x, y, 1);
+        SetSwallowCell(tank, x, y, pixel == SwallowingColor);
         tank.Velocity[x][y] = 0.0f;
         tank.Height[x][y] = 0.0f;
       }

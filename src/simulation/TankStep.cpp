@@ -24,6 +24,7 @@
 #include <cstdint>
 
 #include "FaithfulBand.h"
+#include "FaithfulWallLayer.h"
 #include "GridScale.h"
 #include "Intensity.h"
 #include "Portability.h"
@@ -114,18 +115,37 @@ void DampRow(const tRippleTank& tank, int32_t x, float* velocity) {
   DivideRange(velocity, static_cast<int32_t>(highStart), tank.SizeY, factor);
 }
 
+// Whether cell y of row x lies in the border band (when it is on).
+bool InBand(const tRippleTank& tank, int32_t x, int32_t y) {
+  if (!tank.BorderDamping) return false;
+  const int64_t width = ScaledLength(tank.BorderWidth, tank.SizeX);
+  return x <= width || y <= width || x >= tank.SizeX - width || y >= tank.SizeY - width;
+}
+
+// A swallowing wall's cells of row x are water that the band's rule damps:
+// their velocity, stepped as open water's, is divided by the band's factor,
+// whether the band is on or not (once where the band divides it already).
+void DampSwallowingCells(const tRippleTank& tank, int32_t x, float* velocity) {
+  const float factor = tank.BorderDampingFactor;
+  for (int32_t y = 0; y < tank.SizeY; ++y)
+    if (tank.SwallowMap[x][y] != 0 && !InBand(tank, x, y)) velocity[y] = velocity[y] / factor;
+}
+
 void FirstPassRow(tRippleTank& tank, int32_t x) {
+  // A row with swallowing cells reads them as open water (WallMap holds 1 there).
+  int32_t walls[TankCapacity];
   const tRowInput in{x > 0 ? tank.Height[x - 1] : ZeroRow,
                      tank.Height[x],
                      x + 1 < tank.SizeX ? tank.Height[x + 1] : ZeroRow,
                      tank.Velocity[x],
-                     tank.WallMap[x],
+                     SteppedWallRow(tank, x, walls),
                      tank.SizeY,
                      tank.Fluidity};
   FirstPassEdgeCell(in, 0);
   FirstPassInterior(in);
   if (tank.SizeY > 1) FirstPassEdgeCell(in, tank.SizeY - 1);
   if (tank.BorderDamping) DampRow(tank, x, tank.Velocity[x]);
+  if (tank.SwallowRows[x] != 0) DampSwallowingCells(tank, x, tank.Velocity[x]);
 }
 
 VELMORA_CPU_CLONES void SecondPassRow(float* height, const float* velocity, const float* speed,
@@ -186,6 +206,7 @@ void StepField(tRippleTank& tank, tStepThreads* threads) {
     StepFieldFaithful(tank, threads);
   } else {
     ClearFaithfulBand(tank.FaithfulScratch);
+    ClearFaithfulWallLayer(tank.FaithfulScratch.WallLayer);
     AdvanceField(tank, threads);
   }
 }
@@ -200,6 +221,7 @@ void StepTank(tRippleTank& tank, tObjectTable& objects, const tExciterEnvironmen
     StepTankFaithfulField(tank, threads);
   } else {
     ClearFaithfulBand(tank.FaithfulScratch);
+    ClearFaithfulWallLayer(tank.FaithfulScratch.WallLayer);
     AdvanceField(tank, threads);
   }
   AverageScreens(tank, objects, IntensityWeight(timeConstant));

@@ -204,9 +204,21 @@ int32_t TankToCellY(const tRippleTank& tank, float y);
 // Both count the write (tRippleTank::MapWrites).
 void SetWallCell(tRippleTank& tank, int32_t x, int32_t y, int32_t kind);
 void SetSpeedCell(tRippleTank& tank, int32_t x, int32_t y, float value);
+// SwallowMap[x][y] := 1 when `swallows`, else 0 (and SwallowRows[x] := 1 when
+// it swallows); counts the write.
+void SetSwallowCell(tRippleTank& tank, int32_t x, int32_t y, bool swallows);
+
+// The walls the steps read in row x: WallMap[x], or for a row with a
+// swallowing cell (SwallowRows) a copy in `buffer` (SizeY values) with those
+// cells as open water.
+const int32_t* SteppedWallRow(const tRippleTank& tank, int32_t x, int32_t* buffer);
 
 // Redraws every enabled wall (black, dashed by barrier and gap) on white and
-// rewrites WallMap from the raster; a wall cell also loses its waves.
+// rewrites WallMap from the raster; a wall cell also loses its waves. The
+// swallowing walls (IsSwallowingWall) are drawn first in a colour of their
+// own and their cells marked in SwallowMap as well; a reflecting wall drawn
+// over one wins the cells they share. Without swallowing walls the maps are
+// what they always were.
 void BuildWallMap(tRippleTank& tank, const tObjectTable& objects, tCanvas& raster);
 
 // Paints every enabled prism with its speed over the tank's speed and

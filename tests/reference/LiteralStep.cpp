@@ -24,7 +24,10 @@ void LiteralStepField(tRippleTank& t) {
   const int band = BandWidth(t);
   for (int y = 0; y <= t.SizeY - 1; ++y) {
     for (int x = 0; x <= t.SizeX - 1; ++x) {
-      if (t.WallMap[x][y] == 0) {
+      // A swallowing wall's cell is water that the band's rule damps, once.
+      const bool swallows = t.SwallowMap[x][y] != 0;
+      const int32_t wall = swallows ? 0 : t.WallMap[x][y];
+      if (wall == 0) {
         float s = 4.0f * (HeightAt(t, x - 1, y) + HeightAt(t, x + 1, y) + HeightAt(t, x, y - 1) +
                           HeightAt(t, x, y + 1)) +
                   HeightAt(t, x - 1, y - 1) + HeightAt(t, x + 1, y - 1) +
@@ -33,9 +36,10 @@ void LiteralStepField(tRippleTank& t) {
         t.Velocity[x][y] = t.Velocity[x][y] * t.Fluidity;
         if (!(t.Velocity[x][y] <= 1000000.0f)) t.Velocity[x][y] = 1000000.0f;
       }
-      if (t.WallMap[x][y] == 1) t.Velocity[x][y] = 0.0f;
-      if (t.BorderDamping && (x <= band || y <= band || x >= t.SizeX - band || y >= t.SizeY - band))
-        t.Velocity[x][y] = t.Velocity[x][y] / t.BorderDampingFactor;
+      if (wall == 1) t.Velocity[x][y] = 0.0f;
+      const bool inBand =
+          t.BorderDamping && (x <= band || y <= band || x >= t.SizeX - band || y >= t.SizeY - band);
+      if (inBand || swallows) t.Velocity[x][y] = t.Velocity[x][y] / t.BorderDampingFactor;
     }
   }
   for (int y = 0; y <= t.SizeY - 1; ++y)

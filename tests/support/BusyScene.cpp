@@ -22,6 +22,20 @@ void MakeBusyScene(tRippleTank& tank, tObjectTable& objects) {
     for (int y = n / 10; y <= n * 3 / 10; ++y) tank.SpeedMap[x][y] = 4.0f;
 }
 
+void AddSwallowingWall(tRippleTank& tank) {
+  const int n = tank.SizeX;
+  for (int x = n / 5; x <= n * 9 / 10; ++x)
+    for (int y = n * 7 / 10; y <= n * 7 / 10 + 1 && y < n; ++y) {
+      if (tank.WallMap[x][y] != 0) continue;
+      SetWallCell(tank, x, y, 1);
+      SetSwallowCell(tank, x, y, true);
+    }
+  if (n > 2) {
+    SetWallCell(tank, 1, n / 2, 1);
+    SetSwallowCell(tank, 1, n / 2, true);
+  }
+}
+
 void MakeBusyProgram(tProgramData& data) {
   SetDefaults(data);
   ApplyProject(data, ParseProject(*BuiltExampleBytes("EXAMPLE_DOPPELSPALT_MIT_SCHIRM"), "bench"),

@@ -10,6 +10,11 @@
 // region written straight into the maps, and the damping band (width 3).
 void MakeBusyScene(tRippleTank& tank, tObjectTable& objects);
 
+// A swallowing wall two cells thick along y = 0.7 N, from x = 0.2 N to 0.9 N
+// (across the busy scene's reflecting wall at x = N / 2, which keeps its
+// cells), and one cell of it inside the border band, written into the maps.
+void AddSwallowingWall(tRippleTank& tank);
+
 // The busy scene of the frame benchmarks: the double slit with its screen, a
 // prism of every kind and walls of every kind, the surroundings on, after 300
 // steps so the water carries waves.

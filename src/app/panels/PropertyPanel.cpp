@@ -40,7 +40,7 @@ class tRadioText final : public QLabel {
 
 }  // namespace
 
-// The labels of this panel's slider rows.
+// The labels of this panel's slider and choice rows, which share their column.
 QStringList SliderLabels(const tPanelLayout& layout) {
   QStringList labels;
   for (const tSliderRow& row : layout.Sliders) labels << ToQString(row.Label);

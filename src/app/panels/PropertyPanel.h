@@ -3,7 +3,8 @@
 // title line (with the panel's drop-down lists at its right end), then rows
 // of a 170-pixel label and a slider, the two drop-mode
 // radio buttons with their clickable texts, a note, or a screen's graph, and
-// for periodic exciters two lines reading out their wave.
+// for periodic exciters two lines reading out their wave; a wall's edge as a
+// drop-down list after its rows.
 // Controls carry the names of the layout, so tests find them by name. The
 // panel fills itself from fill steps; what a change writes is the window's.
 // Implemented in PropertyPanel.cpp.
