@@ -394,11 +394,11 @@ void BuildMirror(tMesh& mesh, const tObjects& mirror, const tWallShape& shape) {
       curve->NormalAt(-curve->HalfAperture() + curve->Aperture * j / MirrorChords, nx, ny);
       const auto ox = static_cast<float>(FlatHalfWidth * nx);
       const auto oy = static_cast<float>(FlatHalfWidth * ny);
-      mesh.Add(false, WallColor(), w.x + ox, w.y + oy, FlatBandZ, u, 1);
-      mesh.Add(false, WallColor(), w.x - ox, w.y - oy, FlatBandZ, u, 0);
+      mesh.Add(false, WallColor(mirror), w.x + ox, w.y + oy, FlatBandZ, u, 1);
+      mesh.Add(false, WallColor(mirror), w.x - ox, w.y - oy, FlatBandZ, u, 0);
     } else {
-      mesh.Add(true, WallColor(), w.x, w.y, BandTop, u, 1);
-      mesh.Add(true, WallColor(), w.x, w.y, shape.FloorZ, u, 0);
+      mesh.Add(true, WallColor(mirror), w.x, w.y, BandTop, u, 1);
+      mesh.Add(true, WallColor(mirror), w.x, w.y, shape.FloorZ, u, 0);
     }
   }
 }
