@@ -139,8 +139,7 @@ std::optional<double> NoteValue(const tNoteValue& value, const tRippleTank& tank
     }
     case Q::SteeringAngle: {
       if (!other || !lambda) return std::nullopt;
-      const double spacing =
-          Length(PlanePoint(other->Position1) - PlanePoint(object->Position1));
+      const double spacing = Length(PlanePoint(other->Position1) - PlanePoint(object->Position1));
       return SteeringAngleDegrees(other->InitPhase - object->InitPhase, *lambda, spacing);
     }
     case Q::LloydMinimum:
