@@ -149,8 +149,8 @@ TEST_F(ExampleHintsTest, ReadableInBothThemesAt1280x800) {
     ASSERT_TRUE(Shown());
     const QRect view = window->View()->rect();
     const QRect panel = Panel()->geometry();
-    EXPECT_TRUE(view.contains(panel)) << panel.x() << "," << panel.y() << " " << panel.width()
-                                      << "x" << panel.height();
+    EXPECT_TRUE(view.contains(panel))
+        << panel.x() << "," << panel.y() << " " << panel.width() << "x" << panel.height();
     QLabel* note = Panel()->Note();
     EXPECT_GE(note->height(), note->heightForWidth(note->width()));  // nothing cut off
     const QImage image = Panel()->grab().toImage();

@@ -26,8 +26,8 @@ tExampleHints::tExampleHints(QWidget& view, QWidget& settingsPanel, tProjectDocu
 
 void tExampleHints::Update() {
   const tExampleProject* example = FindExample(document_.ExampleName());
-  const bool show = example && !example->Note.Text.empty() && !closed_ &&
-                    !(Presenting && Presenting());
+  const bool show =
+      example && !example->Note.Text.empty() && !closed_ && !(Presenting && Presenting());
   if (!show) {
     panel_->hide();
     return;
