@@ -8,10 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <memory>
 #include <numbers>
+#include <sstream>
 #include <string>
 
+#include "EnglishTexts.h"
 #include "ExampleNotes.h"
 #include "ExampleProjects.h"
 #include "HeadlessProject.h"
@@ -46,7 +49,8 @@ tPhysicsMode RunningMode(const tObjectTable& objects, tPhysicsMode stored) {
 }
 
 double Value(const tProgramData& data, const tNoteValue& value) {
-  const auto number = NoteValue(value, *data.RippleTank, data.Objects, data.RippleTank->PhysicsMode);
+  const auto number =
+      NoteValue(value, *data.RippleTank, data.Objects, data.RippleTank->PhysicsMode);
   EXPECT_TRUE(number.has_value());
   return number.value_or(NAN);
 }
@@ -179,8 +183,10 @@ TEST(ExampleNotes, TheNumbersAreTheTheorys) {
   EXPECT_NEAR(Value(*beat, {Q::BeatPeriod, 0, 1}), 90 * 0.026, 1e-12);
   // Nothing where the scene has no answer: no such object, a drop.
   auto pool = Opened("EXAMPLE_REFLEXION_IM_KREISFOERMIGEN_POOL", tPhysicsMode::Classic);
-  EXPECT_FALSE(NoteValue({Q::Wavelength, 1}, *pool->RippleTank, pool->Objects, tPhysicsMode::Classic));
-  EXPECT_FALSE(NoteValue({Q::Wavelength, 7}, *pool->RippleTank, pool->Objects, tPhysicsMode::Classic));
+  EXPECT_FALSE(
+      NoteValue({Q::Wavelength, 1}, *pool->RippleTank, pool->Objects, tPhysicsMode::Classic));
+  EXPECT_FALSE(
+      NoteValue({Q::Wavelength, 7}, *pool->RippleTank, pool->Objects, tPhysicsMode::Classic));
 }
 
 // The text shows each value with its decimals and the language's sign, and
@@ -193,10 +199,42 @@ TEST(ExampleNotes, TheTextTakesItsValuesInOrder) {
                    {tNoteQuantity::Distance, 0, 1, 0, {}, {}, 1},
                    {tNoteQuantity::MachAngle, 0, 0, 0, {}, {}, 1}}};
   auto data = Opened("EXAMPLE_ZWEI_PUNKTFOERMIGE_ERREGER", tPhysicsMode::Classic);
-  EXPECT_EQ(ToUtf8(ExampleNoteText(example, *data->RippleTank, data->Objects, tPhysicsMode::Classic)),
-            "a 10,0 b 0,234 c –");
+  EXPECT_EQ(
+      ToUtf8(ExampleNoteText(example, *data->RippleTank, data->Objects, tPhysicsMode::Classic)),
+      "a 10,0 b 0,234 c –");
   example.Note = {};
-  EXPECT_TRUE(ExampleNoteText(example, *data->RippleTank, data->Objects, tPhysicsMode::Classic).empty());
+  EXPECT_TRUE(
+      ExampleNoteText(example, *data->RippleTank, data->Objects, tPhysicsMode::Classic).empty());
+}
+
+// The teacher's pages hold every example's note as the window shows it when
+// the example opens with the classic mode chosen, in their language
+// (scripts/example-notes.sh writes them).
+TEST(ExampleNotes, TheTeachersPages) {
+  const auto read = [](const char* name) {
+    std::ifstream in(std::string(VELMORA_DOCS_DIR) + "/" + name);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  };
+  for (const bool english : {false, true}) {
+    SCOPED_TRACE(english ? "English" : "German");
+    const tTextLanguage before = SetTextLanguage(english ? EnglishTextLanguage() : tTextLanguage{});
+    const std::string page = read(english ? "examples.en.md" : "examples.md");
+    ASSERT_FALSE(page.empty());
+    for (const tExampleProject& example : ExampleProjects()) {
+      SCOPED_TRACE(example.ResourceName);
+      auto data = Opened(example.ResourceName, tPhysicsMode::Classic);
+      const tPhysicsMode mode = RunningMode(data->Objects, tPhysicsMode::Classic);
+      data->RippleTank->PhysicsMode = mode;
+      std::stringstream note(
+          ToUtf8(ExampleNoteText(example, *data->RippleTank, data->Objects, mode)));
+      for (std::string line; std::getline(note, line);)
+        EXPECT_NE(page.find(line), std::string::npos) << line;
+      EXPECT_NE(page.find("(`" + example.ResourceName + "`)"), std::string::npos);
+    }
+    SetTextLanguage(before);
+  }
 }
 
 // The formulas against the textbook's values.
@@ -216,7 +254,8 @@ TEST(TheoryFormulas, TextbookValues) {
       {"no critical angle into slower water", CriticalAngleDegrees(2.0, 1.0), std::nullopt},
       {"refraction 30 degrees into half the wavelength", RefractionAngleDegrees(30.0, 2.0, 1.0),
        std::asin(0.25) * Degrees},
-      {"refraction beyond the critical angle", RefractionAngleDegrees(60.0, 1.0, 2.0), std::nullopt},
+      {"refraction beyond the critical angle", RefractionAngleDegrees(60.0, 1.0, 2.0),
+       std::nullopt},
       {"Mach 2", MachAngleDegrees(2.0), 30.0},
       {"no cone at Mach 1", MachAngleDegrees(1.0), std::nullopt},
       {"steering half a wavelength's phase", SteeringAngleDegrees(180.0, 1.0, 1.0), 30.0},

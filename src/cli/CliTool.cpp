@@ -127,7 +127,10 @@ int Examples(const tArguments& args) {
   if (args.options.count("--physics")) mode = PhysicsOption(args);
   for (const tExampleProject& example : ExampleProjects()) {
     const bool listed = !example.MenuCaption.empty();
-    const std::string caption = listed ? ToUtf8(example.MenuCaption) : "-";
+    // The captions as the menu holds them; with the notes, as the window shows them.
+    const tString shown =
+        args.Has("--notes") ? ShownText("Examples", example.MenuCaption) : example.MenuCaption;
+    const std::string caption = listed ? ToUtf8(shown) : "-";
     const char* group = listed ? ExampleGroupKey(example.Group) : "-";
     std::printf("%s\t%s\t%s\n", example.ResourceName.c_str(), caption.c_str(), group);
     if (args.Has("--notes")) std::fputs(NoteLines(example, mode).c_str(), stdout);
