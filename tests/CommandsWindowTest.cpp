@@ -55,17 +55,6 @@ class CommandsTest : public tWindowFixture {
     ActivateForKeys();
   }
 
-  // Chooses the item of `menu` with this caption.
-  static void Choose(QMenu* menu, const QString& caption) {
-    for (QAction* action : menu->actions()) {
-      if (action->text() == caption) {
-        action->trigger();
-        QApplication::processEvents();
-        return;
-      }
-    }
-    ADD_FAILURE() << "no item " << caption.toStdString();
-  }
   void Add(const char* caption) { Choose(window->AddMenu(), QString::fromUtf8(caption)); }
   void Key(int key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
     QTest::keyClick(window.get(), static_cast<Qt::Key>(key), modifiers);

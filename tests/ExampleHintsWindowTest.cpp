@@ -42,17 +42,6 @@ class ExampleHintsTest : public tWindowFixture {
   tHintsPanel* Panel() { return window->Comfort().ExampleHints().Panel(); }
   QString Note() { return Panel()->Note()->text(); }
   bool Shown() { return Panel()->isVisible(); }
-  // Chooses the item of `menu` with this caption.
-  static void Choose(QMenu* menu, const QString& caption) {
-    for (QAction* action : menu->actions()) {
-      if (action->text() == caption) {
-        action->trigger();
-        QApplication::processEvents();
-        return;
-      }
-    }
-    ADD_FAILURE() << "no item " << caption.toStdString();
-  }
   QMenu* Group(int index) {
     return window->MainMenu()->FurtherExamples()->actions()[index]->menu();
   }

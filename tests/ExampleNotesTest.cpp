@@ -18,6 +18,7 @@
 #include "ExampleNotes.h"
 #include "ExampleProjects.h"
 #include "HeadlessProject.h"
+#include "Intensity.h"
 #include "ObjectKinds.h"
 #include "PhysicsModeChoice.h"
 #include "StepThreads.h"
@@ -166,8 +167,10 @@ TEST(ExampleNotes, TheNumbersAreTheTheorys) {
       auto data = Opened("EXAMPLE_LLOYDSCHER_SPIEGEL", mode);
       const double lambda = Law(*data->RippleTank, 40, 7.0f);
       EXPECT_NEAR(Value(*data, {Q::Height, 1, 0}), 8.0, 1e-6);
+      // The classic walls turn the reflected wave's phase over, the faithful ones do not.
+      const double order = mode == tPhysicsMode::Classic ? 2.0 : 1.5;
       EXPECT_NEAR(Value(*data, {Q::LloydMinimum, 1, 0, 2}),
-                  std::asin(2.0 * lambda / 16.0) * Degrees, 1e-6);
+                  std::asin(order * lambda / 16.0) * Degrees, 1e-6);
     }
     {
       auto data = Opened("EXAMPLE_ZWEI_PUNKTFOERMIGE_ERREGER", mode);
@@ -187,6 +190,54 @@ TEST(ExampleNotes, TheNumbersAreTheTheorys) {
       NoteValue({Q::Wavelength, 1}, *pool->RippleTank, pool->Objects, tPhysicsMode::Classic));
   EXPECT_FALSE(
       NoteValue({Q::Wavelength, 7}, *pool->RippleTank, pool->Objects, tPhysicsMode::Classic));
+}
+
+// Lloyd's mirror in the water: the dark directions the note quotes are the
+// darkest on an arc about the wall's point under the exciter, within 3.5
+// degrees (the arc, 40 units out, lies near the far field's edge: the
+// grazing dark direction comes some 3 degrees low), in both modes (the classic walls turn the
+// reflected wave's phase over, the faithful ones do not).
+TEST(ExampleNotes, LloydsDarkDirectionsAreDarkInTheWater) {
+  for (const tPhysicsMode mode : {tPhysicsMode::Classic, tPhysicsMode::Faithful}) {
+    SCOPED_TRACE(mode == tPhysicsMode::Classic ? "classic" : "faithful");
+    auto data = Opened("EXAMPLE_LLOYDSCHER_SPIEGEL", mode);
+    tRippleTank& tank = *data->RippleTank;
+    tank.Intensity.Kept = true;
+    tank.Paused = false;
+    tManualClock clock{1000000};
+    tRandomGenerator random{1};
+    for (int step = 0; step < 700; ++step) {
+      clock.Advance(MillisecondsPerStep);
+      StepTank(tank, data->Objects, {clock, random});
+    }
+    // The intensity at `degrees` above the wall, 40 units from (50, 20), both sides.
+    const auto at = [&tank](double degrees) {
+      double sum = 0.0;
+      for (const double side : {-1.0, 1.0}) {
+        const double x = 50.0 + side * 40.0 * std::cos(degrees / Degrees);
+        const double y = 20.0 + 40.0 * std::sin(degrees / Degrees);
+        sum += RootMeanSquareHeight(tank, static_cast<int32_t>(std::lround(x)),
+                                    static_cast<int32_t>(std::lround(y)));
+      }
+      return sum / 2.0;
+    };
+    double brightest = 0.0;
+    for (double a = 3.0; a <= 88.0; a += 1.0) brightest = std::max(brightest, at(a));
+    for (const int32_t m : {1, 2}) {
+      SCOPED_TRACE(m);
+      const double expected = Value(*data, {tNoteQuantity::LloydMinimum, 1, 0, m});
+      double darkest = expected, least = INFINITY;
+      // Clear of the wall's own cells, which are still.
+      for (double a = std::max(3.0, expected - 8.0); a <= expected + 8.0; a += 0.5) {
+        if (at(a) < least) {
+          least = at(a);
+          darkest = a;
+        }
+      }
+      EXPECT_NEAR(darkest, expected, 3.5);
+      EXPECT_LT(least, 0.3 * brightest);
+    }
+  }
 }
 
 // The text shows each value with its decimals and the language's sign, and
@@ -260,8 +311,9 @@ TEST(TheoryFormulas, TextbookValues) {
       {"no cone at Mach 1", MachAngleDegrees(1.0), std::nullopt},
       {"steering half a wavelength's phase", SteeringAngleDegrees(180.0, 1.0, 1.0), 30.0},
       {"steering beyond 90 degrees", SteeringAngleDegrees(360.0, 2.0, 1.0), std::nullopt},
-      {"Lloyd's first dark direction", LloydMinimumDegrees(1, 1.0, 1.0), 30.0},
-      {"Lloyd's zeroth along the wall", LloydMinimumDegrees(0, 1.0, 1.0), 0.0},
+      {"Lloyd's first dark direction, phase turned", LloydDarkDegrees(1, 1.0, 1.0, true), 30.0},
+      {"Lloyd's first dark direction, phase kept", LloydDarkDegrees(1, 2.0, 1.0, false), 30.0},
+      {"Lloyd's beyond the highest", LloydDarkDegrees(3, 1.0, 1.0, true), std::nullopt},
       {"stripes of waves crossing at 60 degrees", CrossingStripeSpacing(1.0, 60.0), 1.0},
       {"no stripes of parallel waves", CrossingStripeSpacing(1.0, 0.0), std::nullopt},
   };

@@ -606,14 +606,6 @@ Measure: The wavelength in front of the row; switch single exciters off and look
 Expected: λ = %1 units; the exciters are %2 units apart, less than λ: no side maxima.</translation>
     </message>
     <message>
-        <source>Zeigen: Der Erreger und sein Spiegelbild hinter der Wand interferieren; vom Erreger gehen dunkle Streifen schräg nach oben.
-Messen: Den Winkel der dunklen Streifen zur Wand.
-Erwartet: λ = %1 Einh., Höhe über der Wand %2 Einh.; dunkel bei 2·h·sin α = m·λ: α = %3° (m = 1), %4° (m = 2).</source>
-        <translation>Show: The exciter and its mirror image behind the wall interfere; dark stripes run obliquely upwards from the exciter.
-Measure: The angle of the dark stripes to the wall.
-Expected: λ = %1 units, height above the wall %2 units; dark where 2·h·sin α = m·λ: α = %3° (m = 1), %4° (m = 2).</translation>
-    </message>
-    <message>
         <source>Zeigen: Acht Erreger, die Phase wächst von einem zum nächsten um 60°: der Strahl wird zur Seite geschwenkt.
 Messen: Den Winkel der Hauptkeule zur Senkrechten; im Feld des Erregers die Phasen ändern.
 Erwartet: λ = %1 Einh., Abstand d = %2 Einh.; sin θ = (Δφ / 360°)·λ / d gibt θ = %3°.</source>
@@ -700,6 +692,14 @@ Erwartet: λ = %1 Einh. im tiefen, %2 Einh. im flachen Wasser; T = %3 s in beide
         <translation>Show: From y = 55 on the water is shallower and the wave slower: it gets shorter, its period stays.
 Measure: The wavelength in the deep and in the shallow part; the period with probes in both.
 Expected: λ = %1 units in the deep, %2 units in the shallow water; T = %3 s in both.</translation>
+    </message>
+    <message>
+        <source>Zeigen: Der Erreger und sein Spiegelbild hinter der Wand interferieren; vom Erreger gehen dunkle Streifen schräg nach oben.
+Messen: Den Winkel der dunklen Streifen zur Wand.
+Erwartet: λ = %1 Einh., Höhe über der Wand %2 Einh.; die ersten dunklen Richtungen bei α = %3° und %4°. Klassisch halten Wände das Wasser bei 0 und kehren die Phase der Spiegelwelle um (2·h·sin α = m·λ, dunkel auch an der Wand), wellengetreu werfen sie sie ohne Umkehr zurück (2·h·sin α = (m − ½)·λ).</source>
+        <translation>Show: The exciter and its mirror image behind the wall interfere; dark stripes run obliquely upwards from the exciter.
+Measure: The angle of the dark stripes to the wall.
+Expected: λ = %1 units, height above the wall %2 units; the first dark directions at α = %3° and %4°. In the classic mode walls hold the water at 0 and turn the mirror wave&apos;s phase over (2·h·sin α = m·λ, dark along the wall too); wave-faithful they throw it back without turning it (2·h·sin α = (m − ½)·λ).</translation>
     </message>
 </context>
 <context>

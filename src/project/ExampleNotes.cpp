@@ -144,7 +144,9 @@ std::optional<double> NoteValue(const tNoteValue& value, const tRippleTank& tank
     }
     case Q::LloydMinimum:
       if (!other || !lambda) return std::nullopt;
-      return LloydMinimumDegrees(value.Order, *lambda, DistanceToLine(object->Position1, *other));
+      // The classic step's walls hold the water at rest, the faithful one's reflect it.
+      return LloydDarkDegrees(value.Order, *lambda, DistanceToLine(object->Position1, *other),
+                              mode == tPhysicsMode::Classic);
     case Q::StripeSpacing:
       if (!other || !lambda) return std::nullopt;
       return CrossingStripeSpacing(*lambda, CrossingAngle(*object, *other));

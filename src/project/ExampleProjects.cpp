@@ -270,7 +270,9 @@ void AddNotes(std::vector<tExampleProject>& examples) {
   note("EXAMPLE_LLOYDSCHER_SPIEGEL", VELMORA_TEXT16("ExampleNotes",
        "Zeigen: Der Erreger und sein Spiegelbild hinter der Wand interferieren; vom Erreger gehen dunkle Streifen schräg nach oben.\n"
        "Messen: Den Winkel der dunklen Streifen zur Wand.\n"
-       "Erwartet: λ = %1 Einh., Höhe über der Wand %2 Einh.; dunkel bei 2·h·sin α = m·λ: α = %3° (m = 1), %4° (m = 2)."),
+       "Erwartet: λ = %1 Einh., Höhe über der Wand %2 Einh.; die ersten dunklen Richtungen bei α = %3° und %4°. "
+       "Klassisch halten Wände das Wasser bei 0 und kehren die Phase der Spiegelwelle um (2·h·sin α = m·λ, dunkel auch an der Wand), "
+       "wellengetreu werfen sie sie ohne Umkehr zurück (2·h·sin α = (m − ½)·λ)."),
        {Value(Q::Wavelength, 1, 2), Pair(Q::Height, 1, 0), Pair(Q::LloydMinimum, 1, 0, 1),
         Pair(Q::LloydMinimum, 1, 0, 2)});
   note("EXAMPLE_PHASENGESTEUERTE_GRUPPE", VELMORA_TEXT16("ExampleNotes",
@@ -521,37 +523,34 @@ const std::vector<tExampleProject>& ExampleProjects() {
   return examples;
 }
 
-tString ExampleGroupTitle(tExampleGroup group) {
-  switch (group) {
-    case tExampleGroup::Twenty:
-      break;
-    case tExampleGroup::Diffraction:
-      return VELMORA_TEXT16("Examples", "Beugung und Interferenz");
-    case tExampleGroup::Refraction:
-      return VELMORA_TEXT16("Examples", "Brechung und Reflexion");
-    case tExampleGroup::Moving:
-      return VELMORA_TEXT16("Examples", "Bewegte Quellen");
-    case tExampleGroup::Basics:
-      return VELMORA_TEXT16("Examples", "Grundlagen");
-  }
-  return {};
+namespace {
+
+// Each group's word in the tool's listing and its submenu's German title.
+struct tGroupWords {
+  tExampleGroup Group;
+  const char* Key;
+  const char16_t* Title;
+};
+const tGroupWords GroupWords[] = {
+    {tExampleGroup::Twenty, "menu", u""},
+    {tExampleGroup::Diffraction, "diffraction",
+     VELMORA_TEXT16("Examples", "Beugung und Interferenz")},
+    {tExampleGroup::Refraction, "refraction", VELMORA_TEXT16("Examples", "Brechung und Reflexion")},
+    {tExampleGroup::Moving, "moving", VELMORA_TEXT16("Examples", "Bewegte Quellen")},
+    {tExampleGroup::Basics, "basics", VELMORA_TEXT16("Examples", "Grundlagen")},
+};
+
+const tGroupWords& WordsOf(tExampleGroup group) {
+  for (const tGroupWords& words : GroupWords)
+    if (words.Group == group) return words;
+  return GroupWords[0];
 }
 
-const char* ExampleGroupKey(tExampleGroup group) {
-  switch (group) {
-    case tExampleGroup::Twenty:
-      break;
-    case tExampleGroup::Diffraction:
-      return "diffraction";
-    case tExampleGroup::Refraction:
-      return "refraction";
-    case tExampleGroup::Moving:
-      return "moving";
-    case tExampleGroup::Basics:
-      return "basics";
-  }
-  return "menu";
-}
+}  // namespace
+
+tString ExampleGroupTitle(tExampleGroup group) { return WordsOf(group).Title; }
+
+const char* ExampleGroupKey(tExampleGroup group) { return WordsOf(group).Key; }
 
 std::vector<const tExampleProject*> FurtherExamples() {
   std::vector<const tExampleProject*> further;

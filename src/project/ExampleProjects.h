@@ -43,7 +43,8 @@ enum class tNoteQuantity {
   DopplerAhead,     // moving exciter Object's wavelength ahead of it (below Mach 1)
   DopplerBehind,    // and behind it
   SteeringAngle,    // a row of exciters: Object and its neighbour Other, degrees
-  LloydMinimum,     // exciter Object above the wall Other: dark direction of order Order, degrees
+  LloydMinimum,     // exciter Object above the wall Other: its Order-th dark direction above
+                    // the wall (LloydDarkDegrees for the mode's walls), degrees
   StripeSpacing,    // the crossing plane waves of line exciters Object and Other
   NodalAngle,       // point exciters Object and Other in phase: the nodal direction of order
                     // Order from their axis's normal, far away, degrees

@@ -64,9 +64,11 @@ std::optional<double> SteeringAngleDegrees(double phaseStep, double lambda, doub
   return AngleOfSine(phaseStep / 360.0 * lambda / spacing);
 }
 
-std::optional<double> LloydMinimumDegrees(int32_t m, double lambda, double height) {
-  if (!(height > 0.0) || m < 0) return std::nullopt;
-  return AngleOfSine(m * lambda / (2.0 * height));
+std::optional<double> LloydDarkDegrees(int32_t k, double lambda, double height,
+                                       bool wallHoldsAtRest) {
+  if (!(height > 0.0) || k < 1) return std::nullopt;
+  const double order = wallHoldsAtRest ? k : k - 0.5;
+  return AngleOfSine(order * lambda / (2.0 * height));
 }
 
 std::optional<double> CrossingStripeSpacing(double lambda, double crossing) {

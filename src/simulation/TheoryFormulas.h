@@ -54,10 +54,14 @@ double DopplerWavelengthBehind(double lambda, double mach);
 std::optional<double> SteeringAngleDegrees(double phaseStep, double lambda, double spacing);
 
 // Lloyd's mirror: a source `height` above a reflecting wall and its image
-// behind it interfere; the wall turns the reflected wave's phase over, so
-// the dark directions lie at asin(m lambda / (2 height)) above the wall (m =
-// 0 along the wall itself); empty beyond the highest order.
-std::optional<double> LloydMinimumDegrees(int32_t m, double lambda, double height);
+// behind it interfere. A wall that holds the water at rest (the classic
+// step's) turns the reflected wave's phase over: the water along the wall is
+// dark and the dark directions lie at 2 height sin(alpha) = k lambda; a wall
+// that reflects as a rigid edge of real water (the faithful step's) keeps
+// the phase: 2 height sin(alpha) = (k - 1/2) lambda. The k-th dark direction
+// above the wall (k >= 1), degrees; empty beyond the highest.
+std::optional<double> LloydDarkDegrees(int32_t k, double lambda, double height,
+                                       bool wallHoldsAtRest);
 
 // Two plane waves of one wavelength crossing at `crossing` degrees make
 // stripes of standing water lambda / (2 sin(crossing / 2)) apart across the
