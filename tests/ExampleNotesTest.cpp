@@ -65,8 +65,9 @@ double Law(const tRippleTank& tank, int32_t frequency, float speed) {
 
 }  // namespace
 
-// Every example, in both modes: it runs 300 steps with finite water, and
-// where the window runs it its note shows every value it quotes.
+// Every example, in both modes: it runs 300 steps with finite water, where
+// the window runs it its note shows every value it quotes, and the further
+// examples' waves are resolved by their grid.
 TEST(ExampleNotes, EveryExampleRunsAndItsNoteIsWhole) {
   tManualClock clock{1000000};
   tRandomGenerator random{1};
@@ -86,6 +87,11 @@ TEST(ExampleNotes, EveryExampleRunsAndItsNoteIsWhole) {
       const tString note = ExampleNoteText(example, *data->RippleTank, data->Objects, mode);
       EXPECT_EQ(note.find(u'%'), tString::npos) << ToUtf8(note);
       EXPECT_EQ(note.find(u'–'), tString::npos) << ToUtf8(note);
+      // The further examples' waves are long enough for their grid everywhere
+      // (the tank section would say otherwise).
+      if (example.Further()) {
+        EXPECT_FALSE(WaveTooShortForGrid(*data->RippleTank, data->Objects, mode));
+      }
       data->RippleTank->Paused = false;
       for (int step = 0; step < 300; ++step) {
         clock.Advance(MillisecondsPerStep);
@@ -140,14 +146,14 @@ TEST(ExampleNotes, TheNumbersAreTheTheorys) {
       EXPECT_EQ(foci, 2);
     }
     {
-      // From the slow water (speed value 4) into the tank's (12).
+      // From the slow water (speed value 8) into the tank's (12).
       auto data = Opened("EXAMPLE_TOTALREFLEXION", mode);
-      const double slow = Law(*data->RippleTank, 40, 4.0f);
+      const double slow = Law(*data->RippleTank, 40, 8.0f);
       const double fast = Law(*data->RippleTank, 40, 12.0f);
       EXPECT_NEAR(Value(*data, {Q::Wavelength, 1}), slow, 1e-9);
       EXPECT_NEAR(Value(*data, {Q::CriticalAngle, 1, 0, 0, {50, 25}, {50, 80}}),
                   std::asin(slow / fast) * Degrees, 1e-9);
-      EXPECT_LT(Value(*data, {Q::CriticalAngle, 1, 0, 0, {50, 25}, {50, 80}}), 45.0);
+      EXPECT_LT(Value(*data, {Q::CriticalAngle, 1, 0, 0, {50, 25}, {50, 80}}), 60.0);
     }
     {
       // Brechung 3: the oblique wave meets the edge at atan(36.5 / 47.5).

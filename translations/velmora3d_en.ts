@@ -646,14 +646,6 @@ Measure: The angle of the incident and of the reflected fronts to the wall.
 Expected: λ = %1 units, both angles 45°.</translation>
     </message>
     <message>
-        <source>Zeigen: Die schräge Welle im langsamen Wasser (unten) trifft unter 45° auf schnelleres Wasser und wird vollständig zurückgeworfen.
-Messen: Den Winkel der Fronten zur Kante bei y = 50; den Erreger drehen, bis Wasser hinüberläuft.
-Erwartet: λ = %1 Einh. unten, %2 Einh. oben; Grenzwinkel %3°, kleiner als 45°.</source>
-        <translation>Show: The oblique wave in the slow water (below) meets faster water at 45° and is thrown back completely.
-Measure: The angle of the fronts to the edge at y = 50; turn the exciter until water crosses over.
-Expected: λ = %1 units below, %2 units above; critical angle %3°, less than 45°.</translation>
-    </message>
-    <message>
         <source>Zeigen: Im Streifen langsamen Wassers wird die Welle an beiden Rändern totalreflektiert und so weitergeleitet.
 Messen: Wie weit die Welle im Streifen und daneben kommt.
 Erwartet: λ = %1 Einh. im Streifen, %2 Einh. daneben; Grenzwinkel %3°.</source>
@@ -662,28 +654,12 @@ Measure: How far the wave gets in the strip and beside it.
 Expected: λ = %1 units in the strip, %2 units beside it; critical angle %3°.</translation>
     </message>
     <message>
-        <source>Zeigen: Die Linse langsameren Wassers sammelt die ebene Welle; der Schirm auf der Achse zeigt, wo sie am stärksten ist.
-Messen: Den Schirm auswählen und die höchste Stelle seiner Kurve ablesen; „Theorie einblenden“ zeigt F.
-Erwartet: λ = %1 Einh.; Brennpunkt F bei y = %2, hellste Stelle der Welle bei y = %3.</source>
-        <translation>Show: The lens of slower water gathers the plane wave; the screen on the axis shows where it is strongest.
-Measure: Select the screen and read the highest point of its curve; “Show theory” draws F.
-Expected: λ = %1 units; focus F at y = %2, brightest point of the wave at y = %3.</translation>
-    </message>
-    <message>
         <source>Zeigen: Der Erreger fährt genau so schnell wie seine Wellen (M = 1): vor ihm türmen sich alle Fronten zu einer Wand auf.
 Messen: Den Abstand der Fronten hinter dem Erreger.
 Erwartet: λ = %1 Einh. in Ruhe, hinten λ·(1 + M) = %2 Einh., vorn keine Wellenlänge mehr.</source>
         <translation>Show: The exciter moves exactly as fast as its waves (M = 1): ahead of it all fronts pile up into one wall.
 Measure: The distance of the fronts behind the exciter.
 Expected: λ = %1 units at rest, behind λ·(1 + M) = %2 units, ahead no wavelength any more.</translation>
-    </message>
-    <message>
-        <source>Zeigen: Links schwingt ein Erreger halb so schnell wie rechts: seine Wellen sind länger.
-Messen: Beide Wellenlängen mit dem Lineal, beide Perioden mit Messpunkten.
-Erwartet: links λ = %1 Einh., T = %2 s; rechts λ = %3 Einh., T = %4 s.</source>
-        <translation>Show: On the left an exciter oscillates half as fast as on the right: its waves are longer.
-Measure: Both wavelengths with the ruler, both periods with probes.
-Expected: left λ = %1 units, T = %2 s; right λ = %3 units, T = %4 s.</translation>
     </message>
     <message>
         <source>Zeigen: Ab y = 55 ist das Wasser flacher und die Welle langsamer: sie wird kürzer, ihre Periode bleibt.
@@ -700,6 +676,30 @@ Erwartet: λ = %1 Einh., Höhe über der Wand %2 Einh.; die ersten dunklen Richt
         <translation>Show: The exciter and its mirror image behind the wall interfere; dark stripes run obliquely upwards from the exciter.
 Measure: The angle of the dark stripes to the wall.
 Expected: λ = %1 units, height above the wall %2 units; the first dark directions at α = %3° and %4°. In the classic mode walls hold the water at 0 and turn the mirror wave&apos;s phase over (2·h·sin α = m·λ, dark along the wall too); wave-faithful they throw it back without turning it (2·h·sin α = (m − ½)·λ).</translation>
+    </message>
+    <message>
+        <source>Zeigen: Die schräge Welle im langsamen Wasser (unten) trifft unter 60° zum Lot auf schnelleres Wasser und wird vollständig zurückgeworfen.
+Messen: Den Winkel der Fronten zur Kante bei y = 50; den Erreger drehen, bis Wasser hinüberläuft.
+Erwartet: λ = %1 Einh. unten, %2 Einh. oben; Grenzwinkel %3°, kleiner als 60°.</source>
+        <translation>Show: The oblique wave in the slow water (below) meets faster water at 60° to the normal and is thrown back completely.
+Measure: The angle of the fronts to the edge at y = 50; turn the exciter until water crosses over.
+Expected: λ = %1 units below, %2 units above; critical angle %3°, less than 60°.</translation>
+    </message>
+    <message>
+        <source>Zeigen: Links schwingt der Erreger langsamer als rechts (40° und 60° je Schritt): seine Wellen sind länger.
+Messen: Beide Wellenlängen mit dem Lineal, beide Perioden mit Messpunkten.
+Erwartet: links λ = %1 Einh., T = %2 s; rechts λ = %3 Einh., T = %4 s.</source>
+        <translation>Show: On the left the exciter oscillates more slowly than on the right (40° and 60° per step): its waves are longer.
+Measure: Both wavelengths with the ruler, both periods with probes.
+Expected: left λ = %1 units, T = %2 s; right λ = %3 units, T = %4 s.</translation>
+    </message>
+    <message>
+        <source>Zeigen: Die Linse langsameren Wassers sammelt die ebene Welle; der Schirm auf der Achse zeigt, wo sie am stärksten ist.
+Messen: Den Schirm auswählen und die höchste Stelle seiner Kurve ablesen; „Theorie einblenden“ zeigt F und, wo es sie gibt, die hellste Stelle der Welle „F (Welle)“.
+Erwartet: λ = %1 Einh. außen, %2 Einh. in der Linse; Brennpunkt F bei y = %3.</source>
+        <translation>Show: The lens of slower water gathers the plane wave; the screen on the axis shows where it is strongest.
+Measure: Select the screen and read the highest point of its curve; “Show theory” draws F and, where there is one, the brightest point of the wave “F (wave)”.
+Expected: λ = %1 units outside, %2 units in the lens; focus F at y = %3.</translation>
     </message>
 </context>
 <context>

@@ -301,9 +301,9 @@ void AddNotes(std::vector<tExampleProject>& examples) {
        "Erwartet: λ = %1 Einh., beide Winkel 45°."),
        {Value(Q::Wavelength, 0, 2)});
   note("EXAMPLE_TOTALREFLEXION", VELMORA_TEXT16("ExampleNotes",
-       "Zeigen: Die schräge Welle im langsamen Wasser (unten) trifft unter 45° auf schnelleres Wasser und wird vollständig zurückgeworfen.\n"
+       "Zeigen: Die schräge Welle im langsamen Wasser (unten) trifft unter 60° zum Lot auf schnelleres Wasser und wird vollständig zurückgeworfen.\n"
        "Messen: Den Winkel der Fronten zur Kante bei y = 50; den Erreger drehen, bis Wasser hinüberläuft.\n"
-       "Erwartet: λ = %1 Einh. unten, %2 Einh. oben; Grenzwinkel %3°, kleiner als 45°."),
+       "Erwartet: λ = %1 Einh. unten, %2 Einh. oben; Grenzwinkel %3°, kleiner als 60°."),
        {Value(Q::Wavelength, 1, 2), Waters(Q::WavelengthAt, 1, {50, 80}, {}, 2),
         Waters(Q::CriticalAngle, 1, {50, 25}, {50, 80})});
   note("EXAMPLE_LICHTLEITER", VELMORA_TEXT16("ExampleNotes",
@@ -314,16 +314,16 @@ void AddNotes(std::vector<tExampleProject>& examples) {
         Waters(Q::CriticalAngle, 1, {50, 50}, {50, 80})});
   note("EXAMPLE_SAMMELLINSE", VELMORA_TEXT16("ExampleNotes",
        "Zeigen: Die Linse langsameren Wassers sammelt die ebene Welle; der Schirm auf der Achse zeigt, wo sie am stärksten ist.\n"
-       "Messen: Den Schirm auswählen und die höchste Stelle seiner Kurve ablesen; „Theorie einblenden“ zeigt F.\n"
-       "Erwartet: λ = %1 Einh.; Brennpunkt F bei y = %2, hellste Stelle der Welle bei y = %3."),
-       {Value(Q::Wavelength, 0, 2), Order(Q::FocusY, 0), Order(Q::FocusY, 1)});
+       "Messen: Den Schirm auswählen und die höchste Stelle seiner Kurve ablesen; „Theorie einblenden“ zeigt F und, wo es sie gibt, die hellste Stelle der Welle „F (Welle)“.\n"
+       "Erwartet: λ = %1 Einh. außen, %2 Einh. in der Linse; Brennpunkt F bei y = %3."),
+       {Value(Q::Wavelength, 0, 2), Waters(Q::WavelengthAt, 0, {50, 25}, {}, 2), Order(Q::FocusY, 0)});
   note("EXAMPLE_SCHALLMAUER", VELMORA_TEXT16("ExampleNotes",
        "Zeigen: Der Erreger fährt genau so schnell wie seine Wellen (M = 1): vor ihm türmen sich alle Fronten zu einer Wand auf.\n"
        "Messen: Den Abstand der Fronten hinter dem Erreger.\n"
        "Erwartet: λ = %1 Einh. in Ruhe, hinten λ·(1 + M) = %2 Einh., vorn keine Wellenlänge mehr."),
        {Value(Q::Wavelength, 0, 2), Value(Q::DopplerBehind, 0, 2)});
   note("EXAMPLE_FREQUENZ_UND_WELLENLAENGE", VELMORA_TEXT16("ExampleNotes",
-       "Zeigen: Links schwingt ein Erreger halb so schnell wie rechts: seine Wellen sind länger.\n"
+       "Zeigen: Links schwingt der Erreger langsamer als rechts (40° und 60° je Schritt): seine Wellen sind länger.\n"
        "Messen: Beide Wellenlängen mit dem Lineal, beide Perioden mit Messpunkten.\n"
        "Erwartet: links λ = %1 Einh., T = %2 s; rechts λ = %3 Einh., T = %4 s."),
        {Value(Q::Wavelength, 1, 2), Value(Q::PeriodSeconds, 1, 3), Value(Q::Wavelength, 2, 2),
@@ -485,17 +485,17 @@ std::vector<tExampleProject> MakeExamples() {
                        {u"LINEAR WALL", u"Wand", {{10, 30}, {80, 100}}, 0, 0, 0, 0, 0, 0, 10, 0, 0}})));
   e.push_back(InGroup(tExampleGroup::Refraction, Example("EXAMPLE_TOTALREFLEXION", VELMORA_TEXT16("Examples", "Totalreflexion"),
                       {0.99f, true, 10, 12, true, 219, 1000, RedGreen, 255},
-                      {{u"4-SIDED PRISM", u"4-seitiges Prisma", {{0, 0}, {0, 50}, {100, 50}, {100, 0}}, 0, 4, 0, 0, 0, 0, 0, 0, 0},
-                       {u"PARALLEL EXCITER", u"Parallelerreger", {{2, 35}, {35, 2}}, 0, 20, 40, 0, 0, 0, 0, 0, 0}})));
+                      {{u"4-SIDED PRISM", u"4-seitiges Prisma", {{0, 0}, {0, 50}, {100, 50}, {100, 0}}, 0, 8, 0, 0, 0, 0, 0, 0, 0},
+                       {u"PARALLEL EXCITER", u"Parallelerreger", {{5, 45}, {30, 1.7f}}, 0, 20, 40, 0, 0, 0, 0, 0, 0}})));
   e.push_back(InGroup(tExampleGroup::Refraction, Example("EXAMPLE_LICHTLEITER", VELMORA_TEXT16("Examples", "Lichtleiter"),
                       {0.99f, true, 10, 12, true, 219, 1000, RedGreen, 255},
-                      {{u"4-SIDED PRISM", u"4-seitiges Prisma", {{0, 42}, {0, 58}, {100, 58}, {100, 42}}, 0, 4, 0, 0, 0, 0, 0, 0, 0},
+                      {{u"4-SIDED PRISM", u"4-seitiges Prisma", {{0, 42}, {0, 58}, {100, 58}, {100, 42}}, 0, 8, 0, 0, 0, 0, 0, 0, 0},
                        {u"SINGLE EXCITER", u"Punktförmiger Erreger", {{6, 50}}, 0, 50, 40, 0, 0, 0, 0, 0, 0}})));
   e.push_back(InGroup(tExampleGroup::Refraction, Example("EXAMPLE_SAMMELLINSE", VELMORA_TEXT16("Examples", "Sammellinse mit Brennpunkt"),
-                      {0.99f, true, 10, 7, true, 211, 503, RedGreen, 255},
+                      {0.99f, true, 10, 12, true, 211, 503, RedGreen, 255},
                       {WaveAt0,
-                       {u"ELLIPSE PRISM", u"Ellipsenförmiges Prisma", {{25, 22}, {75, 38}}, 0, 4, 0, 0, 0, 0, 0, 0, 0},
-                       {u"SCREEN", u"Schirm", {{50, 40}, {50, 100}}, 0, 0, 0, 0, 0, 0, 0, 0, 1.5f}})));
+                       {u"ELLIPSE PRISM", u"Ellipsenförmiges Prisma", {{30, 10}, {70, 40}}, 0, 8, 0, 0, 0, 0, 0, 0, 0},
+                       {u"SCREEN", u"Schirm", {{50, 42}, {50, 100}}, 0, 0, 0, 0, 0, 0, 0, 0, 1.5f}})));
   // ---- Bewegte Quellen ----
   e.push_back(Moving(Example("EXAMPLE_SCHALLMAUER", VELMORA_TEXT16("Examples", "Schallmauer"),
                       {0.99f, true, 10, 12, true, 255, 503, RedGreen, 20},
@@ -503,13 +503,13 @@ std::vector<tExampleProject> MakeExamples() {
                       1.0f));
   // ---- Grundlagen ----
   e.push_back(InGroup(tExampleGroup::Basics, Example("EXAMPLE_FREQUENZ_UND_WELLENLAENGE", VELMORA_TEXT16("Examples", "Frequenz und Wellenlänge"),
-                      {0.99f, true, 10, 7, true, 255, 574, RedGreen, 255},
+                      {0.99f, true, 10, 12, true, 255, 574, RedGreen, 255},
                       {{u"LINEAR WALL", u"Wand", {{50, 0}, {50, 100}}, 0, 0, 0, 0, 0, 0, 10, 0, 0},
-                       {u"SINGLE EXCITER", u"Punktförmiger Erreger", {{25, 50}}, 0, 50, 30, 0, 0, 0, 0, 0, 0},
+                       {u"SINGLE EXCITER", u"Punktförmiger Erreger", {{25, 50}}, 0, 50, 40, 0, 0, 0, 0, 0, 0},
                        {u"SINGLE EXCITER", u"Punktförmiger Erreger (1)", {{75, 50}}, 0, 50, 60, 0, 0, 0, 0, 0, 0}})));
   e.push_back(InGroup(tExampleGroup::Basics, Example("EXAMPLE_FLACHWASSER", VELMORA_TEXT16("Examples", "Welle im flachen Wasser"),
                       {0.99f, true, 10, 12, true, 219, 1000, RedGreen, 255},
-                      {{u"4-SIDED PRISM", u"4-seitiges Prisma", {{0, 55}, {0, 100}, {100, 100}, {100, 55}}, 0, 4, 0, 0, 0, 0, 0, 0, 0},
+                      {{u"4-SIDED PRISM", u"4-seitiges Prisma", {{0, 55}, {0, 100}, {100, 100}, {100, 55}}, 0, 8, 0, 0, 0, 0, 0, 0, 0},
                        WaveAt10})));
   AddNotes(e);
   return e;
