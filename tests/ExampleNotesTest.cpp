@@ -246,6 +246,36 @@ TEST(ExampleNotes, LloydsDarkDirectionsAreDarkInTheWater) {
   }
 }
 
+// The ellipse mirror gathers the waves of the exciter in one focus in the
+// other one: the brightest water of the far half lies within 3 units of the
+// focus the note quotes, in both modes.
+TEST(ExampleNotes, TheEllipseGathersTheWavesInItsOtherFocus) {
+  for (const tPhysicsMode mode : {tPhysicsMode::Classic, tPhysicsMode::Faithful}) {
+    SCOPED_TRACE(mode == tPhysicsMode::Classic ? "classic" : "faithful");
+    auto data = Opened("EXAMPLE_ELLIPSENSPIEGEL", mode);
+    tRippleTank& tank = *data->RippleTank;
+    tank.Intensity.Kept = true;
+    tank.Paused = false;
+    tManualClock clock{1000000};
+    tRandomGenerator random{1};
+    for (int step = 0; step < 600; ++step) {
+      clock.Advance(MillisecondsPerStep);
+      StepTank(tank, data->Objects, {clock, random});
+    }
+    const double focus = Value(*data, {tNoteQuantity::EllipseFocusX, 0, 0, 1});
+    float brightest = -1.0f;
+    int32_t bx = 0, by = 0;
+    for (int32_t x = 60; x < 90; ++x)
+      for (int32_t y = 30; y <= 70; ++y)
+        if (RootMeanSquareHeight(tank, x, y) > brightest) {
+          brightest = RootMeanSquareHeight(tank, x, y);
+          bx = x;
+          by = y;
+        }
+    EXPECT_LT(std::hypot(bx - focus, by - 50.0), 3.0) << bx << "," << by;
+  }
+}
+
 // The text shows each value with its decimals and the language's sign, and
 // "–" for one without an answer.
 TEST(ExampleNotes, TheTextTakesItsValuesInOrder) {
@@ -322,6 +352,9 @@ TEST(TheoryFormulas, TextbookValues) {
       {"Lloyd's beyond the highest", LloydDarkDegrees(3, 1.0, 1.0, true), std::nullopt},
       {"stripes of waves crossing at 60 degrees", CrossingStripeSpacing(1.0, 60.0), 1.0},
       {"no stripes of parallel waves", CrossingStripeSpacing(1.0, 0.0), std::nullopt},
+      {"the foci of a 5 by 3 ellipse", EllipseFocalDistance(5.0, 3.0), 4.0},
+      {"a circle's focus in its centre", EllipseFocalDistance(2.0, 2.0), 0.0},
+      {"no foci with the axes swapped", EllipseFocalDistance(3.0, 5.0), std::nullopt},
   };
   for (const tCase& c : cases) {
     SCOPED_TRACE(c.what);

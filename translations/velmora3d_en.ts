@@ -701,6 +701,14 @@ Erwartet: λ = %1 Einh. außen, %2 Einh. in der Linse; Brennpunkt F bei y = %3.<
 Measure: Select the screen and read the highest point of its curve; “Show theory” draws F and, where there is one, the brightest point of the wave “F (wave)”.
 Expected: λ = %1 units outside, %2 units in the lens; focus F at y = %3.</translation>
     </message>
+    <message>
+        <source>Zeigen: Der Erreger steht in einem Brennpunkt der ellipsenförmigen Wand; ihre Spiegelung sammelt seine Wellen im anderen Brennpunkt.
+Messen: Mit Messpunkten die Ausschläge im anderen Brennpunkt und daneben vergleichen.
+Erwartet: λ = %1 Einh.; Brennpunkte bei x = %2 und x = %3 auf y = 50 (Abstand √(a² − b²) von der Mitte).</source>
+        <translation>Show: The exciter stands in one focus of the elliptic wall; its mirroring gathers the waves in the other focus.
+Measure: With probes, compare the swings in the other focus and beside it.
+Expected: λ = %1 units; foci at x = %2 and x = %3 on y = 50 (√(a² − b²) from the centre).</translation>
+    </message>
 </context>
 <context>
     <name>Examples</name>
@@ -859,6 +867,10 @@ Expected: λ = %1 units outside, %2 units in the lens; focus F at y = %3.</trans
     <message>
         <source>Grundlagen</source>
         <translation>Basics</translation>
+    </message>
+    <message>
+        <source>Ellipsenförmiger Spiegel</source>
+        <translation>Elliptic mirror</translation>
     </message>
 </context>
 <context>

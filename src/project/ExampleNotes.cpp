@@ -164,6 +164,14 @@ std::optional<double> NoteValue(const tNoteValue& value, const tRippleTank& tank
     case Q::Height:
       if (!other) return std::nullopt;
       return DistanceToLine(object->Position1, *other);
+    case Q::EllipseFocusX: {
+      const double a = std::fabs(object->Position2.x - object->Position1.x) / 2.0;
+      const double b = std::fabs(object->Position2.y - object->Position1.y) / 2.0;
+      const std::optional<double> c = EllipseFocalDistance(a, b);
+      if (!c) return std::nullopt;
+      const double centre = (object->Position1.x + object->Position2.x) / 2.0;
+      return value.Order < 0 ? centre - *c : centre + *c;
+    }
   }
   return std::nullopt;
 }

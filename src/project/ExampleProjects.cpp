@@ -317,6 +317,11 @@ void AddNotes(std::vector<tExampleProject>& examples) {
        "Messen: Den Schirm auswählen und die höchste Stelle seiner Kurve ablesen; „Theorie einblenden“ zeigt F und, wo es sie gibt, die hellste Stelle der Welle „F (Welle)“.\n"
        "Erwartet: λ = %1 Einh. außen, %2 Einh. in der Linse; Brennpunkt F bei y = %3."),
        {Value(Q::Wavelength, 0, 2), Waters(Q::WavelengthAt, 0, {50, 25}, {}, 2), Order(Q::FocusY, 0)});
+  note("EXAMPLE_ELLIPSENSPIEGEL", VELMORA_TEXT16("ExampleNotes",
+       "Zeigen: Der Erreger steht in einem Brennpunkt der ellipsenförmigen Wand; ihre Spiegelung sammelt seine Wellen im anderen Brennpunkt.\n"
+       "Messen: Mit Messpunkten die Ausschläge im anderen Brennpunkt und daneben vergleichen.\n"
+       "Erwartet: λ = %1 Einh.; Brennpunkte bei x = %2 und x = %3 auf y = 50 (Abstand √(a² − b²) von der Mitte)."),
+       {Value(Q::Wavelength, 1, 2), Order(Q::EllipseFocusX, -1), Order(Q::EllipseFocusX, 1)});
   note("EXAMPLE_SCHALLMAUER", VELMORA_TEXT16("ExampleNotes",
        "Zeigen: Der Erreger fährt genau so schnell wie seine Wellen (M = 1): vor ihm türmen sich alle Fronten zu einer Wand auf.\n"
        "Messen: Den Abstand der Fronten hinter dem Erreger.\n"
@@ -496,6 +501,10 @@ std::vector<tExampleProject> MakeExamples() {
                       {WaveAt0,
                        {u"ELLIPSE PRISM", u"Ellipsenförmiges Prisma", {{30, 10}, {70, 40}}, 0, 8, 0, 0, 0, 0, 0, 0, 0},
                        {u"SCREEN", u"Schirm", {{50, 42}, {50, 100}}, 0, 0, 0, 0, 0, 0, 0, 0, 1.5f}})));
+  e.push_back(InGroup(tExampleGroup::Refraction, Example("EXAMPLE_ELLIPSENSPIEGEL", VELMORA_TEXT16("Examples", "Ellipsenförmiger Spiegel"),
+                      {0.99f, false, 10, 7, true, 255, 574, RedGreen, 255},
+                      {{u"ELLIPSE WALL", u"Ellipsenförmige Wand", {{10, 25}, {90, 75}}, 0, 0, 0, 0, 0, 0, 1, 0, 0},
+                       {u"SINGLE EXCITER", u"Punktförmiger Erreger", {{18.8f, 50}}, 0, 50, 40, 0, 0, 0, 0, 0, 0}})));
   // ---- Bewegte Quellen ----
   e.push_back(Moving(Example("EXAMPLE_SCHALLMAUER", VELMORA_TEXT16("Examples", "Schallmauer"),
                       {0.99f, true, 10, 12, true, 255, 503, RedGreen, 20},

@@ -51,6 +51,8 @@ enum class tNoteQuantity {
   Distance,         // between the first points of Object and Other
   Length,           // of Object's line, from its first point to its second
   Height,           // of Object's first point above the line of the wall Other
+  EllipseFocusX,    // ellipse wall Object, its box wider than high: the x of its focus on the
+                    // side of Order's sign (EllipseFocalDistance from the centre)
 };
 struct tNoteValue {
   tNoteQuantity Quantity = tNoteQuantity::Wavelength;

@@ -71,6 +71,11 @@ std::optional<double> LloydDarkDegrees(int32_t k, double lambda, double height,
   return AngleOfSine(order * lambda / (2.0 * height));
 }
 
+std::optional<double> EllipseFocalDistance(double a, double b) {
+  if (!(b > 0.0) || !(a >= b)) return std::nullopt;
+  return std::sqrt(a * a - b * b);
+}
+
 std::optional<double> CrossingStripeSpacing(double lambda, double crossing) {
   const double half = std::sin(crossing / 2.0 / Degrees);
   if (!(std::fabs(half) > 1e-9)) return std::nullopt;

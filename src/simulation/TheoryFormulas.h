@@ -63,6 +63,11 @@ std::optional<double> SteeringAngleDegrees(double phaseStep, double lambda, doub
 std::optional<double> LloydDarkDegrees(int32_t k, double lambda, double height,
                                        bool wallHoldsAtRest);
 
+// An ellipse of semi-axes `a` and `b` has its foci sqrt(a^2 - b^2) from its
+// centre on the longer axis: a wave from one focus, mirrored by the ellipse,
+// meets in the other one (a circle's are its centre, 0). Empty unless a >= b > 0.
+std::optional<double> EllipseFocalDistance(double a, double b);
+
 // Two plane waves of one wavelength crossing at `crossing` degrees make
 // stripes of standing water lambda / (2 sin(crossing / 2)) apart across the
 // bisector of their directions; empty for parallel waves.
