@@ -63,6 +63,21 @@ double Law(const tRippleTank& tank, int32_t frequency, float speed) {
   return cells.value_or(NAN) * 100.0 / tank.SizeX;
 }
 
+// The example opened in `mode` after `steps` steps, its intensity kept.
+std::unique_ptr<tProgramData> RunWithIntensity(const std::string& resource, tPhysicsMode mode,
+                                               int steps) {
+  auto data = Opened(resource, mode);
+  data->RippleTank->Intensity.Kept = true;
+  data->RippleTank->Paused = false;
+  tManualClock clock{1000000};
+  tRandomGenerator random{1};
+  for (int step = 0; step < steps; ++step) {
+    clock.Advance(MillisecondsPerStep);
+    StepTank(*data->RippleTank, data->Objects, {clock, random});
+  }
+  return data;
+}
+
 }  // namespace
 
 // Every example, in both modes: it runs 300 steps with finite water, where
@@ -201,21 +216,14 @@ TEST(ExampleNotes, TheNumbersAreTheTheorys) {
 // Lloyd's mirror in the water: the dark directions the note quotes are the
 // darkest on an arc about the wall's point under the exciter, within 3.5
 // degrees (the arc, 40 units out, lies near the far field's edge: the
-// grazing dark direction comes some 3 degrees low), in both modes (the classic walls turn the
-// reflected wave's phase over, the faithful ones do not).
+// grazing dark direction comes some 3 degrees low), in both modes (the
+// classic walls turn the reflected wave's phase over, the faithful ones do
+// not).
 TEST(ExampleNotes, LloydsDarkDirectionsAreDarkInTheWater) {
   for (const tPhysicsMode mode : {tPhysicsMode::Classic, tPhysicsMode::Faithful}) {
     SCOPED_TRACE(mode == tPhysicsMode::Classic ? "classic" : "faithful");
-    auto data = Opened("EXAMPLE_LLOYDSCHER_SPIEGEL", mode);
-    tRippleTank& tank = *data->RippleTank;
-    tank.Intensity.Kept = true;
-    tank.Paused = false;
-    tManualClock clock{1000000};
-    tRandomGenerator random{1};
-    for (int step = 0; step < 700; ++step) {
-      clock.Advance(MillisecondsPerStep);
-      StepTank(tank, data->Objects, {clock, random});
-    }
+    auto data = RunWithIntensity("EXAMPLE_LLOYDSCHER_SPIEGEL", mode, 700);
+    const tRippleTank& tank = *data->RippleTank;
     // The intensity at `degrees` above the wall, 40 units from (50, 20), both sides.
     const auto at = [&tank](double degrees) {
       double sum = 0.0;
@@ -252,16 +260,8 @@ TEST(ExampleNotes, LloydsDarkDirectionsAreDarkInTheWater) {
 TEST(ExampleNotes, TheEllipseGathersTheWavesInItsOtherFocus) {
   for (const tPhysicsMode mode : {tPhysicsMode::Classic, tPhysicsMode::Faithful}) {
     SCOPED_TRACE(mode == tPhysicsMode::Classic ? "classic" : "faithful");
-    auto data = Opened("EXAMPLE_ELLIPSENSPIEGEL", mode);
-    tRippleTank& tank = *data->RippleTank;
-    tank.Intensity.Kept = true;
-    tank.Paused = false;
-    tManualClock clock{1000000};
-    tRandomGenerator random{1};
-    for (int step = 0; step < 600; ++step) {
-      clock.Advance(MillisecondsPerStep);
-      StepTank(tank, data->Objects, {clock, random});
-    }
+    auto data = RunWithIntensity("EXAMPLE_ELLIPSENSPIEGEL", mode, 600);
+    const tRippleTank& tank = *data->RippleTank;
     const double focus = Value(*data, {tNoteQuantity::EllipseFocusX, 0, 0, 1});
     float brightest = -1.0f;
     int32_t bx = 0, by = 0;
