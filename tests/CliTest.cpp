@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "ColorSchemes.h"
+#include "ExampleProjects.h"
 #include "HeadlessProject.h"
 #include "Intensity.h"
 #include "ObjectKinds.h"
@@ -55,14 +56,50 @@ TEST_F(CliTest, ExamplesAreListedInMenuOrder) {
   const tRun run = Cli("examples");
   ASSERT_EQ(run.status, 0) << run.err;
   const auto lines = Lines(run.out);
-  ASSERT_EQ(lines.size(), 24u);
-  EXPECT_EQ(lines[0], "EXAMPLE_BRECHUNG_1\tBrechung 1");
-  EXPECT_EQ(lines[9], "EXAMPLE_KREISFOERMIGES_PRISMA\tKreisförmiges Prisma");
-  EXPECT_EQ(lines[20], "EXAMPLE_DOPPELSPALT_MIT_SCHIRM\t-");
-  // The further examples after them.
-  EXPECT_EQ(lines[21], "EXAMPLE_DOPPLER\tDoppler-Effekt");
-  EXPECT_EQ(lines[22], "EXAMPLE_UEBERSCHALL\tÜberschallknall");
-  EXPECT_EQ(lines[23], "EXAMPLE_HOHLSPIEGEL\tHohlspiegel");
+  ASSERT_EQ(lines.size(), ExampleProjects().size());
+  EXPECT_EQ(lines[0], "EXAMPLE_BRECHUNG_1\tBrechung 1\tmenu");
+  EXPECT_EQ(lines[9], "EXAMPLE_KREISFOERMIGES_PRISMA\tKreisförmiges Prisma\tmenu");
+  EXPECT_EQ(lines[20], "EXAMPLE_DOPPELSPALT_MIT_SCHIRM\t-\t-");
+  // The further examples after them, each with its group.
+  EXPECT_EQ(lines[21], "EXAMPLE_DOPPLER\tDoppler-Effekt\tmoving");
+  EXPECT_EQ(lines[22], "EXAMPLE_UEBERSCHALL\tÜberschallknall\tmoving");
+  const std::set<std::string> groups = {"menu",       "-",      "diffraction",
+                                        "refraction", "moving", "basics"};
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    SCOPED_TRACE(line);
+    EXPECT_EQ(line.substr(0, line.find('\t')), ExampleProjects()[i].ResourceName);
+    EXPECT_EQ(groups.count(line.substr(line.rfind('\t') + 1)), 1u);
+  }
+}
+
+// With --notes each example's line is followed by its note, indented, with
+// the values filled in for the mode asked (the classic one's wave is
+// shorter at this frequency than the faithful one's) and none left open.
+TEST_F(CliTest, ExamplesWithNotesShowTheirValues) {
+  const tRun classic = Cli("examples --notes --physics classic");
+  const tRun faithful = Cli("examples --notes --physics faithful");
+  const tRun english = Cli("--lang en examples --notes");
+  for (const tRun* run : {&classic, &faithful, &english}) {
+    ASSERT_EQ(run->status, 0) << run->err;
+    EXPECT_EQ(run->out.find("%1"), std::string::npos);
+  }
+  const auto noteOf = [](const std::string& out, const std::string& resource) {
+    const size_t at = out.find(resource + "\t");
+    const size_t from = out.find('\n', at) + 1;
+    const size_t to = out.find("\nEXAMPLE_", from);
+    return out.substr(from, to - from);
+  };
+  const std::string wave = noteOf(classic.out, "EXAMPLE_WELLENFRONT");
+  EXPECT_EQ(wave.rfind("  Zeigen: ", 0), 0u) << wave;
+  EXPECT_NE(wave.find("\n  Erwartet: λ = "), std::string::npos) << wave;
+  EXPECT_NE(wave.find("T = 0,234 s, f = 4,27 Hz"), std::string::npos) << wave;
+  EXPECT_NE(noteOf(classic.out, "EXAMPLE_WELLENFRONT"),
+            noteOf(faithful.out, "EXAMPLE_WELLENFRONT"));
+  EXPECT_NE(noteOf(english.out, "EXAMPLE_WELLENFRONT").find("T = 0.234 s"), std::string::npos);
+  EXPECT_EQ(noteOf(english.out, "EXAMPLE_WELLENFRONT").find("Zeigen"), std::string::npos);
+  EXPECT_EQ(Cli("examples --physics classic").status, 2);
+  EXPECT_EQ(Cli("examples EXAMPLE_DIPOL").status, 2);
 }
 
 TEST_F(CliTest, ExportedExampleReadsBackLikeTheBuiltInOne) {

@@ -152,7 +152,7 @@ TEST_F(ProgramCommandLine, HelpVersionAndUsageErrorsWithoutADisplay) {
       {app, "-platform offscreen --version", 0, "Velmora3D " + version + "\n", ""},
       {app, "--frobnicate", 2, "", "velmora3d: Unbekannte Option „--frobnicate“."},
       {app, "a.velmora3d b.velmora3d", 2, "", "Zu viele Argumente"},
-      {cli, "--help", 0, "Aufruf:\n  velmora3d-cli examples\n", ""},
+      {cli, "--help", 0, "Aufruf:\n  velmora3d-cli examples [--notes", ""},
       {cli, "-h", 0, "Exit-Status: 0 Erfolg", ""},
       {cli, "--version", 0, "velmora3d-cli " + version + "\n", ""},
       {cli, "-v", 0, "velmora3d-cli " + version + "\n", ""},
@@ -160,9 +160,9 @@ TEST_F(ProgramCommandLine, HelpVersionAndUsageErrorsWithoutADisplay) {
       {cli, "-x info", 2, "", "Unbekannte Option -x."},
       // English only when asked for.
       {app, "--lang en --help", 0, "Usage: velmora3d [options] [project file]\n", ""},
-      {cli, "--lang en --help", 0, "Usage:\n  velmora3d-cli examples\n", ""},
+      {cli, "--lang en --help", 0, "Usage:\n  velmora3d-cli examples [--notes", ""},
       {cli, "--lang en -h", 0, "Exit status: 0 success", ""},
-      {cli, "--lang de --help", 0, "Aufruf:\n  velmora3d-cli examples\n", ""},
+      {cli, "--lang de --help", 0, "Aufruf:\n  velmora3d-cli examples [--notes", ""},
   };
   for (const tProgramCase& c : cases) {
     const tRun run = Run(c.program, c.arguments);

@@ -18,6 +18,7 @@
 #include "AppStyle.h"
 #include "DialogInfo.h"
 #include "EditMenu.h"
+#include "ExampleProjects.h"
 #include "LeftColumn.h"
 #include "MainMenu.h"
 #include "ObjectKinds.h"
@@ -54,17 +55,6 @@ class CommandsTest : public tWindowFixture {
     ActivateForKeys();
   }
 
-  // Chooses the item of `menu` with this caption.
-  static void Choose(QMenu* menu, const QString& caption) {
-    for (QAction* action : menu->actions()) {
-      if (action->text() == caption) {
-        action->trigger();
-        QApplication::processEvents();
-        return;
-      }
-    }
-    ADD_FAILURE() << "no item " << caption.toStdString();
-  }
   void Add(const char* caption) { Choose(window->AddMenu(), QString::fromUtf8(caption)); }
   void Key(int key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
     QTest::keyClick(window.get(), static_cast<Qt::Key>(key), modifiers);
@@ -212,8 +202,9 @@ TEST_F(CommandsTest, NewLeavesNothingSelectedOrOpen) {
 }
 
 // The twenty examples stay as they were; after a separator, "Weitere
-// Beispiele" holds the moving exciters' two, which load like the others.
-TEST_F(CommandsTest, FurtherExamplesSitInTheirOwnSubmenuAfterTheTwenty) {
+// Beispiele" holds the further ones in four groups' submenus, the moving
+// exciters' in "Bewegte Quellen", and they load like the others.
+TEST_F(CommandsTest, FurtherExamplesSitInTheirGroupsAfterTheTwenty) {
   const QList<QAction*> items = window->MainMenu()->Examples()->actions();
   ASSERT_EQ(items.size(), 22);
   EXPECT_EQ(items[19]->text(), QStringLiteral("Zwei punktförmige Erreger"));
@@ -221,13 +212,40 @@ TEST_F(CommandsTest, FurtherExamplesSitInTheirOwnSubmenuAfterTheTwenty) {
   QMenu* further = items[21]->menu();
   ASSERT_NE(further, nullptr);
   EXPECT_EQ(items[21]->text(), QStringLiteral("Weitere Beispiele"));
-  Choose(further, QStringLiteral("Überschallknall"));
+  const QList<QAction*> groups = further->actions();
+  const QStringList titles = {QStringLiteral("Beugung und Interferenz"),
+                              QStringLiteral("Brechung und Reflexion"),
+                              QStringLiteral("Bewegte Quellen"), QStringLiteral("Grundlagen")};
+  ASSERT_EQ(groups.size(), titles.size());
+  int examples = 0;
+  for (int i = 0; i < groups.size(); ++i) {
+    EXPECT_EQ(groups[i]->text(), titles[i]);
+    ASSERT_NE(groups[i]->menu(), nullptr);
+    EXPECT_FALSE(groups[i]->menu()->actions().isEmpty());
+    examples += static_cast<int>(groups[i]->menu()->actions().size());
+  }
+  EXPECT_EQ(examples, static_cast<int>(FurtherExamples().size()));
+  QMenu* moving = groups[2]->menu();
+  Choose(moving, QStringLiteral("Überschallknall"));
   EXPECT_EQ(Caption(), "Velmora3D - [Beispielprojekt]");
   ASSERT_EQ(data.Objects.size(), 1u);
   EXPECT_EQ(MachNumber(data.Objects[0]), 1.5f);
-  Choose(further, QStringLiteral("Doppler-Effekt"));
+  Choose(moving, QStringLiteral("Doppler-Effekt"));
   ASSERT_EQ(data.Objects.size(), 1u);
   EXPECT_EQ(MachNumber(data.Objects[0]), 0.5f);
+  // Every item of every group opens its own example.
+  for (QAction* group : groups) {
+    for (QAction* item : group->menu()->actions()) {
+      item->trigger();
+      QApplication::processEvents();
+      const tExampleProject* example = nullptr;
+      for (const tExampleProject* e : FurtherExamples())
+        if (QString::fromStdU16String(e->MenuCaption) == item->text()) example = e;
+      ASSERT_NE(example, nullptr) << item->text().toStdString();
+      EXPECT_EQ(window->Document().ExampleName(), example->ResourceName);
+      EXPECT_EQ(data.Objects.size(), example->Project.Objects.size());
+    }
+  }
 }
 
 TEST_F(CommandsTest, ExamplesLoadFromTheMenuAndOpenCancelledKeepsTheProject) {

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "ExampleProjects.h"
 #include "ExampleResources.h"
@@ -54,9 +58,11 @@ const tExpected Expected[] = {
 }  // namespace
 
 TEST(ExampleProjects, AllInMenuOrderWithTheirSettings) {
+  // The examples of the menu and the first further ones; the newer further
+  // examples follow them.
   const auto& examples = ExampleProjects();
-  ASSERT_EQ(examples.size(), std::size(Expected));
-  for (size_t i = 0; i < examples.size(); ++i) {
+  ASSERT_GE(examples.size(), std::size(Expected));
+  for (size_t i = 0; i < std::size(Expected); ++i) {
     const tExpected& e = Expected[i];
     SCOPED_TRACE(e.resource);
     // Every resource reads back to its last byte, with the settings of the table.
@@ -118,26 +124,32 @@ TEST(ExampleProjects, MenuIndexMapsToResourceAndOneExampleHasNoItem) {
   EXPECT_TRUE(ExampleProjects()[20].MenuCaption.empty());
   EXPECT_EQ(ExampleProjects()[20].ResourceName, "EXAMPLE_DOPPELSPALT_MIT_SCHIRM");
   EXPECT_EQ(ExampleProjects()[8].MenuCaption, u"Velmora'sches Prinzip");
-  for (int i = 0; i < 20; ++i) EXPECT_FALSE(ExampleProjects()[static_cast<size_t>(i)].Further);
+  for (int i = 0; i < 20; ++i) EXPECT_FALSE(ExampleProjects()[static_cast<size_t>(i)].Further());
 }
 
-// The further examples: a submenu of their own, after the twenty, each with
-// one point exciter that moves along +x at its Mach number.
-TEST(ExampleProjects, FurtherExamplesHoldAMovingPointExciter) {
+// The moving sources: the group "Bewegte Quellen" of "Weitere Beispiele",
+// each example with one point exciter that moves along +x at its Mach number.
+TEST(ExampleProjects, MovingSourcesHoldAMovingPointExciter) {
   struct tCase {
     const char* resource;
     const char16_t* caption;
     float mach;
   };
   const tCase cases[] = {{"EXAMPLE_DOPPLER", u"Doppler-Effekt", 0.5f},
-                         {"EXAMPLE_UEBERSCHALL", u"Überschallknall", 1.5f}};
-  for (int i = 0; i < 2; ++i) {
+                         {"EXAMPLE_UEBERSCHALL", u"Überschallknall", 1.5f},
+                         {"EXAMPLE_SCHALLMAUER", u"Schallmauer", 1.0f}};
+  std::vector<std::string> moving;
+  for (const tExampleProject* example : FurtherExamples())
+    if (example->Group == tExampleGroup::Moving) moving.push_back(example->ResourceName);
+  ASSERT_EQ(moving.size(), std::size(cases));
+  for (size_t i = 0; i < std::size(cases); ++i) {
     const tCase& c = cases[i];
     SCOPED_TRACE(c.resource);
-    EXPECT_EQ(FurtherExampleResourceName(i), c.resource);
-    const tExampleProject& example = ExampleProjects()[21 + static_cast<size_t>(i)];
-    EXPECT_TRUE(example.Further);
-    EXPECT_EQ(example.MenuCaption, c.caption);
+    EXPECT_EQ(moving[i], c.resource);
+    const tExampleProject* example = FindExample(c.resource);
+    ASSERT_NE(example, nullptr);
+    EXPECT_TRUE(example->Further());
+    EXPECT_EQ(example->MenuCaption, c.caption);
     const tObjectTable objects = ParseProject(*ReadExampleResource(c.resource), c.resource).Objects;
     ASSERT_EQ(objects.size(), 1u);
     EXPECT_EQ(MachNumber(objects[0]), c.mach);
@@ -145,18 +157,49 @@ TEST(ExampleProjects, FurtherExamplesHoldAMovingPointExciter) {
     EXPECT_LT(objects[0].Position1.x, 25.0f);
     EXPECT_GE(objects[0].Frequency, 40);
   }
-  EXPECT_EQ(FurtherExampleResourceName(2), "EXAMPLE_HOHLSPIEGEL");
-  EXPECT_EQ(FurtherExampleResourceName(3), "");
-  EXPECT_EQ(FurtherExampleResourceName(-1), "");
+  // Only the moving sources move.
+  for (const tExampleProject& example : ExampleProjects()) {
+    if (example.Group == tExampleGroup::Moving) continue;
+    for (const tObjects& object : example.Project.Objects)
+      EXPECT_FALSE(MachNumber(object)) << example.ResourceName;
+  }
 }
 
-// "Hohlspiegel", the last further example: a line exciter across the tank
-// whose plane wave runs along the axis of a parabolic mirror into its
+// "Weitere Beispiele" lists its examples group by group; an index reaches
+// each of them once and nothing outside.
+TEST(ExampleProjects, FurtherExamplesComeInTheirGroupsOrder) {
+  const std::vector<const tExampleProject*> further = FurtherExamples();
+  size_t expected = 0;
+  for (const tExampleProject& example : ExampleProjects()) expected += example.Further() ? 1 : 0;
+  ASSERT_EQ(further.size(), expected);
+  std::set<std::string> seen;
+  for (size_t i = 0; i < further.size(); ++i) {
+    EXPECT_EQ(FurtherExampleResourceName(static_cast<int>(i)), further[i]->ResourceName);
+    EXPECT_TRUE(seen.insert(further[i]->ResourceName).second);
+    EXPECT_FALSE(further[i]->MenuCaption.empty());
+    if (i > 0) {
+      EXPECT_LE(static_cast<int>(further[i - 1]->Group), static_cast<int>(further[i]->Group));
+    }
+  }
+  EXPECT_EQ(FurtherExampleResourceName(static_cast<int>(further.size())), "");
+  EXPECT_EQ(FurtherExampleResourceName(-1), "");
+  // Every group holds some, and has its title.
+  for (const tExampleGroup group : FurtherGroups) {
+    EXPECT_FALSE(ExampleGroupTitle(group).empty());
+    EXPECT_TRUE(std::any_of(further.begin(), further.end(),
+                            [group](const tExampleProject* e) { return e->Group == group; }));
+  }
+  EXPECT_EQ(FindExample("EXAMPLE_NIRGENDS"), nullptr);
+}
+
+// "Hohlspiegel", a further example of reflection: a line exciter across the
+// tank whose plane wave runs along the axis of a parabolic mirror into its
 // opening; the focus lies in open water between them.
 TEST(ExampleProjects, TheConcaveMirrorFacesTheLineExcitersPlaneWave) {
-  const tExampleProject& example = ExampleProjects().back();
-  EXPECT_TRUE(example.Further);
-  EXPECT_EQ(example.MenuCaption, u"Hohlspiegel");
+  const tExampleProject* example = FindExample("EXAMPLE_HOHLSPIEGEL");
+  ASSERT_NE(example, nullptr);
+  EXPECT_EQ(example->Group, tExampleGroup::Refraction);
+  EXPECT_EQ(example->MenuCaption, u"Hohlspiegel");
   const tObjectTable objects =
       ParseProject(*ReadExampleResource("EXAMPLE_HOHLSPIEGEL"), "EXAMPLE_HOHLSPIEGEL").Objects;
   ASSERT_EQ(objects.size(), 2u);

@@ -288,13 +288,14 @@ TEST_F(DocumentTest, NewOpenAndTheExamplesStartAFreshProjectWithItsFileAndCaptio
     tString caption;
     size_t objects;
     int32_t speed;
+    std::string example;  // ExampleName
   };
   const std::vector<tCase> cases{
-      {"new", [](tProjectDocument& d) { d.New(); }, "", u"Velmora3D - []", 0, 7},
+      {"new", [](tProjectDocument& d) { d.New(); }, "", u"Velmora3D - []", 0, 7, ""},
       {"open", [&](tProjectDocument& d) { d.Open(file, "/tmp/ä.velmora3d"); }, "/tmp/ä.velmora3d",
-       u"Velmora3D - [/tmp/ä.velmora3d]", 1, 9},
+       u"Velmora3D - [/tmp/ä.velmora3d]", 1, 9, ""},
       {"example", [&](tProjectDocument& d) { d.OpenExample("EXAMPLE_X", examples); }, "",
-       u"Velmora3D - [Beispielprojekt]", 2, 5},
+       u"Velmora3D - [Beispielprojekt]", 2, 5, "EXAMPLE_X"},
   };
   tHeard heard;
   document.AddListener([&](const tDocumentChange& change) { heard.Take(change); });
@@ -314,6 +315,36 @@ TEST_F(DocumentTest, NewOpenAndTheExamplesStartAFreshProjectWithItsFileAndCaptio
     EXPECT_EQ(Steps(), 0);
     EXPECT_FALSE(document.IsModified());
     EXPECT_EQ(heard.Opened, 1);
+    EXPECT_EQ(heard.File, 1);
+    EXPECT_EQ(document.ExampleName(), c.example);
+  }
+}
+
+// The document knows the example it holds until another project comes or
+// the example is saved (a project of its own then); the listeners hear of
+// both with File. A name that opens nothing leaves it as it was.
+TEST_F(DocumentTest, TheExampleItHoldsIsKnownUntilItIsSavedOrAnotherComes) {
+  const tExampleSource examples = [](const std::string& name) -> std::optional<tBytes> {
+    if (name != "EXAMPLE_X") return std::nullopt;
+    return ProjectBytes(5, {u"Beispiel"});
+  };
+  const tBytes file = ProjectBytes(9, {u"Datei"});
+  const std::vector<std::pair<const char*, std::function<void()>>> others{
+      {"new", [&] { document.New(); }},
+      {"open", [&] { document.Open(file, "/tmp/d.velmora3d"); }},
+      {"saved", [&] { document.MarkSaved("/tmp/kopie.velmora3d"); }},
+  };
+  tHeard heard;
+  document.AddListener([&](const tDocumentChange& change) { heard.Take(change); });
+  for (const auto& [what, other] : others) {
+    SCOPED_TRACE(what);
+    document.OpenExample("EXAMPLE_X", examples);
+    ASSERT_EQ(document.ExampleName(), "EXAMPLE_X");
+    EXPECT_THROW(document.OpenExample("EXAMPLE_NONE", examples), tProjectError);
+    EXPECT_EQ(document.ExampleName(), "EXAMPLE_X");
+    heard = {};
+    other();
+    EXPECT_EQ(document.ExampleName(), "");
     EXPECT_EQ(heard.File, 1);
   }
 }

@@ -184,5 +184,5 @@ TEST(RasterScreenGraph, TheExamplesGraphsHaveThePaintersPixels) {
       EXPECT_TRUE(pixels.empty()) << pixels.size() << " pixels:" << Joined(pixels);
     }
   }
-  EXPECT_EQ(screens, 2);
+  EXPECT_EQ(screens, 3);  // "Hindernis", "Doppelspalt mit Schirm", "Sammellinse mit Brennpunkt"
 }

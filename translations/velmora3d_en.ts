@@ -63,10 +63,6 @@
 <context>
     <name>CliTool</name>
     <message>
-        <source>examples nimmt keine Argumente.</source>
-        <translation>examples takes no arguments.</translation>
-    </message>
-    <message>
         <source>export-example braucht NAME und DATEI.</source>
         <translation>export-example needs NAME and FILE.</translation>
     </message>
@@ -191,8 +187,12 @@
         <translation>%1: %2 from the project is run as %3, as in the window.</translation>
     </message>
     <message>
+        <source>render und record gibt es nur in velmora3d-cli des Programms für Linux.</source>
+        <translation>render and record exist only in the velmora3d-cli of the Linux program.</translation>
+    </message>
+    <message>
         <source>Aufruf:
-  velmora3d-cli examples
+  velmora3d-cli examples [--notes [--physics classic|faithful]]
   velmora3d-cli export-example NAME DATEI
   velmora3d-cli info (--example NAME | DATEI)
   velmora3d-cli simulate (--example NAME | DATEI) [--steps N] [--seed S]
@@ -211,7 +211,7 @@
   velmora3d-cli [--lang de|en] (-h | --help | -v | --version)
 </source>
         <translation>Usage:
-  velmora3d-cli examples
+  velmora3d-cli examples [--notes [--physics classic|faithful]]
   velmora3d-cli export-example NAME FILE
   velmora3d-cli info (--example NAME | FILE)
   velmora3d-cli simulate (--example NAME | FILE) [--steps N] [--seed S]
@@ -231,16 +231,17 @@
 </translation>
     </message>
     <message>
-        <source>render und record gibt es nur in velmora3d-cli des Programms für Linux.</source>
-        <translation>render and record exist only in the velmora3d-cli of the Linux program.</translation>
-    </message>
-    <message>
         <source>
 Lädt Velmora3D-Projekte und die eingebauten Beispiele ohne Fenster, lässt die
 Wellenwanne rechnen und schreibt Tabellen, Bilder und Projektdateien.
 
 Befehle:
-  examples        Listet die eingebauten Beispiele (Name, Tabulator, Menütext).
+  examples        Listet die eingebauten Beispiele (Name, Menütext und Gruppe,
+                  durch Tabulatoren getrennt; Gruppe menu für die zwanzig des
+                  Menüs, sonst diffraction, refraction, moving oder basics unter
+                  „Weitere Beispiele“). Mit --notes folgt jedem sein Hinweis,
+                  jede Zeile um zwei Leerzeichen eingerückt, die Werte für
+                  --physics (ohne: wie im Fenster bei klassischer Ausbreitung).
   export-example  Schreibt ein Beispiel als Projektdatei.
   info            Gibt ein Projekt als JSON aus.
   simulate        Rechnet Schritte und schreibt die gewählten Ergebnisse.
@@ -290,7 +291,12 @@ Loads Velmora3D projects and the built-in examples without a window, lets the
 ripple tank compute and writes tables, pictures and project files.
 
 Commands:
-  examples        Lists the built-in examples (name, tab, menu caption).
+  examples        Lists the built-in examples (name, menu caption and group,
+                  separated by tabs; group menu for the twenty of the menu,
+                  else diffraction, refraction, moving or basics under
+                  “Weitere Beispiele”). With --notes each is followed by its
+                  note, every line indented by two spaces, the values for
+                  --physics (without: as the window runs them, classic mode).
   export-example  Writes an example as a project file.
   info            Prints a project as JSON.
   simulate        Computes steps and writes the chosen results.
@@ -336,6 +342,10 @@ Options:
 Exit status: 0 success, 1 faulty file or faulty value,
 2 faulty call. More in the manual page velmora3d-cli(1).
 </translation>
+    </message>
+    <message>
+        <source>examples nimmt nur --notes und --physics.</source>
+        <translation>examples takes only --notes and --physics.</translation>
     </message>
 </context>
 <context>
@@ -425,6 +435,299 @@ Exit status: 0 success, 1 faulty file or faulty value,
     <message>
         <source>Objekt fokussieren</source>
         <translation>Focus on object</translation>
+    </message>
+</context>
+<context>
+    <name>ExampleNotes</name>
+    <message>
+        <source>Zeigen: Die Kreiswellen eines Tropfens laufen ab y = 60 in langsameres Wasser; ihre Fronten knicken an der Kante und liegen dahinter dichter.
+Messen: Mit dem Lineal den Abstand zweier Fronten vor und hinter der Kante.</source>
+        <translation>Show: The circular waves of a drop run into slower water from y = 60 on; their fronts bend at the edge and lie closer beyond it.
+Measure: With the ruler, the distance of two fronts before and beyond the edge.</translation>
+    </message>
+    <message>
+        <source>Zeigen: Die Kreiswellen des Erregers werden an der Kante bei y = 60 gebrochen; im langsameren Wasser ist die Welle kürzer, ihre Frequenz bleibt.
+Messen: Die Wellenlänge vor und hinter der Kante mit dem Lineal.
+Erwartet: λ = %1 Einh. vor der Kante, %2 Einh. dahinter.</source>
+        <translation>Show: The exciter&apos;s circular waves are refracted at the edge at y = 60; in the slower water the wave is shorter, its frequency stays.
+Measure: The wavelength before and beyond the edge, with the ruler.
+Expected: λ = %1 units before the edge, %2 units beyond it.</translation>
+    </message>
+    <message>
+        <source>Zeigen: Eine schräge ebene Welle wird an der Kante bei y = 60 zum Lot hin gebrochen („Theorie einblenden“ zeigt den Strahl).
+Messen: Den Winkel der Fronten zur Kante davor und dahinter.
+Erwartet: λ = %1 Einh. davor, %2 Einh. dahinter; der gebrochene Strahl läuft %3° zum Lot.</source>
+        <translation>Show: An oblique plane wave is refracted towards the normal at the edge at y = 60 (“Show theory” draws the ray).
+Measure: The angle of the fronts to the edge before and beyond it.
+Expected: λ = %1 units before, %2 units beyond; the refracted ray runs at %3° to the normal.</translation>
+    </message>
+    <message>
+        <source>Zeigen: Zwei Erreger im Abstand %1 Einh. schwingen gegenphasig; auf der Mittelsenkrechten bleibt das Wasser ruhig.
+Messen: Einen Messpunkt auf die Mittelsenkrechte, einen auf die Verbindungslinie setzen und die Ausschläge vergleichen.
+Erwartet: λ = %2 Einh.; der Abstand ist kleiner als λ, so gibt es nur die eine Knotenlinie.</source>
+        <translation>Show: Two exciters %1 units apart oscillate in opposite phase; on the perpendicular bisector the water stays still.
+Measure: Place one probe on the perpendicular bisector and one on the line through both, and compare their swings.
+Expected: λ = %2 units; the distance is less than λ, so there is only the one nodal line.</translation>
+    </message>
+    <message>
+        <source>Zeigen: Hinter den zwei Spalten überlagern sich zwei Kreiswellen; es entstehen Streifen heller Maxima und ruhiger Minima.
+Messen: Mit dem Lineal den Winkel der Maxima zur Mittellinie, am besten mit „Theorie einblenden“.
+Erwartet: λ = %1 Einh.; Maxima d·sin θ = m·λ bei θ = %2° (m = 1) und %3° (m = 2).</source>
+        <translation>Show: Behind the two slits two circular waves overlap; bright maxima and still minima form stripes.
+Measure: With the ruler, the angle of the maxima to the centre line, best with “Show theory”.
+Expected: λ = %1 units; maxima d·sin θ = m·λ at θ = %2° (m = 1) and %3° (m = 2).</translation>
+    </message>
+    <message>
+        <source>Zeigen: Die ebene Welle läuft durch die Öffnung in ein Prisma langsameren Wassers und wird an seinen Seiten zweimal gebrochen.
+Messen: Die Wellenlänge außen und im Prisma.
+Erwartet: λ = %1 Einh. außen, %2 Einh. im Prisma.</source>
+        <translation>Show: The plane wave runs through the opening into a prism of slower water and is refracted twice at its sides.
+Measure: The wavelength outside and inside the prism.
+Expected: λ = %1 units outside, %2 units in the prism.</translation>
+    </message>
+    <message>
+        <source>Zeigen: Hinter dem Spalt breitet sich die Welle fächerförmig aus; seitlich liegen ruhige Minima.
+Messen: Den Winkel des ersten Minimums zur Mittellinie.
+Erwartet: λ = %1 Einh.; erstes Minimum a·sin θ = λ bei θ = %2°.</source>
+        <translation>Show: Behind the slit the wave spreads like a fan; still minima lie to its sides.
+Measure: The angle of the first minimum to the centre line.
+Expected: λ = %1 units; first minimum a·sin θ = λ at θ = %2°.</translation>
+    </message>
+    <message>
+        <source>Zeigen: Die ebene Welle läuft um die kurze Wand herum; dahinter schließt sich der Schatten nach einigen Wellenlängen.
+Messen: Den Schirm bei y = 72 auswählen und die Verteilung hinter der Wand ansehen.
+Erwartet: λ = %1 Einh., die Wand ist %2 Einh. breit.</source>
+        <translation>Show: The plane wave runs around the short wall; behind it the shadow closes after a few wavelengths.
+Measure: Select the screen at y = 72 and look at the distribution behind the wall.
+Expected: λ = %1 units, the wall is %2 units wide.</translation>
+    </message>
+    <message>
+        <source>Zeigen: Jede kleine Lücke der Wand sendet eine Kreiswelle aus; zusammen bilden sie wieder eine ebene Front.
+Messen: Die Wellenlänge vor und hinter der Wand.
+Erwartet: λ = %1 Einh. auf beiden Seiten.</source>
+        <translation>Show: Every small gap of the wall sends out a circular wave; together they form a plane front again.
+Measure: The wavelength before and behind the wall.
+Expected: λ = %1 units on both sides.</translation>
+    </message>
+    <message>
+        <source>Zeigen: Ein rundes Prisma langsameren Wassers bündelt die ebene Welle wie eine dicke Linse; die äußeren Strahlen treffen sich näher.
+Messen: Mit „Theorie einblenden“ den Brennpunkt F und die hellste Stelle der Welle suchen.
+Erwartet: λ = %1 Einh. außen, %2 Einh. im Prisma.</source>
+        <translation>Show: A round prism of slower water gathers the plane wave like a thick lens; the outer rays meet nearer.
+Measure: With “Show theory”, look for the focus F and the brightest point of the wave.
+Expected: λ = %1 units outside, %2 units in the prism.</translation>
+    </message>
+    <message>
+        <source>Zeigen: Die flache Linse langsameren Wassers sammelt die ebene Welle hinter sich.
+Messen: Mit „Theorie einblenden“ und einem Messpunkt die hellste Stelle auf der Achse x = 50 suchen.
+Erwartet: λ = %1 Einh.; Brennpunkt F bei y = %2, hellste Stelle der Welle bei y = %3.</source>
+        <translation>Show: The flat lens of slower water gathers the plane wave behind it.
+Measure: With “Show theory” and a probe, look for the brightest point on the axis x = 50.
+Expected: λ = %1 units; focus F at y = %2, brightest point of the wave at y = %3.</translation>
+    </message>
+    <message>
+        <source>Zeigen: Die Welle läuft in das Prisma und wird an seinen schrägen Seiten totalreflektiert; sie kehrt um.
+Messen: Den Winkel, unter dem die Welle die schrägen Seiten trifft (45°).
+Erwartet: Grenzwinkel der Totalreflexion %1°, kleiner als 45°.</source>
+        <translation>Show: The wave runs into the prism and is totally reflected at its oblique sides; it turns back.
+Measure: The angle at which the wave meets the oblique sides (45°).
+Expected: critical angle of total reflection %1°, less than 45°.</translation>
+    </message>
+    <message>
+        <source>Zeigen: Ein Erreger sendet Kreiswellen aus; ihre Höhe nimmt nach außen ab.
+Messen: Mit dem Lineal die Wellenlänge, mit einem Messpunkt die Periode.
+Erwartet: λ = %1 Einh., T = %2 s, f = %3 Hz (in Sekunden der simulierten Zeit).</source>
+        <translation>Show: An exciter sends out circular waves; their height falls off outwards.
+Measure: The wavelength with the ruler, the period with a probe.
+Expected: λ = %1 units, T = %2 s, f = %3 Hz (in seconds of simulated time).</translation>
+    </message>
+    <message>
+        <source>Zeigen: Vier Erreger, die Paare gegenphasig: auf den beiden Diagonalen bleibt das Wasser ruhig.
+Messen: Messpunkte auf eine Diagonale und auf eine Achse setzen.
+Erwartet: λ = %1 Einh.</source>
+        <translation>Show: Four exciters, the pairs in opposite phase: on both diagonals the water stays still.
+Measure: Place probes on a diagonal and on an axis.
+Expected: λ = %1 units.</translation>
+    </message>
+    <message>
+        <source>Zeigen: Der Ring eines Tropfens in der Mitte wird an der runden Wand reflektiert und läuft wieder in der Mitte zusammen.
+Messen: Die Zeit, bis der Ring in die Mitte zurückkehrt (unten links in der 3D-Ansicht).</source>
+        <translation>Show: The ring of a drop in the centre is reflected at the round wall and gathers in the centre again.
+Measure: The time until the ring returns to the centre (lower left in the 3D view).</translation>
+    </message>
+    <message>
+        <source>Zeigen: Zufällige Tropfen; ihre Ringe durchdringen sich, ohne einander zu stören (Überlagerung).
+Messen: Einen Messpunkt setzen: die Höhe dort ist die Summe aller Ringe.</source>
+        <translation>Show: Random drops; their rings pass through each other without disturbing one another (superposition).
+Measure: Place a probe: the height there is the sum of all rings.</translation>
+    </message>
+    <message>
+        <source>Zeigen: Zwei ebene Wellen kreuzen sich rechtwinklig; es entsteht ein Schachbrett aus Bergen und Tälern.
+Messen: Den Abstand der Streifen entlang der Diagonalen.
+Erwartet: λ = %1 Einh.; Streifenabstand λ / (2·sin 45°) = %2 Einh.</source>
+        <translation>Show: Two plane waves cross at right angles; a chessboard of crests and troughs forms.
+Measure: The distance of the stripes along the diagonals.
+Expected: λ = %1 units; stripe spacing λ / (2·sin 45°) = %2 units.</translation>
+    </message>
+    <message>
+        <source>Zeigen: Am Ende der halben Wand wird die Welle gebeugt und läuft in den Schatten hinein.
+Messen: Mit Messpunkten die Höhe im Schatten in wachsendem Abstand von der Kante.
+Erwartet: λ = %1 Einh.</source>
+        <translation>Show: At the end of the half wall the wave is diffracted and runs into the shadow.
+Measure: With probes, the height in the shadow at growing distances from the edge.
+Expected: λ = %1 units.</translation>
+    </message>
+    <message>
+        <source>Zeigen: Eine ebene Welle läuft durch die Wanne.
+Messen: Mit dem Lineal die Wellenlänge, mit einem Messpunkt die Periode.
+Erwartet: λ = %1 Einh., T = %2 s, f = %3 Hz.</source>
+        <translation>Show: A plane wave runs through the tank.
+Measure: The wavelength with the ruler, the period with a probe.
+Expected: λ = %1 units, T = %2 s, f = %3 Hz.</translation>
+    </message>
+    <message>
+        <source>Zeigen: Zwei gleichphasige Erreger im Abstand d = %1 Einh.: Knotenlinien, auf denen das Wasser ruht („Theorie einblenden“).
+Messen: Den Winkel der Knotenlinien zur Mittelsenkrechten, weit weg von den Erregern.
+Erwartet: λ = %2 Einh.; d·sin θ = (m + ½)·λ gibt θ = %3° (m = 0) und %4° (m = 1).</source>
+        <translation>Show: Two exciters in phase, d = %1 units apart: nodal lines on which the water rests (“Show theory”).
+Measure: The angle of the nodal lines to the perpendicular bisector, far from the exciters.
+Expected: λ = %2 units; d·sin θ = (m + ½)·λ gives θ = %3° (m = 0) and %4° (m = 1).</translation>
+    </message>
+    <message>
+        <source>Zeigen: Der Erreger fährt mit halber Wellengeschwindigkeit nach rechts: vor ihm sind die Wellen kürzer, hinter ihm länger.
+Messen: Die Wellenlänge vor und hinter dem Erreger mit dem Lineal.
+Erwartet: λ = %1 Einh. in Ruhe, vorn λ·(1 − M) = %2 Einh., hinten λ·(1 + M) = %3 Einh.</source>
+        <translation>Show: The exciter moves to the right at half the wave&apos;s speed: ahead of it the waves are shorter, behind it longer.
+Measure: The wavelength ahead of and behind the exciter, with the ruler.
+Expected: λ = %1 units at rest, ahead λ·(1 − M) = %2 units, behind λ·(1 + M) = %3 units.</translation>
+    </message>
+    <message>
+        <source>Zeigen: Der Erreger ist schneller als seine Wellen (M = 1,5): die Fronten bilden einen Machschen Kegel.
+Messen: Den halben Öffnungswinkel des Kegels mit dem Lineal.
+Erwartet: sin μ = 1 / M, μ = %1°.</source>
+        <translation>Show: The exciter is faster than its waves (M = 1.5): the fronts form a Mach cone.
+Measure: Half the cone&apos;s opening angle, with the ruler.
+Expected: sin μ = 1 / M, μ = %1°.</translation>
+    </message>
+    <message>
+        <source>Zeigen: Neun Erreger in einer Reihe, jeder sendet eine Kreiswelle; zusammen bilden sie eine ebene Front (Huygens).
+Messen: Die Wellenlänge vor der Reihe; einzelne Erreger ausschalten und die Front ansehen.
+Erwartet: λ = %1 Einh.; Abstand der Erreger %2 Einh., kleiner als λ: keine Nebenmaxima.</source>
+        <translation>Show: Nine exciters in a row, each sends a circular wave; together they form a plane front (Huygens).
+Measure: The wavelength in front of the row; switch single exciters off and look at the front.
+Expected: λ = %1 units; the exciters are %2 units apart, less than λ: no side maxima.</translation>
+    </message>
+    <message>
+        <source>Zeigen: Der Erreger und sein Spiegelbild hinter der Wand interferieren; vom Erreger gehen dunkle Streifen schräg nach oben.
+Messen: Den Winkel der dunklen Streifen zur Wand.
+Erwartet: λ = %1 Einh., Höhe über der Wand %2 Einh.; die ersten dunklen Richtungen bei α = %3° und %4°. Klassisch halten Wände das Wasser bei 0 und kehren die Phase der Spiegelwelle um (2·h·sin α = m·λ, dunkel auch an der Wand), wellengetreu werfen sie sie ohne Umkehr zurück (2·h·sin α = (m − ½)·λ).</source>
+        <translation>Show: The exciter and its mirror image behind the wall interfere; dark stripes run obliquely upwards from the exciter.
+Measure: The angle of the dark stripes to the wall.
+Expected: λ = %1 units, height above the wall %2 units; the first dark directions at α = %3° and %4°. In the classic mode walls hold the water at 0 and turn the mirror wave&apos;s phase over (2·h·sin α = m·λ, dark along the wall too); wave-faithful they throw it back without turning it (2·h·sin α = (m − ½)·λ).</translation>
+    </message>
+    <message>
+        <source>Zeigen: Acht Erreger, die Phase wächst von einem zum nächsten um 60°: der Strahl wird zur Seite geschwenkt.
+Messen: Den Winkel der Hauptkeule zur Senkrechten; im Feld des Erregers die Phasen ändern.
+Erwartet: λ = %1 Einh., Abstand d = %2 Einh.; sin θ = (Δφ / 360°)·λ / d gibt θ = %3°.</source>
+        <translation>Show: Eight exciters whose phase grows by 60° from one to the next: the beam is swung to the side.
+Measure: The angle of the main lobe to the vertical; change the phases in the exciters&apos; panels.
+Expected: λ = %1 units, spacing d = %2 units; sin θ = (Δφ / 360°)·λ / d gives θ = %3°.</translation>
+    </message>
+    <message>
+        <source>Zeigen: Zwei Erreger mit wenig verschiedenen Frequenzen: an jeder Stelle schwillt die Bewegung an und ab.
+Messen: Einen Messpunkt bei (50, 60) setzen und die Zeit zwischen zwei leisesten Stellen ablesen.
+Erwartet: Perioden %1 s und %2 s; Schwebungsperiode 360° / |f1 − f2| = %3 s.</source>
+        <translation>Show: Two exciters of slightly different frequencies: at every point the motion swells and fades.
+Measure: Place a probe at (50, 60) and read the time between two quietest moments.
+Expected: periods %1 s and %2 s; beat period 360° / |f1 − f2| = %3 s.</translation>
+    </message>
+    <message>
+        <source>Zeigen: Zwei ebene Wellen kreuzen sich unter einem kleinen Winkel: es entstehen breite Streifen.
+Messen: Den Abstand zweier Streifen quer zur Laufrichtung.
+Erwartet: λ = %1 Einh.; Streifenabstand λ / (2·sin(α/2)) = %2 Einh.</source>
+        <translation>Show: Two plane waves cross at a small angle: broad stripes form.
+Measure: The distance of two stripes across the direction of travel.
+Expected: λ = %1 units; stripe spacing λ / (2·sin(α/2)) = %2 units.</translation>
+    </message>
+    <message>
+        <source>Zeigen: Die Welle wird an der Wand bei y = 60 reflektiert; einfallende und reflektierte Welle bilden eine stehende Welle.
+Messen: Mit Messpunkten Knoten (ruhig) und Bäuche (stark bewegt) suchen und ihren Abstand messen.
+Erwartet: λ = %1 Einh.; Knoten im Abstand λ/2 = %2 Einh.</source>
+        <translation>Show: The wave is reflected at the wall at y = 60; the incident and the reflected wave form a standing wave.
+Measure: With probes, find nodes (still) and antinodes (moving most) and measure their distance.
+Expected: λ = %1 units; nodes λ/2 = %2 units apart.</translation>
+    </message>
+    <message>
+        <source>Zeigen: Die ebene Welle trifft unter 45° auf die schräge Wand und läuft zur Seite weg: Einfallswinkel gleich Reflexionswinkel.
+Messen: Den Winkel der einfallenden und der reflektierten Fronten zur Wand.
+Erwartet: λ = %1 Einh., beide Winkel 45°.</source>
+        <translation>Show: The plane wave meets the oblique wall at 45° and runs off to the side: the angle of incidence equals the angle of reflection.
+Measure: The angle of the incident and of the reflected fronts to the wall.
+Expected: λ = %1 units, both angles 45°.</translation>
+    </message>
+    <message>
+        <source>Zeigen: Die schräge Welle im langsamen Wasser (unten) trifft unter 60° zum Lot auf schnelleres Wasser und wird vollständig zurückgeworfen.
+Messen: Den Winkel der Fronten zur Kante bei y = 50; den Erreger drehen, bis Wasser hinüberläuft.
+Erwartet: λ = %1 Einh. unten, %2 Einh. oben; Grenzwinkel %3°, kleiner als 60°.</source>
+        <translation>Show: The oblique wave in the slow water (below) meets faster water at 60° to the normal and is thrown back completely.
+Measure: The angle of the fronts to the edge at y = 50; turn the exciter until water crosses over.
+Expected: λ = %1 units below, %2 units above; critical angle %3°, less than 60°.</translation>
+    </message>
+    <message>
+        <source>Zeigen: Im Streifen langsamen Wassers wird die Welle an beiden Rändern totalreflektiert und so weitergeleitet.
+Messen: Wie weit die Welle im Streifen und daneben kommt.
+Erwartet: λ = %1 Einh. im Streifen, %2 Einh. daneben; Grenzwinkel %3°.</source>
+        <translation>Show: In the strip of slow water the wave is totally reflected at both edges and so guided along.
+Measure: How far the wave gets in the strip and beside it.
+Expected: λ = %1 units in the strip, %2 units beside it; critical angle %3°.</translation>
+    </message>
+    <message>
+        <source>Zeigen: Die Linse langsameren Wassers sammelt die ebene Welle; der Schirm auf der Achse zeigt, wo sie am stärksten ist.
+Messen: Den Schirm auswählen und die höchste Stelle seiner Kurve ablesen; „Theorie einblenden“ zeigt F und, wo es sie gibt, die hellste Stelle der Welle „F (Welle)“.
+Erwartet: λ = %1 Einh. außen, %2 Einh. in der Linse; Brennpunkt F bei y = %3.</source>
+        <translation>Show: The lens of slower water gathers the plane wave; the screen on the axis shows where it is strongest.
+Measure: Select the screen and read the highest point of its curve; “Show theory” draws F and, where there is one, the brightest point of the wave “F (wave)”.
+Expected: λ = %1 units outside, %2 units in the lens; focus F at y = %3.</translation>
+    </message>
+    <message>
+        <source>Zeigen: Der Erreger steht in einem Brennpunkt der ellipsenförmigen Wand; ihre Spiegelung sammelt seine Wellen im anderen Brennpunkt.
+Messen: Mit Messpunkten die Ausschläge im anderen Brennpunkt und daneben vergleichen.
+Erwartet: λ = %1 Einh.; Brennpunkte bei x = %2 und x = %3 auf y = 50 (Abstand √(a² − b²) von der Mitte).</source>
+        <translation>Show: The exciter stands in one focus of the elliptic wall; its mirroring gathers the waves in the other focus.
+Measure: With probes, compare the swings in the other focus and beside it.
+Expected: λ = %1 units; foci at x = %2 and x = %3 on y = 50 (√(a² − b²) from the centre).</translation>
+    </message>
+    <message>
+        <source>Zeigen: Der Erreger fährt genau so schnell wie seine Wellen (M = 1): vor ihm türmen sich alle Fronten zu einer Wand auf.
+Messen: Den Abstand der Fronten hinter dem Erreger.
+Erwartet: λ = %1 Einh. in Ruhe, hinten λ·(1 + M) = %2 Einh., vorn keine Wellenlänge mehr.</source>
+        <translation>Show: The exciter moves exactly as fast as its waves (M = 1): ahead of it all fronts pile up into one wall.
+Measure: The distance of the fronts behind the exciter.
+Expected: λ = %1 units at rest, behind λ·(1 + M) = %2 units, ahead no wavelength any more.</translation>
+    </message>
+    <message>
+        <source>Zeigen: Links schwingt der Erreger langsamer als rechts (40° und 60° je Schritt): seine Wellen sind länger.
+Messen: Beide Wellenlängen mit dem Lineal, beide Perioden mit Messpunkten.
+Erwartet: links λ = %1 Einh., T = %2 s; rechts λ = %3 Einh., T = %4 s.</source>
+        <translation>Show: On the left the exciter oscillates more slowly than on the right (40° and 60° per step): its waves are longer.
+Measure: Both wavelengths with the ruler, both periods with probes.
+Expected: left λ = %1 units, T = %2 s; right λ = %3 units, T = %4 s.</translation>
+    </message>
+    <message>
+        <source>Zeigen: Ab y = 55 ist das Wasser flacher und die Welle langsamer: sie wird kürzer, ihre Periode bleibt.
+Messen: Die Wellenlänge im tiefen und im flachen Teil; die Periode mit Messpunkten in beiden.
+Erwartet: λ = %1 Einh. im tiefen, %2 Einh. im flachen Wasser; T = %3 s in beiden.</source>
+        <translation>Show: From y = 55 on the water is shallower and the wave slower: it gets shorter, its period stays.
+Measure: The wavelength in the deep and in the shallow part; the period with probes in both.
+Expected: λ = %1 units in the deep, %2 units in the shallow water; T = %3 s in both.</translation>
+    </message>
+    <message>
+        <source>Zeigen: Eine ebene Welle läuft vom linienförmigen Erreger parallel zur Achse in den Parabolspiegel und wird in seinen Brennpunkt F reflektiert; „Theorie einblenden“ markiert F und zeichnet die reflektierten Strahlen, die sich alle in F treffen. Unter „Anzeige: Intensität“ ist das Wasser vor dem Spiegel bei F am hellsten.
+Messen: Mit dem Lineal den Abstand vom Scheitel zum hellsten Fleck.
+Erwartet: Brennweite f = %1 Einh.; der hellste Fleck liegt innerhalb einer Wellenlänge (λ = %2 Einh.) von F.</source>
+        <translation>Show: A plane wave runs from the line exciter along the axis into the parabolic mirror and is reflected into its focus F; “Show theory” marks F and draws the reflected rays, which all meet at F. With “Display: Intensity” the water in front of the mirror is brightest at F.
+Measure: With the ruler, the distance from the vertex to the brightest spot.
+Expected: focal length f = %1 units; the brightest spot lies within one wavelength (λ = %2 units) of F.</translation>
     </message>
 </context>
 <context>
@@ -520,6 +823,78 @@ Exit status: 0 success, 1 faulty file or faulty value,
     <message>
         <source>Hohlspiegel</source>
         <translation>Concave mirror</translation>
+    </message>
+    <message>
+        <source>Huygens&apos;sches Prinzip</source>
+        <translation>Huygens&apos; principle</translation>
+    </message>
+    <message>
+        <source>Lloyd&apos;scher Spiegel</source>
+        <translation>Lloyd&apos;s mirror</translation>
+    </message>
+    <message>
+        <source>Phasengesteuerte Gruppe</source>
+        <translation>Phased array</translation>
+    </message>
+    <message>
+        <source>Schwebung</source>
+        <translation>Beat</translation>
+    </message>
+    <message>
+        <source>Zwei ebene Wellen</source>
+        <translation>Two plane waves</translation>
+    </message>
+    <message>
+        <source>Stehende Welle vor einer Wand</source>
+        <translation>Standing wave in front of a wall</translation>
+    </message>
+    <message>
+        <source>Reflexion an einer schrägen Wand</source>
+        <translation>Reflection at an oblique wall</translation>
+    </message>
+    <message>
+        <source>Totalreflexion</source>
+        <translation>Total reflection</translation>
+    </message>
+    <message>
+        <source>Lichtleiter</source>
+        <translation>Light guide</translation>
+    </message>
+    <message>
+        <source>Sammellinse mit Brennpunkt</source>
+        <translation>Converging lens and its focus</translation>
+    </message>
+    <message>
+        <source>Ellipsenförmiger Spiegel</source>
+        <translation>Elliptic mirror</translation>
+    </message>
+    <message>
+        <source>Schallmauer</source>
+        <translation>Sound barrier</translation>
+    </message>
+    <message>
+        <source>Frequenz und Wellenlänge</source>
+        <translation>Frequency and wavelength</translation>
+    </message>
+    <message>
+        <source>Welle im flachen Wasser</source>
+        <translation>A wave in shallow water</translation>
+    </message>
+    <message>
+        <source>Beugung und Interferenz</source>
+        <translation>Diffraction and interference</translation>
+    </message>
+    <message>
+        <source>Brechung und Reflexion</source>
+        <translation>Refraction and reflection</translation>
+    </message>
+    <message>
+        <source>Bewegte Quellen</source>
+        <translation>Moving sources</translation>
+    </message>
+    <message>
+        <source>Grundlagen</source>
+        <translation>Basics</translation>
     </message>
 </context>
 <context>
@@ -673,6 +1048,17 @@ Exit status: 0 success, 1 faulty file or faulty value,
     <message>
         <source>Das Modul für Filme lässt sich nicht laden (gesucht: %1). %2</source>
         <translation>The module for films cannot be loaded (looked for: %1). %2</translation>
+    </message>
+</context>
+<context>
+    <name>HintsPanel</name>
+    <message>
+        <source>Hinweise</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Hinweise schließen</source>
+        <translation>Close the notes</translation>
     </message>
 </context>
 <context>

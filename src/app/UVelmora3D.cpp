@@ -11,6 +11,7 @@
 #include "ChoiceMenu.h"
 #include "CommandStates.h"
 #include "DropTool.h"
+#include "ExampleHints.h"
 #include "LeftColumn.h"
 #include "MainMenu.h"
 #include "Messages.h"
@@ -77,6 +78,7 @@ tFormVelmora::tFormVelmora(tProgramData& data, QWidget* parent) : QMainWindow(pa
   pump_->OnPaceNote = [this](const std::optional<tText>& pace) { playControls_->ShowPace(pace); };
   hints_ = std::make_unique<tProjectHints>(data_, *document_, *settingsPanel_, view_);
   hints_->OnModeChanged = [this] {
+    comfort_->ExampleHints().Update();
     UpdateResolutionHint();
     UpdateWaveReadout();
     RequestFrame();

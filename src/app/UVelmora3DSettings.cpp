@@ -7,7 +7,9 @@
 #include <QSlider>
 
 #include "CommandActions.h"
+#include "ExampleHints.h"
 #include "FramedPanel.h"
+#include "HintsPanel.h"
 #include "Icons.h"
 #include "LanguageChoice.h"
 #include "LeftColumn.h"
@@ -172,7 +174,10 @@ void tFormVelmora::WireTheme() {
     for (tFramedPanel* frame : std::initializer_list<tFramedPanel*>{
              leftColumn_, playControls_, playControls_->Separator(), settingsPanel_})
       frame->SetFrameColor(colors.colorPanelBorder);
-    if (comfort_) comfort_->Card()->SetFrameColor(colors.colorPanelBorder);
+    if (comfort_) {
+      comfort_->Card()->SetFrameColor(colors.colorPanelBorder);
+      comfort_->ExampleHints().Panel()->SetFrameColor(colors.colorPanelBorder);
+    }
     for (QToolButton* button : findChildren<QToolButton*>())
       SetGlyphColor(button, colors.colorNormalLabel);
     SetGlyphColor(leftColumn_->DeleteButton(), colors.colorDeleteLabel);

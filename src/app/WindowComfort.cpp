@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 
+#include "ExampleHints.h"
 #include "FirstStartCard.h"
 #include "KeyFocus.h"
 #include "LeftColumn.h"
@@ -25,6 +26,8 @@ tWindowComfort::tWindowComfort(const tComfortNeighbours& neighbours, tComfortCom
                                               if (commands_.ConfirmDropChanges())
                                                 commands_.LoadExample(example);
                                             });
+  exampleHints_ = std::make_unique<tExampleHints>(neighbours.View, neighbours.SettingsPanel,
+                                                  neighbours.Document);
 
   recent_ =
       std::make_unique<tRecentProjects>(*neighbours.MainMenu.Recent(), commands_.ConfirmDropChanges,
@@ -34,6 +37,7 @@ tWindowComfort::tWindowComfort(const tComfortNeighbours& neighbours, tComfortCom
       window_, std::vector<QWidget*>{&leftColumn_, &neighbours.SettingsPanel},
       *actions_.PlayAction(tPlayCommand::EndPresentation));
   card_->Presenting = [this] { return presentation_->On(); };
+  exampleHints_->Presenting = [this] { return presentation_->On(); };
 
   tPlayCommands play = commands_.Play;
   play.TogglePresentation = [this] { presentation_->Toggle(); };
@@ -46,6 +50,7 @@ tWindowComfort::tWindowComfort(const tComfortNeighbours& neighbours, tComfortCom
     keys_->Focus().SetPresenting(presentation_->On());
     view->Presenting = presentation_->On();
     card_->Update();
+    exampleHints_->Update();
     playControls_.Place();
     commands_.RequestFrame();
   };
@@ -62,7 +67,10 @@ tWelcomeCard* tWindowComfort::Card() const { return card_->Card(); }
 
 void tWindowComfort::ObjectsChanged() { card_->Update(); }
 
-void tWindowComfort::Place() { card_->Place(); }
+void tWindowComfort::Place() {
+  card_->Place();
+  exampleHints_->Place();
+}
 
 void tWindowComfort::Retranslate() {
   playControls_.ShowKeys(actions_);

@@ -2,8 +2,8 @@
 // The window's everyday comfort, each piece a part of its own with the
 // neighbours it needs: the keys of the play controls (PlayKeys.h), the list
 // "Zuletzt geöffnet" (RecentProjects.h), the first-start card
-// (FirstStartCard.h), the presentation mode (PresentationMode.h) and the key
-// overview. None of it is part of a project or of the history.
+// (FirstStartCard.h), the example's note (ExampleHints.h), the presentation mode
+// (PresentationMode.h) and the key overview. None of it is part of a project or of the history.
 // Implemented in WindowComfort.cpp.
 
 #include <QString>
@@ -17,6 +17,7 @@
 class QMainWindow;
 class QMenu;
 class QWidget;
+class tExampleHints;
 class tFirstStartCard;
 class tLeftColumn;
 class tView3D;
@@ -60,12 +61,14 @@ class tWindowComfort {
   ~tWindowComfort();
 
   tWelcomeCard* Card() const;
+  tExampleHints& ExampleHints() const { return *exampleHints_; }
   tPresentationMode& Presentation() const { return *presentation_; }
   tShortcutHelp* ShortcutHelp() const { return shortcutHelp_; }  // after its first showing
 
   // The objects changed behind the document's back: the card shows while there are none.
   void ObjectsChanged();
-  // The view changed size: the card stays centred below the play strip.
+  // The view changed size: the card stays centred below the play strip, the
+  // note in its corner.
   void Place();
   // The tool tips with their keys and the key overview in the language now in force.
   void Retranslate();
@@ -80,6 +83,7 @@ class tWindowComfort {
   tLeftColumn& leftColumn_;
   tComfortCommands commands_;
   std::unique_ptr<tFirstStartCard> card_;
+  std::unique_ptr<tExampleHints> exampleHints_;
   std::unique_ptr<tPresentationMode> presentation_;
   std::unique_ptr<tPlayKeys> keys_;
   std::unique_ptr<tRecentProjects> recent_;

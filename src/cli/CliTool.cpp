@@ -1,14 +1,19 @@
 #include "CliTool.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <new>
 #include <string>
 #include <vector>
 
+#include "CliArguments.h"
 #include "CliSimulate.h"
 #include "EnglishTexts.h"
+#include "ExampleNotes.h"
 #include "ExampleProjects.h"
 #include "ExampleResources.h"
+#include "HeadlessProject.h"
+#include "PhysicsModeChoice.h"
 #include "TarvoStrings.h"
 #include "TextOutput.h"
 #include "UTarvoDiskProcedures.h"
@@ -20,7 +25,7 @@ namespace {
 constexpr tTextSource UsageText =
     VELMORA_TEXT("CliTool",
                  "Aufruf:\n"
-                 "  velmora3d-cli examples\n"
+                 "  velmora3d-cli examples [--notes [--physics classic|faithful]]\n"
                  "  velmora3d-cli export-example NAME DATEI\n"
                  "  velmora3d-cli info (--example NAME | DATEI)\n"
                  "  velmora3d-cli simulate (--example NAME | DATEI) [--steps N] [--seed S]\n"
@@ -46,7 +51,12 @@ constexpr tTextSource HelpDetailsText = VELMORA_TEXT(
     "Wellenwanne rechnen und schreibt Tabellen, Bilder und Projektdateien.\n"
     "\n"
     "Befehle:\n"
-    "  examples        Listet die eingebauten Beispiele (Name, Tabulator, Menütext).\n"
+    "  examples        Listet die eingebauten Beispiele (Name, Menütext und Gruppe,\n"
+    "                  durch Tabulatoren getrennt; Gruppe menu für die zwanzig des\n"
+    "                  Menüs, sonst diffraction, refraction, moving oder basics unter\n"
+    "                  „Weitere Beispiele“). Mit --notes folgt jedem sein Hinweis,\n"
+    "                  jede Zeile um zwei Leerzeichen eingerückt, die Werte für\n"
+    "                  --physics (ohne: wie im Fenster bei klassischer Ausbreitung).\n"
     "  export-example  Schreibt ein Beispiel als Projektdatei.\n"
     "  info            Gibt ein Projekt als JSON aus.\n"
     "  simulate        Rechnet Schritte und schreibt die gewählten Ergebnisse.\n"
@@ -91,12 +101,41 @@ constexpr tTextSource HelpDetailsText = VELMORA_TEXT(
     "Exit-Status: 0 Erfolg, 1 fehlerhafte Datei oder fehlerhafter Wert,\n"
     "2 fehlerhafter Aufruf. Mehr in der Handbuchseite velmora3d-cli(1).\n");
 
+// The note of `example` as the window shows it when it opens: its scene
+// loaded with its maps, the values for `mode` (or the mode the window runs it
+// in when the classic one is chosen), each line indented by two spaces.
+std::string NoteLines(const tExampleProject& example, const std::optional<tPhysicsMode>& mode) {
+  const auto data = LoadHeadless({example.ResourceName, {}});
+  tPhysicsModeChoice choice(tPhysicsMode::Classic);
+  choice.ProjectOpened(data->Objects);
+  const tString note =
+      ExampleNoteText(example, *data->RippleTank, data->Objects, mode.value_or(choice.Running()));
+  std::string lines;
+  size_t start = 0;
+  const std::string text = ToUtf8(note);
+  while (start < text.size()) {
+    const size_t end = std::min(text.find('\n', start), text.size());
+    lines += "  " + text.substr(start, end - start) + "\n";
+    start = end + 1;
+  }
+  return lines;
+}
+
 int Examples(const tArguments& args) {
-  if (!args.plain.empty() || !args.options.empty())
-    throw tUsageError(ToolText(VELMORA_TEXT("CliTool", "examples nimmt keine Argumente.")));
+  if (!args.plain.empty() || (!args.Has("--notes") && !args.options.empty()))
+    throw tUsageError(
+        ToolText(VELMORA_TEXT("CliTool", "examples nimmt nur --notes und --physics.")));
+  std::optional<tPhysicsMode> mode;
+  if (args.options.count("--physics")) mode = PhysicsOption(args);
   for (const tExampleProject& example : ExampleProjects()) {
-    const std::string caption = example.MenuCaption.empty() ? "-" : ToUtf8(example.MenuCaption);
-    std::printf("%s\t%s\n", example.ResourceName.c_str(), caption.c_str());
+    const bool listed = !example.MenuCaption.empty();
+    // The captions as the menu holds them; with the notes, as the window shows them.
+    const tString shown =
+        args.Has("--notes") ? ShownText("Examples", example.MenuCaption) : example.MenuCaption;
+    const std::string caption = listed ? ToUtf8(shown) : "-";
+    const char* group = listed ? ExampleGroupKey(example.Group) : "-";
+    std::printf("%s\t%s\t%s\n", example.ResourceName.c_str(), caption.c_str(), group);
+    if (args.Has("--notes")) std::fputs(NoteLines(example, mode).c_str(), stdout);
   }
   return 0;
 }
@@ -161,7 +200,8 @@ int Run(int fullArgc, char** fullArgv, const tDrawingCommands& drawing) {
   if (command.rfind('-', 0) == 0)
     throw tUsageError(
         ToolText(VELMORA_TEXT("CliTool", "Unbekannte Option %1."), {tText::Verbatim(command)}));
-  if (command == "examples") return Examples(ParseArguments(argc, argv, 2, {}));
+  if (command == "examples")
+    return Examples(ParseArguments(argc, argv, 2, {"--physics"}, {"--notes"}));
   if (command == "export-example") return ExportExample(ParseArguments(argc, argv, 2, {}));
   if (command == "info") return Info(ParseArguments(argc, argv, 2, {"--example"}));
   if (command == "simulate")

@@ -56,17 +56,19 @@ void tProjectDocument::OpenExample(const std::string& resourceName, const tExamp
   const std::optional<tLoadResult> result = OpenExampleProject(data_, resourceName, source);
   if (!result) return;  // no name: nothing opened
   // An example has no file: "Speichern" asks where.
-  Started(std::string(), result->Caption, true);
+  Started(std::string(), result->Caption, true, resourceName);
 }
 
 void tProjectDocument::StartNew() { Started(std::string(), NewProjectCaption(), false); }
 
-void tProjectDocument::Started(const std::string& file, tText caption, bool loaded) {
+void tProjectDocument::Started(const std::string& file, tText caption, bool loaded,
+                               const std::string& example) {
   pendingText_ = nullptr;
   pendingMaps_ = false;
   RedrawMaps();
   displayChanged_ = false;
   file_ = file;
+  example_ = example;
   caption_ = std::move(caption);
   history_.Clear();
   committed_ = CaptureEditState(data_);
@@ -96,6 +98,7 @@ tBytes tProjectDocument::Save() {
 void tProjectDocument::MarkSaved(const std::string& file) {
   EndGesture();
   file_ = file;
+  example_.clear();
   data_.ProjectFileName = FromUtf8(file);
   caption_ = ProjectCaption(file);
   displayChanged_ = false;

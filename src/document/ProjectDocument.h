@@ -96,6 +96,10 @@ class tProjectDocument {
   // The file the project came from or was last saved to; empty for a new
   // project or an example.
   const std::string& File() const { return file_; }
+  // The resource name of the example the project is, as it was opened;
+  // empty for a new project, one from a file and an example once saved (the
+  // saved copy is a project of its own). Announced with File.
+  const std::string& ExampleName() const { return example_; }
   // The project's name in the window's title, "Velmora3D - [<file>]",
   // "Velmora3D - [Beispielprojekt]" or "Velmora3D - []": a text, so that it
   // can be shown again in another language.
@@ -198,7 +202,8 @@ class tProjectDocument {
   void Restore(const tEditState& from, const tEditState& to, const tString& name);
   // A new project in the data: a fresh history, `file` and `caption`, and
   // every listener told that all of it changed.
-  void Started(const std::string& file, tText caption, bool loaded);
+  void Started(const std::string& file, tText caption, bool loaded,
+               const std::string& example = std::string());
   void Notify(const tDocumentChange& change);
   // Tells the listeners that one kind of thing changed, e.g. &tDocumentChange::Objects.
   void Notify(bool tDocumentChange::*what);
@@ -216,6 +221,7 @@ class tProjectDocument {
   bool displayChanged_ = false;
   int filling_ = 0;
   std::string file_;
+  std::string example_;
   tText caption_;
   std::vector<tListener> listeners_;
 };

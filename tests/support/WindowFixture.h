@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QSettings>
 #include <QTest>
@@ -99,15 +100,18 @@ class tWindowFixture : public TempFolderTest {
 
   void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
   // Chooses the item `caption` (German) of the add menu, as the user does.
-  void AddFromMenu(const char* caption) {
-    for (QAction* action : window->AddMenu()->actions())
-      if (action->text() == QString::fromUtf8(caption)) {
+  // Chooses the item of `menu` with this caption.
+  static void Choose(QMenu* menu, const QString& caption) {
+    for (QAction* action : menu->actions()) {
+      if (action->text() == caption) {
         action->trigger();
         QApplication::processEvents();
         return;
       }
-    ADD_FAILURE() << "no item " << caption;
+    }
+    ADD_FAILURE() << "no item " << caption.toStdString();
   }
+  void AddFromMenu(const char* caption) { Choose(window->AddMenu(), QString::fromUtf8(caption)); }
   QImage Frame() { return window->View()->grabFramebuffer(); }
 
   tProgramData data;

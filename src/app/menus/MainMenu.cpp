@@ -22,7 +22,7 @@ tMainMenu::tMainMenu(const tMainMenuActions& actions, QWidget* parent) : QMenu(p
   // The examples with a menu caption, in the order of the examples' table.
   int index = 0;
   for (const tExampleProject& example : ExampleProjects()) {
-    if (example.MenuCaption.empty() || example.Further) continue;
+    if (example.MenuCaption.empty() || example.Further()) continue;
     QAction* item = examples_->addAction(QString());
     captions_.push_back({item, example.MenuCaption});
     connect(item, &QAction::triggered, this, [this, index] {
@@ -35,15 +35,21 @@ tMainMenu::tMainMenu(const tMainMenuActions& actions, QWidget* parent) : QMenu(p
   further_ = examples_->addMenu(QString());
   further_->setObjectName("WeitereBeispiele1");
   MarkTallMenu(further_);  // its examples as easy to hit as the others
-  int furtherIndex = 0;
-  for (const tExampleProject& example : ExampleProjects()) {
-    if (!example.Further) continue;
-    QAction* item = further_->addAction(QString());
-    captions_.push_back({item, example.MenuCaption});
-    connect(item, &QAction::triggered, this, [this, furtherIndex] {
-      if (OnFurtherExample) OnFurtherExample(furtherIndex);
-    });
-    ++furtherIndex;
+  // Its groups, each a submenu of its own; an item reports the example's
+  // position among the further examples.
+  const std::vector<const tExampleProject*> further = ::FurtherExamples();
+  for (const tExampleGroup group : FurtherGroups) {
+    QMenu* submenu = further_->addMenu(QString());
+    MarkTallMenu(submenu);
+    groups_.push_back({submenu, ExampleGroupTitle(group)});
+    for (size_t i = 0; i < further.size(); ++i) {
+      if (further[i]->Group != group) continue;
+      QAction* item = submenu->addAction(QString());
+      captions_.push_back({item, further[i]->MenuCaption});
+      connect(item, &QAction::triggered, this, [this, i] {
+        if (OnFurtherExample) OnFurtherExample(static_cast<int>(i));
+      });
+    }
   }
   addSeparator();
   addAction(actions.Save);
@@ -68,6 +74,7 @@ void tMainMenu::Retranslate() {
   examples_->setTitle(QCoreApplication::translate("MainMenu", "Beispielprojekte"));
   further_->setTitle(QCoreApplication::translate("MainMenu", "Weitere Beispiele"));
   for (const auto& [item, caption] : captions_) item->setText(Translated("Examples", caption));
+  for (const auto& [menu, title] : groups_) menu->setTitle(Translated("Examples", title));
 }
 
 void tMainMenu::changeEvent(QEvent* event) {

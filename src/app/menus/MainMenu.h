@@ -1,7 +1,8 @@
 #pragma once
 // `PopupMainMenu`, opened by the menu button: "Neu", "Öffnen ...", the
 // submenu "Zuletzt geöffnet" (RecentMenu.h), the submenu "Beispielprojekte" with the twenty
-// examples and, after a separator, the submenu "Weitere Beispiele" with the further ones,
+// examples and, after a separator, the submenu "Weitere Beispiele" with the further ones in
+// their groups' submenus ("Beugung und Interferenz", ...),
 // "Speichern", "Speichern unter ...", "Rückgängig", "Wiederholen", the exports "Bild speichern
 // ...", "Aufnahme starten ..." / "Aufnahme beenden", "Schirmdaten exportieren ..." and "Messdaten
 // exportieren ...", "Präsentationsmodus", "Tastenkürzel", "Über Velmora3D" and "Beenden". The
@@ -32,7 +33,7 @@ class tMainMenu final : public QMenu {
   tRecentMenu* Recent() const { return recent_; }
   // The example at `index` (0..19) of the submenu was chosen.
   std::function<void(int index)> OnExample;
-  // The item at `index` of the submenu "Weitere Beispiele" was chosen.
+  // The further example at `index` (FurtherExamples) was chosen from its group's submenu.
   std::function<void(int index)> OnFurtherExample;
 
  protected:
@@ -44,4 +45,5 @@ class tMainMenu final : public QMenu {
   QMenu* further_;
   tRecentMenu* recent_;
   std::vector<std::pair<QAction*, tString>> captions_;  // the examples' items, German captions
+  std::vector<std::pair<QMenu*, tString>> groups_;      // the groups' submenus, German titles
 };
