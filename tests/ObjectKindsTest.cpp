@@ -30,6 +30,7 @@ TEST(ObjectKinds, EveryStoredStringHasItsKindFamilyAndCorners) {
       {u"5-SIDED PRISM", tObjectKind::Prism5, u"PRISM", 5, 5},
       {u"ELLIPSE PRISM", tObjectKind::EllipsePrism, u"PRISM", 0, 3},
       {u"SCREEN", tObjectKind::Screen, u"SCREEN", 0, 3},
+      {u"SLIT PLATE", tObjectKind::SlitPlate, u"WALL", 0, 3},
       // Comparisons are exact: other spellings are unknown kinds.
       {u"screen", tObjectKind::Unknown, u"", 0, 3},
       {u"6-SIDED PRISM", tObjectKind::Unknown, u"", 0, 3},
@@ -58,7 +59,7 @@ TEST(ObjectKinds, ConstructorsStoreTheStringsOfTheirKind) {
     EXPECT_EQ(FamilyOf(objects.back()), FamilyOfKind(kind));
   }
   EXPECT_TRUE(AddDefaultObject(objects, tObjectKind::Unknown, random).empty());
-  EXPECT_EQ(objects.size(), 13u);
+  EXPECT_EQ(objects.size(), 14u);
 }
 
 TEST(ObjectKinds, OddBooleanBytesKeepTheirReadingInEachPlace) {

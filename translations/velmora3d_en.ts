@@ -55,6 +55,10 @@
         <source>Schirm</source>
         <translation>Screen</translation>
     </message>
+    <message>
+        <source>Spaltblende</source>
+        <translation>Slit plate</translation>
+    </message>
 </context>
 <context>
     <name>CliTool</name>
@@ -949,6 +953,10 @@ Exit status: 0 success, 1 faulty file or faulty value,
         <source>Schirm</source>
         <translation>Screen</translation>
     </message>
+    <message>
+        <source>Spaltblende</source>
+        <translation>Slit plate</translation>
+    </message>
 </context>
 <context>
     <name>Panels</name>
@@ -1159,6 +1167,34 @@ Exit status: 0 success, 1 faulty file or faulty value,
     <message>
         <source>%1 Zellen</source>
         <translation>%1 cells</translation>
+    </message>
+    <message>
+        <source>Spaltblende</source>
+        <translation>Slit plate</translation>
+    </message>
+    <message>
+        <source>Anzahl der Spalte:</source>
+        <translation>Number of slits:</translation>
+    </message>
+    <message>
+        <source>Spaltabstand:</source>
+        <translation>Slit spacing:</translation>
+    </message>
+    <message>
+        <source>Auf dem Gitter: kein Spalt (die Blende ist zu kurz)</source>
+        <translation>On the grid: no slit (the plate is too short)</translation>
+    </message>
+    <message>
+        <source>Auf dem Gitter: Spaltbreite %1 Einh. (%2 Zellen) statt %3 Einh.</source>
+        <translation>On the grid: slit width %1 units (%2 cells) instead of %3 units</translation>
+    </message>
+    <message>
+        <source>Auf dem Gitter: Spaltabstand %1 Einh. (%2 Zellen) statt %3 Einh.</source>
+        <translation>On the grid: slit spacing %1 units (%2 cells) instead of %3 units</translation>
+    </message>
+    <message>
+        <source>Auf dem Gitter: %1 von %2 Spalten</source>
+        <translation>On the grid: %1 of %2 slits</translation>
     </message>
 </context>
 <context>

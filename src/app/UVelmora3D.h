@@ -219,6 +219,7 @@ class tFormVelmora final : public QMainWindow {
   // The selected periodic exciter's panel reads out its wave for the
   // frequency, tank speed, grid and mode in force.
   void UpdateWaveReadout();
+  void ShowReadouts(tPropertyPanel panel, const tObjects& object);
   // After a grid size change (chosen, undone or redone; the document restarted
   // the water, the maps and the objects): the top view, the hints, the readout.
   void ShowNewGrid();

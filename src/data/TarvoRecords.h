@@ -39,13 +39,16 @@ struct tObjects {
   tBoolean DropRandom = 0;      // 1 = drops fall at random, 0 = by the timer
   int32_t DropProbability = 0;  // chance of a random drop per step, percent
   tBoolean Enabled = 0;         // takes part in simulation and rendering
-  int32_t Custom1Integer = 0;   // walls: barrier length of the dash pattern
-  int32_t Custom2Integer = 0;   // walls: gap length (0 = closed)
-  int32_t Custom3Integer = 0;   // unused, carried
-  float Custom1Single = 0.0f;   // screens: stretch factor of the graph
-  float Custom2Single = 0.0f;   // point exciters: speed as a Mach number (MovingExciter.h)
-  float Custom3Single = 0.0f;   // point exciters: direction of motion, degrees
-  uint32_t LastTimer = 0;       // tick count (ms) of the last timed drop
+  int32_t Custom1Integer =
+      0;  // walls: barrier length of the dash pattern; slit plates: slits 1..10
+  int32_t Custom2Integer = 0;  // walls: gap length (0 = closed); slit plates: unused
+  int32_t Custom3Integer = 0;  // unused, carried
+  float Custom1Single =
+      0.0f;  // screens: stretch factor of the graph; slit plates: slit width, tank units
+  float Custom2Single = 0.0f;  // point exciters: speed as a Mach number (MovingExciter.h);
+                               // slit plates: spacing of the slits' centres, tank units
+  float Custom3Single = 0.0f;  // point exciters: direction of motion, degrees
+  uint32_t LastTimer = 0;      // tick count (ms) of the last timed drop
 
   // Run-time only, never saved: where a moving point exciter is now, tank
   // coordinates. ResetObjectStates puts it at Position1; project files write

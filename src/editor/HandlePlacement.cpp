@@ -83,6 +83,7 @@ std::optional<tHandleFlags> HandlesShown(const tObjects& object) {
     case tObjectKind::EllipseWall:
     case tObjectKind::CircleWall:
     case tObjectKind::Screen:
+    case tObjectKind::SlitPlate:
       return tHandleFlags{true, true, false, false, false};
     default:
       return std::nullopt;
@@ -105,7 +106,7 @@ namespace {
 
 bool IsLineKind(tObjectKind kind) {
   return kind == tObjectKind::LinearWall || kind == tObjectKind::ParallelExciter ||
-         kind == tObjectKind::Screen;
+         kind == tObjectKind::Screen || kind == tObjectKind::SlitPlate;
 }
 
 // The distance from (x, y) to the segment a-b, tank units.

@@ -6,6 +6,7 @@
 
 #include "AmplitudeUnit.h"
 #include "ObjectKinds.h"
+#include "SlitPlate.h"
 #include "TarvoRounding.h"
 #include "UserTexts.h"
 
@@ -122,6 +123,18 @@ std::vector<tPanelLayout> MakeLayouts() {
            500, 25, tSliderField::Stretch, tSliderScale::Hundredths)}};
   screen.ScreenImage = true;
   layouts.push_back(screen);
+  tPanelLayout plate{
+      tPropertyPanel::SlitPlate,
+      "PanelPropertiesSlitPlate",
+      VELMORA_TEXT16("Panels", "Spaltblende"),
+      {Row("TrackBarPropertiesSlitPlateSlits", VELMORA_TEXT16("Panels", "Anzahl der Spalte:"),
+           MinSlits, MaxSlits, 1, tSliderField::Slits),
+       Row("TrackBarPropertiesSlitPlateWidth", VELMORA_TEXT16("Panels", "Spaltbreite:"), 5, 250, 25,
+           tSliderField::SlitWidth, tSliderScale::Tenths),
+       Row("TrackBarPropertiesSlitPlateSpacing", VELMORA_TEXT16("Panels", "Spaltabstand:"), 10, 500,
+           50, tSliderField::SlitSpacing, tSliderScale::Tenths)}};
+  plate.GridNoteControl = "LabelPropertiesSlitPlateGrid";
+  layouts.push_back(plate);
   return layouts;
 }
 
@@ -203,6 +216,7 @@ std::optional<tPropertyPanel> PanelOf(const tObjects& object) {
         return tPropertyPanel::Wall;
       if (kind == tObjectKind::RectangleWall || kind == tObjectKind::EllipseWall)
         return tPropertyPanel::WallPlain;
+      if (kind == tObjectKind::SlitPlate) return tPropertyPanel::SlitPlate;
       return std::nullopt;
     case tObjectFamily::Prism:
       return tPropertyPanel::Prism;
@@ -220,6 +234,12 @@ const std::vector<tPanelLayout>& PanelLayouts() {
 
 const tPanelLayout& LayoutOf(tPropertyPanel panel) {
   return PanelLayouts()[static_cast<size_t>(panel)];
+}
+
+bool ShapesTheWalls(tSliderField field) {
+  return field == tSliderField::Gap || field == tSliderField::Barrier ||
+         field == tSliderField::Slits || field == tSliderField::SlitWidth ||
+         field == tSliderField::SlitSpacing;
 }
 
 int32_t SliderValue(const tObjects& object, const tSliderRow& row) {
@@ -246,6 +266,12 @@ int32_t SliderValue(const tObjects& object, const tSliderRow& row) {
     }
     case tSliderField::Direction:
       return ShownNumber(MotionDirection(object));
+    case tSliderField::Slits:
+      return object.Custom1Integer;
+    case tSliderField::SlitWidth:
+      return ShownNumber(static_cast<double>(object.Custom1Single) * 10);
+    case tSliderField::SlitSpacing:
+      return ShownNumber(static_cast<double>(object.Custom2Single) * 10);
   }
   return 0;
 }
@@ -284,6 +310,17 @@ void WriteSlider(tObjects& object, const tSliderRow& row, int32_t position) {
       if (MovesTheSlider(object, row, position))
         object.Custom3Single = static_cast<float>(position);
       break;
+    case tSliderField::Slits:
+      object.Custom1Integer = position;
+      break;
+    case tSliderField::SlitWidth:
+      if (MovesTheSlider(object, row, position))
+        object.Custom1Single = static_cast<float>(position / 10.0);
+      break;
+    case tSliderField::SlitSpacing:
+      if (MovesTheSlider(object, row, position))
+        object.Custom2Single = static_cast<float>(position / 10.0);
+      break;
   }
 }
 
@@ -314,6 +351,9 @@ std::u16string SliderValueText(const tSliderRow& row, int32_t position) {
     case tSliderField::Gap:
     case tSliderField::Barrier:
       return with(VELMORA_TEXT("Panels", "%1 Einh."), {number});
+    case tSliderField::SlitWidth:
+    case tSliderField::SlitSpacing:
+      return with(VELMORA_TEXT("Panels", "%1 Einh."), {tText::Decimal(position / 10.0, 1)});
     case tSliderField::DropProbability:
       return with(VELMORA_TEXT("Panels", "%1 % je Schritt"), {number});
     case tSliderField::Stretch:
@@ -322,7 +362,8 @@ std::u16string SliderValueText(const tSliderRow& row, int32_t position) {
       return with(VELMORA_TEXT("Panels", "Mach %1"),
                   {tText::Decimal(static_cast<double>(position) / MachSteps, 2)});
     case tSliderField::Amplitude:
-      break;  // a prism's wave speed: a number of the tank's own scale
+    case tSliderField::Slits:
+      break;  // a prism's wave speed: a number of the tank's own scale; a count
   }
   return number.Shown();
 }
@@ -331,6 +372,7 @@ std::optional<int32_t> TypedSliderPosition(const tSliderRow& row, const std::u16
   std::optional<double> value = TypedNumber(typed);
   if (!value) return std::nullopt;
   if (row.Scale == tSliderScale::Hundredths) *value *= 100;
+  if (row.Scale == tSliderScale::Tenths) *value *= 10;
   if (row.Field == tSliderField::Mach) *value *= MachSteps;
   return SliderPositionOf(*value, row.Min, row.Max);
 }

@@ -20,13 +20,14 @@ enum class tPropertyPanel {
   Wall,       // linear and circle walls: gap and barrier
   WallPlain,  // rectangle and ellipse walls: nothing to set
   Prism,
-  Screen
+  Screen,
+  SlitPlate  // number, width and spacing of the slits
 };
-inline constexpr int32_t PropertyPanelCount = 8;
+inline constexpr int32_t PropertyPanelCount = 9;
 
 // The panel of an object, tested in this order: the four exciter categories;
 // family "WALL" with a linear or circle wall, then with a rectangle or ellipse
-// wall; family "PRISM"; family "SCREEN". Nothing for an object of no known
+// wall, then with a slit plate; family "PRISM"; family "SCREEN". Nothing for an object of no known
 // kind: the visible panel then stays as it is.
 std::optional<tPropertyPanel> PanelOf(const tObjects& object);
 
@@ -42,14 +43,21 @@ enum class tSliderField {
   Barrier,          // Custom1Integer: barrier length of a dashed wall
   Stretch,          // Custom1Single: the screen graph's stretch factor
   Mach,             // Custom2Single: a point exciter's speed, Mach number x MachSteps
-  Direction         // Custom3Single: a point exciter's direction of motion, whole degrees
+  Direction,        // Custom3Single: a point exciter's direction of motion, whole degrees
+  Slits,            // Custom1Integer: a slit plate's number of slits
+  SlitWidth,        // Custom1Single: a slit plate's slit width, tenths of a tank unit
+  SlitSpacing       // Custom2Single: a slit plate's spacing of the slits, tenths of a tank unit
 };
+
+// Whether the wall map is drawn from the field: a wall's dashes, a slit
+// plate's slits.
+bool ShapesTheWalls(tSliderField field);
 
 // Positions of the speed slider per Mach number: one step is M = 0.05.
 inline constexpr int32_t MachSteps = 20;
 
-// How a slider shows its field: as it is, ms as whole seconds, x 100.
-enum class tSliderScale { Plain, Seconds, Hundredths };
+// How a slider shows its field: as it is, ms as whole seconds, x 100, x 10.
+enum class tSliderScale { Plain, Seconds, Hundredths, Tenths };
 
 // The rain and drop panels show one of two rows, by the drop mode.
 enum class tDropRow { Always, WhileRandom, WhileTimed };
@@ -92,6 +100,9 @@ struct tPanelLayout {
   std::u16string Note = {};                      // a line of text instead of controls
   bool ScreenImage = false;                      // the screen's graph above the rows
   std::optional<tWaveReadoutRows> Readout = {};  // after the rows
+  // A line after the rows saying what the grid makes of the stated values
+  // (SlitPlateNote.h); hidden while empty. Empty for panels without one.
+  std::string GridNoteControl = {};
 };
 
 // The layout of every panel, in the order of tPropertyPanel.
@@ -102,7 +113,8 @@ const tPanelLayout& LayoutOf(tPropertyPanel panel);
 
 // What the slider shows for the object (before the slider clamps it to its
 // range): the field itself, ms as whole seconds truncated for the time rows,
-// the stretch factor x 100 rounded half to even. The speed shows M x MachSteps
+// the stretch factor x 100 rounded half to even, a slit plate's width and
+// spacing x 10 rounded half to even. The speed shows M x MachSteps
 // rounded half to even for a moving exciter and 0 for one at rest (whatever
 // its field holds); the direction its degrees rounded half to even, 0 for
 // not-a-number.
@@ -113,7 +125,8 @@ int32_t SliderValue(const tObjects& object, const tSliderRow& row);
 // position itself for the others; the stretch factor position / 100 as the
 // nearest single; the speed position / MachSteps
 // as the nearest single, the direction the position
-// in degrees. The speed and the direction write only a position other than
+// in degrees, a slit plate's width and spacing position / 10 as the nearest
+// single. The speed, the direction, the slit width and spacing write only a position other than
 // the one the slider shows for the object now (SliderValue clamped to the
 // row's range): filling the panel never rewrites a value from a file the
 // slider cannot show (3.5, not-a-number, 12.3 degrees).
@@ -125,7 +138,8 @@ void WriteSlider(tObjects& object, const tSliderRow& row, int32_t position);
 // in hertz of simulated time (26 ms a step: "40° je Schritt = 4,27 Hz"); the
 // drops' time in seconds ("3 s"), their chance per step ("20 % je Schritt");
 // phase and direction in degrees; widths, gaps and barriers in tank units
-// ("2 Einh."); the stretch factor ("1,25×"); the speed as a Mach number
+// ("2 Einh."), a slit plate's width and spacing with a decimal ("2,5 Einh.");
+// the number of slits as the plain number; the stretch factor ("1,25×"); the speed as a Mach number
 // ("Mach 0,50"); a prism's wave speed as the plain number.
 std::u16string SliderValueText(const tSliderRow& row, int32_t position);
 

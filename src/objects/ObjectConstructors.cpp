@@ -1,4 +1,4 @@
-// The thirteen constructors. Each appends one record that starts all zero,
+// The constructors. Each appends one record that starts all zero,
 // sets its family, kind and name, marks the unused position slots and fills
 // the fields of its kind. Arguments are not checked.
 
@@ -148,4 +148,14 @@ void AddScreen(tObjectTable& objects, const tString& name, bool enabled, float x
   screen.Position1 = {x1, y1};
   screen.Position2 = {x2, y2};
   screen.Custom1Single = stretchFactor;
+}
+
+void AddSlitPlate(tObjectTable& objects, const tString& name, int32_t slits, float width,
+                  float spacing, float x1, float y1, float x2, float y2, bool enabled) {
+  tObjects& plate = AppendObject(objects, tObjectKind::SlitPlate, name, enabled);
+  plate.Position1 = {x1, y1};
+  plate.Position2 = {x2, y2};
+  plate.Custom1Integer = slits;
+  plate.Custom1Single = width;
+  plate.Custom2Single = spacing;
 }

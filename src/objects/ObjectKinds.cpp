@@ -17,7 +17,7 @@ struct tKindEntry {
 // clang-format off
 // The base names are German as the program has always written them into
 // files; VELMORA_TEXT16 marks them for the base names of the English interface.
-constexpr std::array<tKindEntry, 13> Kinds{{
+constexpr std::array<tKindEntry, 14> Kinds{{
     {tObjectKind::SingleExciter,   u"SINGLE EXCITER",   tObjectFamily::Exciter, VELMORA_TEXT16("Objects", "Punktförmiger Erreger")},
     {tObjectKind::ParallelExciter, u"PARALLEL EXCITER", tObjectFamily::Exciter, VELMORA_TEXT16("Objects", "Parallelerreger")},
     {tObjectKind::RandomExciter,   u"RANDOM EXCITER",   tObjectFamily::Exciter, VELMORA_TEXT16("Objects", "Regen")},
@@ -31,6 +31,7 @@ constexpr std::array<tKindEntry, 13> Kinds{{
     {tObjectKind::Prism5,          u"5-SIDED PRISM",    tObjectFamily::Prism,   VELMORA_TEXT16("Objects", "5-seitiges Prisma")},
     {tObjectKind::EllipsePrism,    u"ELLIPSE PRISM",    tObjectFamily::Prism,   VELMORA_TEXT16("Objects", "Ellipsenförmiges Prisma")},
     {tObjectKind::Screen,          u"SCREEN",           tObjectFamily::Screen,  VELMORA_TEXT16("Objects", "Schirm")},
+    {tObjectKind::SlitPlate,       u"SLIT PLATE",       tObjectFamily::Wall,    VELMORA_TEXT16("Objects", "Spaltblende")},
 }};
 
 constexpr std::array<std::pair<tObjectFamily, std::u16string_view>, 4> Families{{

@@ -30,6 +30,7 @@ enum class tObjectKind {
   Prism5,
   EllipsePrism,
   Screen,
+  SlitPlate,
   Unknown
 };
 
@@ -57,7 +58,8 @@ tString DuplicateBaseName(const tObjects& source);
 // The family a kind belongs to (Unknown for Unknown).
 tObjectFamily FamilyOfKind(tObjectKind kind);
 
-// The four wall kinds; circle and ellipse walls share one shape.
+// The wall kinds (the family "WALL", the slit plate among them); circle and
+// ellipse walls share one shape.
 bool IsWallKind(tObjectKind kind);
 bool IsRoundWallKind(tObjectKind kind);
 

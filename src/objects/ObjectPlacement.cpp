@@ -18,6 +18,8 @@ std::vector<tVector2f> ShapeOf(tObjectKind kind) {
     case tObjectKind::LinearWall:
     case tObjectKind::Screen:
       return {{s, 0}};  // a line to the right
+    case tObjectKind::SlitPlate:
+      return {{2 * s, 0}};  // twice as long: room for its two slits of the defaults
     case tObjectKind::RandomExciter:
     case tObjectKind::RectangleWall:
     case tObjectKind::CircleWall:  // a square box keeps the circle round

@@ -1,5 +1,5 @@
 #pragma once
-// Creating objects and operating on the object table: the thirteen
+// Creating objects and operating on the object table: the
 // constructors, the add commands with their defaults, lookup by name, unique
 // names, renaming and the typed accessors. The object list (the holder of the
 // selection) is in ObjectList.h.
@@ -47,6 +47,10 @@ void AddEllipsePrism(tObjectTable& objects, const tString& name, int32_t speed, 
                      float x1, float y1, float x2, float y2);
 void AddScreen(tObjectTable& objects, const tString& name, bool enabled, float x1, float y1,
                float x2, float y2, float stretchFactor);
+// A slit plate from (x1, y1) to (x2, y2): `slits` slits `width` tank units
+// wide, their centres `spacing` tank units apart (SlitPlate.h).
+void AddSlitPlate(tObjectTable& objects, const tString& name, int32_t slits, float width,
+                  float spacing, float x1, float y1, float x2, float y2, bool enabled);
 
 // ---- Add commands: a unique name from the kind's base name in the language
 // in force (ShownBaseName), random positions from `random` where the kind has
@@ -66,6 +70,7 @@ tString AddDefault4SidedPrism(tObjectTable& objects, tRandomGenerator& random);
 tString AddDefault5SidedPrism(tObjectTable& objects, tRandomGenerator& random);
 tString AddDefaultEllipsePrism(tObjectTable& objects, tRandomGenerator& random);
 tString AddDefaultScreen(tObjectTable& objects, tRandomGenerator& random);
+tString AddDefaultSlitPlate(tObjectTable& objects, tRandomGenerator& random);
 
 // The add command of a kind, or of a category ("SINGLE EXCITER", ...); an
 // unknown kind adds nothing and returns an empty name.

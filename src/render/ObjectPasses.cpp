@@ -21,6 +21,7 @@
 
 #include "Messages.h"
 #include "ObjectKinds.h"
+#include "SlitPlateMap.h"
 #include "TankWorld.h"
 #include "UTarvoDirect3DProcedures.h"
 #include "UserTexts.h"
@@ -273,6 +274,7 @@ struct tWallShape {
   const tPlacement& At;
   bool Flat;
   float FloorZ;
+  const tRippleTank& Tank;  // whose grid the slit plates' slits follow
 };
 
 void BuildLinearWall(tMesh& mesh, const tObjects& wall, const tWallShape& shape) {
@@ -292,6 +294,34 @@ void BuildLinearWall(tMesh& mesh, const tObjects& wall, const tWallShape& shape)
     AddFlatBand(mesh, WallColor(), w1, w2, periods);
   else
     AddStandingBand(mesh, true, WallColor(), w1, w2, floorZ, periods);
+}
+
+// A slit plate: a band for each of its pieces between the slits as the wall
+// map holds them on this grid, all in one strip joined by degenerate
+// triangles (the last vertex of a piece and the first of the next repeated).
+void BuildSlitPlate(tMesh& mesh, const tObjects& plate, const tWallShape& shape) {
+  const tPlateLine line = PlateLineOnGrid(shape.Tank, plate);
+  const tSlitPlan plan = PlanPlateSlits(plate, line.Cells, line.CellsPerUnit);
+  const tVector2f w1 = shape.At.Point(plate.Position1, BandClamp);
+  const tVector2f w2 = shape.At.Point(plate.Position2, BandClamp);
+  const auto along = [&](double f) {
+    return tVector2f{static_cast<float>(w1.x + f * (static_cast<double>(w2.x) - w1.x)),
+                     static_cast<float>(w1.y + f * (static_cast<double>(w2.y) - w1.y))};
+  };
+  for (const tPlatePiece& piece : PlatePieces(plan, line.Cells)) {
+    const uint32_t first = mesh.Count;
+    if (shape.Flat)
+      AddFlatBand(mesh, WallColor(), along(piece.From), along(piece.To), 1);
+    else
+      AddStandingBand(mesh, true, WallColor(), along(piece.From), along(piece.To), shape.FloorZ, 1);
+    if (first == 0) continue;
+    // Repeat the previous piece's last vertex and this piece's first one.
+    const tVertex last = mesh.Vertices[first - 1], next = mesh.Vertices[first];
+    for (uint32_t i = mesh.Count; i-- > first;) mesh.Vertices[i + 2] = mesh.Vertices[i];
+    mesh.Vertices[first] = last;
+    mesh.Vertices[first + 1] = next;
+    mesh.Count += 2;
+  }
 }
 
 void BuildRectangleWall(tMesh& mesh, const tObjects& wall, const tWallShape& shape) {
@@ -375,6 +405,8 @@ bool BuildWall(tMesh& mesh, const tObjects& wall, const tWallShape& shape) {
     BuildRectangleWall(mesh, wall, shape);
   else if (IsRoundWallKind(kind))
     BuildRoundWall(mesh, wall, shape);
+  else if (kind == tObjectKind::SlitPlate)
+    BuildSlitPlate(mesh, wall, shape);
   else
     return false;
   return true;
@@ -394,7 +426,11 @@ void SetWallPassStates(tDevice3D& device) {
 // A wall's dash pattern: barrier and gap in tank percent.
 using tDashPattern = std::pair<int32_t, int32_t>;
 
-tDashPattern PatternOf(const tObjects& wall) { return {wall.Custom1Integer, wall.Custom2Integer}; }
+// A slit plate is solid between its slits (its Custom1Integer counts them).
+tDashPattern PatternOf(const tObjects& wall) {
+  if (KindOf(wall) == tObjectKind::SlitPlate) return {1, 0};
+  return {wall.Custom1Integer, wall.Custom2Integer};
+}
 
 // Makes `texture` hold one row for each of `patterns`, barriers of
 // `barrierTexel`: kept as it is when it holds them already, filled anew when
@@ -447,7 +483,7 @@ struct tWallRows {
 bool HasWallMesh(const tObjects& wall) {
   const tObjectKind kind = KindOf(wall);
   return kind == tObjectKind::LinearWall || kind == tObjectKind::RectangleWall ||
-         IsRoundWallKind(kind);
+         IsRoundWallKind(kind) || kind == tObjectKind::SlitPlate;
 }
 
 tWallRows WallRows(const tObjectTable& objects) {
@@ -609,7 +645,7 @@ void DrawWallPass(const tPassContext& pass, tObjectMeshes& meshes) {
       ShowWallTextureFailure();
   tMesh mesh;
   const tPlacement at = PlacementOn(*pass.Data.RippleTank);
-  const tWallShape shape{at, pass.Flat, pass.FloorZ};
+  const tWallShape shape{at, pass.Flat, pass.FloorZ, *pass.Data.RippleTank};
   {
     tBatch batch(pass, meshes);
     size_t texture = SIZE_MAX;

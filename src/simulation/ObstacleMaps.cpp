@@ -7,6 +7,7 @@
 #include "CellRounding.h"
 #include "GridScale.h"
 #include "ObjectKinds.h"
+#include "SlitPlateMap.h"
 #include "UTarvoRippleTankProcedures.h"
 
 namespace {
@@ -116,6 +117,8 @@ void DrawWall(tCanvas& raster, const tRippleTank& tank, const tObjects& wall) {
     const tPoint start{static_cast<int32_t>((static_cast<int64_t>(p1.x) + p2.x) / 2),
                        std::max(p1.y, p2.y)};
     raster.Arc(p1.x, p1.y, p2.x, p2.y, start, start);
+  } else if (kind == tObjectKind::SlitPlate) {
+    DrawSlitPlate(raster, tank, wall, pen.width, Black);
   }
 }
 

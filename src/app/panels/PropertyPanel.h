@@ -2,7 +2,8 @@
 // One object property panel, built from its layout (PanelRules.h): a bold
 // title line, then rows of a 170-pixel label and a slider, the two drop-mode
 // radio buttons with their clickable texts, a note, or a screen's graph, and
-// for periodic exciters two lines reading out their wave.
+// for periodic exciters two lines reading out their wave, for slit plates a
+// line of what the grid makes of them.
 // Controls carry the names of the layout, so tests find them by name. The
 // panel fills itself from fill steps; what a change writes is the window's.
 // Implemented in PropertyPanel.cpp.
@@ -42,6 +43,9 @@ class tPropertyPanelWidget final : public QFrame {
   void ShowWaveReadout(const std::optional<tWaveReadout>& readout);
   // The motion line (tWaveReadoutRows::MotionControl); hidden while empty.
   void ShowMotionNote(const std::u16string& note);
+  // The line of what the grid makes of the stated values
+  // (tPanelLayout::GridNoteControl); hidden while empty.
+  void ShowGridNote(const std::u16string& note);
   // Both for `exciter` in `tank` in the tank's mode (WaveReadout.h).
   void ShowWaveOf(const tRippleTank& tank, const tObjects& exciter);
   QLabel* ReadoutLine(const std::string& control) const;
@@ -85,4 +89,5 @@ class tPropertyPanelWidget final : public QFrame {
   QLabel* wavelength_ = nullptr;
   QLabel* period_ = nullptr;
   QLabel* motion_ = nullptr;
+  QLabel* gridNote_ = nullptr;
 };
