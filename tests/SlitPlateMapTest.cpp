@@ -13,10 +13,10 @@
 #include "SlitPlate.h"
 #include "SlitPlateMap.h"
 #include "SlitPlateNote.h"
+#include "TarvoStrings.h"
 #include "Theory.h"
 #include "UTarvoObjectProcedures.h"
 #include "UTarvoRippleTankProcedures.h"
-#include "TarvoStrings.h"
 #include "UserTexts.h"
 #include "support/TankFixture.h"
 #include "support/TheoryScene.h"
@@ -130,11 +130,11 @@ TEST_P(SlitPlateGrid, SlitsAreWholeCellsOfTheStatedSizeCentredOnThePlate) {
     int32_t count;
     float width, spacing;
   };
-  const tCase cases[] = {{1, 6, 16}, {2, 6, 16}, {3, 3.3f, 10.7f}, {5, 2, 8}, {10, 1.5f, 4.5f},
-                         {4, 5, 3}};
+  const tCase cases[] = {{1, 6, 16}, {2, 6, 16},       {3, 3.3f, 10.7f},
+                         {5, 2, 8},  {10, 1.5f, 4.5f}, {4, 5, 3}};
   for (const tCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.count << " slits " << c.width << " wide, " << c.spacing
-                                    << " apart");
+    SCOPED_TRACE(testing::Message()
+                 << c.count << " slits " << c.width << " wide, " << c.spacing << " apart");
     objects.clear();
     AddSlitPlate(objects, u"Spaltblende", c.count, c.width, c.spacing, 0, 30, 100, 30, true);
     BuildWallMap(*tank, objects, raster);
@@ -149,7 +149,7 @@ TEST_P(SlitPlateGrid, SlitsAreWholeCellsOfTheStatedSizeCentredOnThePlate) {
         EXPECT_EQ(openings[i].Width, width) << i;
         EXPECT_EQ(openings[i].First - openings[0].First, static_cast<int>(i) * apart) << i;
       }
-      const int before = openings.front().First;                              // cells 0 ..
+      const int before = openings.front().First;                                  // cells 0 ..
       const int after = n - (openings.back().First + openings.back().Width - 1);  // .. N
       EXPECT_LE(std::abs(before - after), 1);
     }
@@ -247,14 +247,34 @@ TEST(SlitPlateNote, ThePanelSaysWhatTheGridMakesOfTheStatedSlits) {
   const tCase cases[] = {
       {"as stated", 100, 2, 6, 16, {0, 30, 100, 30}, u""},
       {"as stated on the finest grid", 500, 3, 2.4f, 8.2f, {0, 30, 100, 30}, u""},
-      {"width and spacing in whole cells", 137, 2, 3, 10, {0, 30, 100, 30},
+      {"width and spacing in whole cells",
+       137,
+       2,
+       3,
+       10,
+       {0, 30, 100, 30},
        u"Auf dem Gitter: Spaltbreite 2,92 Einh. (4 Zellen) statt 3,0 Einh.\n"
        u"Auf dem Gitter: Spaltabstand 10,22 Einh. (14 Zellen) statt 10,0 Einh."},
-      {"a single slit's spacing does not count", 100, 1, 2.5f, 3.7f, {0, 30, 100, 30},
+      {"a single slit's spacing does not count",
+       100,
+       1,
+       2.5f,
+       3.7f,
+       {0, 30, 100, 30},
        u"Auf dem Gitter: Spaltbreite 2,00 Einh. (2 Zellen) statt 2,5 Einh."},
-      {"too many for the plate", 100, 5, 2, 8, {40, 30, 60, 30},
+      {"too many for the plate",
+       100,
+       5,
+       2,
+       8,
+       {40, 30, 60, 30},
        u"Auf dem Gitter: 3 von 5 Spalten"},
-      {"too short for any", 100, 1, 2, 8, {40, 30, 41, 30},
+      {"too short for any",
+       100,
+       1,
+       2,
+       8,
+       {40, 30, 41, 30},
        u"Auf dem Gitter: kein Spalt (die Blende ist zu kurz)"},
   };
   for (const tCase& c : cases) {

@@ -30,11 +30,12 @@ std::u16string SlitPlateGridNote(const tRippleTank& tank, const tObjects& plate)
   std::u16string note;
   const double width = plan.Width / line.CellsPerUnit;
   if (Differs(width, plate.Custom1Single))
-    AddLine(note, tText(VELMORA_TEXT("Panels",
-                                     "Auf dem Gitter: Spaltbreite %1 Einh. (%2 Zellen) statt %3 Einh."),
-                        {tText::Decimal(width, 2), tText::Verbatim(std::to_string(plan.Width)),
-                         tText::Decimal(plate.Custom1Single, 1)})
-                      .Shown());
+    AddLine(note,
+            tText(VELMORA_TEXT("Panels",
+                               "Auf dem Gitter: Spaltbreite %1 Einh. (%2 Zellen) statt %3 Einh."),
+                  {tText::Decimal(width, 2), tText::Verbatim(std::to_string(plan.Width)),
+                   tText::Decimal(plate.Custom1Single, 1)})
+                .Shown());
   const double spacing = plan.Spacing / line.CellsPerUnit;
   if (plan.Count > 1 && Differs(spacing, plate.Custom2Single))
     AddLine(note,

@@ -19,8 +19,8 @@ tPlateLine PlateLineOnGrid(const tRippleTank& tank, const tObjects& plate) {
   line.Cells = steps + 1;
   const double units = std::hypot(static_cast<double>(plate.Position2.x) - plate.Position1.x,
                                   static_cast<double>(plate.Position2.y) - plate.Position1.y);
-  line.CellsPerUnit = units > 0 && std::isfinite(units) ? static_cast<double>(steps) / units
-                                                          : tank.SizeX / 100.0;
+  line.CellsPerUnit =
+      units > 0 && std::isfinite(units) ? static_cast<double>(steps) / units : tank.SizeX / 100.0;
   return line;
 }
 
