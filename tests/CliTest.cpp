@@ -55,13 +55,15 @@ TEST_F(CliTest, ExamplesAreListedInMenuOrder) {
   const tRun run = Cli("examples");
   ASSERT_EQ(run.status, 0) << run.err;
   const auto lines = Lines(run.out);
-  ASSERT_EQ(lines.size(), 23u);
+  ASSERT_EQ(lines.size(), 25u);
   EXPECT_EQ(lines[0], "EXAMPLE_BRECHUNG_1\tBrechung 1");
   EXPECT_EQ(lines[9], "EXAMPLE_KREISFOERMIGES_PRISMA\tKreisförmiges Prisma");
   EXPECT_EQ(lines[20], "EXAMPLE_DOPPELSPALT_MIT_SCHIRM\t-");
   // The further examples after them.
   EXPECT_EQ(lines[21], "EXAMPLE_DOPPLER\tDoppler-Effekt");
   EXPECT_EQ(lines[22], "EXAMPLE_UEBERSCHALL\tÜberschallknall");
+  EXPECT_EQ(lines[23], "EXAMPLE_EINZELSPALT_MIT_SCHIRM\tEinzelspalt mit Schirm");
+  EXPECT_EQ(lines[24], "EXAMPLE_GITTER\tGitter");
 }
 
 TEST_F(CliTest, ExportedExampleReadsBackLikeTheBuiltInOne) {

@@ -48,6 +48,8 @@ const tExpected Expected[] = {
     {"EXAMPLE_DOPPELSPALT_MIT_SCHIRM", 0.99f, 1, 9, 7, 0, 255, 503, u"RED & GREEN", 20, 5},
     {"EXAMPLE_DOPPLER", 0.99f, 1, 10, 12, 1, 255, 503, u"RED & GREEN", 20, 1},
     {"EXAMPLE_UEBERSCHALL", 0.99f, 1, 10, 12, 1, 255, 503, u"RED & GREEN", 20, 1},
+    {"EXAMPLE_EINZELSPALT_MIT_SCHIRM", 0.99f, 1, 9, 7, 0, 255, 503, u"RED & GREEN", 20, 3},
+    {"EXAMPLE_GITTER", 0.99f, 1, 9, 7, 0, 255, 503, u"RED & GREEN", 20, 3},
 };
 
 }  // namespace
@@ -88,7 +90,10 @@ TEST(ExampleProjects, AllInMenuOrderWithTheirSettings) {
       EXPECT_EQ(o.Custom3Integer, 0);
       EXPECT_TRUE(o.ObjectModel == u"EXCITER" || o.ObjectModel == u"WALL" ||
                   o.ObjectModel == u"PRISM" || o.ObjectModel == u"SCREEN");
-      EXPECT_NE(o.Category.find(o.ObjectModel), tString::npos);
+      EXPECT_EQ(FamilyOf(o), FamilyOfKind(KindOf(o)));
+      if (KindOf(o) != tObjectKind::SlitPlate) {  // "SLIT PLATE" of the family "WALL"
+        EXPECT_NE(o.Category.find(o.ObjectModel), tString::npos);
+      }
     }
   }
 }
@@ -139,7 +144,9 @@ TEST(ExampleProjects, FurtherExamplesHoldAMovingPointExciter) {
     EXPECT_LT(objects[0].Position1.x, 25.0f);
     EXPECT_GE(objects[0].Frequency, 40);
   }
-  EXPECT_EQ(FurtherExampleResourceName(2), "");
+  EXPECT_EQ(FurtherExampleResourceName(2), "EXAMPLE_EINZELSPALT_MIT_SCHIRM");
+  EXPECT_EQ(FurtherExampleResourceName(3), "EXAMPLE_GITTER");
+  EXPECT_EQ(FurtherExampleResourceName(4), "");
   EXPECT_EQ(FurtherExampleResourceName(-1), "");
 }
 

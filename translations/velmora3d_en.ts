@@ -509,6 +509,14 @@ Exit status: 0 success, 1 faulty file or faulty value,
         <source>Überschallknall</source>
         <translation>Sonic boom</translation>
     </message>
+    <message>
+        <source>Einzelspalt mit Schirm</source>
+        <translation>Single slit with screen</translation>
+    </message>
+    <message>
+        <source>Gitter</source>
+        <translation>Grating</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialogs</name>
@@ -1181,20 +1189,20 @@ Exit status: 0 success, 1 faulty file or faulty value,
         <translation>Slit spacing:</translation>
     </message>
     <message>
-        <source>Auf dem Gitter: kein Spalt (die Blende ist zu kurz)</source>
-        <translation>On the grid: no slit (the plate is too short)</translation>
+        <source>Kein Spalt: die Blende ist zu kurz</source>
+        <translation>No slit: the plate is too short</translation>
     </message>
     <message>
-        <source>Auf dem Gitter: Spaltbreite %1 Einh. (%2 Zellen) statt %3 Einh.</source>
-        <translation>On the grid: slit width %1 units (%2 cells) instead of %3 units</translation>
+        <source>Bei %1 Zellen je Seite: Spaltbreite %2 Einh. (%3 Zellen) statt %4 Einh.</source>
+        <translation>At %1 cells a side: slit width %2 units (%3 cells) instead of %4 units</translation>
     </message>
     <message>
-        <source>Auf dem Gitter: Spaltabstand %1 Einh. (%2 Zellen) statt %3 Einh.</source>
-        <translation>On the grid: slit spacing %1 units (%2 cells) instead of %3 units</translation>
+        <source>Bei %1 Zellen je Seite: Spaltabstand %2 Einh. (%3 Zellen) statt %4 Einh.</source>
+        <translation>At %1 cells a side: slit spacing %2 units (%3 cells) instead of %4 units</translation>
     </message>
     <message>
-        <source>Auf dem Gitter: %1 von %2 Spalten</source>
-        <translation>On the grid: %1 of %2 slits</translation>
+        <source>Nur %1 von %2 Spalten passen auf die Blende</source>
+        <translation>Only %1 of %2 slits fit on the plate</translation>
     </message>
 </context>
 <context>

@@ -25,28 +25,30 @@ std::u16string SlitPlateGridNote(const tRippleTank& tank, const tObjects& plate)
   const tPlateLine line = PlateLineOnGrid(tank, plate);
   const tSlitPlan plan = PlanPlateSlits(plate, line.Cells, line.CellsPerUnit);
   if (plan.Count < 1)
-    return tText(VELMORA_TEXT("Panels", "Auf dem Gitter: kein Spalt (die Blende ist zu kurz)"))
-        .Shown();
+    return tText(VELMORA_TEXT("Panels", "Kein Spalt: die Blende ist zu kurz")).Shown();
+  const tText cells = tText::Verbatim(std::to_string(tank.SizeX));
   std::u16string note;
   const double width = plan.Width / line.CellsPerUnit;
   if (Differs(width, plate.Custom1Single))
     AddLine(note,
-            tText(VELMORA_TEXT("Panels",
-                               "Auf dem Gitter: Spaltbreite %1 Einh. (%2 Zellen) statt %3 Einh."),
-                  {tText::Decimal(width, 2), tText::Verbatim(std::to_string(plan.Width)),
+            tText(VELMORA_TEXT(
+                      "Panels",
+                      "Bei %1 Zellen je Seite: Spaltbreite %2 Einh. (%3 Zellen) statt %4 Einh."),
+                  {cells, tText::Decimal(width, 2), tText::Verbatim(std::to_string(plan.Width)),
                    tText::Decimal(plate.Custom1Single, 1)})
                 .Shown());
   const double spacing = plan.Spacing / line.CellsPerUnit;
   if (plan.Count > 1 && Differs(spacing, plate.Custom2Single))
     AddLine(note,
-            tText(VELMORA_TEXT("Panels",
-                               "Auf dem Gitter: Spaltabstand %1 Einh. (%2 Zellen) statt %3 Einh."),
-                  {tText::Decimal(spacing, 2), tText::Verbatim(std::to_string(plan.Spacing)),
+            tText(VELMORA_TEXT(
+                      "Panels",
+                      "Bei %1 Zellen je Seite: Spaltabstand %2 Einh. (%3 Zellen) statt %4 Einh."),
+                  {cells, tText::Decimal(spacing, 2), tText::Verbatim(std::to_string(plan.Spacing)),
                    tText::Decimal(plate.Custom2Single, 1)})
                 .Shown());
   const int32_t stated = StatedSlitCount(plate);
   if (plan.Count < stated)
-    AddLine(note, tText(VELMORA_TEXT("Panels", "Auf dem Gitter: %1 von %2 Spalten"),
+    AddLine(note, tText(VELMORA_TEXT("Panels", "Nur %1 von %2 Spalten passen auf die Blende"),
                         {tText::Verbatim(std::to_string(plan.Count)),
                          tText::Verbatim(std::to_string(stated))})
                       .Shown());

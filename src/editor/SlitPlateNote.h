@@ -11,8 +11,7 @@
 
 // Empty while the grid holds the slits as stated (within a thousandth of a
 // tank unit); else one line for each value that differs, in the current
-// language: "Auf dem Gitter: Spaltbreite 2,92 Einh. (4 Zellen) statt 3,0
-// Einh.", "... Spaltabstand ...", "Auf dem Gitter: 2 von 3 Spalten" (more do
-// not fit on the plate), "Auf dem Gitter: kein Spalt (die Blende ist
-// zu kurz)".
+// language: "Bei 137 Zellen je Seite: Spaltbreite 2,92 Einh. (4 Zellen)
+// statt 3,0 Einh.", "... Spaltabstand ...", "Nur 2 von 3 Spalten passen auf
+// die Blende", "Kein Spalt: die Blende ist zu kurz".
 std::u16string SlitPlateGridNote(const tRippleTank& tank, const tObjects& plate);

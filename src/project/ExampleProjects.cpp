@@ -3,7 +3,8 @@
 // Common to all: 100 x 100 cells, damping factor 1.2, no water grid, the fill
 // mode not kept, SceneReserved 0.5, empty SceneReservedText, BackgroundMode 1,
 // saved running (Paused 0) with the surroundings on (except "Dipol").
-// The further examples' point exciters move (Custom2Single, Custom3Single).
+// The first further examples' point exciters move (Custom2Single,
+// Custom3Single); the slit plates' lessons follow them.
 // The menu captions are German table texts, shown translated by the window.
 
 #include "ExampleProjects.h"
@@ -34,8 +35,9 @@ struct tObjectRow {
   std::initializer_list<tVector2f> positions;
   int32_t width, amplitude, frequency, initPhase;
   uint8_t dropRandom;
-  int32_t dropProbability, barrier, gap;
-  float stretch;
+  int32_t dropProbability, barrier, gap;  // barrier: a slit plate's number of slits
+  float stretch;                          // a screen's stretch factor; a slit plate's slit width
+  float spacing = 0.0f;                   // a slit plate's spacing of the slits
 };
 
 tObjects MakeObject(const tObjectRow& row) {
@@ -58,6 +60,7 @@ tObjects MakeObject(const tObjectRow& row) {
   o.Custom1Integer = row.barrier;
   o.Custom2Integer = row.gap;
   o.Custom1Single = row.stretch;
+  o.Custom2Single = row.spacing;
   return o;
 }
 
@@ -84,10 +87,16 @@ tExampleProject Example(const char* resource, const char16_t* caption, const tSe
   return {resource, caption, std::move(p)};
 }
 
+// An item of the submenu "Weitere Beispiele".
+tExampleProject Further(tExampleProject example) {
+  example.Further = true;
+  return example;
+}
+
 // A further example whose first object, a point exciter, moves along +x at
 // Mach `mach`.
 tExampleProject Further(tExampleProject example, float mach) {
-  example.Further = true;
+  example = Further(std::move(example));
   example.Project.Objects.front().Custom2Single = mach;
   example.Project.Objects.front().Custom3Single = 0.0f;
   return example;
@@ -99,7 +108,8 @@ constexpr tColorScheme RedGreen = tColorScheme::RedGreen;
 constexpr tColorScheme Water = tColorScheme::Water;
 
 // Rows: category, name, positions, Width, Amplitude, Frequency, InitPhase,
-// DropRandom, DropProbability, barrier, gap, stretch factor.
+// DropRandom, DropProbability, barrier, gap, stretch factor (and a slit
+// plate's spacing).
 const tObjectRow SlowRegion4{u"4-SIDED PRISM", u"4-seitiges Prisma", {{0, 60}, {0, 100}, {100, 100}, {100, 60}}, 0, 4, 0, 0, 0, 0, 0, 0, 0};
 const tObjectRow SlowRegion8{u"4-SIDED PRISM", u"4-seitiges Prisma", {{0, 60}, {0, 100}, {100, 100}, {100, 60}}, 0, 8, 0, 0, 0, 0, 0, 0, 0};
 const tObjectRow WaveAt10{u"PARALLEL EXCITER", u"Parallelerreger", {{0, 10}, {100, 10}}, 0, 20, 40, 0, 0, 0, 0, 0, 0};
@@ -214,6 +224,18 @@ std::vector<tExampleProject> MakeExamples() {
                       {0.99f, true, 10, 12, true, 255, 503, RedGreen, 20},
                       {{u"SINGLE EXCITER", u"Punktförmiger Erreger", {{12, 50}}, 0, 50, 40, 0, 0, 0, 0, 0, 0}}),
                       1.5f));
+  // The slit plate's lessons: a plane wave from y = 10 through the plate at
+  // y = 17 onto a screen 55 units behind it.
+  e.push_back(Further(Example("EXAMPLE_EINZELSPALT_MIT_SCHIRM", VELMORA_TEXT16("Examples", "Einzelspalt mit Schirm"),
+                      {0.99f, true, 9, 7, false, 255, 503, RedGreen, 20},
+                      {WaveAt10,
+                       {u"SLIT PLATE", u"Spaltblende", {{0, 17}, {100, 17}}, 0, 0, 0, 0, 0, 0, 1, 0, 12.0f, 0.0f},
+                       {u"SCREEN", u"Schirm", {{0, 72}, {100, 72}}, 0, 0, 0, 0, 0, 0, 0, 0, 2.67f}})));
+  e.push_back(Further(Example("EXAMPLE_GITTER", VELMORA_TEXT16("Examples", "Gitter"),
+                      {0.99f, true, 9, 7, false, 255, 503, RedGreen, 20},
+                      {WaveAt10,
+                       {u"SLIT PLATE", u"Spaltblende", {{0, 17}, {100, 17}}, 0, 0, 0, 0, 0, 0, 5, 0, 2.0f, 10.0f},
+                       {u"SCREEN", u"Schirm", {{0, 72}, {100, 72}}, 0, 0, 0, 0, 0, 0, 0, 0, 2.67f}})));
   return e;
 }
 // clang-format on
