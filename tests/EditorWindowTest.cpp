@@ -498,3 +498,47 @@ TEST_F(EditorTest, TheScreensIntensityRisesAboveTheZeroLine) {
   EXPECT_EQ(below, 0);
   EXPECT_LT(highest, middle - 20);  // the fringes stand well above the line
 }
+
+// ---- The slit plate ----
+
+// Added from the add menu, a slit plate is selected with its panel: number,
+// width and spacing of its slits beside their sliders; the top view shows its
+// slits open; a slider changes the wall map at once; and on a grid that
+// cannot hold the stated width the panel says what the map holds.
+TEST_F(EditorTest, ASlitPlateShowsItsSlitsAndWhatTheGridMakesOfThem) {
+  AddFromMenu("Spaltblende");
+  ASSERT_EQ(data.Objects.size(), 1u);
+  ClickTank(Pixel(20, 30) + QPoint(0, 4));  // along the plate, far from its handles
+  ASSERT_EQ(window->SelectedObject(), 0);
+  ASSERT_TRUE(Visible(P::SlitPlate));
+  tPropertyPanelWidget* panel = window->Panel(P::SlitPlate);
+  EXPECT_EQ(panel->Value("TrackBarPropertiesSlitPlateSlits")->Shown()->text(), "2");
+  EXPECT_EQ(panel->Value("TrackBarPropertiesSlitPlateWidth")->Shown()->text(), "6,0 Einh.");
+  EXPECT_EQ(panel->Value("TrackBarPropertiesSlitPlateSpacing")->Shown()->text(), "16,0 Einh.");
+  QLabel* note = panel->ReadoutLine("LabelPropertiesSlitPlateGrid");
+  ASSERT_NE(note, nullptr);
+  EXPECT_FALSE(note->isVisible());  // 100 cells hold the stated slits
+
+  // The top view: open water in the slits (x = 39..44, 55..60), the plate beside them.
+  const QImage view = window->TankView()->Image()->grab().toImage();
+  const auto plateAt = [&](float x) {
+    return view.pixelColor(Pixel(x, 30)) == view.pixelColor(Pixel(20, 30));
+  };
+  EXPECT_FALSE(plateAt(41.5f));
+  EXPECT_FALSE(plateAt(57.5f));
+  EXPECT_TRUE(plateAt(50));
+  EXPECT_TRUE(plateAt(80));
+
+  Slider(P::SlitPlate, "TrackBarPropertiesSlitPlateWidth")->setValue(30);
+  EXPECT_EQ(data.Objects[0].Custom1Single, 3.0f);
+  int open = 0;
+  for (int x = 0; x < 100; ++x) open += data.RippleTank->WallMap[x][30] == 0;
+  EXPECT_EQ(open, 6);
+
+  window->Document().SetGridSize(137);
+  QApplication::processEvents();
+  EXPECT_TRUE(note->isVisible());
+  EXPECT_EQ(note->text().toStdString(),
+            "Bei 137 Zellen je Seite: Spaltbreite 2,92 Einh. (4 Zellen) statt 3,0 Einh.\n"
+            "Bei 137 Zellen je Seite: Spaltabstand 16,06 Einh. (22 Zellen) statt 16,0 Einh.");
+}
