@@ -302,11 +302,13 @@ void BuildLinearWall(tMesh& mesh, const tObjects& wall, const tWallShape& shape)
 void BuildSlitPlate(tMesh& mesh, const tObjects& plate, const tWallShape& shape) {
   const tPlateLine line = PlateLineOnGrid(shape.Tank, plate);
   const tSlitPlan plan = PlanPlateSlits(plate, line.Cells, line.CellsPerUnit);
-  const tVector2f w1 = shape.At.Point(plate.Position1, BandClamp);
-  const tVector2f w2 = shape.At.Point(plate.Position2, BandClamp);
+  // A point of the plate's line in tank units, placed and kept off the rim.
+  const tVector2f& p1 = plate.Position1;
+  const tVector2f& p2 = plate.Position2;
   const auto along = [&](double f) {
-    return tVector2f{static_cast<float>(w1.x + f * (static_cast<double>(w2.x) - w1.x)),
-                     static_cast<float>(w1.y + f * (static_cast<double>(w2.y) - w1.y))};
+    const tVector2f p{static_cast<float>(p1.x + f * (static_cast<double>(p2.x) - p1.x)),
+                      static_cast<float>(p1.y + f * (static_cast<double>(p2.y) - p1.y))};
+    return shape.At.Point(p, BandClamp);
   };
   for (const tPlatePiece& piece : PlatePieces(plan, line.Cells)) {
     const uint32_t first = mesh.Count;
