@@ -178,5 +178,5 @@ TEST(RasterScreenGraph, TheExamplesGraphsHaveThePaintersPixels) {
       EXPECT_TRUE(pixels.empty()) << pixels.size() << " pixels:" << Joined(pixels);
     }
   }
-  EXPECT_EQ(screens, 2);
+  EXPECT_EQ(screens, 4);  // with the slit plate's two lessons
 }
