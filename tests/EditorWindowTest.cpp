@@ -542,3 +542,36 @@ TEST_F(EditorTest, ASlitPlateShowsItsSlitsAndWhatTheGridMakesOfThem) {
             "Bei 137 Zellen je Seite: Spaltbreite 2,92 Einh. (4 Zellen) statt 3,0 Einh.\n"
             "Bei 137 Zellen je Seite: Spaltabstand 16,06 Einh. (22 Zellen) statt 16,0 Einh.");
 }
+
+// A slit plate's two handles are its ends, dragged like a linear wall's: the
+// top view follows at once, the wall map (its slits centred on the new line)
+// when the mouse is released, in one step of the history.
+TEST_F(EditorTest, ASlitPlatesEndsAreDraggedLikeAWallsAndItsSlitsFollow) {
+  AddSlitPlate(data.Objects, u"Spaltblende", 1, 4, 10, 10, 50, 90, 50, true);
+  Refresh();
+  ClickTank(50, 50);  // in its slit: still along its line
+  ASSERT_EQ(window->SelectedObject(), 0);
+  EXPECT_EQ(HandlesVisible(), (std::vector<bool>{true, true, false, false, false}));
+  EXPECT_EQ(HandleCentre(1), Pixel(10, 50));
+  EXPECT_EQ(HandleCentre(2), Pixel(90, 50));
+  const auto openColumns = [&](int last = 90) {  // of the plate's cells 10 .. last
+    std::vector<int> open;
+    for (int x = 10; x <= last; ++x)
+      if (data.RippleTank->WallMap[x][50] == 0) open.push_back(x);
+    return open;
+  };
+  EXPECT_EQ(openColumns(), (std::vector<int>{48, 49, 50, 51}));  // cells 10..90, centred
+  const int steps = window->Document().History().Count();
+
+  DragHandle(2, {Pixel(80, 50), Pixel(70, 50)}, /*release=*/false);
+  EXPECT_NEAR(data.Objects[0].Position2.x, 70, 0.5);
+  EXPECT_EQ(openColumns(), (std::vector<int>{48, 49, 50, 51}));  // the map waits for the release
+  DragHandle(2, {Pixel(70, 50)});
+  EXPECT_EQ(window->Document().History().Count(), steps + 1);
+  const int end = static_cast<int>(std::nearbyint(data.Objects[0].Position2.x));
+  const std::vector<int> open = openColumns(end);
+  ASSERT_EQ(open.size(), 4u);
+  EXPECT_LE(std::abs((open.front() - 10) - (end - open.back())), 1);  // centred on the new line
+  EXPECT_EQ(data.RippleTank->WallMap[end][50], 1);
+  EXPECT_EQ(data.RippleTank->WallMap[end + 1][50], 0);  // beyond the new end: open water
+}
