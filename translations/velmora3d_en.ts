@@ -1204,6 +1204,10 @@ Exit status: 0 success, 1 faulty file or faulty value,
         <source>Nur %1 von %2 Spalten passen auf die Blende</source>
         <translation>Only %1 of %2 slits fit on the plate</translation>
     </message>
+    <message>
+        <source>Breite der Spalte:</source>
+        <translation>Slit width:</translation>
+    </message>
 </context>
 <context>
     <name>PlayControls</name>

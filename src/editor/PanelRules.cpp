@@ -129,8 +129,8 @@ std::vector<tPanelLayout> MakeLayouts() {
       VELMORA_TEXT16("Panels", "Spaltblende"),
       {Row("TrackBarPropertiesSlitPlateSlits", VELMORA_TEXT16("Panels", "Anzahl der Spalte:"),
            MinSlits, MaxSlits, 1, tSliderField::Slits),
-       Row("TrackBarPropertiesSlitPlateWidth", VELMORA_TEXT16("Panels", "Spaltbreite:"), 5, 250, 25,
-           tSliderField::SlitWidth, tSliderScale::Tenths),
+       Row("TrackBarPropertiesSlitPlateWidth", VELMORA_TEXT16("Panels", "Breite der Spalte:"), 5,
+           250, 25, tSliderField::SlitWidth, tSliderScale::Tenths),
        Row("TrackBarPropertiesSlitPlateSpacing", VELMORA_TEXT16("Panels", "Spaltabstand:"), 10, 500,
            50, tSliderField::SlitSpacing, tSliderScale::Tenths)}};
   plate.GridNoteControl = "LabelPropertiesSlitPlateGrid";
