@@ -42,6 +42,8 @@ void RasterLens(benchmark::State& s) { BuildMaps<tRasterCanvas>(s, "EXAMPLE_LINS
 void PainterLens(benchmark::State& s) { BuildMaps<tImageCanvas>(s, "EXAMPLE_LINSE"); }
 void RasterDoubleSlit(benchmark::State& s) { BuildMaps<tRasterCanvas>(s, "EXAMPLE_DOPPELSPALT"); }
 void PainterDoubleSlit(benchmark::State& s) { BuildMaps<tImageCanvas>(s, "EXAMPLE_DOPPELSPALT"); }
+// A slit plate of five slits, drawn cell by cell.
+void RasterGrating(benchmark::State& s) { BuildMaps<tRasterCanvas>(s, "EXAMPLE_GITTER"); }
 
 }  // namespace
 
@@ -51,4 +53,5 @@ BENCHMARK(RasterLens)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PainterLens)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RasterDoubleSlit)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PainterDoubleSlit)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RasterGrating)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -546,3 +546,80 @@ TEST_F(EditorTest, TheScreensIntensityRisesAboveTheZeroLine) {
   EXPECT_EQ(below, 0);
   EXPECT_LT(highest, middle - 20);  // the fringes stand well above the line
 }
+
+// ---- The slit plate ----
+
+// Added from the add menu, a slit plate is selected with its panel: number,
+// width and spacing of its slits beside their sliders; the top view shows its
+// slits open; a slider changes the wall map at once; and on a grid that
+// cannot hold the stated width the panel says what the map holds.
+TEST_F(EditorTest, ASlitPlateShowsItsSlitsAndWhatTheGridMakesOfThem) {
+  AddFromMenu("Spaltblende");
+  ASSERT_EQ(data.Objects.size(), 1u);
+  ClickTank(Pixel(20, 30) + QPoint(0, 4));  // along the plate, far from its handles
+  ASSERT_EQ(window->SelectedObject(), 0);
+  ASSERT_TRUE(Visible(P::SlitPlate));
+  tPropertyPanelWidget* panel = window->Panel(P::SlitPlate);
+  EXPECT_EQ(panel->Value("TrackBarPropertiesSlitPlateSlits")->Shown()->text(), "2");
+  EXPECT_EQ(panel->Value("TrackBarPropertiesSlitPlateWidth")->Shown()->text(), "6,0 Einh.");
+  EXPECT_EQ(panel->Value("TrackBarPropertiesSlitPlateSpacing")->Shown()->text(), "16,0 Einh.");
+  QLabel* note = panel->ReadoutLine("LabelPropertiesSlitPlateGrid");
+  ASSERT_NE(note, nullptr);
+  EXPECT_FALSE(note->isVisible());  // 100 cells hold the stated slits
+
+  // The top view: open water in the slits (x = 39..44, 55..60), the plate beside them.
+  const QImage view = window->TankView()->Image()->grab().toImage();
+  const auto plateAt = [&](float x) {
+    return view.pixelColor(Pixel(x, 30)) == view.pixelColor(Pixel(20, 30));
+  };
+  EXPECT_FALSE(plateAt(41.5f));
+  EXPECT_FALSE(plateAt(57.5f));
+  EXPECT_TRUE(plateAt(50));
+  EXPECT_TRUE(plateAt(80));
+
+  Slider(P::SlitPlate, "TrackBarPropertiesSlitPlateWidth")->setValue(30);
+  EXPECT_EQ(data.Objects[0].Custom1Single, 3.0f);
+  int open = 0;
+  for (int x = 0; x < 100; ++x) open += data.RippleTank->WallMap[x][30] == 0;
+  EXPECT_EQ(open, 6);
+
+  window->Document().SetGridSize(137);
+  QApplication::processEvents();
+  EXPECT_TRUE(note->isVisible());
+  EXPECT_EQ(note->text().toStdString(),
+            "Bei 137 Zellen je Seite: Spaltbreite 2,92 Einh. (4 Zellen) statt 3,0 Einh.\n"
+            "Bei 137 Zellen je Seite: Spaltabstand 16,06 Einh. (22 Zellen) statt 16,0 Einh.");
+}
+
+// A slit plate's two handles are its ends, dragged like a linear wall's: the
+// top view follows at once, the wall map (its slits centred on the new line)
+// when the mouse is released, in one step of the history.
+TEST_F(EditorTest, ASlitPlatesEndsAreDraggedLikeAWallsAndItsSlitsFollow) {
+  AddSlitPlate(data.Objects, u"Spaltblende", 1, 4, 10, 10, 50, 90, 50, true);
+  Refresh();
+  ClickTank(50, 50);  // in its slit: still along its line
+  ASSERT_EQ(window->SelectedObject(), 0);
+  EXPECT_EQ(HandlesVisible(), (std::vector<bool>{true, true, false, false, false}));
+  EXPECT_EQ(HandleCentre(1), Pixel(10, 50));
+  EXPECT_EQ(HandleCentre(2), Pixel(90, 50));
+  const auto openColumns = [&](int last = 90) {  // of the plate's cells 10 .. last
+    std::vector<int> open;
+    for (int x = 10; x <= last; ++x)
+      if (data.RippleTank->WallMap[x][50] == 0) open.push_back(x);
+    return open;
+  };
+  EXPECT_EQ(openColumns(), (std::vector<int>{48, 49, 50, 51}));  // cells 10..90, centred
+  const int steps = window->Document().History().Count();
+
+  DragHandle(2, {Pixel(80, 50), Pixel(70, 50)}, /*release=*/false);
+  EXPECT_NEAR(data.Objects[0].Position2.x, 70, 0.5);
+  EXPECT_EQ(openColumns(), (std::vector<int>{48, 49, 50, 51}));  // the map waits for the release
+  DragHandle(2, {Pixel(70, 50)});
+  EXPECT_EQ(window->Document().History().Count(), steps + 1);
+  const int end = static_cast<int>(std::nearbyint(data.Objects[0].Position2.x));
+  const std::vector<int> open = openColumns(end);
+  ASSERT_EQ(open.size(), 4u);
+  EXPECT_LE(std::abs((open.front() - 10) - (end - open.back())), 1);  // centred on the new line
+  EXPECT_EQ(data.RippleTank->WallMap[end][50], 1);
+  EXPECT_EQ(data.RippleTank->WallMap[end + 1][50], 0);  // beyond the new end: open water
+}

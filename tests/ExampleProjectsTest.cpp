@@ -53,6 +53,8 @@ const tExpected Expected[] = {
     {"EXAMPLE_DOPPLER", 0.99f, 1, 10, 12, 1, 255, 503, u"RED & GREEN", 20, 1},
     {"EXAMPLE_UEBERSCHALL", 0.99f, 1, 10, 12, 1, 255, 503, u"RED & GREEN", 20, 1},
     {"EXAMPLE_HOHLSPIEGEL", 0.99f, 1, 9, 7, 0, 255, 503, u"RED & GREEN", 20, 2},
+    {"EXAMPLE_EINZELSPALT_MIT_SCHIRM", 0.99f, 1, 9, 7, 0, 255, 503, u"RED & GREEN", 20, 3},
+    {"EXAMPLE_GITTER", 0.99f, 1, 9, 7, 0, 255, 503, u"RED & GREEN", 20, 3},
 };
 
 }  // namespace
@@ -95,10 +97,10 @@ TEST(ExampleProjects, AllInMenuOrderWithTheirSettings) {
       EXPECT_EQ(o.Custom3Integer, 0);
       EXPECT_TRUE(o.ObjectModel == u"EXCITER" || o.ObjectModel == u"WALL" ||
                   o.ObjectModel == u"PRISM" || o.ObjectModel == u"SCREEN");
-      // Every category names its family, but the mirror's, which is a wall.
-      if (KindOf(o) == tObjectKind::ParabolicMirror) {
-        EXPECT_EQ(o.ObjectModel, u"WALL");
-      } else {
+      EXPECT_EQ(FamilyOf(o), FamilyOfKind(KindOf(o)));
+      // Every category names its family, but the mirror's and the slit
+      // plate's, which are walls.
+      if (KindOf(o) != tObjectKind::ParabolicMirror && KindOf(o) != tObjectKind::SlitPlate) {
         EXPECT_NE(o.Category.find(o.ObjectModel), tString::npos);
       }
     }

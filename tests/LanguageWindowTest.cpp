@@ -26,6 +26,7 @@
 #include "RulerRules.h"
 #include "SettingsPanel.h"
 #include "ShortcutHelp.h"
+#include "SliderValue.h"
 #include "Stopwatch.h"
 #include "UTarvoDiskProcedures.h"
 #include "UTarvoObjectProcedures.h"
@@ -251,3 +252,33 @@ TEST_F(LanguageWindow, TheWindowsOwnTextsFollowBothWays) {
 }
 
 }  // namespace
+
+// The slit plate in English: its add item, its name, its panel's rows and
+// values, and the note of what the grid makes of it.
+TEST_F(LanguageWindow, TheSlitPlateSpeaksEnglish) {
+  Choose("English");
+  const auto item = [&] {
+    for (QAction* action : window->AddMenu()->actions())
+      if (action->text() == "Slit plate") return action;
+    return static_cast<QAction*>(nullptr);
+  }();
+  ASSERT_NE(item, nullptr);
+  item->trigger();
+  QApplication::processEvents();
+  ASSERT_EQ(data.Objects.size(), 1u);
+  EXPECT_EQ(data.Objects[0].Name, u"Slit plate");
+  const int32_t index = 0;
+  SelectObjectInList(window->Document().List(), data.Objects, index);
+  QApplication::processEvents();
+  tPropertyPanelWidget* panel = window->Panel(tPropertyPanel::SlitPlate);
+  ASSERT_TRUE(panel->isVisible());
+  QStringList labels;
+  for (const QLabel* label : panel->findChildren<QLabel*>()) labels << label->text();
+  for (const char* text : {"Slit plate", "Number of slits:", "Slit width:", "Slit spacing:"})
+    EXPECT_TRUE(labels.contains(text)) << text;
+  EXPECT_EQ(panel->Value("TrackBarPropertiesSlitPlateWidth")->Shown()->text(), "6.0 units");
+  window->Document().SetGridSize(137);
+  QApplication::processEvents();
+  EXPECT_EQ(panel->ReadoutLine("LabelPropertiesSlitPlateGrid")->text().section('\n', 0, 0),
+            "At 137 cells a side: slit width 5.84 units (8 cells) instead of 6.0 units");
+}

@@ -945,3 +945,51 @@ INSTANTIATE_TEST_SUITE_P(Grids, MirrorFocusTest, ::testing::Values(100, 200),
                          [](const auto& info) { return "N" + std::to_string(info.param); });
 
 }  // namespace
+
+// ---- A slit plate's single slit: the minima on the screen ----
+
+class SingleSlitPlateTest : public ::testing::TestWithParam<int32_t> {};
+
+// "Einzelspalt mit Schirm": a slit 12 units wide, the screen 55 units
+// behind it (twice a^2 / lambda, so nearly the far field). The darkest place
+// on either side of the central fringe, clear of the border band, lies in
+// the direction of the first minimum the overlay draws, a sin(theta) =
+// lambda, within a degree (measured: 0.2 to 0.6 degrees off).
+TEST_P(SingleSlitPlateTest, TheFirstMinimaLieWhereTheOverlayDrawsThem) {
+  tExample example("EXAMPLE_EINZELSPALT_MIT_SCHIRM", GetParam());
+  const int32_t screen = example.Find(tObjectKind::Screen);
+  const int32_t exciter = example.Find(tObjectKind::ParallelExciter);
+  ASSERT_GE(screen, 0);
+  ASSERT_GE(exciter, 0);
+  const int32_t period = WholePeriodSteps(example.Objects()[exciter].Frequency);
+  example.Step(DoubleSlitSteps - period);
+  const double lambda = example.Wavelength(exciter);
+  const int32_t window = 2 * static_cast<int32_t>(std::lround(lambda / 4 / example.Cell())) + 1;
+  const std::vector<double> meanSquare =
+      Smoothed(ScreenMeanSquare(example, screen, period), window);
+  const std::vector<tScreenProfilePoint> profile =
+      ScreenProfile(example.Tank(), example.Objects(), screen);
+  ASSERT_EQ(profile.size(), meanSquare.size());
+  const double screenY = example.Objects()[screen].Position1.y;
+  for (const int32_t m : {-1, 1}) {
+    SCOPED_TRACE(m);
+    const std::optional<tDrawnDirection> drawn =
+        DrawnDirection(example.Theory(), tTheoryKind::Minimum, m);
+    ASSERT_TRUE(drawn.has_value());
+    // The local minimum of the screen nearest the drawn direction, clear of
+    // the border band (9 units).
+    double angle = NAN;
+    for (const tExtremum& minimum : Extrema(meanSquare, -1.0)) {
+      const double x = profile[minimum.index].Position;
+      if (x < 10.0 || x > 90.0) continue;
+      const double a = std::atan2(x - drawn->origin.x, screenY - drawn->origin.y) * Degrees;
+      if (std::isnan(angle) || std::fabs(a - drawn->angle) < std::fabs(angle - drawn->angle))
+        angle = a;
+    }
+    EXPECT_NEAR(angle, drawn->angle, 1.0);
+    EXPECT_NEAR(drawn->angle, m * std::asin(lambda / 12.0) * Degrees, 1e-3);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Grids, SingleSlitPlateTest, ::testing::Values(100, 500),
+                         [](const auto& info) { return "N" + std::to_string(info.param); });

@@ -147,3 +147,14 @@ TEST(DuplicateObject, AMirrorsCopyHasItsVertexFocusAndAperture) {
   expected.Enabled = 1;
   EXPECT_EQ(t[1], expected);
 }
+
+// A slit plate's copy keeps its line and its slits: number, width, spacing.
+TEST(DuplicateObject, ASlitPlateKeepsItsSlits) {
+  tObjectTable t;
+  AddSlitPlate(t, u"Spaltblende", 7, 2.5f, 8.25f, 0, 40, 90, 45, false);
+  EXPECT_EQ(DuplicateObject(t, 0), u"Spaltblende (1)");
+  tObjects expected = t[0];
+  expected.Name = u"Spaltblende (1)";
+  expected.Enabled = 1;
+  EXPECT_EQ(t[1], expected);
+}

@@ -50,6 +50,13 @@ tObjects Fields(int32_t width, int32_t amplitude, int32_t frequency, tBoolean dr
   return o;
 }
 
+// A slit plate's: its number of slits, their width and spacing.
+tObjects PlateFields(int32_t slits, float width, float spacing) {
+  tObjects o = Fields(0, 0, 0, 0, 0, slits, width);
+  o.Custom2Single = spacing;
+  return o;
+}
+
 class AddCommandDefaults : public ::testing::TestWithParam<tDefaultsCase> {};
 
 TEST_P(AddCommandDefaults, AppendOneEnabledObjectWithTheKindsDefaults) {
@@ -105,7 +112,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Fields(0, 4, 0, 0, 0, 0, 0)},
         tDefaultsCase{u"SCREEN", u"SCREEN", u"Schirm", 2, false, Fields(0, 0, 0, 0, 0, 0, 1.0f)},
         tDefaultsCase{u"PARABOLIC MIRROR", u"WALL", u"Parabolspiegel", 2, false,
-                      Fields(0, 0, 0, 0, 0, 0, 60.0f)}));
+                      Fields(0, 0, 0, 0, 0, 0, 60.0f)},
+        tDefaultsCase{u"SLIT PLATE", u"WALL", u"Spaltblende", 2, false,
+                      PlateFields(2, 6.0f, 16.0f)}));
 
 TEST(AddCommands, FixedPlacesOfPrismsAndScreen) {
   tObjectTable objects;
@@ -114,6 +123,7 @@ TEST(AddCommands, FixedPlacesOfPrismsAndScreen) {
   AddDefault5SidedPrism(objects, random);
   AddDefaultEllipsePrism(objects, random);
   AddDefaultScreen(objects, random);
+  AddDefaultSlitPlate(objects, random);
   EXPECT_EQ(objects[0].Position1, (tVector2f{50, 20}));
   EXPECT_EQ(objects[0].Position2, (tVector2f{20, 70}));
   EXPECT_EQ(objects[0].Position3, (tVector2f{80, 70}));
@@ -122,10 +132,12 @@ TEST(AddCommands, FixedPlacesOfPrismsAndScreen) {
   EXPECT_EQ(objects[2].Position2, (tVector2f{70, 70}));
   EXPECT_EQ(objects[3].Position1, (tVector2f{0, 50}));
   EXPECT_EQ(objects[3].Position2, (tVector2f{100, 50}));
+  EXPECT_EQ(objects[4].Position1, (tVector2f{0, 30}));  // a plate across the tank
+  EXPECT_EQ(objects[4].Position2, (tVector2f{100, 30}));
   // The mirror opens to the left: vertex, then the focus 20 units before it.
   AddDefaultParabolicMirror(objects, random);
-  EXPECT_EQ(objects[4].Position1, (tVector2f{80, 50}));
-  EXPECT_EQ(objects[4].Position2, (tVector2f{60, 50}));
+  EXPECT_EQ(objects[5].Position1, (tVector2f{80, 50}));
+  EXPECT_EQ(objects[5].Position2, (tVector2f{60, 50}));
 }
 
 TEST(AddCommands, RandomCoordinatesAreDrawnInTheOrderX1Y1X2Y2) {
@@ -211,6 +223,18 @@ TEST(Constructors, StoreTheirArgumentsUncheckedAndZeroTheRest) {
   EXPECT_EQ(m.Custom2Integer, 0);
   EXPECT_EQ(m.Custom3Integer, 0);
   EXPECT_EQ(m.Enabled, 0);
+
+  AddSlitPlate(objects, u"S", 40, -2.5f, 0.25f, 1, 2, 3, 4, false);
+  EXPECT_EQ(objects[4].Category, u"SLIT PLATE");
+  EXPECT_EQ(objects[4].ObjectModel, u"WALL");
+  EXPECT_EQ(objects[4].Custom1Integer, 40);
+  EXPECT_EQ(objects[4].Custom1Single, -2.5f);
+  EXPECT_EQ(objects[4].Custom2Single, 0.25f);
+  EXPECT_EQ(objects[4].Custom2Integer, 0);  // no dash pattern
+  EXPECT_EQ(objects[4].Custom3Integer, 0);
+  EXPECT_EQ(objects[4].Position2, (tVector2f{3, 4}));
+  EXPECT_EQ(objects[4].Position3, Unset);
+  EXPECT_EQ(objects[4].Enabled, 0);
 }
 
 // ---- An object added at a click ----
@@ -259,6 +283,20 @@ TEST(PlaceAtClick, EveryKindLiesAtTheClickWithADefaultSizeInsideTheTank) {
         EXPECT_FLOAT_EQ(object.Position1.x, click.x);
         EXPECT_FLOAT_EQ(object.Position1.y, click.y);
       }
+    }
+  }
+  // A slit plate lies twice as long, so that the slits it is made with fit.
+  for (const tVector2f click : clicks) {
+    SCOPED_TRACE(testing::Message() << "slit plate at " << click.x << "," << click.y);
+    tObjectTable plates;
+    AddDefaultSlitPlate(plates, random);
+    PlaceAtClick(plates.back(), tObjectKind::SlitPlate, click);
+    const tObjects& plate = plates.back();
+    EXPECT_FLOAT_EQ(std::abs(plate.Position2.x - plate.Position1.x), 2 * AtClickSize);
+    EXPECT_EQ(plate.Position1.y, plate.Position2.y);
+    for (const float x : {plate.Position1.x, plate.Position2.x}) {
+      EXPECT_GE(x, 0.0f);
+      EXPECT_LE(x, 100.0f);
     }
   }
   // A moving point exciter starts where it was put.

@@ -31,6 +31,7 @@ TEST(ObjectKinds, EveryStoredStringHasItsKindFamilyAndCorners) {
       {u"ELLIPSE PRISM", tObjectKind::EllipsePrism, u"PRISM", 0, 3},
       {u"SCREEN", tObjectKind::Screen, u"SCREEN", 0, 3},
       {u"PARABOLIC MIRROR", tObjectKind::ParabolicMirror, u"WALL", 0, 3},
+      {u"SLIT PLATE", tObjectKind::SlitPlate, u"WALL", 0, 3},
       // Comparisons are exact: other spellings are unknown kinds.
       {u"screen", tObjectKind::Unknown, u"", 0, 3},
       {u"6-SIDED PRISM", tObjectKind::Unknown, u"", 0, 3},

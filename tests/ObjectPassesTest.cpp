@@ -915,3 +915,27 @@ TEST_F(ObjectPasses, TheSelectedScreensGraphIsRedrawnOrClearedEveryFrame) {
 }
 
 }  // namespace
+
+// A slit plate stands as bands beside its slits, as the wall map holds them
+// on the tank's grid, in one strip: each piece's four vertices, the pieces
+// joined by two repeated vertices (degenerate triangles); solid, no dashes.
+TEST_F(ObjectPasses, ASlitPlateStandsBesideItsSlitsInOneStrip) {
+  AddSlitPlate(data.Objects, u"S", 2, 6, 16, 0, 50, 100, 50, true);
+  const tDraw draw = RunOne(&tRenderer::DrawWalls);
+  EXPECT_EQ(draw.Type, tPrimitiveType::TriangleStrip);
+  ASSERT_EQ(draw.Vertices.size(), 3u * 4u + 2u * 2u);
+  EXPECT_EQ(draw.PrimitiveCount, 14u);
+  // Slits of cells 39..44 and 55..60 of 101: open from x = 38.5 to 44.5 and
+  // from 54.5 to 60.5, placed as the walls' ends (0.99 cells of 0.2 world
+  // units a tank unit, from -10 at x = 0).
+  const auto worldX = [](double x) { return -10.0 + 0.198 * x; };
+  const std::vector<double> edges = {38.5, 44.5, 54.5, 60.5};
+  // The first piece ends at vertex 2 and 3, the second runs from 6 to 9, the third from 12.
+  EXPECT_NEAR(draw.Vertices[2].X, worldX(edges[0]), 1e-4);
+  EXPECT_NEAR(draw.Vertices[6].X, worldX(edges[1]), 1e-4);
+  EXPECT_NEAR(draw.Vertices[8].X, worldX(edges[2]), 1e-4);
+  EXPECT_NEAR(draw.Vertices[12].X, worldX(edges[3]), 1e-4);
+  EXPECT_EQ(draw.Vertices[4].X, draw.Vertices[3].X);  // the joins repeat vertices
+  EXPECT_EQ(draw.Vertices[5].X, draw.Vertices[6].X);
+  EXPECT_TRUE(AllFinite(draw.Vertices));
+}

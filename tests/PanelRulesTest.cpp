@@ -52,6 +52,8 @@ TEST(PanelRules, ChoosesThePanelByCategoryThenByFamily) {
       {u"PRISM", u"3-SIDED PRISM", P::Prism},
       {u"PRISM", u"ELLIPSE PRISM", P::Prism},
       {u"SCREEN", u"SCREEN", P::Screen},
+      {u"WALL", u"SLIT PLATE", P::SlitPlate},
+      {u"EXCITER", u"SLIT PLATE", std::nullopt},
       // Odd records from files: the exciter categories win over the family,
       // the prism and screen families take any category, walls need theirs.
       {u"WALL", u"SINGLE EXCITER", P::SingleExciter},
@@ -148,6 +150,9 @@ TEST(PanelRules, EverySlidersValueNamesItsUnit) {
       {P::RainExciter, "TrackBarPropertiesRainProbability", 20, u"20 % je Schritt"},
       {P::Wall, "TrackBarPropertiesWallGapWidth", 5, u"5 Einh."},
       {P::Screen, "TrackBarPropertiesScreenStretchFactor", 125, u"1,25×"},
+      {P::SlitPlate, "TrackBarPropertiesSlitPlateSlits", 3, u"3"},
+      {P::SlitPlate, "TrackBarPropertiesSlitPlateWidth", 25, u"2,5 Einh."},
+      {P::SlitPlate, "TrackBarPropertiesSlitPlateSpacing", 160, u"16,0 Einh."},
   };
   for (const tCase& c : cases)
     EXPECT_EQ(SliderValueText(RowOf(c.panel, c.control), c.position), c.text) << c.control;
@@ -174,6 +179,10 @@ TEST(PanelRules, ATypedValueBecomesTheSlidersPositionClampedToItsRange) {
       {P::Screen, "TrackBarPropertiesScreenStretchFactor", u"0.5×", 50},
       {P::SingleExciter, "TrackBarPropertiesSingleExciterMach", u"0,75", 15},
       {P::RainExciter, "TrackbarPropertiesRainExciterFrequency", u"0", 1},
+      {P::SlitPlate, "TrackBarPropertiesSlitPlateWidth", u"2,5 Einh.", 25},
+      {P::SlitPlate, "TrackBarPropertiesSlitPlateWidth", u"0,1", 5},
+      {P::SlitPlate, "TrackBarPropertiesSlitPlateSpacing", u"16.25", 162},
+      {P::SlitPlate, "TrackBarPropertiesSlitPlateSlits", u"12", 10},
       {P::SingleExciter, "TrackBarPropertiesSingleExciterAmplitude", u"", std::nullopt},
       {P::SingleExciter, "TrackBarPropertiesSingleExciterAmplitude", u"viel", std::nullopt},
       {P::SingleExciter, "TrackBarPropertiesSingleExciterAmplitude", u",", std::nullopt},
@@ -401,7 +410,8 @@ TEST(PanelRules, TheMirrorsSlidersShowAndWriteFocalLengthAndAperture) {
   EXPECT_EQ(SliderValueText(aperture, 60), u"60 Einh.");
   EXPECT_EQ(FillSteps(tPropertyPanel::Mirror, mirror),
             (std::vector<tFillStep>{{tKind::SetSlider, focal.Control, 20},
-                                    {tKind::SetSlider, aperture.Control, 60}}));
+                                    {tKind::SetSlider, aperture.Control, 60},
+                                    {tKind::SetChoice, "ComboBoxPropertiesWallEdge", 0}}));
 
   // What a drag leaves: f = 20.4 along an oblique axis, aperture 0.3.
   mirror.Position2 = {80 - 12.24f, 50 - 16.32f};
@@ -468,6 +478,41 @@ TEST(PanelRules, TheSignalRowShowsAndWritesTheExcitersSignal) {
   for (const tPanelLayout& layout : PanelLayouts()) {
     const bool periodic = layout.Panel == tPropertyPanel::SingleExciter ||
                           layout.Panel == tPropertyPanel::ParallelExciter;
-    EXPECT_EQ(layout.Choices.empty(), !periodic) << layout.Name;
+    const bool signal =
+        std::any_of(layout.Choices.begin(), layout.Choices.end(),
+                    [](const tChoiceRow& row) { return row.Field == tChoiceField::Signal; });
+    EXPECT_EQ(signal, periodic) << layout.Name;
   }
+}
+
+// The slit plate's width and spacing in tenths of a tank unit: filling its
+// panel never rewrites a value of a file the slider cannot show (3.25), a
+// move writes the tenths; the number of slits is written as it stands.
+TEST(PanelRules, TheSlitPlatesSlidersShowAndWriteTenthsOfAUnit) {
+  tObjectTable t;
+  AddSlitPlate(t, u"p", 4, 3.25f, 10.0f, 0, 30, 100, 30, true);
+  tObjects& plate = t[0];
+  ASSERT_EQ(PanelOf(plate), tPropertyPanel::SlitPlate);
+  const tSliderRow& width = RowOf(tPropertyPanel::SlitPlate, "TrackBarPropertiesSlitPlateWidth");
+  const tSliderRow& spacing =
+      RowOf(tPropertyPanel::SlitPlate, "TrackBarPropertiesSlitPlateSpacing");
+  const tSliderRow& slits = RowOf(tPropertyPanel::SlitPlate, "TrackBarPropertiesSlitPlateSlits");
+  EXPECT_EQ(SliderValue(plate, width), 32);  // 32.5, half to even
+  EXPECT_EQ(SliderValue(plate, spacing), 100);
+  EXPECT_EQ(SliderValue(plate, slits), 4);
+  EXPECT_EQ(FillSteps(tPropertyPanel::SlitPlate, plate),
+            (std::vector<tFillStep>{{tKind::SetSlider, slits.Control, 4},
+                                    {tKind::SetSlider, width.Control, 32},
+                                    {tKind::SetSlider, spacing.Control, 100},
+                                    {tKind::SetChoice, "ComboBoxPropertiesWallEdge", 0}}));
+  WriteSlider(plate, width, 32);  // what filling sets
+  EXPECT_EQ(plate.Custom1Single, 3.25f);
+  WriteSlider(plate, width, 45);
+  EXPECT_EQ(plate.Custom1Single, 4.5f);
+  WriteSlider(plate, spacing, 123);
+  EXPECT_EQ(plate.Custom2Single, 12.3f);
+  WriteSlider(plate, slits, 7);
+  EXPECT_EQ(plate.Custom1Integer, 7);
+  EXPECT_EQ(LayoutOf(tPropertyPanel::SlitPlate).GridNoteControl, "LabelPropertiesSlitPlateGrid");
+  for (const tSliderRow& row : {slits, width, spacing}) EXPECT_TRUE(ShapesTheWalls(row.Field));
 }

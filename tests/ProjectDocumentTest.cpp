@@ -602,3 +602,49 @@ TEST(SnapshotHistoryTest, UndoAndRedoHandOutTheStepsInTurnAndNothingAtTheEnds) {
 }
 
 }  // namespace
+
+// A slit plate is added, duplicated, its slits set and saved like every
+// kind: each edit one step that undo takes back exactly, the wall map
+// following at once, and the saved bytes open as the same plate.
+TEST_F(DocumentTest, ASlitPlatesEditsAreStepsAndItsSlitsShowInTheWallMapAtOnce) {
+  const auto openCells = [&] {  // of row 30, where the plate lies
+    int open = 0;
+    for (int x = 0; x < 100; ++x) open += data.RippleTank->WallMap[x][30] == 0;
+    return open;
+  };
+  document.AddObject(tObjectKind::SlitPlate, random);
+  EXPECT_EQ(UndoText(), u"Spaltblende hinzufügen");
+  EXPECT_EQ(openCells(), 12);  // two slits of 6 cells
+  Select(u"Spaltblende");
+  document.DuplicateSelected();
+  EXPECT_EQ(UndoText(), u"Spaltblende duplizieren");
+  ASSERT_EQ(data.Objects.size(), 4u);
+  EXPECT_EQ(data.Objects[3].Name, u"Spaltblende (1)");
+  document.SetObjectEnabled(2, false);  // the copy's slits alone
+  EXPECT_EQ(openCells(), 12);
+  const tEditState duplicated = CaptureEditState(data);
+
+  Select(u"Spaltblende (1)");
+  const tSliderRow& width = Row(tPropertyPanel::SlitPlate, tSliderField::SlitWidth);
+  for (const int p : {40, 45, 50}) document.SetProperty(width, p, true);
+  document.EndGesture();
+  EXPECT_EQ(openCells(), 10);
+  document.SetProperty(Row(tPropertyPanel::SlitPlate, tSliderField::Slits), 3, false);
+  EXPECT_EQ(Steps(), 5);
+  EXPECT_EQ(UndoText(), u"Anzahl der Spalte ändern");
+  EXPECT_EQ(data.Objects[3].Custom1Single, 5.0f);
+  EXPECT_EQ(openCells(), 15);
+  const tBytes saved = document.Save();
+  const tEditState edited = CaptureEditState(data);
+
+  document.Undo();
+  document.Undo();
+  EXPECT_TRUE(CaptureEditState(data) == duplicated);
+  EXPECT_EQ(openCells(), 12);
+  document.Redo();
+  document.Redo();
+  EXPECT_TRUE(CaptureEditState(data) == edited);
+  document.New();
+  document.Open(saved, "/tmp/p.velmora3d");
+  EXPECT_TRUE(CaptureEditState(data) == edited);
+}

@@ -184,5 +184,6 @@ TEST(RasterScreenGraph, TheExamplesGraphsHaveThePaintersPixels) {
       EXPECT_TRUE(pixels.empty()) << pixels.size() << " pixels:" << Joined(pixels);
     }
   }
-  EXPECT_EQ(screens, 3);  // "Hindernis", "Doppelspalt mit Schirm", "Sammellinse mit Brennpunkt"
+  EXPECT_EQ(screens, 5);  // "Hindernis", "Doppelspalt mit Schirm", "Sammellinse mit Brennpunkt",
+                          // "Einzelspalt mit Schirm", "Gitter"
 }

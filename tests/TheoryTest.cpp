@@ -431,3 +431,65 @@ TEST(Theory, WavelengthsOfEveryPeriodicExciterAndTheClassicCaveat) {
 }
 
 }  // namespace
+
+// ---- The slit plate's examples ----
+
+// What the notes of "Einzelspalt mit Schirm" and "Gitter" tell the class to
+// measure: the wavelength, the plate's openings as the map holds them, and
+// where the first minima (single slit) or principal maxima (grating) meet the
+// screen 55 units behind the plate, in the faithful and the classic mode;
+// and the examples run 300 steps to finite water.
+TEST(SlitPlateExamples, TheirNotesValuesAreTheTheorys) {
+  struct tCase {
+    const char* example;
+    tPhysicsMode mode;
+    double lambda;
+    const char16_t* legend;
+    tTheoryKind kind;
+    double atScreen;  // x where the line of m = 1 meets the screen at y = 72
+  };
+  const tCase cases[] = {
+      {"EXAMPLE_EINZELSPALT_MIT_SCHIRM", Faithful, 5.37,
+       u"Minima a·sin θ = m·λ (a = 12,00, λ = 5,37)", tTheoryKind::Minimum, 77.05},
+      {"EXAMPLE_EINZELSPALT_MIT_SCHIRM", tPhysicsMode::Classic, 5.64,
+       u"Minima a·sin θ = m·λ (a = 12,00, λ = 5,64)", tTheoryKind::Minimum, 78.82},
+      {"EXAMPLE_GITTER", Faithful, 5.37, u"Gitter: Hauptmaxima d·sin θ = m·λ (d = 10,00, λ = 5,37)",
+       tTheoryKind::Maximum, 84.55},
+      {"EXAMPLE_GITTER", tPhysicsMode::Classic, 5.64,
+       u"Gitter: Hauptmaxima d·sin θ = m·λ (d = 10,00, λ = 5,64)", tTheoryKind::Maximum, 87.11},
+  };
+  for (const tCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.example << " " << static_cast<int>(c.mode));
+    const auto data = LoadHeadless({c.example, ""}, std::nullopt);
+    const tRippleTank& tank = *data->RippleTank;
+    EXPECT_NEAR(*ExciterWavelength(tank, data->Objects[0], c.mode), c.lambda, 0.005);
+    const tTheory theory = PredictTheory(tank, data->Objects, c.mode);
+    ASSERT_FALSE(theory.Legend.empty());
+    EXPECT_EQ(ToUtf8(theory.Legend[0]), ToUtf8(c.legend));
+    bool found = false;
+    for (const tTheoryLine& line : LinesOf(theory, c.kind)) {
+      if (line.M != 1) continue;
+      const tVector2f a = line.Points.front(), b = line.Points.back();
+      ASSERT_LT(a.y, 72.0f);
+      ASSERT_GT(b.y, 72.0f);
+      EXPECT_NEAR(a.x + (72.0 - a.y) / (b.y - a.y) * (b.x - a.x), c.atScreen, 0.01);
+      found = true;
+    }
+    EXPECT_TRUE(found);
+  }
+  for (const char* example : {"EXAMPLE_EINZELSPALT_MIT_SCHIRM", "EXAMPLE_GITTER"}) {
+    SCOPED_TRACE(example);
+    auto data = LoadHeadless({example, ""}, std::nullopt);
+    tTestEnvironment environment;
+    for (int step = 0; step < 300; ++step)
+      StepTank(*data->RippleTank, data->Objects, environment.Get());
+    double energy = 0;
+    for (int x = 0; x < 100; ++x) {
+      for (int y = 0; y < 100; ++y) {
+        ASSERT_TRUE(std::isfinite(data->RippleTank->Height[x][y]));
+        if (y > 20) energy += std::fabs(data->RippleTank->Height[x][y]);
+      }
+    }
+    EXPECT_GT(energy, 0.0);  // the wave came through the slits
+  }
+}

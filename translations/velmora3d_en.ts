@@ -59,6 +59,10 @@
         <source>Parabolspiegel</source>
         <translation>Parabolic mirror</translation>
     </message>
+    <message>
+        <source>Spaltblende</source>
+        <translation>Slit plate</translation>
+    </message>
 </context>
 <context>
     <name>CliTool</name>
@@ -729,6 +733,22 @@ Erwartet: Brennweite f = %1 Einh.; der hellste Fleck liegt innerhalb einer Welle
 Measure: With the ruler, the distance from the vertex to the brightest spot.
 Expected: focal length f = %1 units; the brightest spot lies within one wavelength (λ = %2 units) of F.</translation>
     </message>
+    <message>
+        <source>Zeigen: Eine ebene Welle trifft auf eine Spaltblende mit einem Spalt von a = 12 Einh.; dahinter breitet sie sich aus, und auf dem Schirm 55 Einh. dahinter liegen dunkle Stellen.
+Messen: Mit dem Lineal den Winkel der ersten Minima zur Mittellinie, am besten mit „Theorie einblenden“.
+Erwartet: λ = %1 Einh.; erstes Minimum a·sin θ = λ bei θ = %2°.</source>
+        <translation>Show: A plane wave meets a slit plate with one slit a = 12 units wide; behind it the wave spreads out, and on the screen 55 units behind it lie dark places.
+Measure: With the ruler, the angle of the first minima to the centre line, best with “Show theory”.
+Expected: λ = %1 units; first minimum a·sin θ = λ at θ = %2°.</translation>
+    </message>
+    <message>
+        <source>Zeigen: Eine ebene Welle trifft auf ein Gitter aus 5 Spalten von 2 Einh. Breite im Abstand d = 10 Einh.; auf dem Schirm liegen helle Hauptmaxima, dazwischen schwache Nebenmaxima.
+Messen: Mit dem Lineal den Winkel der ersten Hauptmaxima zur Mittellinie.
+Erwartet: λ = %1 Einh.; Hauptmaxima d·sin θ = m·λ bei θ = %2° (m = 1); eine zweite Ordnung gibt es nicht, denn 2λ ist größer als d.</source>
+        <translation>Show: A plane wave meets a grating of 5 slits, 2 units wide, d = 10 units apart; on the screen lie bright principal maxima, with faint secondary maxima between them.
+Measure: With the ruler, the angle of the first principal maxima to the centre line.
+Expected: λ = %1 units; principal maxima d·sin θ = m·λ at θ = %2° (m = 1); there is no second order, since 2λ is larger than d.</translation>
+    </message>
 </context>
 <context>
     <name>Examples</name>
@@ -895,6 +915,14 @@ Expected: focal length f = %1 units; the brightest spot lies within one waveleng
     <message>
         <source>Grundlagen</source>
         <translation>Basics</translation>
+    </message>
+    <message>
+        <source>Einzelspalt mit Schirm</source>
+        <translation>Single slit with screen</translation>
+    </message>
+    <message>
+        <source>Gitter</source>
+        <translation>Grating</translation>
     </message>
 </context>
 <context>
@@ -1367,6 +1395,10 @@ Expected: focal length f = %1 units; the brightest spot lies within one waveleng
         <source>Parabolspiegel</source>
         <translation>Parabolic mirror</translation>
     </message>
+    <message>
+        <source>Spaltblende</source>
+        <translation>Slit plate</translation>
+    </message>
 </context>
 <context>
     <name>Panels</name>
@@ -1613,6 +1645,38 @@ Expected: focal length f = %1 units; the brightest spot lies within one waveleng
     <message>
         <source>schluckend</source>
         <translation>absorbing</translation>
+    </message>
+    <message>
+        <source>Spaltblende</source>
+        <translation>Slit plate</translation>
+    </message>
+    <message>
+        <source>Anzahl der Spalte:</source>
+        <translation>Number of slits:</translation>
+    </message>
+    <message>
+        <source>Breite der Spalte:</source>
+        <translation>Slit width:</translation>
+    </message>
+    <message>
+        <source>Spaltabstand:</source>
+        <translation>Slit spacing:</translation>
+    </message>
+    <message>
+        <source>Kein Spalt: die Blende ist zu kurz</source>
+        <translation>No slit: the plate is too short</translation>
+    </message>
+    <message>
+        <source>Bei %1 Zellen je Seite: Spaltbreite %2 Einh. (%3 Zellen) statt %4 Einh.</source>
+        <translation>At %1 cells a side: slit width %2 units (%3 cells) instead of %4 units</translation>
+    </message>
+    <message>
+        <source>Bei %1 Zellen je Seite: Spaltabstand %2 Einh. (%3 Zellen) statt %4 Einh.</source>
+        <translation>At %1 cells a side: slit spacing %2 units (%3 cells) instead of %4 units</translation>
+    </message>
+    <message>
+        <source>Nur %1 von %2 Spalten passen auf die Blende</source>
+        <translation>Only %1 of %2 slits fit on the plate</translation>
     </message>
 </context>
 <context>

@@ -219,8 +219,10 @@ class tFormVelmora final : public QMainWindow {
   // The settings panel's hint when the scene's waves are too short for the grid.
   void UpdateResolutionHint();
   // The selected periodic exciter's panel reads out its wave for the
-  // frequency, tank speed, grid and mode in force.
+  // frequency, tank speed, grid and mode in force; a selected slit plate's
+  // says what the grid in force makes of its slits.
   void UpdateWaveReadout();
+  void ShowReadouts(tPropertyPanel panel, const tObjects& object);
   // After a grid size change (chosen, undone or redone; the document restarted
   // the water, the maps and the objects): the top view, the hints, the readout.
   void ShowNewGrid();

@@ -15,6 +15,7 @@
 #include "RulerTool.h"
 #include "SelectTool.h"
 #include "SettingsPanel.h"
+#include "SlitPlateNote.h"
 #include "TankView.h"
 #include "TheoryDisplay.h"
 #include "TopView.h"
@@ -179,15 +180,23 @@ void tFormVelmora::HideObjectPanels() {
 void tFormVelmora::ShowObjectProperties(tPropertyPanel panel, int32_t objectNr) {
   // What filling writes back is the program's doing, not the user's.
   document_->Fill([&] { Panel(panel)->Apply(FillSteps(panel, data_.Objects[objectNr])); });
-  if (LayoutOf(panel).Readout) Panel(panel)->ShowWaveOf(*data_.RippleTank, data_.Objects[objectNr]);
+  ShowReadouts(panel, data_.Objects[objectNr]);
+}
+
+// The lines under the rows that follow the tank: an exciter's wave, what the
+// grid makes of a slit plate.
+void tFormVelmora::ShowReadouts(tPropertyPanel panel, const tObjects& object) {
+  const tPanelLayout& layout = LayoutOf(panel);
+  if (layout.Readout) Panel(panel)->ShowWaveOf(*data_.RippleTank, object);
+  if (!layout.GridNoteControl.empty())
+    Panel(panel)->ShowGridNote(SlitPlateGridNote(*data_.RippleTank, object));
 }
 
 void tFormVelmora::UpdateWaveReadout() {
   const int32_t index = SelectedObject();
   if (index < 0 || index >= static_cast<int32_t>(data_.Objects.size())) return;
   const std::optional<tPropertyPanel> own = PanelOf(data_.Objects[index]);
-  if (!own || !LayoutOf(*own).Readout) return;
-  Panel(*own)->ShowWaveOf(*data_.RippleTank, data_.Objects[index]);
+  if (own) ShowReadouts(*own, data_.Objects[index]);
 }
 
 void tFormVelmora::PropertySliderChanged(const tSliderRow& row, int32_t position, bool held) {

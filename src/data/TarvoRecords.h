@@ -41,16 +41,19 @@ struct tObjects {
   int32_t DropProbability = 0;  // chance of a random drop per step, percent
   tBoolean Enabled = 0;         // takes part in simulation and rendering
   // walls: barrier length of the dash pattern; point and line exciters:
-  // signal, 0 continuous wave, 1 single pulse, 2 wave packet (ExciterSignal.h)
+  // signal, 0 continuous wave, 1 single pulse, 2 wave packet (ExciterSignal.h);
+  // slit plates: slits 1..10
   int32_t Custom1Integer = 0;
   // walls: gap length (0 = closed); point and line exciters: periods of a
-  // wave packet (0 = the default count)
+  // wave packet (0 = the default count); slit plates: unused
   int32_t Custom2Integer = 0;
   int32_t Custom3Integer = 0;  // walls: edge, 0 reflecting, 1 swallowing (ObjectKinds.h)
   // screens: stretch factor of the graph; parabolic mirrors: aperture across
-  // the axis, tank units
+  // the axis, tank units; slit plates: slit width, tank units
   float Custom1Single = 0.0f;
-  float Custom2Single = 0.0f;  // point exciters: speed as a Mach number (MovingExciter.h)
+  // point exciters: speed as a Mach number (MovingExciter.h); slit plates:
+  // spacing of the slits' centres, tank units
+  float Custom2Single = 0.0f;
   float Custom3Single = 0.0f;  // point exciters: direction of motion, degrees
   uint32_t LastTimer = 0;      // tick count (ms) of the last timed drop
 

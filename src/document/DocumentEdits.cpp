@@ -94,12 +94,11 @@ bool tProjectDocument::SetProperty(const tSliderRow& row, int32_t position, bool
   tObjects& object = data_.Objects[index];
   Edit([label = row.Label] { return EditName(label); }, object.Name, held,
        [&] { WriteSlider(object, row, position); });
-  // The walls' gaps and barriers, a mirror's shape and a prism's speed show
-  // in the waves at once, also while the thumb is held.
+  // The walls' gaps and barriers, a mirror's shape, a slit plate's slits and
+  // a prism's speed show in the waves at once, also while the thumb is held.
   tDocumentChange change;
   change.Objects = true;
-  if (row.Field == tSliderField::Gap || row.Field == tSliderField::Barrier ||
-      row.Field == tSliderField::FocalLength || row.Field == tSliderField::Aperture) {
+  if (ShapesTheWalls(row.Field)) {
     BuildWallMap(*data_.RippleTank, data_.Objects, rasters_.Walls);
     change.Geometry = true;
   } else if (row.Field == tSliderField::Amplitude && FamilyOf(object) == tObjectFamily::Prism) {

@@ -116,6 +116,7 @@ std::optional<tHandleFlags> HandlesShown(const tObjects& object) {
     case tObjectKind::EllipseWall:
     case tObjectKind::CircleWall:
     case tObjectKind::Screen:
+    case tObjectKind::SlitPlate:
       return tHandleFlags{true, true, false, false, false};
     case tObjectKind::ParabolicMirror:
       return tHandleFlags{true, true, true, false, false};
@@ -140,7 +141,7 @@ namespace {
 
 bool IsLineKind(tObjectKind kind) {
   return kind == tObjectKind::LinearWall || kind == tObjectKind::ParallelExciter ||
-         kind == tObjectKind::Screen;
+         kind == tObjectKind::Screen || kind == tObjectKind::SlitPlate;
 }
 
 // The distance from (x, y) to the segment a-b, tank units.

@@ -8,6 +8,7 @@
 #include "ExciterSignal.h"
 #include "MirrorShape.h"
 #include "ObjectKinds.h"
+#include "SlitPlate.h"
 #include "TarvoRounding.h"
 #include "UserTexts.h"
 
@@ -163,6 +164,18 @@ std::vector<tPanelLayout> MakeLayouts() {
             5, tSliderField::FocalLength),
         Row("TrackBarPropertiesMirrorAperture", VELMORA_TEXT16("Panels", "Öffnung:"), 1, 100, 10,
             tSliderField::Aperture)}});
+  tPanelLayout plate{
+      tPropertyPanel::SlitPlate,
+      "PanelPropertiesSlitPlate",
+      VELMORA_TEXT16("Panels", "Spaltblende"),
+      {Row("TrackBarPropertiesSlitPlateSlits", VELMORA_TEXT16("Panels", "Anzahl der Spalte:"),
+           MinSlits, MaxSlits, 1, tSliderField::Slits),
+       Row("TrackBarPropertiesSlitPlateWidth", VELMORA_TEXT16("Panels", "Breite der Spalte:"), 5,
+           250, 25, tSliderField::SlitWidth, tSliderScale::Tenths),
+       Row("TrackBarPropertiesSlitPlateSpacing", VELMORA_TEXT16("Panels", "Spaltabstand:"), 10, 500,
+           50, tSliderField::SlitSpacing, tSliderScale::Tenths)}};
+  plate.GridNoteControl = "LabelPropertiesSlitPlateGrid";
+  layouts.push_back(plate);
   // Every panel of a wall kind gets the edge row, whichever kinds there are.
   for (tPanelLayout& layout : layouts)
     if (ServesWalls(layout.Panel)) layout.Choices.push_back(EdgeRow());
@@ -248,6 +261,7 @@ std::optional<tPropertyPanel> PanelOf(const tObjects& object) {
       if (kind == tObjectKind::RectangleWall || kind == tObjectKind::EllipseWall)
         return tPropertyPanel::WallPlain;
       if (kind == tObjectKind::ParabolicMirror) return tPropertyPanel::Mirror;
+      if (kind == tObjectKind::SlitPlate) return tPropertyPanel::SlitPlate;
       return std::nullopt;
     case tObjectFamily::Prism:
       return tPropertyPanel::Prism;
@@ -265,6 +279,13 @@ const std::vector<tPanelLayout>& PanelLayouts() {
 
 const tPanelLayout& LayoutOf(tPropertyPanel panel) {
   return PanelLayouts()[static_cast<size_t>(panel)];
+}
+
+bool ShapesTheWalls(tSliderField field) {
+  return field == tSliderField::Gap || field == tSliderField::Barrier ||
+         field == tSliderField::FocalLength || field == tSliderField::Aperture ||
+         field == tSliderField::Slits || field == tSliderField::SlitWidth ||
+         field == tSliderField::SlitSpacing;
 }
 
 int32_t SliderValue(const tObjects& object, const tSliderRow& row) {
@@ -296,6 +317,12 @@ int32_t SliderValue(const tObjects& object, const tSliderRow& row) {
                                     static_cast<double>(object.Position2.y) - object.Position1.y));
     case tSliderField::Aperture:
       return ShownNumber(object.Custom1Single);
+    case tSliderField::Slits:
+      return object.Custom1Integer;
+    case tSliderField::SlitWidth:
+      return ShownNumber(static_cast<double>(object.Custom1Single) * 10);
+    case tSliderField::SlitSpacing:
+      return ShownNumber(static_cast<double>(object.Custom2Single) * 10);
   }
   return 0;
 }
@@ -340,6 +367,17 @@ void WriteSlider(tObjects& object, const tSliderRow& row, int32_t position) {
     case tSliderField::Aperture:
       if (MovesTheSlider(object, row, position))
         object.Custom1Single = static_cast<float>(position);
+      break;
+    case tSliderField::Slits:
+      object.Custom1Integer = position;
+      break;
+    case tSliderField::SlitWidth:
+      if (MovesTheSlider(object, row, position))
+        object.Custom1Single = static_cast<float>(position / 10.0);
+      break;
+    case tSliderField::SlitSpacing:
+      if (MovesTheSlider(object, row, position))
+        object.Custom2Single = static_cast<float>(position / 10.0);
       break;
   }
 }
@@ -406,6 +444,9 @@ std::u16string SliderValueText(const tSliderRow& row, int32_t position) {
     case tSliderField::FocalLength:
     case tSliderField::Aperture:
       return with(VELMORA_TEXT("Panels", "%1 Einh."), {number});
+    case tSliderField::SlitWidth:
+    case tSliderField::SlitSpacing:
+      return with(VELMORA_TEXT("Panels", "%1 Einh."), {tText::Decimal(position / 10.0, 1)});
     case tSliderField::DropProbability:
       return with(VELMORA_TEXT("Panels", "%1 % je Schritt"), {number});
     case tSliderField::Stretch:
@@ -414,7 +455,8 @@ std::u16string SliderValueText(const tSliderRow& row, int32_t position) {
       return with(VELMORA_TEXT("Panels", "Mach %1"),
                   {tText::Decimal(static_cast<double>(position) / MachSteps, 2)});
     case tSliderField::Amplitude:
-      break;  // a prism's wave speed: a number of the tank's own scale
+    case tSliderField::Slits:
+      break;  // a prism's wave speed: a number of the tank's own scale; a count
   }
   return number.Shown();
 }
@@ -423,6 +465,7 @@ std::optional<int32_t> TypedSliderPosition(const tSliderRow& row, const std::u16
   std::optional<double> value = TypedNumber(typed);
   if (!value) return std::nullopt;
   if (row.Scale == tSliderScale::Hundredths) *value *= 100;
+  if (row.Scale == tSliderScale::Tenths) *value *= 10;
   if (row.Field == tSliderField::Mach) *value *= MachSteps;
   return SliderPositionOf(*value, row.Min, row.Max);
 }

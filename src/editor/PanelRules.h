@@ -18,18 +18,19 @@ enum class tPropertyPanel {
   RainExciter,
   DropExciter,
   Wall,       // linear and circle walls: gap and barrier
-  WallPlain,  // rectangle and ellipse walls: nothing to set
+  WallPlain,  // rectangle and ellipse walls: only their edge
   Prism,
   Screen,
-  Mirror  // parabolic mirrors: focal length and aperture
+  Mirror,    // parabolic mirrors: focal length and aperture
+  SlitPlate  // number, width and spacing of the slits
 };
-inline constexpr int32_t PropertyPanelCount = 9;
+inline constexpr int32_t PropertyPanelCount = 10;
 
 // The panel of an object, tested in this order: the four exciter categories;
 // family "WALL" with a linear or circle wall, then with a rectangle or ellipse
-// wall, then with a parabolic mirror; family "PRISM"; family "SCREEN".
-// Nothing for an object of no known kind: the visible panel then stays as it
-// is.
+// wall, then with a parabolic mirror, then with a slit plate; family
+// "PRISM"; family "SCREEN". Nothing for an object of no known kind: the
+// visible panel then stays as it is.
 std::optional<tPropertyPanel> PanelOf(const tObjects& object);
 
 // The field a slider edits. Its handler writes the position into that field
@@ -46,14 +47,21 @@ enum class tSliderField {
   Mach,             // Custom2Single: a point exciter's speed, Mach number x MachSteps
   Direction,        // Custom3Single: a point exciter's direction of motion, whole degrees
   FocalLength,      // a mirror's focus to vertex, whole tank units (moves the focus)
-  Aperture          // Custom1Single: a mirror's width across its axis, whole tank units
+  Aperture,         // Custom1Single: a mirror's width across its axis, whole tank units
+  Slits,            // Custom1Integer: a slit plate's number of slits
+  SlitWidth,        // Custom1Single: a slit plate's slit width, tenths of a tank unit
+  SlitSpacing       // Custom2Single: a slit plate's spacing of the slits, tenths of a tank unit
 };
+
+// Whether the wall map is drawn from the field: a wall's dashes, a slit
+// plate's slits.
+bool ShapesTheWalls(tSliderField field);
 
 // Positions of the speed slider per Mach number: one step is M = 0.05.
 inline constexpr int32_t MachSteps = 20;
 
-// How a slider shows its field: as it is, ms as whole seconds, x 100.
-enum class tSliderScale { Plain, Seconds, Hundredths };
+// How a slider shows its field: as it is, ms as whole seconds, x 100, x 10.
+enum class tSliderScale { Plain, Seconds, Hundredths, Tenths };
 
 // The rain and drop panels show one of two rows, by the drop mode.
 enum class tDropRow { Always, WhileRandom, WhileTimed };
@@ -113,6 +121,9 @@ struct tPanelLayout {
   bool ScreenImage = false;                      // the screen's graph above the rows
   std::optional<tWaveReadoutRows> Readout = {};  // after the rows
   std::vector<tChoiceRow> Choices = {};          // in the title line
+  // A line after the rows saying what the grid makes of the stated values
+  // (SlitPlateNote.h); hidden while empty. Empty for panels without one.
+  std::string GridNoteControl = {};
 };
 
 // The layout of every panel, in the order of tPropertyPanel.
@@ -123,7 +134,8 @@ const tPanelLayout& LayoutOf(tPropertyPanel panel);
 
 // What the slider shows for the object (before the slider clamps it to its
 // range): the field itself, ms as whole seconds truncated for the time rows,
-// the stretch factor x 100 rounded half to even. The speed shows M x MachSteps
+// the stretch factor x 100 rounded half to even, a slit plate's width and
+// spacing x 10 rounded half to even. The speed shows M x MachSteps
 // rounded half to even for a moving exciter and 0 for one at rest (whatever
 // its field holds); the direction its degrees rounded half to even, 0 for
 // not-a-number; a mirror's focal length (the distance of focus and vertex)
@@ -136,12 +148,13 @@ int32_t SliderValue(const tObjects& object, const tSliderRow& row);
 // nearest single; the speed position / MachSteps
 // as the nearest single, the direction the position
 // in degrees; a mirror's focal length moves its focus along the axis
-// (SetMirrorFocalLength), its aperture is the position in tank units. The
-// speed, the direction, the focal length and the aperture write only a
-// position other than the one the slider shows for the object now
-// (SliderValue clamped to the row's range): filling the panel never rewrites
-// a value from a file or a drag the slider cannot show (3.5, not-a-number,
-// 12.3 degrees, a focus dragged to 20.4 units).
+// (SetMirrorFocalLength), its aperture is the position in tank units; a slit
+// plate's width and spacing are position / 10 as the nearest single. The
+// speed, the direction, the focal length, the aperture and the slit width and
+// spacing write only a position other than the one the slider shows for the
+// object now (SliderValue clamped to the row's range): filling the panel
+// never rewrites a value from a file or a drag the slider cannot show (3.5,
+// not-a-number, 12.3 degrees, a focus dragged to 20.4 units).
 void WriteSlider(tObjects& object, const tSliderRow& row, int32_t position);
 
 // What a slider shows beside itself and in its tip for `position`: the value
@@ -150,9 +163,10 @@ void WriteSlider(tObjects& object, const tSliderRow& row, int32_t position);
 // in hertz of simulated time (26 ms a step: "40° je Schritt = 4,27 Hz"); the
 // drops' time in seconds ("3 s"), their chance per step ("20 % je Schritt");
 // phase and direction in degrees; widths, gaps and barriers in tank units
-// ("2 Einh."), a mirror's focal length and aperture too; the stretch factor
-// ("1,25×"); the speed as a Mach number ("Mach 0,50"); a prism's wave speed
-// as the plain number.
+// ("2 Einh."), a mirror's focal length and aperture too, a slit plate's width
+// and spacing with a decimal ("2,5 Einh."); the number of slits as the plain
+// number; the stretch factor ("1,25×"); the speed as a Mach number
+// ("Mach 0,50"); a prism's wave speed as the plain number.
 std::u16string SliderValueText(const tSliderRow& row, int32_t position);
 
 // The slider position a value typed by the user asks for: the first number

@@ -12,6 +12,7 @@
 
 #include "MirrorShape.h"
 #include "ObjectKinds.h"
+#include "SlitPlate.h"
 #include "TarvoRounding.h"
 #include "UTarvoObjectProcedures.h"
 
@@ -169,12 +170,45 @@ void DrawMirror(tCanvas& image, const tObjects& mirror, const tTopViewColors& co
   DrawDot(image, ImagePoint(image, MirrorRim(*shape)), colors.colorWallHandle);
 }
 
+// A slit plate: its pieces between the slits with a solid pen, the slits
+// planned on the image's pixels along the line as the wall map plans them on
+// its cells, so the top view shows them at their stated size. The pen's
+// square caps are kept out of the slits.
+void DrawSlitPlate(tCanvas& image, const tObjects& plate, tPoint a, tPoint b) {
+  SetPenWidth(image, ThickLineWidth);
+  const double dx = static_cast<double>(b.x) - a.x, dy = static_cast<double>(b.y) - a.y;
+  const double pixels = std::hypot(dx, dy);
+  const auto steps = static_cast<int64_t>(std::max(std::fabs(dx), std::fabs(dy)));
+  const double units = std::hypot(static_cast<double>(plate.Position2.x) - plate.Position1.x,
+                                  static_cast<double>(plate.Position2.y) - plate.Position1.y);
+  if (!(pixels > 0) || !(units > 0) || !std::isfinite(units)) {
+    DrawLine(image, a, b);
+    return;
+  }
+  const tSlitPlan plan = PlanPlateSlits(plate, steps + 1, static_cast<double>(steps) / units);
+  const double cap = 0.5 * ThickLineWidth / pixels;  // of the line
+  const auto at = [&](double f) {
+    return tPoint{RoundHalfEven(a.x + f * dx), RoundHalfEven(a.y + f * dy)};
+  };
+  for (const tPlatePiece& piece : PlatePieces(plan, steps + 1)) {
+    const double from = piece.From > 0 ? piece.From + cap : 0.0;
+    const double to = piece.To < 1 ? piece.To - cap : 1.0;
+    if (to >= from) DrawLine(image, at(from), at(to));
+  }
+}
+
 void DrawWall(tCanvas& image, const tObjectTable& objects, int32_t objectNr,
               const tTopViewColors& colors) {
   const tObjectKind kind = KindOf(objects[objectNr]);
   if (!IsWallKind(kind)) return;
   const tObjects& wall = objects[objectNr];
   if (kind == tObjectKind::ParabolicMirror) return DrawMirror(image, wall, colors);
+  if (kind == tObjectKind::SlitPlate) {
+    DrawSlitPlate(image, wall, SlotPixel(image, objects, objectNr, 1),
+                  SlotPixel(image, objects, objectNr, 2));
+    DrawEndDots(image, objects, objectNr, colors.colorWallHandle);
+    return;
+  }
   SetDashedPen(image, Doubled(wall.Custom1Integer), Doubled(wall.Custom2Integer), ThickLineWidth,
                image.Pen.Color);
   SetBrushStyle(image, tBrushStyle::Clear);  // the dashed pen brings a solid brush

@@ -126,6 +126,14 @@ tString AddDefaultParabolicMirror(tObjectTable& objects, tRandomGenerator&) {
   return name;
 }
 
+// A double slit across the tank at y = 30, as the lessons begin: two slits
+// 6 units wide, 16 apart.
+tString AddDefaultSlitPlate(tObjectTable& objects, tRandomGenerator&) {
+  const tString name = MakeUniqueObjectName(objects, ShownBaseName(tObjectKind::SlitPlate));
+  AddSlitPlate(objects, name, 2, 6.0f, 16.0f, 0, 30, 100, 30, true);
+  return name;
+}
+
 tString AddDefaultObject(tObjectTable& objects, tObjectKind kind, tRandomGenerator& random) {
   using tAdd = tString (*)(tObjectTable&, tRandomGenerator&);
   struct tEntry {
@@ -147,6 +155,7 @@ tString AddDefaultObject(tObjectTable& objects, tObjectKind kind, tRandomGenerat
       {tObjectKind::EllipsePrism, AddDefaultEllipsePrism},
       {tObjectKind::Screen, AddDefaultScreen},
       {tObjectKind::ParabolicMirror, AddDefaultParabolicMirror},
+      {tObjectKind::SlitPlate, AddDefaultSlitPlate},
   }};
   for (const tEntry& entry : commands)
     if (kind == entry.kind) return entry.add(objects, random);

@@ -157,3 +157,13 @@ void AddParabolicMirror(tObjectTable& objects, const tString& name, float x1, fl
   mirror.Position2 = {x2, y2};
   mirror.Custom1Single = aperture;
 }
+
+void AddSlitPlate(tObjectTable& objects, const tString& name, int32_t slits, float width,
+                  float spacing, float x1, float y1, float x2, float y2, bool enabled) {
+  tObjects& plate = AppendObject(objects, tObjectKind::SlitPlate, name, enabled);
+  plate.Position1 = {x1, y1};
+  plate.Position2 = {x2, y2};
+  plate.Custom1Integer = slits;
+  plate.Custom1Single = width;
+  plate.Custom2Single = spacing;
+}

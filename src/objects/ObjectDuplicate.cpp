@@ -74,6 +74,10 @@ void AppendCopy(tObjectTable& objects, const tObjects& o, tObjectKind kind, cons
     case tObjectKind::ParabolicMirror:
       AddParabolicMirror(objects, name, p1.x, p1.y, p2.x, p2.y, o.Custom1Single, true);
       break;
+    case tObjectKind::SlitPlate:
+      AddSlitPlate(objects, name, o.Custom1Integer, o.Custom1Single, o.Custom2Single, p1.x, p1.y,
+                   p2.x, p2.y, true);
+      break;
     case tObjectKind::Unknown:
       break;
   }

@@ -32,6 +32,7 @@ constexpr std::array<tKindEntry, 14> Kinds{{
     {tObjectKind::EllipsePrism,    u"ELLIPSE PRISM",    tObjectFamily::Prism,   VELMORA_TEXT16("Objects", "Ellipsenförmiges Prisma")},
     {tObjectKind::Screen,          u"SCREEN",           tObjectFamily::Screen,  VELMORA_TEXT16("Objects", "Schirm")},
     {tObjectKind::ParabolicMirror, u"PARABOLIC MIRROR", tObjectFamily::Wall,    VELMORA_TEXT16("Objects", "Parabolspiegel")},
+    {tObjectKind::SlitPlate,       u"SLIT PLATE",       tObjectFamily::Wall,    VELMORA_TEXT16("Objects", "Spaltblende")},
 }};
 
 constexpr std::array<std::pair<tObjectFamily, std::u16string_view>, 4> Families{{

@@ -31,6 +31,7 @@ enum class tObjectKind {
   EllipsePrism,
   Screen,
   ParabolicMirror,
+  SlitPlate,
   Unknown
 };
 
@@ -58,8 +59,8 @@ tString DuplicateBaseName(const tObjects& source);
 // The family a kind belongs to (Unknown for Unknown).
 tObjectFamily FamilyOfKind(tObjectKind kind);
 
-// The wall kinds (the parabolic mirror is one); circle and ellipse walls
-// share one shape.
+// The wall kinds (the family "WALL": the parabolic mirror and the slit plate
+// among them); circle and ellipse walls share one shape.
 bool IsWallKind(tObjectKind kind);
 bool IsRoundWallKind(tObjectKind kind);
 

@@ -20,6 +20,8 @@ std::vector<tVector2f> ShapeOf(tObjectKind kind) {
       return {{s, 0}};  // a line to the right
     case tObjectKind::ParabolicMirror:
       return {{-s, 0}};  // the focus to the left of the vertex, as its add command puts it
+    case tObjectKind::SlitPlate:
+      return {{2 * s, 0}};  // twice as long: room for its two slits of the defaults
     case tObjectKind::RandomExciter:
     case tObjectKind::RectangleWall:
     case tObjectKind::CircleWall:  // a square box keeps the circle round

@@ -52,6 +52,11 @@ void AddScreen(tObjectTable& objects, const tString& name, bool enabled, float x
 void AddParabolicMirror(tObjectTable& objects, const tString& name, float x1, float y1, float x2,
                         float y2, float aperture, bool enabled);
 
+// A slit plate from (x1, y1) to (x2, y2): `slits` slits `width` tank units
+// wide, their centres `spacing` tank units apart (SlitPlate.h).
+void AddSlitPlate(tObjectTable& objects, const tString& name, int32_t slits, float width,
+                  float spacing, float x1, float y1, float x2, float y2, bool enabled);
+
 // ---- Add commands: a unique name from the kind's base name in the language
 // in force (ShownBaseName), random positions from `random` where the kind has
 // them, the kind's defaults. Each returns the new object's name; the new
@@ -73,6 +78,8 @@ tString AddDefaultScreen(tObjectTable& objects, tRandomGenerator& random);
 // Fixed, as the prisms: vertex (80, 50), focus (60, 50), aperture 60, so that
 // a plane wave from the left meets its opening and focuses in the tank.
 tString AddDefaultParabolicMirror(tObjectTable& objects, tRandomGenerator& random);
+
+tString AddDefaultSlitPlate(tObjectTable& objects, tRandomGenerator& random);
 
 // The add command of a kind, or of a category ("SINGLE EXCITER", ...); an
 // unknown kind adds nothing and returns an empty name.

@@ -37,8 +37,9 @@ struct tObjectRow {
   std::initializer_list<tVector2f> positions;
   int32_t width, amplitude, frequency, initPhase;
   uint8_t dropRandom;
-  int32_t dropProbability, barrier, gap;
-  float stretch;
+  int32_t dropProbability, barrier, gap;  // barrier: a slit plate's number of slits
+  float stretch;                          // a screen's stretch factor; a slit plate's slit width
+  float spacing = 0.0f;                   // a slit plate's spacing of the slits
 };
 
 tObjects MakeObject(const tObjectRow& row) {
@@ -61,6 +62,7 @@ tObjects MakeObject(const tObjectRow& row) {
   o.Custom1Integer = row.barrier;
   o.Custom2Integer = row.gap;
   o.Custom1Single = row.stretch;
+  o.Custom2Single = row.spacing;
   return o;
 }
 
@@ -88,6 +90,12 @@ tExampleProject Example(const char* resource, const char16_t* caption, const tSe
   example.ResourceName = resource;
   example.MenuCaption = caption;
   example.Project = std::move(p);
+  return example;
+}
+
+// An item of the submenu "Weitere Beispiele".
+tExampleProject Further(tExampleProject example) {
+  example.Further = true;
   return example;
 }
 
@@ -137,7 +145,7 @@ constexpr tColorScheme Water = tColorScheme::Water;
 
 // Rows: category, name, positions, Width, Amplitude, Frequency, InitPhase,
 // DropRandom, DropProbability, barrier, gap, stretch factor (a mirror's
-// aperture: both are Custom1Single).
+// aperture: both are Custom1Single), and a slit plate's spacing.
 const tObjectRow SlowRegion4{u"4-SIDED PRISM", u"4-seitiges Prisma", {{0, 60}, {0, 100}, {100, 100}, {100, 60}}, 0, 4, 0, 0, 0, 0, 0, 0, 0};
 const tObjectRow SlowRegion8{u"4-SIDED PRISM", u"4-seitiges Prisma", {{0, 60}, {0, 100}, {100, 100}, {100, 60}}, 0, 8, 0, 0, 0, 0, 0, 0, 0};
 const tObjectRow WaveAt10{u"PARALLEL EXCITER", u"Parallelerreger", {{0, 10}, {100, 10}}, 0, 20, 40, 0, 0, 0, 0, 0, 0};
@@ -341,6 +349,16 @@ void AddNotes(std::vector<tExampleProject>& examples) {
        "Erwartet: λ = %1 Einh. im tiefen, %2 Einh. im flachen Wasser; T = %3 s in beiden."),
        {Value(Q::Wavelength, 1, 2), Waters(Q::WavelengthAt, 1, {50, 80}, {}, 2),
         Value(Q::PeriodSeconds, 1, 3)});
+  note("EXAMPLE_EINZELSPALT_MIT_SCHIRM", VELMORA_TEXT16("ExampleNotes",
+       "Zeigen: Eine ebene Welle trifft auf eine Spaltblende mit einem Spalt von a = 12 Einh.; dahinter breitet sie sich aus, und auf dem Schirm 55 Einh. dahinter liegen dunkle Stellen.\n"
+       "Messen: Mit dem Lineal den Winkel der ersten Minima zur Mittellinie, am besten mit „Theorie einblenden“.\n"
+       "Erwartet: λ = %1 Einh.; erstes Minimum a·sin θ = λ bei θ = %2°."),
+       {Value(Q::Wavelength, 0, 2), Order(Q::SlitAngle, 1)});
+  note("EXAMPLE_GITTER", VELMORA_TEXT16("ExampleNotes",
+       "Zeigen: Eine ebene Welle trifft auf ein Gitter aus 5 Spalten von 2 Einh. Breite im Abstand d = 10 Einh.; auf dem Schirm liegen helle Hauptmaxima, dazwischen schwache Nebenmaxima.\n"
+       "Messen: Mit dem Lineal den Winkel der ersten Hauptmaxima zur Mittellinie.\n"
+       "Erwartet: λ = %1 Einh.; Hauptmaxima d·sin θ = m·λ bei θ = %2° (m = 1); eine zweite Ordnung gibt es nicht, denn 2λ ist größer als d."),
+       {Value(Q::Wavelength, 0, 2), Order(Q::SlitAngle, 1)});
   note("EXAMPLE_HOHLSPIEGEL", VELMORA_TEXT16("ExampleNotes",
        "Zeigen: Eine ebene Welle läuft vom linienförmigen Erreger parallel zur Achse in den Parabolspiegel und wird in seinen Brennpunkt F reflektiert; „Theorie einblenden“ markiert F und zeichnet die reflektierten Strahlen, die sich alle in F treffen. Unter „Anzeige: Intensität“ ist das Wasser vor dem Spiegel bei F am hellsten.\n"
        "Messen: Mit dem Lineal den Abstand vom Scheitel zum hellsten Fleck.\n"
@@ -534,6 +552,18 @@ std::vector<tExampleProject> MakeExamples() {
                       {0.99f, true, 9, 7, false, 255, 503, RedGreen, 20},
                       {{u"PARALLEL EXCITER", u"Parallelerreger", {{12, 8}, {12, 92}}, 0, 20, 40, 0, 0, 0, 0, 0, 0},
                        {u"PARABOLIC MIRROR", u"Parabolspiegel", {{85, 50}, {65, 50}}, 0, 0, 0, 0, 0, 0, 0, 0, 70.0f}})));
+  // The slit plate's lessons: a plane wave from y = 10 through the plate at
+  // y = 17 onto a screen 55 units behind it.
+  e.push_back(InGroup(tExampleGroup::Diffraction, Example("EXAMPLE_EINZELSPALT_MIT_SCHIRM", VELMORA_TEXT16("Examples", "Einzelspalt mit Schirm"),
+                      {0.99f, true, 9, 7, false, 255, 503, RedGreen, 20},
+                      {WaveAt10,
+                       {u"SLIT PLATE", u"Spaltblende", {{0, 17}, {100, 17}}, 0, 0, 0, 0, 0, 0, 1, 0, 12.0f, 0.0f},
+                       {u"SCREEN", u"Schirm", {{0, 72}, {100, 72}}, 0, 0, 0, 0, 0, 0, 0, 0, 2.67f}})));
+  e.push_back(InGroup(tExampleGroup::Diffraction, Example("EXAMPLE_GITTER", VELMORA_TEXT16("Examples", "Gitter"),
+                      {0.99f, true, 9, 7, false, 255, 503, RedGreen, 20},
+                      {WaveAt10,
+                       {u"SLIT PLATE", u"Spaltblende", {{0, 17}, {100, 17}}, 0, 0, 0, 0, 0, 0, 5, 0, 2.0f, 10.0f},
+                       {u"SCREEN", u"Schirm", {{0, 72}, {100, 72}}, 0, 0, 0, 0, 0, 0, 0, 0, 2.67f}})));
   AddNotes(e);
   return e;
 }

@@ -22,6 +22,7 @@
 #include "Messages.h"
 #include "MirrorShape.h"
 #include "ObjectKinds.h"
+#include "SlitPlateMap.h"
 #include "TankWorld.h"
 #include "UTarvoDirect3DProcedures.h"
 #include "UserTexts.h"
@@ -281,6 +282,7 @@ struct tWallShape {
   const tPlacement& At;
   bool Flat;
   float FloorZ;
+  const tRippleTank& Tank;  // whose grid the slit plates' slits follow
 };
 
 void BuildLinearWall(tMesh& mesh, const tObjects& wall, const tWallShape& shape) {
@@ -300,6 +302,36 @@ void BuildLinearWall(tMesh& mesh, const tObjects& wall, const tWallShape& shape)
     AddFlatBand(mesh, WallColor(wall), w1, w2, periods);
   else
     AddStandingBand(mesh, true, WallColor(wall), w1, w2, floorZ, periods);
+}
+
+// A slit plate: a band for each of its pieces between the slits as the wall
+// map holds them on this grid, all in one strip joined by degenerate
+// triangles (the last vertex of a piece and the first of the next repeated).
+void BuildSlitPlate(tMesh& mesh, const tObjects& plate, const tWallShape& shape) {
+  const tPlateLine line = PlateLineOnGrid(shape.Tank, plate);
+  const tSlitPlan plan = PlanPlateSlits(plate, line.Cells, line.CellsPerUnit);
+  // A point of the plate's line in tank units, placed and kept off the rim.
+  const tVector2f& p1 = plate.Position1;
+  const tVector2f& p2 = plate.Position2;
+  const auto along = [&](double f) {
+    const tVector2f p{static_cast<float>(p1.x + f * (static_cast<double>(p2.x) - p1.x)),
+                      static_cast<float>(p1.y + f * (static_cast<double>(p2.y) - p1.y))};
+    return shape.At.Point(p, BandClamp);
+  };
+  for (const tPlatePiece& piece : PlatePieces(plan, line.Cells)) {
+    const uint32_t first = mesh.Count;
+    if (shape.Flat)
+      AddFlatBand(mesh, WallColor(), along(piece.From), along(piece.To), 1);
+    else
+      AddStandingBand(mesh, true, WallColor(), along(piece.From), along(piece.To), shape.FloorZ, 1);
+    if (first == 0) continue;
+    // Repeat the previous piece's last vertex and this piece's first one.
+    const tVertex last = mesh.Vertices[first - 1], next = mesh.Vertices[first];
+    for (uint32_t i = mesh.Count; i-- > first;) mesh.Vertices[i + 2] = mesh.Vertices[i];
+    mesh.Vertices[first] = last;
+    mesh.Vertices[first + 1] = next;
+    mesh.Count += 2;
+  }
 }
 
 void BuildRectangleWall(tMesh& mesh, const tObjects& wall, const tWallShape& shape) {
@@ -415,6 +447,8 @@ bool BuildWall(tMesh& mesh, const tObjects& wall, const tWallShape& shape) {
     BuildRoundWall(mesh, wall, shape);
   else if (kind == tObjectKind::ParabolicMirror)
     BuildMirror(mesh, wall, shape);
+  else if (kind == tObjectKind::SlitPlate)
+    BuildSlitPlate(mesh, wall, shape);
   else
     return false;
   return true;
@@ -431,10 +465,14 @@ void SetWallPassStates(tDevice3D& device) {
   SetSampler(device, TexfPoint, TaddressWrap);
 }
 
-// A mirror is solid: its Custom1Integer and Custom2Integer are no pattern.
+// A mirror is solid (its Custom1Integer and Custom2Integer are no pattern),
+// and so is a slit plate between its slits (its Custom1Integer counts them).
 tDashPattern PatternOf(const tObjects& wall) {
-  if (KindOf(wall) == tObjectKind::ParabolicMirror) return {0, 0, IsSwallowingWall(wall)};
-  return {wall.Custom1Integer, wall.Custom2Integer, IsSwallowingWall(wall)};
+  const bool swallowing = IsSwallowingWall(wall);
+  const tObjectKind kind = KindOf(wall);
+  if (kind == tObjectKind::ParabolicMirror) return {0, 0, swallowing};
+  if (kind == tObjectKind::SlitPlate) return {1, 0, swallowing};
+  return {wall.Custom1Integer, wall.Custom2Integer, swallowing};
 }
 
 // The barriers' texel of a row: that of the pass, or lying flat a swallowing
@@ -495,7 +533,8 @@ struct tWallRows {
 bool HasWallMesh(const tObjects& wall) {
   const tObjectKind kind = KindOf(wall);
   return kind == tObjectKind::LinearWall || kind == tObjectKind::RectangleWall ||
-         IsRoundWallKind(kind) || kind == tObjectKind::ParabolicMirror;
+         IsRoundWallKind(kind) || kind == tObjectKind::ParabolicMirror ||
+         kind == tObjectKind::SlitPlate;
 }
 
 tWallRows WallRows(const tObjectTable& objects) {
@@ -657,7 +696,7 @@ void DrawWallPass(const tPassContext& pass, tObjectMeshes& meshes) {
       ShowWallTextureFailure();
   tMesh mesh;
   const tPlacement at = PlacementOn(*pass.Data.RippleTank);
-  const tWallShape shape{at, pass.Flat, pass.FloorZ};
+  const tWallShape shape{at, pass.Flat, pass.FloorZ, *pass.Data.RippleTank};
   {
     tBatch batch(pass, meshes);
     size_t texture = SIZE_MAX;

@@ -10,6 +10,7 @@
 #include "GridScale.h"
 #include "MirrorShape.h"
 #include "ObjectKinds.h"
+#include "SlitPlateMap.h"
 #include "UTarvoRippleTankProcedures.h"
 
 namespace {
@@ -146,6 +147,8 @@ void DrawWall(tCanvas& raster, const tRippleTank& tank, const tObjects& wall, tC
     raster.Arc(p1.x, p1.y, p2.x, p2.y, start, start);
   } else if (kind == tObjectKind::ParabolicMirror) {
     DrawMirror(raster, tank, wall);
+  } else if (kind == tObjectKind::SlitPlate) {
+    DrawSlitPlate(raster, tank, wall, pen.width, color);
   }
 }
 

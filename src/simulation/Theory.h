@@ -75,7 +75,7 @@ tTheoryPart PredictNodalLines(const tRippleTank& tank, const tObjectTable& objec
                               tPhysicsMode mode);
 
 // A straight barrier and the openings it leaves: every enabled linear wall
-// on one line (within half a tank unit of the first one's line). Openings are
+// and slit plate on one line (within half a tank unit of the first one's line). Openings are
 // read from the wall map along the line, so they are the gaps the waves
 // really meet on this grid (dashes and pen width included): runs of open
 // water between wall cells, inside the tank and between the barrier's ends.

@@ -24,8 +24,11 @@ constexpr double GratingSpread = 0.03;
 // The sine of the largest angle between an exciter and a barrier still parallel (1 degree).
 const double ParallelSine = std::sin(1.0 * 3.14159265358979323846 / 180.0);
 
-bool IsLinearWall(const tObjects& object) {
-  return TakesPart(object) && KindOf(object) == tObjectKind::LinearWall;
+// A straight wall whose openings the wall map holds: a linear wall (its
+// dashes) or a slit plate (its slits).
+bool IsStraightWall(const tObjects& object) {
+  const tObjectKind kind = KindOf(object);
+  return TakesPart(object) && (kind == tObjectKind::LinearWall || kind == tObjectKind::SlitPlate);
 }
 
 // The distance of `p` from the line through `start` along the unit `u`.
@@ -165,7 +168,7 @@ std::vector<tSlitBarrier> FindSlitBarriers(const tRippleTank& tank, const tObjec
   if (!HasValidTankSize(tank)) return barriers;
   std::vector<bool> taken(objects.size(), false);
   for (size_t i = 0; i < objects.size(); ++i) {
-    if (taken[i] || !IsLinearWall(objects[i])) continue;
+    if (taken[i] || !IsStraightWall(objects[i])) continue;
     const tPlanePoint p1 = PlanePoint(objects[i].Position1), p2 = PlanePoint(objects[i].Position2);
     if (!(Length(p2 - p1) > OnTheLine)) continue;  // too short to give a line
     tPlanePoint u = Unit(p2 - p1);
@@ -174,7 +177,7 @@ std::vector<tSlitBarrier> FindSlitBarriers(const tRippleTank& tank, const tObjec
         objects[i].Position1, {static_cast<float>(u.x), static_cast<float>(u.y)}, {}, {}};
     double low = INFINITY, high = -INFINITY;
     for (size_t j = i; j < objects.size(); ++j) {
-      if (taken[j] || !IsLinearWall(objects[j])) continue;
+      if (taken[j] || !IsStraightWall(objects[j])) continue;
       const tPlanePoint e1 = PlanePoint(objects[j].Position1);
       const tPlanePoint e2 = PlanePoint(objects[j].Position2);
       if (std::fabs(OffLine(e1, p1, u)) > OnTheLine || std::fabs(OffLine(e2, p1, u)) > OnTheLine)

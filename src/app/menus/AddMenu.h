@@ -1,5 +1,5 @@
 #pragma once
-// `PopupMenuAdd`: the thirteen kinds of objects the user can add, with
+// `PopupMenuAdd`: the kinds of objects the user can add, with
 // separators after the exciters, the straight walls... as the program shows
 // them. A tall menu (AppStyle.h). Choosing an item reports its kind.
 // Implemented in AddMenu.cpp.

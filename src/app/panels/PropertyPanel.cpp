@@ -79,6 +79,7 @@ tPropertyPanelWidget::tPropertyPanelWidget(const tPanelLayout& layout, QWidget* 
     if (!layout_.Readout->MotionControl.empty())
       motion_ = AddReadoutLine(layout_.Readout->MotionControl);
   }
+  if (!layout_.GridNoteControl.empty()) gridNote_ = AddReadoutLine(layout_.GridNoteControl);
   column->addStretch(1);
 }
 
@@ -241,8 +242,14 @@ void tPropertyPanelWidget::ShowMotionNote(const std::u16string& note) {
   motion_->setVisible(!note.empty());
 }
 
+void tPropertyPanelWidget::ShowGridNote(const std::u16string& note) {
+  if (!gridNote_) return;
+  gridNote_->setText(ToQString(note));
+  gridNote_->setVisible(!note.empty());
+}
+
 QLabel* tPropertyPanelWidget::ReadoutLine(const std::string& control) const {
-  for (QLabel* line : {wavelength_, period_, motion_})
+  for (QLabel* line : {wavelength_, period_, motion_, gridNote_})
     if (line && line->objectName().toStdString() == control) return line;
   return nullptr;
 }

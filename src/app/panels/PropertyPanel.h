@@ -3,8 +3,8 @@
 // title line (with the panel's drop-down lists at its right end), then rows
 // of a 170-pixel label and a slider, the two drop-mode
 // radio buttons with their clickable texts, a note, or a screen's graph, and
-// for periodic exciters two lines reading out their wave; a wall's edge as a
-// drop-down list after its rows.
+// for periodic exciters two lines reading out their wave, for slit plates a
+// line of what the grid makes of them.
 // Controls carry the names of the layout, so tests find them by name. The
 // panel fills itself from fill steps; what a change writes is the window's.
 // Implemented in PropertyPanel.cpp.
@@ -45,6 +45,9 @@ class tPropertyPanelWidget final : public QFrame {
   void ShowWaveReadout(const std::optional<tWaveReadout>& readout);
   // The motion line (tWaveReadoutRows::MotionControl); hidden while empty.
   void ShowMotionNote(const std::u16string& note);
+  // The line of what the grid makes of the stated values
+  // (tPanelLayout::GridNoteControl); hidden while empty.
+  void ShowGridNote(const std::u16string& note);
   // Both for `exciter` in `tank` in the tank's mode (WaveReadout.h).
   void ShowWaveOf(const tRippleTank& tank, const tObjects& exciter);
   QLabel* ReadoutLine(const std::string& control) const;
@@ -94,4 +97,5 @@ class tPropertyPanelWidget final : public QFrame {
   QLabel* wavelength_ = nullptr;
   QLabel* period_ = nullptr;
   QLabel* motion_ = nullptr;
+  QLabel* gridNote_ = nullptr;
 };
