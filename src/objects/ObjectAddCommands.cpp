@@ -140,7 +140,7 @@ tString AddDefaultObject(tObjectTable& objects, tObjectKind kind, tRandomGenerat
     tObjectKind kind;
     tAdd add;
   };
-  static const std::array<tEntry, 14> commands{{
+  static const std::array<tEntry, 15> commands{{
       {tObjectKind::SingleExciter, AddDefaultSingleExciter},
       {tObjectKind::ParallelExciter, AddDefaultParallelExciter},
       {tObjectKind::RandomExciter, AddDefaultRandomExciter},

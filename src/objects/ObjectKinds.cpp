@@ -17,7 +17,7 @@ struct tKindEntry {
 // clang-format off
 // The base names are German as the program has always written them into
 // files; VELMORA_TEXT16 marks them for the base names of the English interface.
-constexpr std::array<tKindEntry, 14> Kinds{{
+constexpr std::array<tKindEntry, 15> Kinds{{
     {tObjectKind::SingleExciter,   u"SINGLE EXCITER",   tObjectFamily::Exciter, VELMORA_TEXT16("Objects", "Punktförmiger Erreger")},
     {tObjectKind::ParallelExciter, u"PARALLEL EXCITER", tObjectFamily::Exciter, VELMORA_TEXT16("Objects", "Parallelerreger")},
     {tObjectKind::RandomExciter,   u"RANDOM EXCITER",   tObjectFamily::Exciter, VELMORA_TEXT16("Objects", "Regen")},

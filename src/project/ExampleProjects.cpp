@@ -93,12 +93,6 @@ tExampleProject Example(const char* resource, const char16_t* caption, const tSe
   return example;
 }
 
-// An item of the submenu "Weitere Beispiele".
-tExampleProject Further(tExampleProject example) {
-  example.Further = true;
-  return example;
-}
-
 // A further example whose first object, a point exciter, moves along +x at
 // Mach `mach`.
 tExampleProject Moving(tExampleProject example, float mach) {

@@ -321,9 +321,10 @@ void BuildSlitPlate(tMesh& mesh, const tObjects& plate, const tWallShape& shape)
   for (const tPlatePiece& piece : PlatePieces(plan, line.Cells)) {
     const uint32_t first = mesh.Count;
     if (shape.Flat)
-      AddFlatBand(mesh, WallColor(), along(piece.From), along(piece.To), 1);
+      AddFlatBand(mesh, WallColor(plate), along(piece.From), along(piece.To), 1);
     else
-      AddStandingBand(mesh, true, WallColor(), along(piece.From), along(piece.To), shape.FloorZ, 1);
+      AddStandingBand(mesh, true, WallColor(plate), along(piece.From), along(piece.To),
+                      shape.FloorZ, 1);
     if (first == 0) continue;
     // Repeat the previous piece's last vertex and this piece's first one.
     const tVertex last = mesh.Vertices[first - 1], next = mesh.Vertices[first];
