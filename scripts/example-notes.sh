@@ -39,6 +39,20 @@ text = {
     "opens, and they follow every change. Here they stand for the classic mode (moving "
     "sources: wave-faithful, as the window runs them); `velmora3d-cli examples --notes "
     "--physics faithful` gives them for the wave-faithful one."),
+  "older": (
+    "Ältere Versionen von Velmora3D öffnen Projekte mit den neuen Arten, lassen aber "
+    "jeden „Parabolspiegel“ und jede „Spaltblende“ weg (sie lesen jede Kategorie und "
+    "übergehen Objekte, die sie nicht kennen); ein Puls-Erreger läuft dort als "
+    "Dauerwelle, eine schluckende Wand reflektiert, und für die Farbschemata "
+    "„Blau-Orange“ und „Viridis“ zeigen sie kein Wasser, wie für jeden unbekannten Namen. "
+    "Die Beispiele mit diesen Arten wirken dort also nicht wie hier."
+  ) if de else (
+    "Older versions of Velmora3D open projects with the new kinds but leave out every "
+    "\"Parabolspiegel\" (parabolic mirror) and \"Spaltblende\" (slit plate): they read any "
+    "category and pass over objects they do not know. A pulse exciter runs there as a "
+    "continuous wave, a swallowing wall reflects, and for the colour schemes "
+    "\"Blau-Orange\" (Blue-orange) and \"Viridis\" they show no water, as for any unknown "
+    "name. The examples with these kinds do not work there as they do here."),
   "menu": "Beispielprojekte" if de else "Example projects (\"Beispielprojekte\")",
   "hidden": "Ohne Menüeintrag" if de else "Without a menu item",
   "further": "Weitere Beispiele" if de else "Further examples (\"Weitere Beispiele\")",
@@ -54,7 +68,7 @@ for line in sys.stdin.read().splitlines():
     else:
         name, caption, group = line.split("\t")
         examples.append((name, caption, group, []))
-page = ["# " + text["title"], "", text["other"], "", text["intro"], ""]
+page = ["# " + text["title"], "", text["other"], "", text["intro"], "", text["older"], ""]
 order = ["menu", "-", "diffraction", "refraction", "moving", "basics"]
 for group in order:
     members = [e for e in examples if e[2] == group]

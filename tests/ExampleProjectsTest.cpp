@@ -57,11 +57,15 @@ const tExpected Expected[] = {
     {"EXAMPLE_GITTER", 0.99f, 1, 9, 7, 0, 255, 503, u"RED & GREEN", 20, 3},
 };
 
+// The twenty of the menu, the one without a menu item and the first two
+// further examples keep their indices.
+constexpr size_t OldExamples = 23;
+
 }  // namespace
 
 TEST(ExampleProjects, AllInMenuOrderWithTheirSettings) {
-  // The examples of the menu and the first further ones; the newer further
-  // examples follow them.
+  // The examples of the menu and the first further ones at their indices;
+  // the newer further examples follow them.
   const auto& examples = ExampleProjects();
   ASSERT_GE(examples.size(), std::size(Expected));
   for (size_t i = 0; i < std::size(Expected); ++i) {
@@ -72,7 +76,10 @@ TEST(ExampleProjects, AllInMenuOrderWithTheirSettings) {
     size_t end = 0;
     const tProjectData p = ParseProject(bytes, e.resource, &end);
     EXPECT_EQ(end, bytes.size());
-    EXPECT_EQ(examples[i].ResourceName, e.resource);
+    if (i < OldExamples) {
+      EXPECT_EQ(examples[i].ResourceName, e.resource);
+    }
+    EXPECT_NE(FindExample(e.resource), nullptr);
     EXPECT_EQ(p.Tank.SizeX, 100);
     EXPECT_EQ(p.Tank.SizeY, 100);
     EXPECT_EQ(p.Tank.Fluidity, e.fluidity);

@@ -60,7 +60,7 @@ TEST(ObjectKinds, ConstructorsStoreTheStringsOfTheirKind) {
     EXPECT_EQ(FamilyOf(objects.back()), FamilyOfKind(kind));
   }
   EXPECT_TRUE(AddDefaultObject(objects, tObjectKind::Unknown, random).empty());
-  EXPECT_EQ(objects.size(), 14u);
+  EXPECT_EQ(objects.size(), 15u);
 }
 
 TEST(ObjectKinds, OddBooleanBytesKeepTheirReadingInEachPlace) {

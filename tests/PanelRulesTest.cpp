@@ -321,9 +321,9 @@ TEST(PanelRules, FillingSetsTheControlsInTheirOrder) {
 // Every wall kind's panel chooses its edge, and no other panel does.
 TEST(PanelRules, EveryWallKindsPanelChoosesItsEdge) {
   for (const tPanelLayout& layout : PanelLayouts()) {
-    const bool wall = layout.Panel == tPropertyPanel::Wall ||
-                      layout.Panel == tPropertyPanel::WallPlain ||
-                      layout.Panel == tPropertyPanel::Mirror;
+    const bool wall =
+        layout.Panel == tPropertyPanel::Wall || layout.Panel == tPropertyPanel::WallPlain ||
+        layout.Panel == tPropertyPanel::Mirror || layout.Panel == tPropertyPanel::SlitPlate;
     const auto edge =
         std::find_if(layout.Choices.begin(), layout.Choices.end(),
                      [](const tChoiceRow& row) { return row.Field == tChoiceField::Edge; });

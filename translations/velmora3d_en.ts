@@ -749,6 +749,22 @@ Erwartet: λ = %1 Einh.; Hauptmaxima d·sin θ = m·λ bei θ = %2° (m = 1); ei
 Measure: With the ruler, the angle of the first principal maxima to the centre line.
 Expected: λ = %1 units; principal maxima d·sin θ = m·λ at θ = %2° (m = 1); there is no second order, since 2λ is larger than d.</translation>
     </message>
+    <message>
+        <source>Zeigen: Der Erreger in der Mitte sendet einen einzelnen Puls nach beiden Seiten: links auf eine reflektierende Wand, rechts auf eine schluckende („Rand: schluckend“). Mit P oder „Puls auslösen“ startet ein neuer Puls.
+Messen: Mit zwei Messpunkten vor den beiden Wänden die zurückkehrenden Pulse vergleichen.
+Erwartet: λ = %1 Einh., der Puls dauert eine Periode, T = %2 s. Von der reflektierenden Wand kommt er ganz zurück, von der schluckenden nur wenig: wellengetreu bei 500 Zellen etwa 2 Prozent, bei 100 Zellen bis 10 Prozent, und dort läuft ein Teil durch die nur 2 Zellen dicke Wand.</source>
+        <translation>Show: The exciter in the middle sends a single pulse to both sides: to the left onto a reflecting wall, to the right onto an absorbing one (“Edge: absorbing”). P or “Fire pulse” starts a new pulse.
+Measure: With two probes in front of the two walls, compare the returning pulses.
+Expected: λ = %1 units, the pulse lasts one period, T = %2 s. From the reflecting wall it comes back whole, from the absorbing one only a little: wave-faithful about 2 per cent at 500 cells, up to 10 per cent at 100 cells, where part of it also passes through the wall, only 2 cells thick.</translation>
+    </message>
+    <message>
+        <source>Zeigen: Ein Wellenpaket aus vier Perioden läuft los; ab y = 60 ist das Wasser langsamer: dort kommt das Paket später an, und seine Wellen liegen dichter. Mit P oder „Puls auslösen“ startet ein neues Paket.
+Messen: Mit zwei Messpunkten vor und hinter der Kante die Ankunft des Pakets.
+Erwartet: λ = %1 Einh. vor der Kante, %2 Einh. dahinter; eine Periode dauert T = %3 s, das Paket vier.</source>
+        <translation>Show: A wave packet of four periods sets off; from y = 60 on the water is slower: there the packet arrives later, and its waves lie closer together. P or “Fire pulse” starts a new packet.
+Measure: With two probes before and behind the edge, the arrival of the packet.
+Expected: λ = %1 units before the edge, %2 units behind it; one period lasts T = %3 s, the packet four.</translation>
+    </message>
 </context>
 <context>
     <name>Examples</name>
@@ -923,6 +939,14 @@ Expected: λ = %1 units; principal maxima d·sin θ = m·λ at θ = %2° (m = 1)
     <message>
         <source>Gitter</source>
         <translation>Grating</translation>
+    </message>
+    <message>
+        <source>Puls an reflektierender und schluckender Wand</source>
+        <translation>A pulse at a reflecting and an absorbing wall</translation>
+    </message>
+    <message>
+        <source>Laufzeit eines Wellenpakets</source>
+        <translation>Travel time of a wave packet</translation>
     </message>
 </context>
 <context>

@@ -40,6 +40,7 @@ struct tObjectRow {
   int32_t dropProbability, barrier, gap;  // barrier: a slit plate's number of slits
   float stretch;                          // a screen's stretch factor; a slit plate's slit width
   float spacing = 0.0f;                   // a slit plate's spacing of the slits
+  int32_t edge = 0;                       // a wall's edge: 1 swallows (Custom3Integer)
 };
 
 tObjects MakeObject(const tObjectRow& row) {
@@ -63,6 +64,7 @@ tObjects MakeObject(const tObjectRow& row) {
   o.Custom2Integer = row.gap;
   o.Custom1Single = row.stretch;
   o.Custom2Single = row.spacing;
+  o.Custom3Integer = row.edge;
   return o;
 }
 
@@ -353,6 +355,17 @@ void AddNotes(std::vector<tExampleProject>& examples) {
        "Messen: Mit dem Lineal den Winkel der ersten Hauptmaxima zur Mittellinie.\n"
        "Erwartet: λ = %1 Einh.; Hauptmaxima d·sin θ = m·λ bei θ = %2° (m = 1); eine zweite Ordnung gibt es nicht, denn 2λ ist größer als d."),
        {Value(Q::Wavelength, 0, 2), Order(Q::SlitAngle, 1)});
+  note("EXAMPLE_PULS_AN_ZWEI_WAENDEN", VELMORA_TEXT16("ExampleNotes",
+       "Zeigen: Der Erreger in der Mitte sendet einen einzelnen Puls nach beiden Seiten: links auf eine reflektierende Wand, rechts auf eine schluckende („Rand: schluckend“). Mit P oder „Puls auslösen“ startet ein neuer Puls.\n"
+       "Messen: Mit zwei Messpunkten vor den beiden Wänden die zurückkehrenden Pulse vergleichen.\n"
+       "Erwartet: λ = %1 Einh., der Puls dauert eine Periode, T = %2 s. Von der reflektierenden Wand kommt er ganz zurück, von der schluckenden nur wenig: wellengetreu bei 500 Zellen etwa 2 Prozent, bei 100 Zellen bis 10 Prozent, und dort läuft ein Teil durch die nur 2 Zellen dicke Wand."),
+       {Value(Q::Wavelength, 2, 2), Value(Q::PeriodSeconds, 2, 3)});
+  note("EXAMPLE_WELLENPAKET", VELMORA_TEXT16("ExampleNotes",
+       "Zeigen: Ein Wellenpaket aus vier Perioden läuft los; ab y = 60 ist das Wasser langsamer: dort kommt das Paket später an, und seine Wellen liegen dichter. Mit P oder „Puls auslösen“ startet ein neues Paket.\n"
+       "Messen: Mit zwei Messpunkten vor und hinter der Kante die Ankunft des Pakets.\n"
+       "Erwartet: λ = %1 Einh. vor der Kante, %2 Einh. dahinter; eine Periode dauert T = %3 s, das Paket vier."),
+       {Value(Q::Wavelength, 1, 2), Waters(Q::WavelengthAt, 1, {50, 80}, {}, 2),
+        Value(Q::PeriodSeconds, 1, 3)});
   note("EXAMPLE_HOHLSPIEGEL", VELMORA_TEXT16("ExampleNotes",
        "Zeigen: Eine ebene Welle läuft vom linienförmigen Erreger parallel zur Achse in den Parabolspiegel und wird in seinen Brennpunkt F reflektiert; „Theorie einblenden“ markiert F und zeichnet die reflektierten Strahlen, die sich alle in F treffen. Unter „Anzeige: Intensität“ ist das Wasser vor dem Spiegel bei F am hellsten.\n"
        "Messen: Mit dem Lineal den Abstand vom Scheitel zum hellsten Fleck.\n"
@@ -558,6 +571,17 @@ std::vector<tExampleProject> MakeExamples() {
                       {WaveAt10,
                        {u"SLIT PLATE", u"Spaltblende", {{0, 17}, {100, 17}}, 0, 0, 0, 0, 0, 0, 5, 0, 2.0f, 10.0f},
                        {u"SCREEN", u"Schirm", {{0, 72}, {100, 72}}, 0, 0, 0, 0, 0, 0, 0, 0, 2.67f}})));
+  // Pulses: a single pulse from the middle runs onto a reflecting wall and a
+  // swallowing one; a wave packet from a point exciter runs into slower water.
+  e.push_back(InGroup(tExampleGroup::Refraction, Example("EXAMPLE_PULS_AN_ZWEI_WAENDEN", VELMORA_TEXT16("Examples", "Puls an reflektierender und schluckender Wand"),
+                      {0.99f, true, 10, 7, false, 255, 503, RedGreen, 20},
+                      {{u"LINEAR WALL", u"Wand", {{20, 0}, {20, 100}}, 0, 0, 0, 0, 0, 0, 10, 0, 0},
+                       {u"LINEAR WALL", u"Wand (1)", {{80, 0}, {80, 100}}, 0, 0, 0, 0, 0, 0, 10, 0, 0, 0.0f, 1},
+                       {u"PARALLEL EXCITER", u"Parallelerreger", {{50, 0}, {50, 100}}, 0, 20, 40, 0, 0, 0, 1, 0, 0}})));
+  e.push_back(InGroup(tExampleGroup::Basics, Example("EXAMPLE_WELLENPAKET", VELMORA_TEXT16("Examples", "Laufzeit eines Wellenpakets"),
+                      {0.99f, true, 10, 12, true, 219, 1000, RedGreen, 255},
+                      {SlowRegion8,
+                       {u"SINGLE EXCITER", u"Punktförmiger Erreger", {{50, 25}}, 0, 50, 40, 0, 0, 0, 2, 0, 0}})));
   AddNotes(e);
   return e;
 }
