@@ -24,6 +24,5 @@ int main(int argc, char** argv) {
   std::vector<char*> pointers;
   for (std::string& argument : arguments) pointers.push_back(argument.data());
   pointers.push_back(nullptr);
-  return RunTool(static_cast<int>(arguments.size()), pointers.data(),
-                 {NoRenderTool, NoRenderTool});
+  return RunTool(static_cast<int>(arguments.size()), pointers.data(), {NoRenderTool, NoRenderTool});
 }

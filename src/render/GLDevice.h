@@ -25,10 +25,11 @@
 #include <string>
 
 #include "Device3D.h"
+#include "ShaderSources.h"
 
 class tGLDevice final : public tDevice3D {
  public:
-  static constexpr uint32_t MaxLights = 8;
+  static constexpr uint32_t MaxLights = DeviceMaxLights;
 
   tGLDevice();
   ~tGLDevice() override;

@@ -1,0 +1,193 @@
+// The page: loads the module, makes the 3D view of the canvas, and wires the
+// main menu, the play strip and the language switch to the session. What a
+// command does is the core's (the session's); the page only shows it.
+
+import { downloadName } from './files';
+import { IconName, iconSvg } from './icons';
+import { pausePace, startPace, stepsDue } from './pace';
+import { Language, LanguageNames, PageText, PageTexts, languageFrom, shown } from './texts';
+import type { CreateVelmoraModule, Session, VelmoraModule } from './velmora';
+import { Orbit } from './orbit';
+
+const byId = <T extends HTMLElement>(id: string) => document.getElementById(id) as T;
+
+// What tests and the measurements read from the page.
+export interface PageProbe {
+  session: Session;
+  firstFrame: number | null; // ms after navigation start
+  frames: number;
+}
+declare global {
+  interface Window {
+    velmoraPage?: PageProbe;
+  }
+}
+
+async function loadModule(): Promise<VelmoraModule> {
+  // Built next to the page (public/module); not bundled, so any host serves it as it is.
+  const url = new URL('module/velmora3d-web.js', document.baseURI).href;
+  const create = (await import(/* @vite-ignore */ url)).default as CreateVelmoraModule;
+  return create();
+}
+
+function start(module: VelmoraModule) {
+  const session = new module.Session();
+  const canvas = byId<HTMLCanvasElement>('view');
+  const probe: PageProbe = { session, firstFrame: null, frames: 0 };
+  window.velmoraPage = probe;
+  const failed = session.attachCanvas('#view');
+  const message = byId<HTMLParagraphElement>('message');
+  const say = (text: string) => {
+    message.textContent = text;
+    message.hidden = text === '';
+  };
+  if (failed) say(failed);
+
+  let language: Language = languageFrom(localStorage.getItem('velmora3d.language'));
+  const text = (key: PageText) => shown(PageTexts[key], language, module.englishText);
+  const pace = startPace();
+  let dirty = true;
+
+  // ---- What the page shows ----
+  const menu = byId<HTMLDivElement>('menu');
+  const menuButton = byId<HTMLButtonElement>('menu-button');
+  const showMenu = (open: boolean) => {
+    menu.hidden = !open;
+    menuButton.setAttribute('aria-expanded', String(open));
+  };
+  const fillExamples = () => {
+    const list = byId<HTMLDivElement>('examples');
+    list.replaceChildren(
+      ...session
+        .examples()
+        .filter((example) => !example.further)
+        .map((example) => {
+          const item = document.createElement('button');
+          item.setAttribute('role', 'menuitem');
+          item.dataset.example = example.name;
+          item.textContent = example.caption;
+          item.onclick = () => command(() => session.openExample(example.name));
+          return item;
+        }),
+    );
+  };
+  const refresh = () => {
+    document.documentElement.lang = language;
+    for (const element of document.querySelectorAll<HTMLElement>('[data-text]'))
+      element.textContent = text(element.dataset.text as PageText);
+    for (const element of document.querySelectorAll<HTMLElement>('[data-title]'))
+      element.title = text(element.dataset.title as PageText);
+    const caption = session.caption() + (session.modified() ? ' *' : '');
+    byId('caption').textContent = caption;
+    document.title = caption;
+    for (const element of document.querySelectorAll<HTMLElement>('[data-icon]'))
+      element.innerHTML = iconSvg(element.dataset.icon as IconName);
+    byId<HTMLButtonElement>('play').innerHTML = iconSvg(session.playing() ? 'pause' : 'play');
+    const flat = session.mode2D();
+    const viewSwitch = byId<HTMLButtonElement>('view-switch');
+    viewSwitch.textContent = flat ? '3D' : '2D';
+    viewSwitch.title = text(flat ? 'view3D' : 'view2D');
+    byId<HTMLButtonElement>('undo').disabled = !session.canUndo();
+    byId<HTMLButtonElement>('redo').disabled = !session.canRedo();
+    byId<HTMLSelectElement>('language').value = language;
+    for (const option of byId<HTMLSelectElement>('language').options)
+      option.textContent = LanguageNames[option.value as Language];
+  };
+  // Runs a command; a refusal (a file that is no project) shows its message.
+  const command = (run: () => boolean | void) => {
+    showMenu(false);
+    const ok = run();
+    say(ok === false ? session.lastError() : '');
+    session.takeChanges();
+    dirty = true;
+    refresh();
+  };
+  const setLanguage = (code: Language) => {
+    language = code;
+    localStorage.setItem('velmora3d.language', code);
+    session.setLanguage(code);
+    fillExamples();
+    refresh();
+  };
+
+  // ---- Commands ----
+  menuButton.onclick = () => showMenu(menu.hidden);
+  byId('new').onclick = () => command(() => session.newProject());
+  const fileInput = byId<HTMLInputElement>('file-input');
+  byId('open').onclick = () => {
+    showMenu(false);
+    fileInput.click();
+  };
+  fileInput.onchange = async () => {
+    const file = fileInput.files?.[0];
+    fileInput.value = '';
+    if (!file) return;
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    command(() => session.open(bytes, file.name));
+  };
+  byId('save').onclick = () =>
+    command(() => {
+      const name = downloadName(session.file());
+      const bytes = session.save(name);
+      const link = document.createElement('a');
+      link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+      link.download = name;
+      link.click();
+      setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+    });
+  byId('play').onclick = () =>
+    command(() => {
+      session.setPlaying(!session.playing());
+      pausePace(pace);
+    });
+  byId('reset').onclick = () => command(() => session.reset());
+  byId('view-switch').onclick = () => command(() => session.setMode2D(!session.mode2D()));
+  byId('undo').onclick = () => command(() => session.undo());
+  byId('redo').onclick = () => command(() => session.redo());
+  byId<HTMLSelectElement>('language').onchange = (event) =>
+    setLanguage(languageFrom((event.target as HTMLSelectElement).value));
+  document.addEventListener('pointerdown', (event) => {
+    if (!menu.hidden && !(event.target as Element).closest('.menu-anchor')) showMenu(false);
+  });
+  new Orbit(canvas, session, () => (dirty = true));
+
+  // ---- The frame loop ----
+  let lastAnimation = -Infinity;
+  const frame = (now: number) => {
+    if (now - lastAnimation > 15 && session.animating()) {
+      session.animate();
+      lastAnimation = now;
+      dirty = true;
+    }
+    if (session.playing()) {
+      session.step(stepsDue(pace, now));
+      dirty = true;
+    }
+    const ratio = window.devicePixelRatio || 1;
+    const width = Math.round(canvas.clientWidth * ratio);
+    const height = Math.round(canvas.clientHeight * ratio);
+    if (canvas.width !== width || canvas.height !== height) {
+      canvas.width = width;
+      canvas.height = height;
+      dirty = true;
+    }
+    if (dirty) {
+      session.draw(width, height, false);
+      dirty = false;
+      probe.frames += 1;
+      if (probe.firstFrame === null) probe.firstFrame = performance.now();
+    }
+    requestAnimationFrame(frame);
+  };
+
+  setLanguage(language);
+  const example = new URLSearchParams(location.hash.slice(1)).get('example');
+  if (example) command(() => session.openExample(example));
+  requestAnimationFrame(frame);
+}
+
+loadModule().then(start, (error: unknown) => {
+  const message = byId<HTMLParagraphElement>('message');
+  message.textContent = String(error);
+  message.hidden = false;
+});
