@@ -6,7 +6,7 @@ import { downloadName } from './files';
 import { IconName, iconSvg } from './icons';
 import { pausePace, startPace, stepsDue } from './pace';
 import { Language, LanguageNames, PageText, PageTexts, languageFrom, shown } from './texts';
-import type { CreateVelmoraModule, Session, VelmoraModule } from './velmora';
+import type { CreateVelmoraModule, ExampleEntry, Session, VelmoraModule } from './velmora';
 import { Orbit } from './orbit';
 
 const byId = <T extends HTMLElement>(id: string) => document.getElementById(id) as T;
@@ -55,21 +55,19 @@ function start(module: VelmoraModule) {
     menu.hidden = !open;
     menuButton.setAttribute('aria-expanded', String(open));
   };
+  // The examples in menu order, the further ones under their own heading.
   const fillExamples = () => {
-    const list = byId<HTMLDivElement>('examples');
-    list.replaceChildren(
-      ...session
-        .examples()
-        .filter((example) => !example.further)
-        .map((example) => {
-          const item = document.createElement('button');
-          item.setAttribute('role', 'menuitem');
-          item.dataset.example = example.name;
-          item.textContent = example.caption;
-          item.onclick = () => command(() => session.openExample(example.name));
-          return item;
-        }),
-    );
+    const item = (example: ExampleEntry) => {
+      const button = document.createElement('button');
+      button.setAttribute('role', 'menuitem');
+      button.dataset.example = example.name;
+      button.textContent = example.caption;
+      button.onclick = () => command(() => session.openExample(example.name));
+      return button;
+    };
+    const examples = session.examples();
+    byId('examples').replaceChildren(...examples.filter((e) => !e.further).map(item));
+    byId('further-examples').replaceChildren(...examples.filter((e) => e.further).map(item));
   };
   const refresh = () => {
     document.documentElement.lang = language;

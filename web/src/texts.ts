@@ -18,6 +18,7 @@ export const PageTexts = {
   undo: { context: 'Commands', german: 'Rückgängig' },
   redo: { context: 'Commands', german: 'Wiederholen' },
   examples: { context: 'MainMenu', german: 'Beispielprojekte' },
+  furtherExamples: { context: 'MainMenu', german: 'Weitere Beispiele' },
   playPause: { context: 'Keys', german: 'Start/Pause' },
   reset: { context: 'Keys', german: 'Zurücksetzen' },
   view2D: { context: 'Keys', german: '2D-Ansicht' },
