@@ -48,6 +48,9 @@ class tSessionBinding {
   bool Modified() const { return session_.Modified(); }
   bool CanUndo() const { return session_.CanUndo(); }
   bool CanRedo() const { return session_.CanRedo(); }
+  std::string AddObject(const std::string& category, uint32_t seed) {
+    return session_.AddObject(category, seed);
+  }
   void Undo() { session_.Undo(); }
   void Redo() { session_.Redo(); }
   uint32_t TakeChanges() { return session_.TakeChanges(); }
@@ -145,6 +148,7 @@ EMSCRIPTEN_BINDINGS(velmora3d) {
       .function("modified", &tSessionBinding::Modified)
       .function("canUndo", &tSessionBinding::CanUndo)
       .function("canRedo", &tSessionBinding::CanRedo)
+      .function("addObject", &tSessionBinding::AddObject)
       .function("undo", &tSessionBinding::Undo)
       .function("redo", &tSessionBinding::Redo)
       .function("takeChanges", &tSessionBinding::TakeChanges)

@@ -8,6 +8,7 @@
 #include "ExampleProjects.h"
 #include "ExampleResources.h"
 #include "FieldHash.h"
+#include "ObjectKinds.h"
 #include "PhysicsMode.h"
 #include "TarvoStrings.h"
 #include "UTarvoDirect3DProcedures.h"
@@ -85,6 +86,14 @@ std::vector<uint8_t> tWebSession::Save(const std::string& name) {
 }
 
 std::string tWebSession::Caption() const { return document_.Caption().ShownUtf8(); }
+std::string tWebSession::AddObject(const std::string& category, uint32_t seed) {
+  const tString word = FromUtf8(category);
+  const tObjectKind kind = KindOfCategory(word);
+  if (word.empty() || word != CategoryName(kind)) return "";
+  tRandomGenerator random(seed);
+  return ToUtf8(document_.AddObject(kind, random));
+}
+
 bool tWebSession::CanUndo() const { return document_.History().CanUndo(); }
 bool tWebSession::CanRedo() const { return document_.History().CanRedo(); }
 

@@ -67,6 +67,11 @@ class tWebSession {
   bool Modified() const { return document_.IsModified(); }
   bool CanUndo() const;
   bool CanRedo() const;
+  // Adds an object of the kind the project file calls `category` ("SINGLE
+  // EXCITER", ...; CategoryName) with its defaults, placed with random
+  // numbers from `seed`: one step of the history. The new object's name
+  // (UTF-8), or empty for a word that names no kind.
+  std::string AddObject(const std::string& category, uint32_t seed);
   void Undo() { document_.Undo(); }
   void Redo() { document_.Redo(); }
   // The announcements since the last call (ChangeBits), then none.

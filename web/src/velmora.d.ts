@@ -18,6 +18,7 @@ export interface Session {
   modified(): boolean;
   canUndo(): boolean;
   canRedo(): boolean;
+  addObject(category: string, seed: number): string;
   undo(): void;
   redo(): void;
   takeChanges(): number;
