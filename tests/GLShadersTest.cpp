@@ -198,3 +198,36 @@ TEST(GLShaders, TheUnlitVariantDefinesItsNameAndCompiles) {
   EXPECT_TRUE(program.link()) << program.log().toStdString();
   EXPECT_EQ(program.uniformLocation("uLightPosition"), -1);  // no lighting code left
 }
+
+// The browser's device compiles the same files, compiled in as text: they
+// are the resources' bytes, and their GLSL ES 3.00 variant (lit and unlit)
+// compiles and links on a real context (Mesa takes ES 3.00 shaders in a
+// core context, as WebGL2 takes them), with the two stand-ins WebGL2 needs
+// defined: the colour's bytes swapped in the vertex stage and the border
+// addressing in the fragment stage.
+TEST(GLShaders, TheCompiledInTextsAreTheFilesAndTheirEsVariantCompiles) {
+  tOffscreenGL offscreen(8, 8);
+  ASSERT_TRUE(offscreen.IsValid()) << offscreen.ErrorText();
+  std::string error;
+  const auto vertex = LoadShaderSource(VertexShaderResource, error);
+  const auto fragment = LoadShaderSource(FragmentShaderResource, error);
+  ASSERT_TRUE(vertex && fragment) << error;
+  EXPECT_EQ(InsertShaderDefines(ShaderTexts().Vertex), vertex);
+  EXPECT_EQ(InsertShaderDefines(ShaderTexts().Fragment), fragment);
+
+  const auto fragmentEs = GlslEsVariant(*fragment);
+  ASSERT_TRUE(fragmentEs.has_value());
+  EXPECT_TRUE(fragmentEs->starts_with("#version 300 es\nprecision highp float;\n"));
+  for (const std::string& stage : {*vertex, UnlitVariant(*vertex)}) {
+    const auto vertexEs = GlslEsVariant(stage);
+    ASSERT_TRUE(vertexEs.has_value());
+    QOpenGLShaderProgram program;
+    EXPECT_TRUE(program.addShaderFromSourceCode(QOpenGLShader::Vertex, vertexEs->c_str()))
+        << program.log().toStdString();
+    EXPECT_TRUE(program.addShaderFromSourceCode(QOpenGLShader::Fragment, fragmentEs->c_str()))
+        << program.log().toStdString();
+    ASSERT_TRUE(program.link()) << program.log().toStdString();
+    EXPECT_NE(program.uniformLocation("uBorder"), -1);
+  }
+  EXPECT_EQ(GlslEsVariant("void main() {}"), std::nullopt);
+}
