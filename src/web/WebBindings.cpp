@@ -116,6 +116,8 @@ class tSessionBinding {
   bool Animating() const { return session_.Animating(); }
   bool Mode2D() const { return session_.Mode2D(); }
   void SetMode2D(bool flat) { session_.SetMode2D(flat); }
+  bool WaterGrid() const { return session_.WaterGrid(); }
+  void SetWaterGrid(bool on) { session_.SetWaterGrid(on); }
   void StartOrbit(int32_t x, int32_t y) { session_.StartOrbit(x, y); }
   void Orbit(int32_t x, int32_t y) { session_.Orbit(x, y); }
   void StopOrbit() { session_.StopOrbit(); }
@@ -170,6 +172,8 @@ EMSCRIPTEN_BINDINGS(velmora3d) {
       .function("animating", &tSessionBinding::Animating)
       .function("mode2D", &tSessionBinding::Mode2D)
       .function("setMode2D", &tSessionBinding::SetMode2D)
+      .function("waterGrid", &tSessionBinding::WaterGrid)
+      .function("setWaterGrid", &tSessionBinding::SetWaterGrid)
       .function("startOrbit", &tSessionBinding::StartOrbit)
       .function("orbit", &tSessionBinding::Orbit)
       .function("stopOrbit", &tSessionBinding::StopOrbit)

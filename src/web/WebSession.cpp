@@ -194,6 +194,11 @@ void tWebSession::SetMode2D(bool flat) {
     SwitchTo3D(*data_.RippleTank, *data_.Camera);
 }
 
+void tWebSession::SetWaterGrid(bool on) {
+  data_.Scene.WaterGrid = on;
+  document_.DisplaySettingChanged();
+}
+
 void tWebSession::StartOrbit(int32_t x, int32_t y) {
   if (!data_.RippleTank->Mode2D) data_.Camera->StartManualRotation(x, y);
 }

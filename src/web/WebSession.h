@@ -109,6 +109,10 @@ class tWebSession {
   void Draw(int32_t width, int32_t height, bool dark);
   bool Mode2D() const { return data_.RippleTank->Mode2D; }
   void SetMode2D(bool flat);
+  // The wire grid on the water: a display setting of the project (saved
+  // with it, unsaved until then, no step of the history).
+  bool WaterGrid() const { return data_.Scene.WaterGrid; }
+  void SetWaterGrid(bool on);
   // The drag orbit in the 3D view (ignored in 2D), by pixel positions.
   void StartOrbit(int32_t x, int32_t y);
   void Orbit(int32_t x, int32_t y);

@@ -40,6 +40,8 @@ export interface Session {
   animating(): boolean;
   mode2D(): boolean;
   setMode2D(flat: boolean): void;
+  waterGrid(): boolean;
+  setWaterGrid(on: boolean): void;
   startOrbit(x: number, y: number): void;
   orbit(x: number, y: number): void;
   stopOrbit(): void;
