@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "GLStateValues.h"
+#include "TexelMemory.h"
 #include "UserTexts.h"
 
 namespace {
@@ -56,29 +57,11 @@ class tWebGLBuffer final : public tBuffer3D {
 
 // A4R4G4B4 or A8R8G8B8 texels in CPU memory, uploaded as RGBA bytes (WebGL2
 // has no BGRA formats) at the next bind after UnlockRect.
-class tWebGLTexture final : public tTexture3D {
+class tWebGLTexture final : public tTexelMemory {
  public:
-  tWebGLTexture(uint32_t width, uint32_t height, uint32_t format)
-      : width_(width),
-        height_(height),
-        format_(format),
-        texels_(format == FormatA8R8G8B8 ? 0 : size_t{width} * height, 0),
-        texels32_(format == FormatA8R8G8B8 ? size_t{width} * height : 0, 0) {}
+  using tTexelMemory::tTexelMemory;
   ~tWebGLTexture() override {
     if (name_ != 0) glDeleteTextures(1, &name_);
-  }
-  uint32_t Width() const override { return width_; }
-  uint32_t Height() const override { return height_; }
-  uint32_t Format() const override { return format_; }
-  uint16_t* LockRect(uint32_t& pitch) override {
-    if (format_ == FormatA8R8G8B8) return nullptr;
-    pitch = width_ * 2;
-    return texels_.data();
-  }
-  uint32_t* LockRect32(uint32_t& pitch) override {
-    if (format_ != FormatA8R8G8B8) return nullptr;
-    pitch = width_ * 4;
-    return texels32_.data();
   }
   int32_t UnlockRect() override {
     pending_ = true;
@@ -95,13 +78,14 @@ class tWebGLTexture final : public tTexture3D {
   // Every texel 0xAARRGGBB (four bits a channel widened to eight) as the
   // bytes R, G, B, A.
   void Upload() {
-    std::vector<uint8_t> rgba(size_t{width_} * height_ * 4);
-    for (size_t i = 0; i < size_t{width_} * height_; ++i) {
+    const size_t count = size_t{Width()} * Height();
+    std::vector<uint8_t> rgba(count * 4);
+    for (size_t i = 0; i < count; ++i) {
       uint32_t argb = 0;
-      if (format_ == FormatA8R8G8B8) {
-        argb = texels32_[i];
+      if (Format() == FormatA8R8G8B8) {
+        argb = Texels32()[i];
       } else {
-        const uint32_t t = texels_[i];
+        const uint32_t t = Texels()[i];
         for (int channel = 0; channel < 4; ++channel)
           argb |= ((t >> (4 * channel)) & 0xFu) * 0x11u << (8 * channel);
       }
@@ -112,15 +96,12 @@ class tWebGLTexture final : public tTexture3D {
     }
     glBindBuffer(GL_PIXEL_UNPACK_BUFFER, 0);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, static_cast<GLsizei>(width_),
-                 static_cast<GLsizei>(height_), 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, static_cast<GLsizei>(Width()),
+                 static_cast<GLsizei>(Height()), 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
   }
 
-  uint32_t width_, height_, format_;
-  std::vector<uint16_t> texels_;
-  std::vector<uint32_t> texels32_;
   GLuint name_ = 0;
   bool pending_ = true;
 };
@@ -234,17 +215,7 @@ GLuint CompileShader(GLenum kind, const std::string& source, std::string& log) {
 
 // ---- The device ----
 
-tWebGLDevice::tWebGLDevice() {
-  // The classic fixed-function defaults.
-  auto set = [this](tRenderState state, uint32_t value) { SetRenderState(state, value); };
-  set(tRenderState::ZEnable, True3D);
-  set(tRenderState::FillMode, FillSolid);
-  set(tRenderState::SrcBlend, BlendOne);
-  set(tRenderState::DestBlend, BlendZero);
-  set(tRenderState::CullMode, CullCCW);
-  set(tRenderState::AlphaFunc, CmpAlways);
-  set(tRenderState::Lighting, True3D);
-}
+tWebGLDevice::tWebGLDevice() = default;
 
 tWebGLDevice::~tWebGLDevice() {
   if (vertexArray_ != 0) glDeleteVertexArrays(1, &vertexArray_);
@@ -341,48 +312,6 @@ void tWebGLDevice::Clear(uint32_t flags, uint32_t color, float z, uint32_t /*ste
   CheckGLError();
 }
 
-// ---- States ----
-
-void tWebGLDevice::SetRenderState(tRenderState state, uint32_t value) {
-  const uint32_t slot = static_cast<uint32_t>(state);
-  if (slot < RenderStateSlots) renderStates_[slot] = value;
-}
-
-uint32_t tWebGLDevice::RenderState(tRenderState state) const {
-  return renderStates_[static_cast<uint32_t>(state)];
-}
-
-void tWebGLDevice::SetTextureStageState(uint32_t stage, tTextureStageState state, uint32_t value) {
-  if (stage != 0) return;
-  if (state == tTextureStageState::ColorOp) colorOp_ = value;
-  if (state == tTextureStageState::AlphaOp) alphaOp_ = value;
-  if (state == tTextureStageState::AlphaArg1) alphaArg1_ = value;
-}
-
-void tWebGLDevice::SetSamplerState(uint32_t sampler, tSamplerState state, uint32_t value) {
-  if (sampler != 0) return;
-  if (state == tSamplerState::AddressU) addressU_ = value;
-  if (state == tSamplerState::AddressV) addressV_ = value;
-  if (state == tSamplerState::MagFilter) magFilter_ = value;
-  if (state == tSamplerState::MinFilter) minFilter_ = value;
-}
-
-void tWebGLDevice::SetTransform(tTransformType type, const tMatrix& matrix) {
-  if (type == tTransformType::World) world_ = matrix;
-  if (type == tTransformType::View) view_ = matrix;
-  if (type == tTransformType::Projection) projection_ = matrix;
-}
-
-void tWebGLDevice::SetLight(uint32_t index, const tLight& light) {
-  if (index < MaxLights) lights_[index] = light;
-}
-
-void tWebGLDevice::LightEnable(uint32_t index, bool enable) {
-  if (index < MaxLights) lightOn_[index] = enable;
-}
-
-void tWebGLDevice::SetMaterial(const tMaterial& material) { material_ = material; }
-
 // ---- Resources ----
 
 std::unique_ptr<tBuffer3D> tWebGLDevice::CreateVertexBuffer(uint32_t bytes, uint32_t, uint32_t,
@@ -408,31 +337,11 @@ std::unique_ptr<tTexture3D> tWebGLDevice::CreateTexture(uint32_t width, uint32_t
   return std::make_unique<tWebGLTexture>(width, height, format);
 }
 
-// ---- Sources ----
-
-void tWebGLDevice::SetStreamSource(uint32_t stream, tBuffer3D* buffer, uint32_t offset,
-                                   uint32_t stride) {
-  if (stream != 0) return;
-  stream_ = buffer;
-  streamOffset_ = offset;
-  streamStride_ = stride;
-}
-
-void tWebGLDevice::SetFVF(uint32_t) {}
-
-void tWebGLDevice::SetIndices(tBuffer3D* buffer) { indices_ = buffer; }
-
-void tWebGLDevice::SetTexture(uint32_t stage, tTexture3D* texture) {
-  if (stage == 0) texture_ = texture;
-}
-
 // ---- Drawing ----
 
 uint64_t tWebGLDevice::StreamVertices() const {
-  if (dynamic_cast<tWebGLBuffer*>(stream_) == nullptr || streamStride_ < sizeof(tVertex)) return 0;
-  const uint64_t size = stream_->Size(), first = uint64_t{streamOffset_} + sizeof(tVertex);
-  if (size < first) return 0;
-  return (size - first) / streamStride_ + 1;
+  return dynamic_cast<tWebGLBuffer*>(stream_) != nullptr ? tShaderDeviceStates::StreamVertices()
+                                                         : 0;
 }
 
 bool tWebGLDevice::Wireframe() const {
@@ -458,19 +367,16 @@ void tWebGLDevice::DrawPrimitives(std::span<const tDrawRange> ranges) {
   if (!ready_) return;
   const uint64_t available = StreamVertices();
   bool prepared = false;
-  for (const tDrawRange& range : ranges) {
-    const GLenum mode = PrimitiveMode(range.Type);
-    if (mode == 0 || range.PrimitiveCount == 0) continue;
-    const uint32_t count = VerticesOfPrimitives(range.Type, range.PrimitiveCount);
-    if (uint64_t{range.StartVertex} + count > available) continue;
+  for (const tVertexRange& range : DrawableRanges(ranges, available)) {
     if (!prepared && !PrepareDraw()) return;
     prepared = true;
     if (Wireframe() && IsTriangles(range.Type)) {
-      std::vector<uint32_t> vertices(count);
-      for (uint32_t i = 0; i < count; ++i) vertices[i] = range.StartVertex + i;
+      std::vector<uint32_t> vertices(range.Count);
+      for (uint32_t i = 0; i < range.Count; ++i) vertices[i] = range.First + i;
       DrawEdges(range.Type, vertices);
     } else {
-      glDrawArrays(mode, static_cast<GLint>(range.StartVertex), static_cast<GLsizei>(count));
+      glDrawArrays(PrimitiveMode(range.Type), static_cast<GLint>(range.First),
+                   static_cast<GLsizei>(range.Count));
     }
   }
   if (prepared) CheckGLError();
@@ -617,31 +523,11 @@ void tWebGLDevice::UploadUniforms() {
   glUniform3f(u.MaterialEmissive, m.Emissive.r, m.Emissive.g, m.Emissive.b);
   glUniform1f(u.MaterialPower, m.Power);
 
-  std::array<GLint, MaxLights> on{};
-  std::array<float, 3 * MaxLights> position{}, diffuse{}, specular{}, lightAmbient{};
-  std::array<float, 4 * MaxLights> factors{};
-  for (uint32_t i = 0; i < MaxLights; ++i) {
-    const tLight& light = lights_[i];
-    on[i] = lightOn_[i] && light.Type == LightPoint ? 1 : 0;
-    const tVector4f p = TransformPoint(light.Position, view_);
-    const float channels[4][3] = {{p.x, p.y, p.z},
-                                  {light.Diffuse.r, light.Diffuse.g, light.Diffuse.b},
-                                  {light.Specular.r, light.Specular.g, light.Specular.b},
-                                  {light.Ambient.r, light.Ambient.g, light.Ambient.b}};
-    for (int c = 0; c < 3; ++c) {
-      position[3 * i + c] = channels[0][c];
-      diffuse[3 * i + c] = channels[1][c];
-      specular[3 * i + c] = channels[2][c];
-      lightAmbient[3 * i + c] = channels[3][c];
-    }
-    const float lightFactors[4] = {light.Range, light.Attenuation0, light.Attenuation1,
-                                   light.Attenuation2};
-    for (int c = 0; c < 4; ++c) factors[4 * i + c] = lightFactors[c];
-  }
-  glUniform1iv(u.LightOn, MaxLights, on.data());
-  glUniform3fv(u.LightPosition, MaxLights, position.data());
-  glUniform3fv(u.LightDiffuse, MaxLights, diffuse.data());
-  glUniform3fv(u.LightSpecular, MaxLights, specular.data());
-  glUniform3fv(u.LightAmbient, MaxLights, lightAmbient.data());
-  glUniform4fv(u.LightFactors, MaxLights, factors.data());
+  const tLightUniforms lights = PackedLights();
+  glUniform1iv(u.LightOn, MaxLights, lights.On.data());
+  glUniform3fv(u.LightPosition, MaxLights, lights.Position.data());
+  glUniform3fv(u.LightDiffuse, MaxLights, lights.Diffuse.data());
+  glUniform3fv(u.LightSpecular, MaxLights, lights.Specular.data());
+  glUniform3fv(u.LightAmbient, MaxLights, lights.Ambient.data());
+  glUniform4fv(u.LightFactors, MaxLights, lights.Factors.data());
 }

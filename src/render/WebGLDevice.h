@@ -26,13 +26,10 @@
 #include <string>
 #include <vector>
 
-#include "Device3D.h"
-#include "ShaderSources.h"
+#include "ShaderDeviceStates.h"
 
-class tWebGLDevice final : public tDevice3D {
+class tWebGLDevice final : public tShaderDeviceStates {
  public:
-  static constexpr uint32_t MaxLights = DeviceMaxLights;
-
   tWebGLDevice();
   ~tWebGLDevice() override;
   tWebGLDevice(const tWebGLDevice&) = delete;
@@ -53,14 +50,6 @@ class tWebGLDevice final : public tDevice3D {
   void Present() override;
   void Clear(uint32_t flags, uint32_t color, float z, uint32_t stencil) override;
 
-  void SetRenderState(tRenderState state, uint32_t value) override;
-  void SetTextureStageState(uint32_t stage, tTextureStageState state, uint32_t value) override;
-  void SetSamplerState(uint32_t sampler, tSamplerState state, uint32_t value) override;
-  void SetTransform(tTransformType type, const tMatrix& matrix) override;
-  void SetLight(uint32_t index, const tLight& light) override;
-  void LightEnable(uint32_t index, bool enable) override;
-  void SetMaterial(const tMaterial& material) override;
-
   std::unique_ptr<tBuffer3D> CreateVertexBuffer(uint32_t bytes, uint32_t usage, uint32_t format,
                                                 uint32_t pool) override;
   std::unique_ptr<tBuffer3D> CreateIndexBuffer(uint32_t bytes, uint32_t usage, uint32_t format,
@@ -69,11 +58,6 @@ class tWebGLDevice final : public tDevice3D {
                                             uint32_t usage, uint32_t format,
                                             uint32_t pool) override;
 
-  void SetStreamSource(uint32_t stream, tBuffer3D* buffer, uint32_t offset,
-                       uint32_t stride) override;
-  void SetFVF(uint32_t format) override;
-  void SetIndices(tBuffer3D* buffer) override;
-  void SetTexture(uint32_t stage, tTexture3D* texture) override;
   void DrawPrimitive(tPrimitiveType type, uint32_t startVertex, uint32_t primitiveCount) override;
   void DrawPrimitives(std::span<const tDrawRange> ranges) override;
   void DrawIndexedPrimitive(tPrimitiveType type, int32_t baseVertex, uint32_t minIndex,
@@ -83,10 +67,7 @@ class tWebGLDevice final : public tDevice3D {
   struct tProgram;  // a linked program and its uniform locations
 
  private:
-  static constexpr uint32_t RenderStateSlots = 256;
-
   bool Fail(std::string message);
-  uint32_t RenderState(tRenderState state) const;
   uint64_t StreamVertices() const;
   bool Wireframe() const;
   // Binds program, stream (its attributes `baseVertex` vertices on) and
@@ -109,18 +90,4 @@ class tWebGLDevice final : public tDevice3D {
   tProgram* bound_ = nullptr;
   uint32_t vertexArray_ = 0;
   uint32_t edgeBuffer_ = 0;  // indices of DrawEdges
-
-  std::array<uint32_t, RenderStateSlots> renderStates_{};
-  uint32_t colorOp_ = TopModulate, alphaOp_ = TopSelectArg1, alphaArg1_ = TaTexture;
-  uint32_t addressU_ = TaddressWrap, addressV_ = TaddressWrap;
-  uint32_t magFilter_ = TexfPoint, minFilter_ = TexfPoint;
-  tMatrix world_, view_, projection_;
-  std::array<tLight, MaxLights> lights_{};
-  std::array<bool, MaxLights> lightOn_{};
-  tMaterial material_;
-
-  tBuffer3D* stream_ = nullptr;
-  uint32_t streamOffset_ = 0, streamStride_ = 0;
-  tBuffer3D* indices_ = nullptr;
-  tTexture3D* texture_ = nullptr;
 };

@@ -30,6 +30,8 @@ describe('the page', () => {
   it('runs an example: the 3D view changes while it plays, and not while it is paused', async () => {
     const page = await openPage(served, '#example=EXAMPLE_DOPPELSPALT');
     expect(await caption(page)).toBe('Velmora3D - [Beispielprojekt]');
+    // The camera flies to the example's view first; then the picture stands.
+    await page.waitForFunction(() => !window.velmoraPage!.session.animating());
     const still = await viewPixels(page);
     await page.waitForTimeout(300);
     expect((await viewPixels(page)).equals(still)).toBe(true);
