@@ -9,11 +9,13 @@
 
 #include <cinttypes>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "EnglishTexts.h"
+#include "KeyRules.h"
 #include "WebGLDevice.h"
 #include "WebSession.h"
 
@@ -122,12 +124,34 @@ class tSessionBinding {
   void Orbit(int32_t x, int32_t y) { session_.Orbit(x, y); }
   void StopOrbit() { session_.StopOrbit(); }
   void Zoom(int32_t steps) { session_.Zoom(steps); }
+  void ResetView() { session_.ResetView(); }
 
  private:
   tWebSession session_;
   EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context_ = 0;
   std::unique_ptr<tWebGLDevice> device_;
 };
+
+// The play command the key `key` (portable text: "Space", "Right", "2",
+// KeyRules.h) runs, by its name in the page ("StartPause", ...); "" for none.
+std::string KeyCommand(const std::string& key) {
+  static const std::map<tPlayCommand, const char*> Names = {
+      {tPlayCommand::StartPause, "StartPause"},
+      {tPlayCommand::NextStep, "NextStep"},
+      {tPlayCommand::Reset, "Reset"},
+      {tPlayCommand::ZoomIn, "ZoomIn"},
+      {tPlayCommand::ZoomOut, "ZoomOut"},
+      {tPlayCommand::View2D, "View2D"},
+      {tPlayCommand::View3D, "View3D"},
+      {tPlayCommand::Presentation, "Presentation"},
+      {tPlayCommand::EndPresentation, "EndPresentation"},
+      {tPlayCommand::MainMenu, "MainMenu"},
+      {tPlayCommand::ResetView, "ResetView"}};
+  for (const tPlayCommandKeys& command : PlayCommandKeys())
+    for (const std::string& portable : command.Keys)
+      if (portable == key) return Names.at(command.Command);
+  return "";
+}
 
 // The English text of (context, German) from the translation file, or "".
 std::string English(const std::string& context, const std::string& german) {
@@ -138,6 +162,7 @@ std::string English(const std::string& context, const std::string& german) {
 
 EMSCRIPTEN_BINDINGS(velmora3d) {
   emscripten::function("englishText", &English);
+  emscripten::function("keyCommand", &KeyCommand);
   emscripten::class_<tSessionBinding>("Session")
       .constructor<>()
       .function("newProject", &tSessionBinding::New)
@@ -177,5 +202,6 @@ EMSCRIPTEN_BINDINGS(velmora3d) {
       .function("startOrbit", &tSessionBinding::StartOrbit)
       .function("orbit", &tSessionBinding::Orbit)
       .function("stopOrbit", &tSessionBinding::StopOrbit)
-      .function("zoom", &tSessionBinding::Zoom);
+      .function("zoom", &tSessionBinding::Zoom)
+      .function("resetView", &tSessionBinding::ResetView);
 }

@@ -209,6 +209,8 @@ void tWebSession::Orbit(int32_t x, int32_t y) {
 
 void tWebSession::StopOrbit() { data_.Camera->StopManualRotation(); }
 
+void tWebSession::ResetView() { ::ResetView(*data_.RippleTank, *data_.Camera); }
+
 void tWebSession::Zoom(int32_t steps) {
   for (int32_t i = 0; i < std::abs(steps); ++i) data_.Camera->ZoomCamera(steps > 0 ? 3 : -3);
 }

@@ -117,6 +117,8 @@ class tWebSession {
   void StartOrbit(int32_t x, int32_t y);
   void Orbit(int32_t x, int32_t y);
   void StopOrbit();
+  // The camera back to where the program starts (the top view in 2D).
+  void ResetView();
   // Zooms out for `steps` > 0, in for < 0, three units a step as the wheel.
   void Zoom(int32_t steps);
 

@@ -146,3 +146,21 @@ describe('the page', () => {
     await page.context().close();
   });
 });
+
+// A key of the core's key table, what it runs, and how the page shows it.
+const keyCases: { key: string; what: string; read: () => unknown; value: unknown }[] = [
+    { key: 'Space', what: 'playing', read: () => window.velmoraPage!.session.playing(), value: true },
+    { key: 'Digit2', what: '2D', read: () => window.velmoraPage!.session.mode2D(), value: true },
+    { key: 'Period', what: 'steps', read: () => window.velmoraPage!.session.stepsTaken(), value: 1 },
+    { key: 'F10', what: 'menu open', read: () => !document.getElementById('menu')!.hidden, value: true },
+];
+
+describe('the keys', () => {
+  it.each(keyCases)('$key: $what is $value', async ({ key, read, value }) => {
+    const page = await openPage(served, '#example=EXAMPLE_DOPPELSPALT');
+    await page.locator('#view').click();
+    await page.keyboard.press(key);
+    expect(await page.evaluate(read)).toBe(value);
+    await page.context().close();
+  });
+});

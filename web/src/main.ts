@@ -4,6 +4,7 @@
 
 import { downloadName } from './files';
 import { IconName, iconSvg } from './icons';
+import { portableKey } from './keys';
 import { pausePace, startPace, stepsDue } from './pace';
 import { Language, LanguageNames, PageText, PageTexts, languageFrom, shown } from './texts';
 import type { CreateVelmoraModule, ExampleEntry, Session, VelmoraModule } from './velmora';
@@ -148,6 +149,31 @@ function start(module: VelmoraModule) {
     if (!menu.hidden && !(event.target as Element).closest('.menu-anchor')) showMenu(false);
   });
   new Orbit(canvas, session, () => (dirty = true));
+
+  // ---- Keys: the core's key table names the command ----
+  const keyCommands: Record<string, () => void> = {
+    StartPause: () => byId('play').click(),
+    NextStep: () => !session.playing() && command(() => session.step(1)),
+    Reset: () => byId('reset').click(),
+    ZoomIn: () => command(() => session.zoom(-1)),
+    ZoomOut: () => command(() => session.zoom(1)),
+    View2D: () => command(() => session.setMode2D(true)),
+    View3D: () => command(() => session.setMode2D(false)),
+    ResetView: () => command(() => session.resetView()),
+    MainMenu: () => showMenu(menu.hidden),
+    Presentation: () =>
+      document.fullscreenElement ? document.exitFullscreen() : byId('view').requestFullscreen(),
+    EndPresentation: () => document.fullscreenElement && document.exitFullscreen(),
+  };
+  document.addEventListener('keydown', (event) => {
+    // The language's list keeps its own keys while it has the focus.
+    if ((event.target as Element).closest('select, input')) return;
+    const key = portableKey(event);
+    const run = key === null ? undefined : keyCommands[module.keyCommand(key)];
+    if (!run) return;
+    event.preventDefault();
+    run();
+  });
 
   // ---- The frame loop ----
   let lastAnimation = -Infinity;

@@ -46,12 +46,15 @@ export interface Session {
   orbit(x: number, y: number): void;
   stopOrbit(): void;
   zoom(steps: number): void;
+  resetView(): void;
   delete(): void;
 }
 
 export interface VelmoraModule {
   Session: new () => Session;
   englishText(context: string, german: string): string;
+  // The play command of a key in portable text ("Space", "Right", "2"), or "".
+  keyCommand(key: string): string;
 }
 
 export type CreateVelmoraModule = (options?: object) => Promise<VelmoraModule>;
