@@ -78,6 +78,38 @@ describe('the page', () => {
     await page.context().close();
   });
 
+  it('orbits by one finger and zooms by a pinch of two', async () => {
+    const page = await openPage(served, '#example=EXAMPLE_DOPPELSPALT', { hasTouch: true });
+    await page.waitForFunction(() => !window.velmoraPage!.session.animating());
+    const box = (await page.locator('#view').boundingBox())!;
+    const cdp = await page.context().newCDPSession(page);
+    const touch = async (type: 'touchStart' | 'touchMove' | 'touchEnd', points: { x: number; y: number }[]) =>
+      cdp.send('Input.dispatchTouchEvent', {
+        type,
+        touchPoints: points.map((p, id) => ({ x: box.x + p.x, y: box.y + p.y, id })),
+      });
+    const gesture = async (from: { x: number; y: number }[], to: { x: number; y: number }[]) => {
+      await touch('touchStart', from);
+      for (let i = 1; i <= 5; i++)
+        await touch(
+          'touchMove',
+          from.map((p, k) => ({ x: p.x + ((to[k].x - p.x) * i) / 5, y: p.y + ((to[k].y - p.y) * i) / 5 })),
+        );
+      await touch('touchEnd', []);
+      await page.waitForTimeout(100);
+    };
+    const before = await viewPixels(page);
+    await gesture([{ x: 400, y: 300 }], [{ x: 600, y: 360 }]);
+    const orbited = await viewPixels(page);
+    expect(orbited.equals(before)).toBe(false);
+    await gesture(
+      [{ x: 600, y: 350 }, { x: 700, y: 350 }],
+      [{ x: 450, y: 350 }, { x: 850, y: 350 }],
+    );
+    expect((await viewPixels(page)).equals(orbited)).toBe(false);
+    await page.context().close();
+  });
+
   it('"Speichern" downloads the bytes the desktop writes, for every example', async () => {
     const page = await openPage(served);
     const names = await page.evaluate(() =>

@@ -62,10 +62,15 @@ export async function startBrowser(): Promise<Served> {
 
 // A page at 1280 x 800 with the page's first frame drawn; `hash` opens an
 // example at start (#example=NAME).
-export async function openPage(served: Served, hash = ''): Promise<Page> {
+export async function openPage(
+  served: Served,
+  hash = '',
+  options: { hasTouch?: boolean } = {},
+): Promise<Page> {
   const context = await served.browser.newContext({
     viewport: { width: 1280, height: 800 },
     acceptDownloads: true,
+    ...options,
   });
   const page = await context.newPage();
   const errors: string[] = [];
