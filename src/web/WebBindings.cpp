@@ -53,6 +53,8 @@ class tSessionBinding {
   std::string AddObject(const std::string& category, uint32_t seed) {
     return session_.AddObject(category, seed);
   }
+  void SetGridSize(int32_t n) { session_.SetGridSize(n); }
+  int32_t GridSize() const { return session_.GridSize(); }
   void Undo() { session_.Undo(); }
   void Redo() { session_.Redo(); }
   uint32_t TakeChanges() { return session_.TakeChanges(); }
@@ -176,6 +178,8 @@ EMSCRIPTEN_BINDINGS(velmora3d) {
       .function("canUndo", &tSessionBinding::CanUndo)
       .function("canRedo", &tSessionBinding::CanRedo)
       .function("addObject", &tSessionBinding::AddObject)
+      .function("setGridSize", &tSessionBinding::SetGridSize)
+      .function("gridSize", &tSessionBinding::GridSize)
       .function("undo", &tSessionBinding::Undo)
       .function("redo", &tSessionBinding::Redo)
       .function("takeChanges", &tSessionBinding::TakeChanges)

@@ -67,6 +67,10 @@ class tWebSession {
   bool Modified() const { return document_.IsModified(); }
   bool CanUndo() const;
   bool CanRedo() const;
+  // The grid becomes n x n cells (1..500): one step of the history, the water
+  // restarted on the new grid.
+  void SetGridSize(int32_t n) { document_.SetGridSize(n); }
+  int32_t GridSize() const { return data_.RippleTank->SizeX; }
   // Adds an object of the kind the project file calls `category` ("SINGLE
   // EXCITER", ...; CategoryName) with its defaults, placed with random
   // numbers from `seed`: one step of the history. The new object's name

@@ -3,7 +3,7 @@
 // (from the loopback server), the page's total size, and the steps per
 // second an example of 100 cells keeps in the classic mode with the 3D view
 // at 1280 x 800 while it plays at the pump's pace.
-//   node scripts/measure.mjs [EXAMPLE] [SECONDS]
+//   node scripts/measure.mjs [EXAMPLE] [SECONDS] [CELLS] [classic|faithful]
 import { execFileSync } from 'node:child_process';
 import { readdirSync, statSync } from 'node:fs';
 import { join, resolve } from 'node:path';
@@ -15,6 +15,9 @@ const web = resolve(fileURLToPath(import.meta.url), '..', '..');
 const dist = join(web, 'dist');
 const example = process.argv[2] ?? 'EXAMPLE_DOPPELSPALT';
 const seconds = Number(process.argv[3] ?? 10);
+// Another grid than the example's (an edit of the page, as the settings panel makes it).
+const grid = process.argv[4] ? Number(process.argv[4]) : null;
+const mode = process.argv[5] ?? 'classic'; // or faithful
 
 const size = (folder) =>
   readdirSync(folder).reduce((sum, name) => {
@@ -42,6 +45,9 @@ await page.waitForFunction(() => window.velmoraPage?.firstFrame != null);
 const bars = await page.evaluate(() => document.getElementById('view').getBoundingClientRect().top);
 await page.setViewportSize({ width: 1280, height: 800 + Math.round(bars) });
 const view = await page.evaluate(() => [document.getElementById('view').width, document.getElementById('view').height]);
+await page.evaluate((m) => window.velmoraPage.session.setPhysicsMode(m), mode);
+if (grid) await page.evaluate((n) => window.velmoraPage.session.setGridSize(n), grid);
+const cells = await page.evaluate(() => window.velmoraPage.session.gridSize());
 await page.click('#play');
 await page.waitForTimeout(1000);
 const before = await page.evaluate(() => [window.velmoraPage.session.stepsTaken(), window.velmoraPage.frames, performance.now()]);
@@ -50,6 +56,6 @@ const after = await page.evaluate(() => [window.velmoraPage.session.stepsTaken()
 const elapsed = (after[2] - before[2]) / 1000;
 console.log(`first frame of ${example}: ${firstFrames.map((t) => t.toFixed(0)).join(', ')} ms after the page starts loading`);
 console.log(`page size: ${(size(dist) / 1e6).toFixed(2)} MB (${dist})`);
-console.log(`3D view ${view[0]} x ${view[1]}: ${((after[0] - before[0]) / elapsed).toFixed(1)} steps/s, ${((after[1] - before[1]) / elapsed).toFixed(1)} frames/s over ${elapsed.toFixed(1)} s`);
+console.log(`${example}, ${cells} cells, ${mode}, 3D view ${view[0]} x ${view[1]}: ${((after[0] - before[0]) / elapsed).toFixed(1)} steps/s, ${((after[1] - before[1]) / elapsed).toFixed(1)} frames/s over ${elapsed.toFixed(1)} s`);
 await browser.close();
 server.close();

@@ -19,6 +19,8 @@ export interface Session {
   canUndo(): boolean;
   canRedo(): boolean;
   addObject(category: string, seed: number): string;
+  setGridSize(n: number): void;
+  gridSize(): number;
   undo(): void;
   redo(): void;
   takeChanges(): number;
