@@ -154,6 +154,26 @@ describe('the page', () => {
     await page.context().close();
   });
 
+  it('undo and redo follow the history: an edit, undone and redone', async () => {
+    const page = await openPage(served, '#example=EXAMPLE_DOPPELSPALT');
+    const enabled = async () => [
+      await page.locator('#undo').isEnabled(),
+      await page.locator('#redo').isEnabled(),
+    ];
+    expect(await enabled()).toEqual([false, false]);
+    // An edit from outside the strip: the page follows the document's announcement.
+    await page.evaluate(() => window.velmoraPage!.session.addObject('SINGLE EXCITER', 1));
+    await page.waitForFunction(() => !(document.getElementById('undo') as HTMLButtonElement).disabled);
+    expect(await enabled()).toEqual([true, false]);
+    expect(await caption(page)).toBe('Velmora3D - [Beispielprojekt] *');
+    await page.click('#undo');
+    expect(await enabled()).toEqual([false, true]);
+    expect(await caption(page)).toBe('Velmora3D - [Beispielprojekt]');
+    await page.click('#redo');
+    expect(await enabled()).toEqual([true, false]);
+    await page.context().close();
+  });
+
   it('switches to English and back, and keeps the choice for the next visit', async () => {
     const page = await openPage(served, '#example=EXAMPLE_BRECHUNG_1');
     await page.click('#menu-button');

@@ -178,6 +178,12 @@ function start(module: VelmoraModule) {
   // ---- The frame loop ----
   let lastAnimation = -Infinity;
   const frame = (now: number) => {
+    // What the document announced since the last frame (an edit from
+    // anywhere): the page shows it anew.
+    if (session.takeChanges() !== 0) {
+      dirty = true;
+      refresh();
+    }
     if (now - lastAnimation > 15 && session.animating()) {
       session.animate();
       lastAnimation = now;
