@@ -65,21 +65,6 @@ tUniforms LocateUniforms(QOpenGLShaderProgram& p) {
 
 // ---- State values to GL (the rest in GLStateValues.h) ----
 
-// Mirror-once is taken as mirror; an unknown value wraps.
-GLint TextureAddress(uint32_t value) {
-  switch (value) {
-    case TaddressMirror:
-    case TaddressMirrorOnce:
-      return GL_MIRRORED_REPEAT;
-    case TaddressClamp:
-      return GL_CLAMP_TO_EDGE;
-    case TaddressBorder:
-      return GL_CLAMP_TO_BORDER;
-    default:
-      return GL_REPEAT;
-  }
-}
-
 // Fill point, wireframe and solid; an unknown value fills.
 GLenum PolygonMode(uint32_t value) {
   switch (value) {
@@ -385,8 +370,10 @@ void tGLDevice::BindTextureStage() {
   if (textured) {
     f.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, TextureFilter(magFilter_));
     f.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, TextureFilter(minFilter_));
-    f.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, TextureAddress(addressU_));
-    f.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, TextureAddress(addressV_));
+    f.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S,
+                      TextureAddress(addressU_, GL_CLAMP_TO_BORDER));
+    f.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T,
+                      TextureAddress(addressV_, GL_CLAMP_TO_BORDER));
   } else {
     f.glBindTexture(GL_TEXTURE_2D, 0);
   }

@@ -57,6 +57,23 @@ inline GLenum BlendFactor(uint32_t value, GLenum fallback) {
   }
 }
 
+// Mirror-once is taken as mirror; an unknown value wraps. Border addressing
+// is `border`: the device's clamp-to-border, or (WebGL2, which has none) the
+// edge clamp with the fragment stage's border (TEXTURE_BORDER).
+inline GLint TextureAddress(uint32_t value, GLint border) {
+  switch (value) {
+    case TaddressMirror:
+    case TaddressMirrorOnce:
+      return GL_MIRRORED_REPEAT;
+    case TaddressClamp:
+      return GL_CLAMP_TO_EDGE;
+    case TaddressBorder:
+      return border;
+    default:
+      return GL_REPEAT;
+  }
+}
+
 // Point (and none, 0) sample the nearest texel; linear and anisotropic filter.
 inline GLint TextureFilter(uint32_t value) { return value >= TexfLinear ? GL_LINEAR : GL_NEAREST; }
 

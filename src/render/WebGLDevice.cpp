@@ -106,21 +106,6 @@ class tWebGLTexture final : public tTexelMemory {
   bool pending_ = true;
 };
 
-// Mirror-once is taken as mirror; border clamps to the edge here, and the
-// fragment stage makes the outside transparent black (TEXTURE_BORDER).
-GLint TextureAddress(uint32_t value) {
-  switch (value) {
-    case TaddressMirror:
-    case TaddressMirrorOnce:
-      return GL_MIRRORED_REPEAT;
-    case TaddressClamp:
-    case TaddressBorder:
-      return GL_CLAMP_TO_EDGE;
-    default:
-      return GL_REPEAT;
-  }
-}
-
 // The edges of `type`'s triangles over `vertices` (the vertex of each corner
 // in draw order), two indices an edge: a wireframe fill's lines. Each
 // triangle gives its three edges, as a polygon mode of lines draws them.
@@ -456,8 +441,8 @@ void tWebGLDevice::BindTextureStage() {
     texture->Bind();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, TextureFilter(magFilter_));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, TextureFilter(minFilter_));
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, TextureAddress(addressU_));
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, TextureAddress(addressV_));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, TextureAddress(addressU_, GL_CLAMP_TO_EDGE));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, TextureAddress(addressV_, GL_CLAMP_TO_EDGE));
   } else {
     glBindTexture(GL_TEXTURE_2D, 0);
   }
