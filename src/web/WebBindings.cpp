@@ -14,8 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "CanvasTextPainter.h"
 #include "EnglishTexts.h"
 #include "KeyRules.h"
+#include "Overlay.h"
 #include "WebGLDevice.h"
 #include "WebSession.h"
 
@@ -106,13 +108,14 @@ class tSessionBinding {
     emscripten_webgl_make_context_current(context_);
     device_ = std::make_unique<tWebGLDevice>();
     if (!device_->Initialize()) return device_->ErrorText();
-    session_.AttachDevice(*device_);
+    session_.AttachDevice(*device_, &text_);
     return "";
   }
   void Draw(int32_t width, int32_t height, bool dark) {
     if (!device_ || !device_->IsInitialized()) return;
     emscripten_webgl_make_context_current(context_);
     device_->SetViewport(width, height);
+    text_.SetTextPixels(OverlayTextPixels(height));
     session_.Draw(width, height, dark);
   }
   uint32_t LastGLError() const { return device_ ? device_->LastGLError() : 0; }
@@ -132,6 +135,7 @@ class tSessionBinding {
   tWebSession session_;
   EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context_ = 0;
   std::unique_ptr<tWebGLDevice> device_;
+  tCanvasTextPainter text_;
 };
 
 // The play command the key `key` (portable text: "Space", "Right", "2",

@@ -10,6 +10,7 @@
 #include "FieldHash.h"
 #include "ObjectKinds.h"
 #include "PhysicsMode.h"
+#include "Stopwatch.h"
 #include "TarvoStrings.h"
 #include "UTarvoDirect3DProcedures.h"
 #include "UTarvoRippleTankProcedures.h"
@@ -168,9 +169,10 @@ bool tWebSession::SetLanguage(const std::string& code) {
 
 // ---- The view ----
 
-void tWebSession::AttachDevice(tDevice3D& device) {
+void tWebSession::AttachDevice(tDevice3D& device, tTextPainter* text) {
   if (renderer_) renderer_->Close();
   renderer_ = std::make_unique<tRenderer>(device, data_);
+  renderer_->Text = text;
 }
 
 void tWebSession::Animate() { UpdateSceneAnimations(data_.Scene, *data_.Camera); }
@@ -184,6 +186,10 @@ void tWebSession::Draw(int32_t width, int32_t height, bool dark) {
   if (!renderer_ || width <= 0 || height <= 0) return;
   renderer_->isDarkMode = dark;
   renderer_->SelectedObject = document_.SelectedIndex();
+  // The simulated time in the lower left corner, as the desktop's view shows it.
+  renderer_->Overlay.Clear();
+  renderer_->Overlay.CornerTexts.push_back(
+      {tOverlayCorner::BottomLeft, {StopwatchText(data_.RippleTank->StepsSinceRestart)}});
   renderer_->RenderFrame(width, height);
 }
 

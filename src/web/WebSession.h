@@ -25,6 +25,7 @@
 
 class tDevice3D;
 class tRenderer;
+class tTextPainter;
 
 inline constexpr uint32_t SessionClockStart = 1000000;  // ms
 inline constexpr uint32_t SessionRandomSeed = 1;
@@ -102,9 +103,9 @@ class tWebSession {
   const std::string& Language() const { return language_; }
 
   // ---- The view ----
-  // The renderer draws through `device` from now on (not owned; it outlives
-  // the session's use of it).
-  void AttachDevice(tDevice3D& device);
+  // The renderer draws through `device` from now on, its overlay's texts
+  // with `text` (neither owned; both outlive the session's use of them).
+  void AttachDevice(tDevice3D& device, tTextPainter* text = nullptr);
   // Advances the camera's and the scene's animations by one tick (15 ms).
   void Animate();
   // True while an animation runs (a smooth camera move, a fade).

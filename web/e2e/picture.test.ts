@@ -1,8 +1,8 @@
 // The WebGL2 device draws what the desktop's OpenGL device draws: the same
 // project after the same steps, in the page (SwiftShader) and in the
 // desktop's tool (velmora3d-cli render, Mesa's llvmpipe), gives the same
-// picture but for rasterisation and the overlay's texts, which the page does
-// not draw yet. Each case's project is saved by the page, so the desktop
+// picture but for rasterisation and the stopwatch in the lower left corner,
+// which the page draws and the tool's pictures leave out. Each case's project is saved by the page, so the desktop
 // draws exactly what the page holds (the wire grid, a display setting, too).
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
@@ -93,6 +93,41 @@ describe('the picture', () => {
     );
     expect(differing.same).toBe(true);
     expect(differing.share).toBeLessThan(0.005);
+    await page.context().close();
+  });
+});
+
+describe("the overlay's texts", () => {
+  it('the stopwatch stands in the lower left corner, painted by the canvas, and counts', async () => {
+    const page = await openPage(served, '#example=EXAMPLE_DOPPELSPALT');
+    const corner = async () => {
+      const box = (await page.locator('#view').boundingBox())!;
+      return page.screenshot({
+        clip: { x: box.x, y: box.y + box.height - 40, width: 200, height: 40 },
+      });
+    };
+    // Dark pixels of the text's halo on the white around the tank.
+    const darkPixels = (png: Buffer) =>
+      page.evaluate(async (data) => {
+        const bitmap = await createImageBitmap(
+          new Blob([Uint8Array.from(atob(data), (c) => c.charCodeAt(0))], { type: 'image/png' }),
+        );
+        const context = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d')!;
+        context.drawImage(bitmap, 0, 0);
+        const pixels = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
+        let dark = 0;
+        for (let i = 0; i < pixels.length; i += 4) if (pixels[i] < 64 && pixels[i + 1] < 64) dark++;
+        return dark;
+      }, png.toString('base64'));
+    const atStart = await corner();
+    expect(await darkPixels(atStart)).toBeGreaterThan(50);
+    await page.evaluate(() => {
+      const { session } = window.velmoraPage!;
+      session.step(100);
+      const canvas = document.getElementById('view') as HTMLCanvasElement;
+      session.draw(canvas.width, canvas.height, false);
+    });
+    expect((await corner()).equals(atStart)).toBe(false);
     await page.context().close();
   });
 });
