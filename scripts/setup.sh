@@ -32,6 +32,9 @@ PACKAGES=(
   hyperfine openbox
   # the core built for the browser (scripts/portable-core.sh wasm, a test)
   emscripten
+  # the browser edition's end-to-end tests drive Debian's Chromium headless
+  # (through playwright-core from the page's lock file, web/package-lock.json)
+  chromium
 )
 # Further packages a script needs only for itself (scripts/portable-core.sh windows).
 PACKAGES+=("$@")

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QOpenGLContext>
+#include <QOpenGLExtraFunctions>
 #include <QOpenGLShader>
 #include <QOpenGLShaderProgram>
 #include <cctype>
@@ -197,4 +199,68 @@ TEST(GLShaders, TheUnlitVariantDefinesItsNameAndCompiles) {
       << program.log().toStdString();
   EXPECT_TRUE(program.link()) << program.log().toStdString();
   EXPECT_EQ(program.uniformLocation("uLightPosition"), -1);  // no lighting code left
+}
+
+// Compiles and links `vertex` and `fragment` with the context's own GL
+// calls, as the source stands (QOpenGLShader would put its desktop prologue
+// before it, which defines the precision words away); the uniform `uniform`
+// must be active. Empty on success, else the compiler's or linker's log.
+std::string CompileAndLinkAsTheyStand(const std::string& vertex, const std::string& fragment,
+                                      const char* uniform) {
+  QOpenGLExtraFunctions& gl = *QOpenGLContext::currentContext()->extraFunctions();
+  std::string log;
+  auto compile = [&](GLenum kind, const std::string& source) {
+    const GLuint shader = gl.glCreateShader(kind);
+    const char* text = source.c_str();
+    gl.glShaderSource(shader, 1, &text, nullptr);
+    gl.glCompileShader(shader);
+    GLint ok = GL_FALSE;
+    gl.glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (ok != GL_TRUE) {
+      char text_[4096] = {};
+      gl.glGetShaderInfoLog(shader, sizeof text_, nullptr, text_);
+      log += text_;
+    }
+    return shader;
+  };
+  const GLuint program = gl.glCreateProgram();
+  for (const GLuint shader :
+       {compile(GL_VERTEX_SHADER, vertex), compile(GL_FRAGMENT_SHADER, fragment)}) {
+    gl.glAttachShader(program, shader);
+    gl.glDeleteShader(shader);
+  }
+  gl.glLinkProgram(program);
+  GLint linked = GL_FALSE;
+  gl.glGetProgramiv(program, GL_LINK_STATUS, &linked);
+  if (linked != GL_TRUE && log.empty()) log = "link failed";
+  if (log.empty() && gl.glGetUniformLocation(program, uniform) == -1)
+    log = std::string(uniform) + " is not active";
+  gl.glDeleteProgram(program);
+  return log;
+}
+
+// The browser's device compiles the same files, compiled in as text: they
+// are the resources' bytes, and their GLSL ES 3.00 variant (lit and unlit)
+// compiles and links on a real context (Mesa takes ES 3.00 shaders in a
+// core context, as WebGL2 takes them), with the border addressing that
+// WebGL2 needs in the fragment stage.
+TEST(GLShaders, TheCompiledInTextsAreTheFilesAndTheirEsVariantCompiles) {
+  tOffscreenGL offscreen(8, 8);
+  ASSERT_TRUE(offscreen.IsValid()) << offscreen.ErrorText();
+  std::string error;
+  const auto vertex = LoadShaderSource(VertexShaderResource, error);
+  const auto fragment = LoadShaderSource(FragmentShaderResource, error);
+  ASSERT_TRUE(vertex && fragment) << error;
+  EXPECT_EQ(InsertShaderDefines(ShaderTexts().Vertex), vertex);
+  EXPECT_EQ(InsertShaderDefines(ShaderTexts().Fragment), fragment);
+
+  const auto fragmentEs = GlslEsVariant(*fragment);
+  ASSERT_TRUE(fragmentEs.has_value());
+  EXPECT_TRUE(fragmentEs->starts_with("#version 300 es\nprecision highp float;\n"));
+  for (const std::string& stage : {*vertex, UnlitVariant(*vertex)}) {
+    const auto vertexEs = GlslEsVariant(stage);
+    ASSERT_TRUE(vertexEs.has_value());
+    EXPECT_EQ(CompileAndLinkAsTheyStand(*vertexEs, *fragmentEs, "uBorder"), "");
+  }
+  EXPECT_EQ(GlslEsVariant("void main() {}"), std::nullopt);
 }

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "ExampleProjects.h"
+#include "FieldHash.h"
 #include "PhysicsMode.h"
 #include "ProjectDocument.h"
 #include "RasterCanvas.h"
@@ -31,26 +32,6 @@
 #include "Utf8Arguments.h"
 
 namespace {
-
-class tHash {
- public:
-  void Add(const void* data, size_t size) {
-    const auto* bytes = static_cast<const uint8_t*>(data);
-    for (size_t i = 0; i < size; ++i) value_ = (value_ ^ bytes[i]) * 0x100000001b3ull;
-  }
-  uint64_t Value() const { return value_; }
-
- private:
-  uint64_t value_ = 0xcbf29ce484222325ull;
-};
-
-// Every cell of the active area with its rim, row by row.
-uint64_t FieldHash(const tTankGrid<float>& field, const tRippleTank& tank) {
-  tHash hash;
-  for (int32_t x = 0; x <= tank.SizeX; ++x)
-    for (int32_t y = 0; y <= tank.SizeY; ++y) hash.Add(&field[x][y], sizeof(float));
-  return hash.Value();
-}
 
 // Loads `name` as the window does, runs `steps` steps with a clock and random
 // numbers fixed by the run, and prints its line.
@@ -91,7 +72,7 @@ bool RunExample(const std::string& name, tPhysicsMode mode, uint64_t steps, cons
     clock.Advance(26);
     StepTank(*data->RippleTank, data->Objects, environment);
   }
-  tHash project;
+  tFnvHash project;
   project.Add(saved.data(), saved.size());
   const tRippleTank& tank = *data->RippleTank;
   std::printf("%s %s %016llx %016llx %016llx\n", name.c_str(),

@@ -17,6 +17,7 @@
 
 #include "GLResources.h"
 #include "GLShaders.h"
+#include "GLStateValues.h"
 #include "UserTexts.h"
 
 namespace {
@@ -62,71 +63,7 @@ tUniforms LocateUniforms(QOpenGLShaderProgram& p) {
           .AlphaRef = at("uAlphaRef")};
 }
 
-// ---- State values to GL ----
-
-GLenum PrimitiveMode(tPrimitiveType type) {
-  switch (type) {
-    case tPrimitiveType::LineList:
-      return GL_LINES;
-    case tPrimitiveType::LineStrip:
-      return GL_LINE_STRIP;
-    case tPrimitiveType::TriangleList:
-      return GL_TRIANGLES;
-    case tPrimitiveType::TriangleStrip:
-      return GL_TRIANGLE_STRIP;
-    case tPrimitiveType::TriangleFan:
-      return GL_TRIANGLE_FAN;
-  }
-  return 0;  // no primitive type: nothing is drawn
-}
-
-// The GL factor of a blend state value; anything else counts as `fallback`.
-GLenum BlendFactor(uint32_t value, GLenum fallback) {
-  switch (value) {
-    case BlendZero:
-      return GL_ZERO;
-    case BlendOne:
-      return GL_ONE;
-    case BlendSrcColor:
-      return GL_SRC_COLOR;
-    case BlendInvSrcColor:
-      return GL_ONE_MINUS_SRC_COLOR;
-    case BlendSrcAlpha:
-      return GL_SRC_ALPHA;
-    case BlendInvSrcAlpha:
-      return GL_ONE_MINUS_SRC_ALPHA;
-    case BlendDestAlpha:
-      return GL_DST_ALPHA;
-    case BlendInvDestAlpha:
-      return GL_ONE_MINUS_DST_ALPHA;
-    case BlendDestColor:
-      return GL_DST_COLOR;
-    case BlendInvDestColor:
-      return GL_ONE_MINUS_DST_COLOR;
-    case BlendSrcAlphaSat:
-      return GL_SRC_ALPHA_SATURATE;
-    default:
-      return fallback;
-  }
-}
-
-// Point (and none, 0) sample the nearest texel; linear and anisotropic filter.
-GLint TextureFilter(uint32_t value) { return value >= TexfLinear ? GL_LINEAR : GL_NEAREST; }
-
-// Mirror-once is taken as mirror; an unknown value wraps.
-GLint TextureAddress(uint32_t value) {
-  switch (value) {
-    case TaddressMirror:
-    case TaddressMirrorOnce:
-      return GL_MIRRORED_REPEAT;
-    case TaddressClamp:
-      return GL_CLAMP_TO_EDGE;
-    case TaddressBorder:
-      return GL_CLAMP_TO_BORDER;
-    default:
-      return GL_REPEAT;
-  }
-}
+// ---- State values to GL (the rest in GLStateValues.h) ----
 
 // Fill point, wireframe and solid; an unknown value fills.
 GLenum PolygonMode(uint32_t value) {
@@ -138,36 +75,6 @@ GLenum PolygonMode(uint32_t value) {
     default:
       return GL_FILL;
   }
-}
-
-// The channels of 0xAARRGGBB as 0..1.
-std::array<float, 4> Channels(uint32_t argb) {
-  auto channel = [argb](int shift) { return static_cast<float>((argb >> shift) & 0xFFu) / 255.0f; };
-  return {channel(16), channel(8), channel(0), channel(24)};
-}
-
-// The inverse transpose of the upper 3 x 3 of m, row-major: a normal as a row
-// vector becomes n * result and stays perpendicular to its surface under
-// non-uniform scaling. It is the cofactor matrix over the determinant; a
-// singular m gives its own 3 x 3.
-std::array<float, 9> NormalMatrix(const tMatrix& matrix) {
-  const auto& a = matrix.m;
-  const std::array<float, 9> cofactors = {
-      a[1][1] * a[2][2] - a[1][2] * a[2][1], a[1][2] * a[2][0] - a[1][0] * a[2][2],
-      a[1][0] * a[2][1] - a[1][1] * a[2][0], a[0][2] * a[2][1] - a[0][1] * a[2][2],
-      a[0][0] * a[2][2] - a[0][2] * a[2][0], a[0][1] * a[2][0] - a[0][0] * a[2][1],
-      a[0][1] * a[1][2] - a[0][2] * a[1][1], a[0][2] * a[1][0] - a[0][0] * a[1][2],
-      a[0][0] * a[1][1] - a[0][1] * a[1][0]};
-  const float determinant =
-      a[0][0] * cofactors[0] + a[0][1] * cofactors[1] + a[0][2] * cofactors[2];
-  std::array<float, 9> result{};
-  for (int i = 0; i < 9; ++i)
-    result[i] = determinant != 0.0f ? cofactors[i] / determinant : a[i / 3][i % 3];
-  return result;
-}
-
-const void* ByteOffset(uint64_t bytes) {
-  return reinterpret_cast<const void*>(static_cast<uintptr_t>(bytes));
 }
 
 }  // namespace
@@ -191,17 +98,7 @@ struct tGLDevice::tGL {
   QOpenGLVertexArrayObject VertexArray;
 };
 
-tGLDevice::tGLDevice() {
-  // The classic fixed-function defaults.
-  auto set = [this](tRenderState state, uint32_t value) { SetRenderState(state, value); };
-  set(tRenderState::ZEnable, True3D);
-  set(tRenderState::FillMode, FillSolid);
-  set(tRenderState::SrcBlend, BlendOne);
-  set(tRenderState::DestBlend, BlendZero);
-  set(tRenderState::CullMode, CullCCW);
-  set(tRenderState::AlphaFunc, CmpAlways);
-  set(tRenderState::Lighting, True3D);
-}
+tGLDevice::tGLDevice() = default;
 
 tGLDevice::~tGLDevice() = default;
 
@@ -323,75 +220,6 @@ void tGLDevice::Clear(uint32_t flags, uint32_t color, float z, uint32_t stencil)
   CheckGLError();
 }
 
-// ---- States ----
-
-void tGLDevice::SetRenderState(tRenderState state, uint32_t value) {
-  const uint32_t slot = static_cast<uint32_t>(state);
-  if (slot < RenderStateSlots) renderStates_[slot] = value;
-}
-
-uint32_t tGLDevice::RenderState(tRenderState state) const {
-  return renderStates_[static_cast<uint32_t>(state)];
-}
-
-// Only stage 0 exists.
-void tGLDevice::SetTextureStageState(uint32_t stage, tTextureStageState state, uint32_t value) {
-  if (stage != 0) return;
-  switch (state) {
-    case tTextureStageState::ColorOp:
-      colorOp_ = value;
-      break;
-    case tTextureStageState::AlphaOp:
-      alphaOp_ = value;
-      break;
-    case tTextureStageState::AlphaArg1:
-      alphaArg1_ = value;
-      break;
-  }
-}
-
-void tGLDevice::SetSamplerState(uint32_t sampler, tSamplerState state, uint32_t value) {
-  if (sampler != 0) return;
-  switch (state) {
-    case tSamplerState::AddressU:
-      addressU_ = value;
-      break;
-    case tSamplerState::AddressV:
-      addressV_ = value;
-      break;
-    case tSamplerState::MagFilter:
-      magFilter_ = value;
-      break;
-    case tSamplerState::MinFilter:
-      minFilter_ = value;
-      break;
-  }
-}
-
-void tGLDevice::SetTransform(tTransformType type, const tMatrix& matrix) {
-  switch (type) {
-    case tTransformType::World:
-      world_ = matrix;
-      break;
-    case tTransformType::View:
-      view_ = matrix;
-      break;
-    case tTransformType::Projection:
-      projection_ = matrix;
-      break;
-  }
-}
-
-void tGLDevice::SetLight(uint32_t index, const tLight& light) {
-  if (index < MaxLights) lights_[index] = light;
-}
-
-void tGLDevice::LightEnable(uint32_t index, bool enable) {
-  if (index < MaxLights) lightOn_[index] = enable;
-}
-
-void tGLDevice::SetMaterial(const tMaterial& material) { material_ = material; }
-
 // ---- Resources ----
 
 std::unique_ptr<tBuffer3D> tGLDevice::CreateVertexBuffer(uint32_t bytes, uint32_t /*usage*/,
@@ -419,32 +247,10 @@ std::unique_ptr<tTexture3D> tGLDevice::CreateTexture(uint32_t width, uint32_t he
   return std::make_unique<tGLTexture>(gl_->Context.data(), width, height, format);
 }
 
-// ---- Sources ----
-
-void tGLDevice::SetStreamSource(uint32_t stream, tBuffer3D* buffer, uint32_t offset,
-                                uint32_t stride) {
-  if (stream != 0) return;
-  stream_ = buffer;
-  streamOffset_ = offset;
-  streamStride_ = stride;
-}
-
-// There is one vertex layout (tVertex), so the format carries nothing to keep.
-void tGLDevice::SetFVF(uint32_t /*format*/) {}
-
-void tGLDevice::SetIndices(tBuffer3D* buffer) { indices_ = buffer; }
-
-void tGLDevice::SetTexture(uint32_t stage, tTexture3D* texture) {
-  if (stage == 0) texture_ = texture;
-}
-
 // ---- Drawing ----
 
 uint64_t tGLDevice::StreamVertices() const {
-  if (dynamic_cast<tGLBuffer*>(stream_) == nullptr || streamStride_ < sizeof(tVertex)) return 0;
-  const uint64_t size = stream_->Size(), first = uint64_t{streamOffset_} + sizeof(tVertex);
-  if (size < first) return 0;
-  return (size - first) / streamStride_ + 1;
+  return dynamic_cast<tGLBuffer*>(stream_) != nullptr ? tShaderDeviceStates::StreamVertices() : 0;
 }
 
 // Every index of the draw plus the base vertex must name a vertex of the
@@ -490,17 +296,14 @@ void tGLDevice::DrawPrimitives(std::span<const tDrawRange> ranges) {
     firsts.clear();
     counts.clear();
   };
-  for (const tDrawRange& range : ranges) {
-    const GLenum rangeMode = PrimitiveMode(range.Type);
-    if (rangeMode == 0 || range.PrimitiveCount == 0) continue;
-    const uint32_t count = VerticesOfPrimitives(range.Type, range.PrimitiveCount);
-    if (uint64_t{range.StartVertex} + count > available) continue;
+  for (const tVertexRange& range : DrawableRanges(ranges, available)) {
     if (!prepared && !PrepareDraw()) return;
     prepared = true;
+    const GLenum rangeMode = PrimitiveMode(range.Type);
     if (rangeMode != mode) flush();
     mode = rangeMode;
-    firsts.push_back(static_cast<GLint>(range.StartVertex));
-    counts.push_back(static_cast<GLsizei>(count));
+    firsts.push_back(static_cast<GLint>(range.First));
+    counts.push_back(static_cast<GLsizei>(range.Count));
   }
   flush();
   if (prepared) CheckGLError();
@@ -567,8 +370,10 @@ void tGLDevice::BindTextureStage() {
   if (textured) {
     f.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, TextureFilter(magFilter_));
     f.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, TextureFilter(minFilter_));
-    f.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, TextureAddress(addressU_));
-    f.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, TextureAddress(addressV_));
+    f.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S,
+                      TextureAddress(addressU_, GL_CLAMP_TO_BORDER));
+    f.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T,
+                      TextureAddress(addressV_, GL_CLAMP_TO_BORDER));
   } else {
     f.glBindTexture(GL_TEXTURE_2D, 0);
   }
@@ -621,8 +426,7 @@ void tGLDevice::UploadTransforms() {
   f.glUniformMatrix3fv(u.NormalMatrix, 1, GL_FALSE, normal.data());
 }
 
-// Material, global ambient and the lights; light positions go to view space
-// with the view matrix of this draw. Only point lights shine.
+// Material, global ambient and the lights (PackedLights). Only point lights shine.
 void tGLDevice::UploadLighting() {
   QOpenGLFunctions_3_3_Core& f = gl_->F;
   const tUniforms& u = gl_->Bound->U;
@@ -640,33 +444,13 @@ void tGLDevice::UploadLighting() {
   f.glUniform3f(u.MaterialEmissive, m.Emissive.r, m.Emissive.g, m.Emissive.b);
   f.glUniform1f(u.MaterialPower, m.Power);
 
-  std::array<GLint, MaxLights> on{};
-  std::array<float, 3 * MaxLights> position{}, diffuse{}, specular{}, lightAmbient{};
-  std::array<float, 4 * MaxLights> factors{};
-  for (uint32_t i = 0; i < MaxLights; ++i) {
-    const tLight& light = lights_[i];
-    on[i] = lightOn_[i] && light.Type == LightPoint ? 1 : 0;
-    const tVector4f p = TransformPoint(light.Position, view_);
-    const float rgb[4][3] = {{p.x, p.y, p.z},
-                             {light.Diffuse.r, light.Diffuse.g, light.Diffuse.b},
-                             {light.Specular.r, light.Specular.g, light.Specular.b},
-                             {light.Ambient.r, light.Ambient.g, light.Ambient.b}};
-    for (int c = 0; c < 3; ++c) {
-      position[3 * i + c] = rgb[0][c];
-      diffuse[3 * i + c] = rgb[1][c];
-      specular[3 * i + c] = rgb[2][c];
-      lightAmbient[3 * i + c] = rgb[3][c];
-    }
-    const float lightFactors[4] = {light.Range, light.Attenuation0, light.Attenuation1,
-                                   light.Attenuation2};
-    for (int c = 0; c < 4; ++c) factors[4 * i + c] = lightFactors[c];
-  }
-  f.glUniform1iv(u.LightOn, MaxLights, on.data());
-  f.glUniform3fv(u.LightPosition, MaxLights, position.data());
-  f.glUniform3fv(u.LightDiffuse, MaxLights, diffuse.data());
-  f.glUniform3fv(u.LightSpecular, MaxLights, specular.data());
-  f.glUniform3fv(u.LightAmbient, MaxLights, lightAmbient.data());
-  f.glUniform4fv(u.LightFactors, MaxLights, factors.data());
+  const tLightUniforms lights = PackedLights();
+  f.glUniform1iv(u.LightOn, MaxLights, lights.On.data());
+  f.glUniform3fv(u.LightPosition, MaxLights, lights.Position.data());
+  f.glUniform3fv(u.LightDiffuse, MaxLights, lights.Diffuse.data());
+  f.glUniform3fv(u.LightSpecular, MaxLights, lights.Specular.data());
+  f.glUniform3fv(u.LightAmbient, MaxLights, lights.Ambient.data());
+  f.glUniform4fv(u.LightFactors, MaxLights, lights.Factors.data());
 }
 
 // Texture stage operations and the alpha test (reference on the 0..255 scale).

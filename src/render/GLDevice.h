@@ -24,12 +24,10 @@
 #include <memory>
 #include <string>
 
-#include "Device3D.h"
+#include "ShaderDeviceStates.h"
 
-class tGLDevice final : public tDevice3D {
+class tGLDevice final : public tShaderDeviceStates {
  public:
-  static constexpr uint32_t MaxLights = 8;
-
   tGLDevice();
   ~tGLDevice() override;
   tGLDevice(const tGLDevice&) = delete;
@@ -58,14 +56,6 @@ class tGLDevice final : public tDevice3D {
   void Present() override;
   void Clear(uint32_t flags, uint32_t color, float z, uint32_t stencil) override;
 
-  void SetRenderState(tRenderState state, uint32_t value) override;
-  void SetTextureStageState(uint32_t stage, tTextureStageState state, uint32_t value) override;
-  void SetSamplerState(uint32_t sampler, tSamplerState state, uint32_t value) override;
-  void SetTransform(tTransformType type, const tMatrix& matrix) override;
-  void SetLight(uint32_t index, const tLight& light) override;
-  void LightEnable(uint32_t index, bool enable) override;
-  void SetMaterial(const tMaterial& material) override;
-
   std::unique_ptr<tBuffer3D> CreateVertexBuffer(uint32_t bytes, uint32_t usage, uint32_t format,
                                                 uint32_t pool) override;
   std::unique_ptr<tBuffer3D> CreateIndexBuffer(uint32_t bytes, uint32_t usage, uint32_t format,
@@ -74,11 +64,6 @@ class tGLDevice final : public tDevice3D {
                                             uint32_t usage, uint32_t format,
                                             uint32_t pool) override;
 
-  void SetStreamSource(uint32_t stream, tBuffer3D* buffer, uint32_t offset,
-                       uint32_t stride) override;
-  void SetFVF(uint32_t format) override;
-  void SetIndices(tBuffer3D* buffer) override;
-  void SetTexture(uint32_t stage, tTexture3D* texture) override;
   void DrawPrimitive(tPrimitiveType type, uint32_t startVertex, uint32_t primitiveCount) override;
   // Consecutive ranges of one type go to GL as one glMultiDrawArrays.
   void DrawPrimitives(std::span<const tDrawRange> ranges) override;
@@ -89,13 +74,9 @@ class tGLDevice final : public tDevice3D {
  private:
   struct tGL;  // the context, its functions, the program and the vertex array
 
-  // Render states are kept by their numeric value; all values in use are below this.
-  static constexpr uint32_t RenderStateSlots = 256;
-
   bool Fail(std::string message);
-  uint32_t RenderState(tRenderState state) const;
   bool Usable() const;
-  // Vertices of the stream source that lie wholly inside its buffer.
+  // Vertices of the stream source that lie wholly inside its buffer, one of ours.
   uint64_t StreamVertices() const;
   bool IndicesInRange(uint32_t startIndex, uint32_t count, int32_t baseVertex) const;
   // Binds program, vertex array, stream, texture; applies states and uniforms.
@@ -112,18 +93,4 @@ class tGLDevice final : public tDevice3D {
   std::string error_;
   uint32_t lastError_ = 0;
   int viewportWidth_ = 0, viewportHeight_ = 0;  // 0: leave the viewport alone
-
-  std::array<uint32_t, RenderStateSlots> renderStates_{};
-  uint32_t colorOp_ = TopModulate, alphaOp_ = TopSelectArg1, alphaArg1_ = TaTexture;
-  uint32_t addressU_ = TaddressWrap, addressV_ = TaddressWrap;
-  uint32_t magFilter_ = TexfPoint, minFilter_ = TexfPoint;
-  tMatrix world_, view_, projection_;
-  std::array<tLight, MaxLights> lights_{};
-  std::array<bool, MaxLights> lightOn_{};
-  tMaterial material_;
-
-  tBuffer3D* stream_ = nullptr;
-  uint32_t streamOffset_ = 0, streamStride_ = 0;  // bytes
-  tBuffer3D* indices_ = nullptr;
-  tTexture3D* texture_ = nullptr;
 };

@@ -89,12 +89,7 @@ std::pair<uint32_t, uint32_t> tGLBuffer::IndexRange() {
 // ---- Textures ----
 
 tGLTexture::tGLTexture(QOpenGLContext* context, uint32_t width, uint32_t height, uint32_t format)
-    : context_(context),
-      width_(width),
-      height_(height),
-      format_(format),
-      texels_(format == FormatA8R8G8B8 ? 0 : size_t{width} * height, 0),
-      texels32_(format == FormatA8R8G8B8 ? size_t{width} * height : 0, 0) {}
+    : tTexelMemory(width, height, format), context_(context) {}
 
 tGLTexture::~tGLTexture() {
   if (name_ != 0 && CurrentIn(context_)) CurrentFunctions()->glDeleteTextures(1, &name_);
@@ -123,16 +118,16 @@ void tGLTexture::Upload(QOpenGLExtraFunctions& gl) {
   GLint alignment = 4;
   gl.glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
   gl.glBindBuffer(GL_PIXEL_UNPACK_BUFFER, 0);
-  gl.glPixelStorei(GL_UNPACK_ALIGNMENT, format_ == FormatA8R8G8B8 ? 4 : 2);
+  gl.glPixelStorei(GL_UNPACK_ALIGNMENT, Format() == FormatA8R8G8B8 ? 4 : 2);
   gl.glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-  if (format_ == FormatA8R8G8B8)
-    gl.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, static_cast<GLsizei>(width_),
-                    static_cast<GLsizei>(height_), 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
-                    texels32_.data());
+  if (Format() == FormatA8R8G8B8)
+    gl.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, static_cast<GLsizei>(Width()),
+                    static_cast<GLsizei>(Height()), 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+                    Texels32().data());
   else
-    gl.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, static_cast<GLsizei>(width_),
-                    static_cast<GLsizei>(height_), 0, GL_BGRA, GL_UNSIGNED_SHORT_4_4_4_4_REV,
-                    texels_.data());
+    gl.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, static_cast<GLsizei>(Width()),
+                    static_cast<GLsizei>(Height()), 0, GL_BGRA, GL_UNSIGNED_SHORT_4_4_4_4_REV,
+                    Texels().data());
   gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
   gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
   gl.glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);

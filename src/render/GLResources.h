@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Device3D.h"
+#include "TexelMemory.h"
 
 class QOpenGLExtraFunctions;
 
@@ -64,26 +65,13 @@ class tGLBuffer final : public tBuffer3D {
 // UnlockRect. The texel layouts (blue in the lowest bits up to alpha in the
 // highest) are GL's BGRA with GL_UNSIGNED_SHORT_4_4_4_4_REV and
 // GL_UNSIGNED_INT_8_8_8_8_REV, so the memory is uploaded as it is.
-class tGLTexture final : public tTexture3D {
+class tGLTexture final : public tTexelMemory {
  public:
   tGLTexture(QOpenGLContext* context, uint32_t width, uint32_t height, uint32_t format);
   ~tGLTexture() override;
   tGLTexture(const tGLTexture&) = delete;
   tGLTexture& operator=(const tGLTexture&) = delete;
 
-  uint32_t Width() const override { return width_; }
-  uint32_t Height() const override { return height_; }
-  uint32_t Format() const override { return format_; }
-  uint16_t* LockRect(uint32_t& pitch) override {
-    if (format_ == FormatA8R8G8B8) return nullptr;
-    pitch = width_ * 2;
-    return texels_.data();
-  }
-  uint32_t* LockRect32(uint32_t& pitch) override {
-    if (format_ != FormatA8R8G8B8) return nullptr;
-    pitch = width_ * 4;
-    return texels32_.data();
-  }
   int32_t UnlockRect() override;
   // Binds the texture to GL_TEXTURE_2D of the active unit, uploading changed
   // texels first; false when no suitable context is current.
@@ -93,9 +81,6 @@ class tGLTexture final : public tTexture3D {
   void Upload(QOpenGLExtraFunctions& gl);
 
   QPointer<QOpenGLContext> context_;
-  uint32_t width_, height_, format_;
-  std::vector<uint16_t> texels_;    // A4R4G4B4, else empty
-  std::vector<uint32_t> texels32_;  // A8R8G8B8, else empty
   GLuint name_ = 0;
   bool pending_ = true;
 };

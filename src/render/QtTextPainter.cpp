@@ -16,9 +16,6 @@ namespace {
 constexpr double HaloWidth = 2.5;  // logical pixels: the outline's pen, half of it beside a stroke
 constexpr double Padding = 2;      // logical pixels of room for the halo around the glyphs
 
-// The 8-bit channel c in 4 bits, rounded.
-uint16_t Nibble(int c) { return static_cast<uint16_t>((c * 15 + 127) / 255); }
-
 // A4R4G4B4 texels of an image in Format_ARGB32 (straight alpha).
 std::vector<uint16_t> Texels(const QImage& image) {
   std::vector<uint16_t> texels;
@@ -27,8 +24,7 @@ std::vector<uint16_t> Texels(const QImage& image) {
     const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
     for (int x = 0; x < image.width(); ++x) {
       const QRgb p = row[x];
-      texels.push_back(static_cast<uint16_t>(Nibble(qAlpha(p)) << 12 | Nibble(qRed(p)) << 8 |
-                                             Nibble(qGreen(p)) << 4 | Nibble(qBlue(p))));
+      texels.push_back(TextTexel(qRed(p), qGreen(p), qBlue(p), qAlpha(p)));
     }
   }
   return texels;

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "TexelMemory.h"
+
 namespace {
 
 // Plain memory standing in for a device buffer; an index buffer keeps its
@@ -38,36 +40,11 @@ class tMemoryBuffer final : public tBuffer3D {
   uint32_t indexFormat_;
 };
 
-// Texels of either format; the one of the other format stays empty.
-class tMemoryTexture final : public tTexture3D {
+// Texels of either format, handed over at once.
+class tMemoryTexture final : public tTexelMemory {
  public:
-  tMemoryTexture(uint32_t width, uint32_t height, uint32_t format)
-      : width_(width),
-        height_(height),
-        format_(format),
-        texels_(format == FormatA8R8G8B8 ? 0 : size_t{width} * height, 0),
-        texels32_(format == FormatA8R8G8B8 ? size_t{width} * height : 0, 0) {}
-  uint32_t Width() const override { return width_; }
-  uint32_t Height() const override { return height_; }
-  uint32_t Format() const override { return format_; }
-  uint16_t* LockRect(uint32_t& pitch) override {
-    if (format_ == FormatA8R8G8B8) return nullptr;
-    pitch = width_ * 2;
-    return texels_.data();
-  }
-  uint32_t* LockRect32(uint32_t& pitch) override {
-    if (format_ != FormatA8R8G8B8) return nullptr;
-    pitch = width_ * 4;
-    return texels32_.data();
-  }
+  using tTexelMemory::tTexelMemory;
   int32_t UnlockRect() override { return 0; }
-  const std::vector<uint16_t>& Texels() const { return texels_; }
-  const std::vector<uint32_t>& Texels32() const { return texels32_; }
-
- private:
-  uint32_t width_, height_, format_;
-  std::vector<uint16_t> texels_;
-  std::vector<uint32_t> texels32_;
 };
 
 std::string Number(uint32_t v) { return std::to_string(v); }

@@ -20,6 +20,13 @@ struct tTextImage {
   bool Empty() const { return Width == 0 || Height == 0; }
 };
 
+// One texel of a text image from 8-bit straight-alpha channels, each
+// rounded to 4 bits: what every painter hands over.
+inline uint16_t TextTexel(int r, int g, int b, int a) {
+  const auto nibble = [](int c) { return static_cast<uint16_t>((c * 15 + 127) / 255); };
+  return static_cast<uint16_t>(nibble(a) << 12 | nibble(r) << 8 | nibble(g) << 4 | nibble(b));
+}
+
 class tTextPainter {
  public:
   virtual ~tTextPainter() = default;

@@ -4,7 +4,9 @@
 // the 0..255 scale.
 //
 // TOP_*, TA_* and CMP_* are #defines the device inserts after the #version
-// line from the state values of Device3D.h (GLShaders.cpp).
+// line from the state values of Device3D.h (ShaderSources.cpp). In the GLSL
+// ES variant (WebGL2, which has no clamp-to-border) TEXTURE_BORDER is
+// defined: an axis addressed "border" samples transparent black outside 0..1.
 
 in vec4 vColor;
 in vec3 vSpecular;
@@ -18,6 +20,9 @@ uniform int uAlphaArg1;
 uniform bool uAlphaTest;
 uniform int uAlphaFunc;
 uniform int uAlphaRef;
+#ifdef TEXTURE_BORDER
+uniform bvec2 uBorder;  // u, v addressed "border"
+#endif
 
 out vec4 fragColor;
 
@@ -46,8 +51,16 @@ bool PassesAlphaTest(int value) {
   }
 }
 
+vec4 Sample(vec2 at) {
+#ifdef TEXTURE_BORDER
+  bvec2 outside = bvec2(at.x < 0.0 || at.x > 1.0, at.y < 0.0 || at.y > 1.0);
+  if ((uBorder.x && outside.x) || (uBorder.y && outside.y)) return vec4(0.0);
+#endif
+  return texture(uTexture, at);
+}
+
 void main() {
-  vec4 texel = uTextured ? texture(uTexture, vTexCoord) : vec4(1.0);
+  vec4 texel = uTextured ? Sample(vTexCoord) : vec4(1.0);
   vec3 colour = vColor.rgb;
   float alpha = vColor.a;
   if (uColorOp != TOP_DISABLE) {

@@ -7,7 +7,9 @@
 // renderer would otherwise run for every vertex even where uLighting is off.
 //
 // ATTRIB_* and MAX_LIGHTS are #defines the device inserts after the #version
-// line from its own constants (GLShaders.cpp).
+// line from its own constants (ShaderSources.cpp). In the GLSL ES variant
+// (WebGL2, which has no BGRA attribute size) VERTEX_COLOR_BYTES is defined:
+// the colour 0xAARRGGBB arrives as its memory bytes B, G, R, A.
 
 layout(location = ATTRIB_POSITION) in vec3 aPosition;
 layout(location = ATTRIB_NORMAL) in vec3 aNormal;
@@ -39,6 +41,11 @@ out vec3 vSpecular;
 out vec2 vTexCoord;
 
 void main() {
+#ifdef VERTEX_COLOR_BYTES
+  vec4 diffuseColor = aColor.bgra;
+#else
+  vec4 diffuseColor = aColor;
+#endif
   vec4 viewPosition = uView * (uWorld * vec4(aPosition, 1.0));
   vec4 clip = uProjection * viewPosition;
   clip.z = clip.z * 2.0 - clip.w;
@@ -46,10 +53,10 @@ void main() {
   vTexCoord = aTexCoord;
   vSpecular = vec3(0.0);
 #ifdef UNLIT_PROGRAM
-  vColor = aColor;
+  vColor = diffuseColor;
 #else
   if (!uLighting) {
-    vColor = aColor;
+    vColor = diffuseColor;
     return;
   }
 
@@ -82,8 +89,8 @@ void main() {
       specular += attenuation * uLightSpecular[i] * highlight;
     }
   }
-  vec3 lit = uMaterialEmissive + uMaterialAmbient * ambient + aColor.rgb * diffuse;
-  vColor = vec4(clamp(lit, 0.0, 1.0), aColor.a);
+  vec3 lit = uMaterialEmissive + uMaterialAmbient * ambient + diffuseColor.rgb * diffuse;
+  vColor = vec4(clamp(lit, 0.0, 1.0), diffuseColor.a);
   vSpecular = clamp(uMaterialSpecular * specular, 0.0, 1.0);
 #endif
 }
