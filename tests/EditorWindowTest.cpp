@@ -102,6 +102,26 @@ TEST_F(EditorTest, AClickAnywhereAlongAStraightWallSelectsIt) {
   EXPECT_EQ(window->SelectedObject(), -1);
 }
 
+// The add menu groups its kinds as their families: exciters, walls (the
+// mirror and the slit plate among them), prisms, the screen.
+TEST_F(EditorTest, TheAddMenuGroupsItsKindsByFamily) {
+  QStringList groups(QString{});
+  for (const QAction* item : window->AddMenu()->actions()) {
+    if (item->isSeparator())
+      groups << QString();
+    else
+      groups.back() += (groups.back().isEmpty() ? "" : "|") + item->text();
+  }
+  EXPECT_EQ(groups,
+            (QStringList{"Punktförmiger Erreger|Linienförmiger Erreger|Wassertropfen|Regenfeld",
+                         "Gerade Wand|Kreisförmige Wand|Ellipsenförmige Wand|"
+                         "Rechteckförmige Wand|Parabolspiegel|Spaltblende",
+                         "Prisma mit 3-seitiger Grundfläche|Prisma mit 4-seitiger Grundfläche|"
+                         "Prisma mit 5-seitiger Grundfläche|"
+                         "Prisma mit ellipsenförmiger Grundfläche",
+                         "Schirm"}));
+}
+
 // A right click on the top view opens the add menu; the object chosen there
 // lies at the click, in one step of the history; "+" keeps the random place.
 TEST_F(EditorTest, AnObjectAddedFromARightClickLiesAtTheClick) {

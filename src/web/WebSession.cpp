@@ -109,7 +109,7 @@ std::vector<tExampleEntry> tWebSession::Examples() const {
   for (const tExampleProject& example : ExampleProjects()) {
     if (example.MenuCaption.empty()) continue;  // the example without a menu item
     entries.push_back({example.ResourceName, ToUtf8(ShownText("Examples", example.MenuCaption)),
-                       example.Further});
+                       example.Further()});
   }
   return entries;
 }

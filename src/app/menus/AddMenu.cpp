@@ -23,7 +23,7 @@ constexpr tAddItem Items[] = {
     {QT_TRANSLATE_NOOP("AddMenu", "Kreisförmige Wand"),                      tObjectKind::CircleWall,      false},
     {QT_TRANSLATE_NOOP("AddMenu", "Ellipsenförmige Wand"),                   tObjectKind::EllipseWall,     false},
     {QT_TRANSLATE_NOOP("AddMenu", "Rechteckförmige Wand"),                   tObjectKind::RectangleWall,   false},
-    {QT_TRANSLATE_NOOP("AddMenu", "Parabolspiegel"),                         tObjectKind::ParabolicMirror, true},
+    {QT_TRANSLATE_NOOP("AddMenu", "Parabolspiegel"),                         tObjectKind::ParabolicMirror, false},
     {QT_TRANSLATE_NOOP("AddMenu", "Spaltblende"),                            tObjectKind::SlitPlate,       true},
     {QT_TRANSLATE_NOOP("AddMenu", "Prisma mit 3-seitiger Grundfläche"),      tObjectKind::Prism3,          false},
     {QT_TRANSLATE_NOOP("AddMenu", "Prisma mit 4-seitiger Grundfläche"),      tObjectKind::Prism4,          false},
