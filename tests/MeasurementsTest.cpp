@@ -559,6 +559,19 @@ std::optional<double> FringeX(const tFringeAngles& fringes, int32_t order, doubl
   return std::nullopt;
 }
 
+// The screen's mean square over the last period of the settled run (the
+// double slit's number of steps), seen as a person sees fringes: over half a
+// wavelength. Where the walls reflect like water, the central fringe of the
+// double slit on 500 cells has a flat top with a dip of 2 % between two
+// crests 2.4 units apart, which a sharper look would split.
+std::vector<double> SettledScreenMeanSquare(tExample& example, int32_t screen, int32_t exciter) {
+  const int32_t period = WholePeriodSteps(example.Objects()[exciter].Frequency);
+  example.Step(DoubleSlitSteps - period);
+  const double lambda = example.Wavelength(exciter);
+  const int32_t window = 2 * static_cast<int32_t>(std::lround(lambda / 4 / example.Cell())) + 1;
+  return Smoothed(ScreenMeanSquare(example, screen, period), window);
+}
+
 class DoubleSlitTest : public ::testing::TestWithParam<int32_t> {};
 
 // The screen lies as far from the slits as d^2 / lambda (about 54 units), so
@@ -571,15 +584,7 @@ TEST_P(DoubleSlitTest, TheFirstMaximaLieWhereThePathsDifferByOneWavelength) {
   const int32_t exciter = example.Find(tObjectKind::ParallelExciter);
   ASSERT_GE(screen, 0);
   ASSERT_GE(exciter, 0);
-  const int32_t period = WholePeriodSteps(example.Objects()[exciter].Frequency);
-  example.Step(DoubleSlitSteps - period);
-  // Seen as a person sees the fringes, over half a wavelength: where the
-  // walls reflect like water, the central fringe of the 500-cell tank has a
-  // flat top with a dip of 2 % between two crests 2.4 units apart.
-  const double lambda = example.Wavelength(exciter);
-  const int32_t window = 2 * static_cast<int32_t>(std::lround(lambda / 4 / example.Cell())) + 1;
-  const std::vector<double> meanSquare =
-      Smoothed(ScreenMeanSquare(example, screen, period), window);
+  const std::vector<double> meanSquare = SettledScreenMeanSquare(example, screen, exciter);
 
   const std::optional<tFringeAngles> fringes = MeasureFringes(example, screen, exciter, meanSquare);
   ASSERT_TRUE(fringes.has_value()) << "two slits and three bright fringes";
@@ -961,12 +966,8 @@ TEST_P(SingleSlitPlateTest, TheFirstMinimaLieWhereTheOverlayDrawsThem) {
   const int32_t exciter = example.Find(tObjectKind::ParallelExciter);
   ASSERT_GE(screen, 0);
   ASSERT_GE(exciter, 0);
-  const int32_t period = WholePeriodSteps(example.Objects()[exciter].Frequency);
-  example.Step(DoubleSlitSteps - period);
+  const std::vector<double> meanSquare = SettledScreenMeanSquare(example, screen, exciter);
   const double lambda = example.Wavelength(exciter);
-  const int32_t window = 2 * static_cast<int32_t>(std::lround(lambda / 4 / example.Cell())) + 1;
-  const std::vector<double> meanSquare =
-      Smoothed(ScreenMeanSquare(example, screen, period), window);
   const std::vector<tScreenProfilePoint> profile =
       ScreenProfile(example.Tank(), example.Objects(), screen);
   ASSERT_EQ(profile.size(), meanSquare.size());
