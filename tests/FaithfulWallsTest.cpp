@@ -230,21 +230,21 @@ TEST(FaithfulWallEnergy, IsKeptWithWallsAndSpeedJumps) {
 // layer falls steeply there and reflects what these bounds allow (the
 // measured figures, also at N = 500, are in docs/physics.md). A reflecting
 // wall measured the same way gives 1, so the measurement itself holds.
-struct tSwallowCase {
+struct tSwallowingWallCase {
   int32_t n, degrees;
   bool oblique;
   double reflected, through;  // the largest allowed
 };
 
-void PrintTo(const tSwallowCase& c, std::ostream* os) {
+void PrintTo(const tSwallowingWallCase& c, std::ostream* os) {
   *os << "N " << c.n << ", " << c.degrees << " degrees per step, "
       << (c.oblique ? "45 degrees" : "normal");
 }
 
-class FaithfulSwallowingWall : public ::testing::TestWithParam<tSwallowCase> {};
+class FaithfulSwallowingWall : public ::testing::TestWithParam<tSwallowingWallCase> {};
 
 TEST_P(FaithfulSwallowingWall, ReflectsLittleOfAPlaneWave) {
-  const tSwallowCase c = GetParam();
+  const tSwallowingWallCase c = GetParam();
   const tWallReflection r =
       SwallowingWallReflection(tPhysicsMode::Faithful, c.n, c.degrees, c.oblique);
   EXPECT_LE(r.reflected, c.reflected);
@@ -252,14 +252,14 @@ TEST_P(FaithfulSwallowingWall, ReflectsLittleOfAPlaneWave) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FaithfulSwallowingWall,
-                         ::testing::Values(tSwallowCase{100, 20, false, 0.05, 0.40},
-                                           tSwallowCase{100, 60, false, 0.11, 0.45},
-                                           tSwallowCase{100, 20, true, 0.05, 0.52},
-                                           tSwallowCase{100, 60, true, 0.06, 0.55},
-                                           tSwallowCase{200, 20, false, 0.07, 0.14},
-                                           tSwallowCase{200, 60, false, 0.07, 0.14},
-                                           tSwallowCase{200, 20, true, 0.05, 0.25},
-                                           tSwallowCase{200, 60, true, 0.05, 0.25}));
+                         ::testing::Values(tSwallowingWallCase{100, 20, false, 0.05, 0.40},
+                                           tSwallowingWallCase{100, 60, false, 0.11, 0.45},
+                                           tSwallowingWallCase{100, 20, true, 0.05, 0.52},
+                                           tSwallowingWallCase{100, 60, true, 0.06, 0.55},
+                                           tSwallowingWallCase{200, 20, false, 0.07, 0.14},
+                                           tSwallowingWallCase{200, 60, false, 0.07, 0.14},
+                                           tSwallowingWallCase{200, 20, true, 0.05, 0.25},
+                                           tSwallowingWallCase{200, 60, true, 0.05, 0.25}));
 
 // The faithful step's rows without a swallowing cell step as they did: a
 // swallowing wall far away from a patch of water changes none of its bits

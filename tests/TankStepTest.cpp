@@ -261,15 +261,15 @@ INSTANTIATE_TEST_SUITE_P(
 // A swallowing wall's cells step as open water and then lose the band's
 // factor, whether the band is on or not, once inside the band: one step
 // from the same heights beside a tank whose wall cells are open water.
-struct tSwallowCase {
+struct tSwallowingCellsCase {
   bool band;
   float factor;
 };
 
-class TankSwallowingCells : public ::testing::TestWithParam<tSwallowCase> {};
+class TankSwallowingCells : public ::testing::TestWithParam<tSwallowingCellsCase> {};
 
 TEST_P(TankSwallowingCells, AreWaterDividedByTheBandsFactor) {
-  const tSwallowCase c = GetParam();
+  const tSwallowingCellsCase c = GetParam();
   auto walled = MakeTank();
   walled->BorderDamping = c.band;
   walled->BorderWidth = 10;
@@ -305,5 +305,7 @@ TEST_P(TankSwallowingCells, AreWaterDividedByTheBandsFactor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TankSwallowingCells,
-                         ::testing::Values(tSwallowCase{false, 1.2f}, tSwallowCase{true, 1.2f},
-                                           tSwallowCase{false, 2.0f}, tSwallowCase{true, 1.0f}));
+                         ::testing::Values(tSwallowingCellsCase{false, 1.2f},
+                                           tSwallowingCellsCase{true, 1.2f},
+                                           tSwallowingCellsCase{false, 2.0f},
+                                           tSwallowingCellsCase{true, 1.0f}));
